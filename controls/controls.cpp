@@ -1,0 +1,2 @@
+// Reusable controls shared by several experiments live in this folder.
+namespace lumidex_controls {}

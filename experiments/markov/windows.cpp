@@ -1,0 +1,4 @@
+#include "shell/ui/forms.h"
+
+// The windows of this experiment that are opened by name.
+void RegisterMarkovWindows() {}

@@ -1,0 +1,63 @@
+#pragma once
+// The number conversions and the random generator that every window uses.
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+// The number the text begins with. Blanks, tabs and line feeds anywhere are
+// skipped; then sign, digits, decimal point, exponent (and the &H / &O radix
+// prefixes). A text that begins with no number gives 0. A number too large for
+// a double gives NaN, so that every comparison with it fails: callers that
+// need to tell it apart use NumericValueChecked.
+double NumericValue(const QString& text);
+// The same reading; nullopt where the number does not fit a double.
+std::optional<double> NumericValueChecked(const QString& text);
+
+// x without its fractional part, towards zero.
+double Truncate(double x);
+// Int(): the greatest whole number not above x.
+double IntFloor(double x);
+
+// Nearest integer, halves to the even neighbour, into a 16- or 32-bit integer.
+// Returns nullopt when the value (or NaN) does not fit: the caller decides what
+// an overflow means for it.
+std::optional<int16_t> RoundToInt16(double x);
+std::optional<int32_t> RoundToInt32(double x);
+
+// General form: up to 15 significant digits, no trailing zeros, "0.5", "-2".
+QString GeneralText(double x);
+// The same digits; a blank instead of the sign when not negative and no zero
+// before the decimal point: " 3", " .5", "-.25", " 0".
+QString SignedText(double x);
+
+// The text without its leading and trailing blanks (U+0020 only).
+QString TrimBlanks(const QString& text);
+
+// The program's one uniform generator: a value in [0, 1).
+double Random();
+// Mixes the clock into the generator's state (the sequence goes on, it does
+// not restart, so two reseeds in one clock tick still give fresh values).
+void Reseed();
+
+// Test seam: while a ScriptedRandom lives, Random() returns its values in
+// order (cycling when they run out) and Reseed() does nothing.
+class ScriptedRandom {
+public:
+    explicit ScriptedRandom(std::vector<double> values);
+    explicit ScriptedRandom(std::function<double()> source);
+    ~ScriptedRandom();
+    ScriptedRandom(const ScriptedRandom&) = delete;
+    ScriptedRandom& operator=(const ScriptedRandom&) = delete;
+    int drawn() const { return m_drawn; }
+
+private:
+    std::vector<double> m_values;
+    std::function<double()> m_source;
+    std::size_t m_next = 0;
+    int m_drawn = 0;
+    friend double Random();
+};
+// Seeds the real generator with a fixed value (repeatable property tests).
+void SeedRandom(uint64_t seed);

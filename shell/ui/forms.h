@@ -1,0 +1,50 @@
+#pragma once
+// Windows have one default instance each: built on first use, shown without a
+// modal loop, and gone when closed, so the next use builds a fresh one.
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+// objectName for a control: "Command1", or "Command1(3)" for an array member.
+QString ControlName(const QString& name, int index = -1);
+void SetControlName(QObject* o, const QString& name, int index = -1);
+
+template <class W>
+QPointer<W>& FormSlot()
+{
+    static QPointer<W> slot;
+    return slot;
+}
+
+// The window's instance, loading it (running its constructor) if needed.
+template <class W>
+W* LoadForm()
+{
+    QPointer<W>& slot = FormSlot<W>();
+    if (!slot) {
+        slot = new W();
+        slot->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    return slot.data();
+}
+
+template <class W>
+bool IsFormLoaded() { return !FormSlot<W>().isNull(); }
+
+// Loads if needed, then shows and activates: a second call shows the same window.
+template <class W>
+W* ShowForm()
+{
+    W* w = LoadForm<W>();
+    if (w->isMinimized()) w->showNormal();
+    w->show();
+    w->raise();
+    w->activateWindow();
+    return w;
+}
+
+// Windows that are opened by name (the main menu's table).
+void RegisterForm(const QString& name, std::function<QWidget*()> show);
+QWidget* ShowFormByName(const QString& name);
+bool IsFormRegistered(const QString& name);

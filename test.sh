@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and runs the whole test suite: GUI tests on an
+# Xvfb display with Mesa's software renderer, database tests on SQLite and on a
+# throw-away PostgreSQL server.
+set -euo pipefail
+cd "$(dirname "$0")"
+root="$PWD"
+bash scripts/setup.sh
+
+build="$root/build/asan"
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DLUMIDEX_SANITIZE=ON >/dev/null
+cmake --build "$build" -j "$(nproc)"
+
+# Each run gets its own home, so no real settings or databases are touched.
+scratch="$(mktemp -d /tmp/lumidex-test.XXXXXX)"
+cleanup() {
+  bash "$root/scripts/services.sh" stop "$scratch" || true
+  [[ -n "${xvfb_pid:-}" ]] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config" XDG_DATA_HOME="$scratch/home/.local/share"
+export XDG_RUNTIME_DIR="$scratch/run"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+
+# A display of our own: the first free number from 90 on.
+for n in $(seq 90 140); do
+  [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
+  display=":$n"; break
+done
+Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
+export DISPLAY="$display" QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1 QT_FONT_DPI=96
+
+# Database servers for the tests; exports the variables the tests read.
+eval "$(bash "$root/scripts/services.sh" start "$scratch")"
+
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:detect_odr_violation=0"
+export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+
+cd "$build"
+ctest --output-on-failure -j "$(nproc)" "$@"

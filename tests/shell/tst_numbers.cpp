@@ -1,0 +1,183 @@
+#include "shell/numbers.h"
+
+#include <QTest>
+#include <cmath>
+#include <set>
+
+class TestNumbers : public QObject {
+    Q_OBJECT
+private slots:
+    void numericValue_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("blank inside") << "1 2" << 12.0;
+        QTest::newRow("fraction stops at slash") << "3/4" << 3.0;
+        QTest::newRow("no leading zero") << "-.5" << -0.5;
+        QTest::newRow("trailing letters") << "3abc" << 3.0;
+        QTest::newRow("letters") << "abc" << 0.0;
+        QTest::newRow("empty") << "" << 0.0;
+        QTest::newRow("tabs and line feeds") << "\t-1\n.25" << -1.25;
+        QTest::newRow("exponent") << "2.5e3" << 2500.0;
+        QTest::newRow("exponent without digits") << "7e" << 7.0;
+        QTest::newRow("sign only") << "-" << 0.0;
+        QTest::newRow("plus") << "+4" << 4.0;
+        QTest::newRow("trailing point") << "5." << 5.0;
+        QTest::newRow("no inf") << "inf" << 0.0;
+        QTest::newRow("no nan") << "nan" << 0.0;
+        QTest::newRow("no hex float") << "0x10" << 0.0;
+        QTest::newRow("radix hex") << "&H1F" << 31.0;
+        QTest::newRow("radix octal") << "&O17" << 15.0;
+        QTest::newRow("underflow is zero") << "1e-999" << 0.0;
+        QTest::newRow("full-width blank stops") << QString::fromUtf8("\u30003") << 0.0;
+    }
+    void numericValue()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, expected);
+        QCOMPARE(NumericValue(text), expected);
+    }
+
+    void tooLargeIsInvalid_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("1e999") << "1e999";
+        QTest::newRow("-1e400") << "-1e400";
+        QTest::newRow("many digits") << QString(400, u'9');
+    }
+    void tooLargeIsInvalid()
+    {
+        QFETCH(QString, text);
+        QVERIFY(!NumericValueChecked(text).has_value());
+        double v = NumericValue(text);
+        QVERIFY(std::isnan(v));
+        QVERIFY(!(v == 0.0));  // never equals an expected answer
+    }
+
+    void roundToInteger_data()
+    {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("2.5 to even") << 2.5 << 2;
+        QTest::newRow("3.5 to even") << 3.5 << 4;
+        QTest::newRow("-2.5 to even") << -2.5 << -2;
+        QTest::newRow("2.6") << 2.6 << 3;
+        QTest::newRow("-0.4") << -0.4 << 0;
+    }
+    void roundToInteger()
+    {
+        QFETCH(double, x);
+        QFETCH(int, expected);
+        QCOMPARE(RoundToInt32(x).value(), expected);
+        QCOMPARE(int(RoundToInt16(x).value()), expected);
+    }
+
+    void roundOverflow_data()
+    {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<bool>("fits16");
+        QTest::addColumn<bool>("fits32");
+        QTest::newRow("32767") << 32767.0 << true << true;
+        QTest::newRow("32767.5 rounds out") << 32767.5 << false << true;
+        QTest::newRow("-32768") << -32768.0 << true << true;
+        QTest::newRow("-32768.6") << -32768.6 << false << true;
+        QTest::newRow("2^31") << 2147483648.0 << false << false;
+        QTest::newRow("nan") << std::nan("") << false << false;
+    }
+    void roundOverflow()
+    {
+        QFETCH(double, x);
+        QFETCH(bool, fits16);
+        QFETCH(bool, fits32);
+        QCOMPARE(RoundToInt16(x).has_value(), fits16);
+        QCOMPARE(RoundToInt32(x).has_value(), fits32);
+    }
+
+    void truncate()
+    {
+        QCOMPARE(Truncate(-2.7), -2.0);
+        QCOMPARE(Truncate(2.7), 2.0);
+        QCOMPARE(IntFloor(-2.5), -3.0);
+    }
+
+    void texts_data()
+    {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<QString>("general");
+        QTest::addColumn<QString>("sign");
+        QTest::newRow("half") << 0.5 << "0.5" << " .5";
+        QTest::newRow("minus two") << -2.0 << "-2" << "-2";
+        QTest::newRow("three") << 3.0 << "3" << " 3";
+        QTest::newRow("minus quarter") << -0.25 << "-0.25" << "-.25";
+        QTest::newRow("zero") << 0.0 << "0" << " 0";
+        QTest::newRow("negative zero") << -0.0 << "0" << " 0";
+        QTest::newRow("15 digits") << 397.00499999999994 << "397.005" << " 397.005";
+        QTest::newRow("product noise") << (0.1 * 0.4 - 0.3 * 0.2) << "-0.02" << "-.02";
+        QTest::newRow("16.1") << 16.099999999999998 << "16.1" << " 16.1";
+        QTest::newRow("1E+16") << 1e16 << "1E+16" << " 1E+16";
+        QTest::newRow("1E+15") << 1e15 << "1E+15" << " 1E+15";
+        QTest::newRow("14 digits whole") << 123456789012345.0 << "123456789012345" << " 123456789012345";
+        QTest::newRow("tiny") << -2.77555756156289e-17 << "-2.77555756156289E-17" << "-2.77555756156289E-17";
+        QTest::newRow("small fixed") << 0.0001 << "0.0001" << " .0001";
+        QTest::newRow("third") << 1.0 / 3 << "0.333333333333333" << " .333333333333333";
+        QTest::newRow("big negative") << -1234.5 << "-1234.5" << "-1234.5";
+    }
+    void texts()
+    {
+        QFETCH(double, x);
+        QFETCH(QString, general);
+        QFETCH(QString, sign);
+        QCOMPARE(GeneralText(x), general);
+        QCOMPARE(SignedText(x), sign);
+    }
+
+    void trim_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("blanks") << "  ab c  " << "ab c";
+        QTest::newRow("tab kept") << "\tab " << "\tab";
+        QTest::newRow("ideographic blank kept") << QString::fromUtf8("\u3000ab") << QString::fromUtf8("\u3000ab");
+        QTest::newRow("only blanks") << "   " << "";
+    }
+    void trim()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(TrimBlanks(text), expected);
+    }
+
+    void randomRange()
+    {
+        SeedRandom(42);
+        for (int i = 0; i < 100000; ++i) {
+            double r = Random();
+            QVERIFY(r >= 0.0 && r < 1.0);
+        }
+    }
+    void reseedGivesFreshValuesWithinOneTick()
+    {
+        std::set<double> seen;
+        for (int i = 0; i < 50; ++i) {
+            Reseed();
+            seen.insert(Random());
+        }
+        QCOMPARE(int(seen.size()), 50);
+    }
+    void scriptedSource()
+    {
+        {
+            ScriptedRandom script({0.25, 0.75});
+            Reseed();
+            QCOMPARE(Random(), 0.25);
+            QCOMPARE(Random(), 0.75);
+            QCOMPARE(Random(), 0.25);
+            QCOMPARE(script.drawn(), 3);
+        }
+        double r = Random();
+        QVERIFY(r >= 0 && r < 1);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestNumbers)
+#include "tst_numbers.moc"
