@@ -1,0 +1,16 @@
+#pragma once
+// The program's own pictures (menu artwork, button faces, header bar, cover,
+// window icon), drawn to the size asked for so they stay sharp at any screen.
+#include <QIcon>
+#include <QPixmap>
+#include <QSize>
+
+QPixmap MenuArtwork(const QSize& size);
+// Face of the menu button of experiment index (0..9).
+QPixmap ButtonFace(int index, const QSize& size);
+QString ExperimentTitle(int index);
+QIcon WindowIcon();
+// The bar at the top of every task sheet.
+QPixmap HeaderBarPicture(const QSize& size);
+// The cover ("welcome") picture that hides a task sheet's page until the first generate.
+QPixmap CoverArtwork(const QSize& size);

@@ -1,0 +1,178 @@
+#include "shell/ui/sheetkit.h"
+
+#include "shell/twips.h"
+#include "shell/ui/artwork.h"
+#include "shell/ui/forms.h"
+
+#include <QPainter>
+#include <cmath>
+
+QFont PageFont()
+{
+    QFont f = QWidget().font();
+    f.setPointSizeF(12);
+    return f;
+}
+
+QFont HeaderFont()
+{
+    QFont f = QWidget().font();
+    f.setPointSizeF(10.5);
+    return f;
+}
+
+void MoveTw(QWidget* w, double leftTw, double topTw) { w->move(Tw(leftTw), Tw(topTw)); }
+
+void SetGeometryTw(QWidget* w, double leftTw, double topTw, double widthTw, double heightTw)
+{
+    w->setGeometry(Tw(leftTw), Tw(topTw), std::max(0, Tw(widthTw)), std::max(0, Tw(heightTw)));
+}
+
+double LeftTw(const QWidget* w) { return PxToTw(w->x()); }
+double TopTw(const QWidget* w) { return PxToTw(w->y()); }
+double WidthTw(const QWidget* w) { return PxToTw(w->width()); }
+double HeightTw(const QWidget* w) { return PxToTw(w->height()); }
+
+QLabel* PlaceLabel(QWidget* parent, const QString& name, int index, const QString& text,
+                   double leftTw, double topTw, double widthTw, double heightTw)
+{
+    auto* l = new QLabel(text, parent);
+    SetControlName(l, name, index);
+    l->setFont(parent && parent->property("lumidexPage").toBool() ? PageFont() : parent ? parent->font() : PageFont());
+    l->setAttribute(Qt::WA_TranslucentBackground);
+    l->setProperty("autoSize", widthTw < 0);
+    if (widthTw < 0) {
+        MoveTw(l, leftTw, topTw);
+        l->adjustSize();
+    } else {
+        SetGeometryTw(l, leftTw, topTw, widthTw, heightTw < 0 ? 375 : heightTw);
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    return l;
+}
+
+void SetCaption(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    if (label->property("autoSize").toBool()) label->adjustSize();
+}
+
+QLineEdit* PlaceTextBox(QWidget* parent, const QString& name, int index,
+                        double leftTw, double topTw, double widthTw, double heightTw)
+{
+    auto* t = new QLineEdit(parent);
+    SetControlName(t, name, index);
+    t->setFont(parent && parent->property("lumidexPage").toBool() ? PageFont() : parent->font());
+    SetGeometryTw(t, leftTw, topTw, widthTw, heightTw);
+    return t;
+}
+
+QPushButton* PlaceButton(QWidget* parent, const QString& name, int index, const QString& text,
+                         double leftTw, double topTw, double widthTw, double heightTw)
+{
+    auto* b = new QPushButton(text, parent);
+    SetControlName(b, name, index);
+    b->setFont(parent->font());
+    b->setAutoDefault(false);
+    SetGeometryTw(b, leftTw, topTw, widthTw, heightTw);
+    return b;
+}
+
+FormulaView* PlaceFormula(QWidget* parent, const QString& name, int index, const QString& markup,
+                          double leftTw, double topTw)
+{
+    auto* f = new FormulaView(QString(), parent);
+    SetControlName(f, name, index);
+    f->setFont(parent && parent->property("lumidexPage").toBool() ? PageFont() : parent->font());
+    f->setFormula(markup);
+    MoveTw(f, leftTw, topTw);
+    return f;
+}
+
+PictureBox* PlacePicture(QWidget* parent, const QString& name, int index,
+                         double leftTw, double topTw, double widthTw, double heightTw)
+{
+    auto* p = new PictureBox(parent);
+    SetControlName(p, name, index);
+    SetGeometryTw(p, leftTw, topTw, widthTw, heightTw);
+    return p;
+}
+
+void SetBackColor(QWidget* w, const QColor& c)
+{
+    w->setProperty("backColor", c);
+    if (auto* b = qobject_cast<QPushButton*>(w)) {
+        b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #5a7d99;"
+                                        " border-radius: 3px; padding: 2px; }"
+                                        "QPushButton:pressed { background-color: %2; }"
+                                        "QPushButton:disabled { color: #6b7f8c; }")
+                             .arg(c.name(), c.darker(115).name()));
+        return;
+    }
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, c);
+    p.setColor(QPalette::Window, c);
+    w->setPalette(p);
+    if (qobject_cast<QLabel*>(w)) {
+        w->setAttribute(Qt::WA_TranslucentBackground, false);
+        w->setAutoFillBackground(true);
+    }
+}
+
+QColor BackColor(const QWidget* w)
+{
+    QVariant v = w->property("backColor");
+    if (v.isValid()) return v.value<QColor>();
+    if (qobject_cast<const QLineEdit*>(w)) return w->palette().color(QPalette::Base);
+    return w->palette().color(QPalette::Window);
+}
+
+void SetForeColor(QWidget* w, const QColor& c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::Text, c);
+    p.setColor(QPalette::ButtonText, c);
+    w->setPalette(p);
+}
+
+HeaderBar::HeaderBar(QWidget* parent) : QWidget(parent)
+{
+    SetControlName(this, QStringLiteral("Picture1"));
+    setFont(HeaderFont());
+}
+
+void HeaderBar::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.drawPixmap(0, 0, HeaderBarPicture(size()));
+}
+
+CoverPicture::CoverPicture(QWidget* parent) : QWidget(parent) { SetControlName(this, QStringLiteral("Picture2")); }
+
+void CoverPicture::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.drawPixmap(0, 0, CoverArtwork(size()));
+}
+
+TaskSheet::TaskSheet(const QString& formName, const QString& caption, QWidget* parent) : QWidget(parent)
+{
+    setObjectName(formName);
+    setWindowTitle(caption);
+    setWindowIcon(WindowIcon());
+    Frame1 = new PageFrame(this);
+    SetControlName(Frame1, QStringLiteral("Frame1"));
+    Frame1->setProperty("lumidexPage", true);
+    Frame1->setFont(PageFont());
+    Picture1 = new HeaderBar(this);
+    Picture2 = new CoverPicture(this);
+    VScroll1 = new PageScrollBar(this);
+    SetControlName(VScroll1, QStringLiteral("VScroll1"));
+    Frame1->setScrollBar(VScroll1);
+    connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { onScroll(v); });
+}
+
+void TaskSheet::setFrameTopTw(double topTw) { Frame1->move(Frame1->x(), Tw(topTw)); }
+double TaskSheet::frameTopTw() const { return PxToTw(Frame1->y()); }
