@@ -26,3 +26,12 @@ QWidget* ShowFormByName(const QString& name)
 }
 
 bool IsFormRegistered(const QString& name) { return registry().contains(name); }
+
+#include <QApplication>
+
+QWidget* LoadedForm(const QString& name)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name && !w->testAttribute(Qt::WA_WState_Destroyed)) return w;
+    return nullptr;
+}

@@ -48,3 +48,14 @@ W* ShowForm()
 void RegisterForm(const QString& name, std::function<QWidget*()> show);
 QWidget* ShowFormByName(const QString& name);
 bool IsFormRegistered(const QString& name);
+
+// A loaded window by its form name, or nullptr: how the windows of one
+// experiment read each other's controls.
+QWidget* LoadedForm(const QString& name);
+// A control of a loaded window by its specified name ("Text1", 12 -> "Text1(12)").
+template <class T>
+T* FormControl(const QString& form, const QString& name, int index = -1)
+{
+    QWidget* w = LoadedForm(form);
+    return w ? w->findChild<T*>(ControlName(name, index)) : nullptr;
+}
