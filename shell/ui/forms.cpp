@@ -32,6 +32,6 @@ bool IsFormRegistered(const QString& name) { return registry().contains(name); }
 QWidget* LoadedForm(const QString& name)
 {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == name && !w->testAttribute(Qt::WA_WState_Destroyed)) return w;
+        if (w->objectName() == name) return w;
     return nullptr;
 }
