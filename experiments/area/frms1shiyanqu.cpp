@@ -1,7 +1,263 @@
 #include "experiments/area/frms1shiyanqu.h"
 
+#include "experiments/area/hlsjs.h"
+#include "shell/numbers.h"
+#include "shell/twips.h"
+#include "shell/ui/forms.h"
+#include "shell/ui/msgbox.h"
+#include "shell/ui/sheetkit.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+
+using namespace AreaLab;
+
+namespace {
+
+const QColor kWindowColor(192, 192, 255);
+const QColor kBoxColor(224, 224, 224);
+const QColor kGreen(0, 255, 0);
+const QColor kBlue(0, 0, 255);
+
+// The drawing's user scale: ±3000 each way, y upwards.
+constexpr double kHalf = 3000;
+
+QLineEdit* Box(QWidget* parent, int index, double l, double t, double w, double h)
+{
+    QLineEdit* e = PlaceTextBox(parent, QStringLiteral("Text1"), index, l, t, w, h);
+    e->setAlignment(Qt::AlignCenter);
+    SetBackColor(e, kBoxColor);
+    return e;
+}
+
+// A determinant bar: a black stroke two pixels wide.
+QWidget* Bar(QWidget* parent, int index, double xTw, double topTw, double bottomTw)
+{
+    auto* bar = new QWidget(parent);
+    SetControlName(bar, QStringLiteral("Line1"), index);
+    bar->setAutoFillBackground(true);
+    QPalette p = bar->palette();
+    p.setColor(QPalette::Window, Qt::black);
+    bar->setPalette(p);
+    bar->setGeometry(Tw(xTw) - 1, Tw(topTw), 2, Tw(bottomTw) - Tw(topTw));
+    return bar;
+}
+
+QPushButton* Button(QWidget* parent, const QString& name, const QString& text, double l, double t)
+{
+    QPushButton* b = PlaceButton(parent, name, -1, text, l, t, 1700, 500);
+    SetBackColor(b, kWindowColor);
+    return b;
+}
+
+// Bracket fragments around the component labels; the row content only gives
+// the brackets the height of the two labels.
+const char* const kAlphaOpen = "\\alpha = \\left( \\mat{\\ \\\\ \\ } \\right.";
+const char* const kBetaOpen = "\\left. \\mat{\\ \\\\ \\ } \\right) , \\beta = \\left( \\mat{\\ \\\\ \\ } \\right.";
+const char* const kClose = "\\left. \\mat{\\ \\\\ \\ } \\right) ,";
+
+}  // namespace
+
 Frms1shiyanqu::Frms1shiyanqu(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Frms1shiyanqu"));
     setWindowTitle(QStringLiteral("平面图形面积的研究实验区"));
+    setFont(PageFont());
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kWindowColor);
+    setPalette(pal);
+
+    // Step one: the determinant.
+    Label4[9] = PlaceLabel(this, "Label4", 9, QStringLiteral("第一步  请在下列输入框中任意输入一个行列式"), 600, 400);
+    Label4[10] = PlaceLabel(this, "Label4", 10, QStringLiteral("D ="), 6240, 360);
+    Text1[0] = Box(this, 0, 7200, 120, 855, 375);
+    Text1[1] = Box(this, 1, 8160, 120, 855, 375);
+    Text1[2] = Box(this, 2, 7200, 600, 855, 375);
+    Text1[3] = Box(this, 3, 8160, 600, 855, 375);
+    Line1[0] = Bar(this, 0, 7080, 120, 960);
+    Line1[1] = Bar(this, 1, 9120, 120, 960);
+
+    // Its column vectors, D and S.
+    Label4[11] = PlaceLabel(this, "Label4", 11, QStringLiteral("则行列式 D 的两个列向量分别为"), 120, 1605);
+    OLE1[4] = PlaceFormula(this, "OLE1", 4, QString::fromUtf8(kAlphaOpen), 3960, 1080);
+    OLE1[5] = PlaceFormula(this, "OLE1", 5, QString::fromUtf8(kBetaOpen), 5280, 1080);
+    OLE1[6] = PlaceFormula(this, "OLE1", 6, QString::fromUtf8(kClose), 7080, 1080);
+    const double labyLeft[4] = {4680, 6480, 4680, 6480};
+    const double labyTop[4] = {1320, 1320, 1920, 1920};
+    for (int n = 0; n < 4; ++n) {
+        Laby[n] = PlaceLabel(this, "Laby", n, QString(), labyLeft[n], labyTop[n], 855, 375);
+        Laby[n]->setWordWrap(false);
+        Laby[n]->setAlignment(Qt::AlignCenter);
+    }
+    Label4[12] = PlaceLabel(this, "Label4", 12, QStringLiteral("D ="), 7920, 1560);
+    Label4[13] = PlaceLabel(this, "Label4", 13, QString(), 8520, 1560);
+    Label4[14] = PlaceLabel(this, "Label4", 14, QStringLiteral("S ="), 9600, 1560);
+    Label4[15] = PlaceLabel(this, "Label4", 15, QString(), 10320, 1560);
+
+    // Step two: the column operation c_i + k·c_j.
+    Label4[16] = PlaceLabel(this, "Label4", 16, QStringLiteral("第二步  对行列式 D 的列作陪加运算，"), 600, 2400);
+    Label4[42] = PlaceLabel(this, "Label4", 42, QStringLiteral("请在下列输入框中输入命令"), 5520, 2400);
+    QFont big = font();
+    big.setPointSizeF(30);
+    Label4[17] = PlaceLabel(this, "Label4", 17, QStringLiteral("c"), 2160, 2640);
+    Label4[17]->setFont(big);
+    Label4[17]->adjustSize();
+    Text1[5] = Box(this, 5, 2640, 3240, 375, 495);
+    Label4[19] = PlaceLabel(this, "Label4", 19, QStringLiteral("+"), 3120, 3000);
+    Text1[4] = Box(this, 4, 3360, 2970, 1695, 495);
+    Label4[18] = PlaceLabel(this, "Label4", 18, QStringLiteral("c"), 5160, 2640);
+    Label4[18]->setFont(big);
+    Label4[18]->adjustSize();
+    Text1[7] = Box(this, 7, 5640, 3240, 375, 525);
+    Command2 = Button(this, "Command2", QStringLiteral("确 定"), 6240, 2960);
+
+    // The result determinant. Its columns are narrowed so that they no longer
+    // overlap and both fit between the bars.
+    Label4[20] = PlaceLabel(this, "Label4", 20, QStringLiteral("D ="), 8280, 3000);
+    Text1[10] = Box(this, 10, 9120, 2760, 900, 375);
+    Text1[9] = Box(this, 9, 10140, 2760, 900, 375);
+    Text1[8] = Box(this, 8, 9120, 3240, 900, 375);
+    Text1[6] = Box(this, 6, 10140, 3240, 900, 375);
+    Line1[3] = Bar(this, 3, 9000, 2760, 3600);
+    Line1[2] = Bar(this, 2, 11160, 2760, 3600);
+
+    Command1 = Button(this, "Command1", QStringLiteral("绘图验证"), 11640, 840);
+    Command4 = Button(this, "Command4", QStringLiteral("放 大"), 11640, 1320);
+    Command5 = Button(this, "Command5", QStringLiteral("缩 小"), 11640, 1800);
+    Command3 = Button(this, "Command3", QStringLiteral("计算器"), 11640, 2280);
+
+    Picture1 = PlacePicture(this, "Picture1", -1, 2040, 4080, 9600, 6400);
+    Picture1->setBackColor(kBoxColor);
+    Picture1->setForeColor(Qt::black);
+    Picture1->setDrawWidth(2);
+
+    for (int n = 0; n <= 10; ++n) {
+        connect(Text1[n], &QLineEdit::textChanged, this, [this, n] { Text1_Change(n); });
+        Text1[n]->installEventFilter(this);
+    }
+    connect(Command2, &QPushButton::clicked, this, &Frms1shiyanqu::Command2_Click);
+    connect(Command1, &QPushButton::clicked, this, &Frms1shiyanqu::Command1_Click);
+    connect(Command4, &QPushButton::clicked, this, &Frms1shiyanqu::Command4_Click);
+    connect(Command5, &QPushButton::clicked, this, &Frms1shiyanqu::Command5_Click);
+    connect(Command3, &QPushButton::clicked, this, &Frms1shiyanqu::Command3_Click);
+
+    // Form_Load.
+    SetWindowRectTw(this, 0, 0, ScreenWidthTw(), ScreenHeightTw() - 600);
+    for (QLineEdit* t : Text1) t->clear();
+    Text1_Change(0);  // the labels show the zero matrix's values
+    for (QLabel* l : Laby) l->clear();
+    for (int n : {8, 9, 10, 6}) Text1[n]->setEnabled(false);
+    m_zoomSteps = 0;
 }
+
+void Frms1shiyanqu::readMatrix()
+{
+    m_m.a11 = NumericValue(Text1[0]->text());
+    m_m.a12 = NumericValue(Text1[1]->text());
+    m_m.a21 = NumericValue(Text1[2]->text());
+    m_m.a22 = NumericValue(Text1[3]->text());
+}
+
+void Frms1shiyanqu::Text1_Change(int index)
+{
+    if (index < 0 || index > 3) return;
+    Laby[index]->setText(Text1[index]->text());
+    readMatrix();
+    double d = Det(m_m);
+    SetCaption(Label4[13], DetText(d));
+    SetCaption(Label4[15], AreaText(d));
+    for (int n = 4; n <= 10; ++n) Text1[n]->clear();
+    m_w = m_m;
+    Picture1->cls();
+    m_zoomSteps = 0;
+}
+
+bool Frms1shiyanqu::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            int next = -1;
+            if (watched == Text1[0]) next = 1;
+            else if (watched == Text1[1]) next = 2;
+            else if (watched == Text1[2]) next = 3;
+            else if (watched == Text1[3]) next = 4;
+            else if (watched == Text1[5]) next = 4;
+            else if (watched == Text1[4]) next = 7;
+            if (next >= 0) Text1[next]->setFocus(Qt::TabFocusReason);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Frms1shiyanqu::Command2_Click()
+{
+    double i = NumericValue(Text1[5]->text());
+    double j = NumericValue(Text1[7]->text());
+    double k = NumericValue(Text1[4]->text());
+    ColumnOp op = ColumnOperation(m_w, i, j, k);
+    if (op.refusal != OpRefusal::None) {
+        MsgBox(RefusalMessage(op.refusal), this);
+        return;
+    }
+    Text1[10]->setText(op.t11);
+    Text1[9]->setText(op.t12);
+    Text1[8]->setText(op.t21);
+    Text1[6]->setText(op.t22);
+    m_w.a11 = NumericValue(Text1[10]->text());
+    m_w.a12 = NumericValue(Text1[9]->text());
+    m_w.a21 = NumericValue(Text1[8]->text());
+    m_w.a22 = NumericValue(Text1[6]->text());
+}
+
+void Frms1shiyanqu::drawAxes()
+{
+    // A row of single points one unit apart is a solid line at this scale.
+    Picture1->line(-kHalf, 0, kHalf, 0, Qt::black);
+    Picture1->line(0, -kHalf, 0, kHalf, Qt::black);
+}
+
+namespace {
+
+// The parallelogram origin–a1–(a1+a2)–a2, drawn edge by edge in the given order.
+void Edges(PictureBox* pb, const QColor& c, std::initializer_list<std::pair<QPointF, QPointF>> edges)
+{
+    for (const auto& [a, b] : edges) {
+        if (auto seg = ClipSegment(a, b, kHalf)) pb->line(seg->first.x(), seg->first.y(), seg->second.x(), seg->second.y(), c);
+    }
+}
+
+}  // namespace
+
+void Frms1shiyanqu::Command1_Click()
+{
+    Picture1->cls();
+    readMatrix();
+    Picture1->setScale(-kHalf, kHalf, kHalf, -kHalf);
+    drawAxes();
+    m_pt = FigurePoints(m_m, m_w);
+    const auto& p = m_pt;
+    Edges(Picture1, kGreen, {{p[0], p[4]}, {p[0], p[6]}, {p[6], p[5]}, {p[4], p[5]}});
+    Edges(Picture1, kBlue, {{p[0], p[1]}, {p[0], p[3]}, {p[3], p[2]}, {p[1], p[2]}});
+    m_drawn = true;
+}
+
+void Frms1shiyanqu::zoomBy(int delta)
+{
+    if (!m_drawn) return;
+    m_zoomSteps = std::max(m_zoomSteps + delta, MinZoomSteps);
+    readMatrix();
+    m_pt = FigurePoints(m_m, m_w);
+    Points q = Zoomed(m_pt, zoom());
+    Picture1->cls();
+    drawAxes();
+    Edges(Picture1, kGreen, {{q[0], q[4]}, {q[0], q[6]}, {q[4], q[5]}, {q[6], q[5]}});
+    Edges(Picture1, kBlue, {{q[0], q[3]}, {q[1], q[2]}, {q[2], q[3]}, {q[0], q[1]}});
+}
+
+void Frms1shiyanqu::Command4_Click() { zoomBy(+1); }
+
+void Frms1shiyanqu::Command5_Click() { zoomBy(-1); }
+
+void Frms1shiyanqu::Command3_Click() { ShowForm<hlsjs>(); }

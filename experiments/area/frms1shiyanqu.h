@@ -1,10 +1,59 @@
 #pragma once
 // Experiment 1's lab window: a 2×2 determinant, its column vectors and area,
 // column operations c_i + k·c_j, and the two parallelograms drawn together.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QWidget>
+
+#include "experiments/area/area_lab.h"
+
+class FormulaView;
+class PictureBox;
 
 class Frms1shiyanqu : public QWidget {
     Q_OBJECT
 public:
     explicit Frms1shiyanqu(QWidget* parent = nullptr);
+
+    QLineEdit* Text1[11] = {};
+    QLabel* Laby[4] = {};
+    QLabel* Label4[43] = {};
+    FormulaView* OLE1[7] = {};
+    QWidget* Line1[4] = {};
+    QPushButton* Command1 = nullptr;  // 绘图验证
+    QPushButton* Command2 = nullptr;  // 确 定
+    QPushButton* Command3 = nullptr;  // 计算器
+    QPushButton* Command4 = nullptr;  // 放 大
+    QPushButton* Command5 = nullptr;  // 缩 小
+    PictureBox* Picture1 = nullptr;
+
+    // State, readable by tests.
+    AreaLab::Mat2 matrix() const { return m_m; }
+    AreaLab::Mat2 working() const { return m_w; }
+    double zoom() const { return AreaLab::ZoomFactor(m_zoomSteps); }
+    const AreaLab::Points& points() const { return m_pt; }
+
+    void Text1_Change(int index);
+    void Command2_Click();
+    void Command1_Click();
+    void Command4_Click();
+    void Command5_Click();
+    void Command3_Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void readMatrix();
+    void drawAxes();
+    void zoomBy(int delta);
+
+    AreaLab::Mat2 m_m;
+    AreaLab::Mat2 m_w;
+    AreaLab::Points m_pt{};
+    int m_zoomSteps = 0;
+    // Until the first draw the picture has no user scale, so a zoom has
+    // nothing sensible to show.
+    bool m_drawn = false;
 };

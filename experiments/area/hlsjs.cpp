@@ -1,7 +1,69 @@
 #include "experiments/area/hlsjs.h"
 
+#include "experiments/area/area_lab.h"
+#include "shell/numbers.h"
+#include "shell/twips.h"
+#include "shell/ui/forms.h"
+#include "shell/ui/sheetkit.h"
+
+namespace {
+
+const QColor kWindowColor(192, 192, 255);
+const QColor kBoxColor(224, 224, 224);
+
+QWidget* Bar(QWidget* parent, const QString& name, double xTw, double topTw, double bottomTw)
+{
+    auto* bar = new QWidget(parent);
+    SetControlName(bar, name);
+    bar->setAutoFillBackground(true);
+    QPalette p = bar->palette();
+    p.setColor(QPalette::Window, Qt::black);
+    bar->setPalette(p);
+    bar->setGeometry(Tw(xTw) - 1, Tw(topTw), 2, Tw(bottomTw) - Tw(topTw));
+    return bar;
+}
+
+}  // namespace
+
 hlsjs::hlsjs(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("hlsjs"));
     setWindowTitle(QStringLiteral("二阶行列式的计算"));
+    QFont f = PageFont();
+    f.setPointSizeF(14);
+    setFont(f);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kWindowColor);
+    setPalette(pal);
+    setFixedSize(Tw(7875), Tw(3075));
+
+    const double left[4] = {960, 2280, 960, 2280};
+    const double top[4] = {480, 480, 1080, 1080};
+    for (int n = 0; n < 4; ++n) {
+        Text1[n] = PlaceTextBox(this, QStringLiteral("Text1"), n, left[n], top[n], 1215, 495);
+        Text1[n]->setAlignment(Qt::AlignCenter);
+        SetBackColor(Text1[n], kBoxColor);
+    }
+    Bar(this, QStringLiteral("Line1"), 840, 360, 1680);
+    Bar(this, QStringLiteral("Line2"), 3600, 360, 1680);
+    Label1 = PlaceLabel(this, QStringLiteral("Label1"), -1, QString(), 3840, 920);
+
+    Command1 = PlaceButton(this, QStringLiteral("Command1"), -1, QStringLiteral("计  算"), 2520, 2400, 1700, 500);
+    Command2 = PlaceButton(this, QStringLiteral("Command2"), -1, QStringLiteral("退  出"), 4200, 2400, 1700, 500);
+    for (QPushButton* b : {Command1, Command2}) SetBackColor(b, kWindowColor);
+    connect(Command1, &QPushButton::clicked, this, &hlsjs::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &hlsjs::Command2_Click);
+
+    // Form_Load.
+    for (QLineEdit* t : Text1) t->clear();
+    SetCaption(Label1, QString());
 }
+
+void hlsjs::Command1_Click()
+{
+    SetCaption(Label1, AreaLab::CalculatorText(NumericValue(Text1[0]->text()), NumericValue(Text1[1]->text()),
+                                               NumericValue(Text1[2]->text()), NumericValue(Text1[3]->text())));
+}
+
+void hlsjs::Command2_Click() { close(); }

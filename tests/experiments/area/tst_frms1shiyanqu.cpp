@@ -1,0 +1,330 @@
+#include "experiments/area/frms1shiyanqu.h"
+#include "experiments/area/hlsjs.h"
+#include "shell/twips.h"
+#include "shell/ui/forms.h"
+#include "shell/ui/msgbox.h"
+#include "shell/ui/picturebox.h"
+#include "testkit.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+QString Box(QWidget* w, int n) { return Find<QLineEdit>(w, "Text1", n)->text(); }
+void Type(QWidget* w, int n, const QString& text) { Find<QLineEdit>(w, "Text1", n)->setText(text); }
+void Click(QWidget* w, const QString& name) { QTest::mouseClick(Find<QPushButton>(w, name), Qt::LeftButton); }
+
+// The result determinant row by row: Text1(10), Text1(9) / Text1(8), Text1(6).
+QStringList Result(QWidget* w) { return {Box(w, 10), Box(w, 9), Box(w, 8), Box(w, 6)}; }
+
+void Operate(QWidget* w, const QString& i, const QString& k, const QString& j)
+{
+    Type(w, 5, i);
+    Type(w, 4, k);
+    Type(w, 7, j);
+    Click(w, "Command2");
+}
+
+void TypeMatrix(QWidget* w, const QStringList& m)
+{
+    for (int n = 0; n < 4; ++n) Type(w, n, m[n]);
+}
+
+// Whether the picture near the point (x, y) of its user scale has colour c.
+bool ColourNear(PictureBox* pb, double x, double y, const QColor& c)
+{
+    QPointF px = pb->toPixels(x, y);
+    for (int dx = -2; dx <= 2; ++dx)
+        for (int dy = -2; dy <= 2; ++dy) {
+            QPoint at(int(px.x()) + dx, int(px.y()) + dy);
+            if (!pb->image().rect().contains(at)) continue;
+            QColor got = pb->image().pixelColor(at);
+            if (std::abs(got.red() - c.red()) < 40 && std::abs(got.green() - c.green()) < 40 &&
+                std::abs(got.blue() - c.blue()) < 40 && (got.red() != 224 || got.green() != 224))
+                return true;
+        }
+    return false;
+}
+
+const QColor kBlue(0, 0, 255);
+const QColor kGreen(0, 255, 0);
+
+}  // namespace
+
+class TestFrms1shiyanqu : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { SetScreenOverride(QSize(1024, 768)); }
+    void cleanup()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+        Settle();
+        SetScreenOverride(QSize());
+    }
+
+    void loadsEmpty()
+    {
+        Frms1shiyanqu* w = ShowForm<Frms1shiyanqu>();
+        QCOMPARE(w->objectName(), QStringLiteral("Frms1shiyanqu"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("平面图形面积的研究实验区"));
+        QCOMPARE(Find<QLabel>(w, "Label4", 13)->text(), QStringLiteral(" 0,"));
+        QCOMPARE(Find<QLabel>(w, "Label4", 15)->text(), QStringLiteral(" 0。"));
+        for (int n = 0; n <= 10; ++n) QVERIFY(Box(w, n).isEmpty());
+        for (int n : {6, 8, 9, 10}) QVERIFY(!Find<QLineEdit>(w, "Text1", n)->isEnabled());
+        for (int n : {0, 1, 2, 3, 4, 5, 7}) QVERIFY(Find<QLineEdit>(w, "Text1", n)->isEnabled());
+        QCOMPARE(w->zoom(), 1.0);
+        QCOMPARE(w->width(), 1024);
+        QCOMPARE(w->height(), Tw(11520 - 600));
+    }
+
+    void typingShowsVectorsAndArea()
+    {
+        Frms1shiyanqu* w = ShowForm<Frms1shiyanqu>();
+        TypeMatrix(w, {"1/2", "2", "3", "4"});
+        QCOMPARE(Find<QLabel>(w, "Laby", 0)->text(), QStringLiteral("1/2"));
+        QCOMPARE(Find<QLabel>(w, "Laby", 1)->text(), QStringLiteral("2"));
+        QCOMPARE(Find<QLabel>(w, "Laby", 2)->text(), QStringLiteral("3"));
+        QCOMPARE(w->matrix().a11, 1.0);
+        QCOMPARE(Find<QLabel>(w, "Label4", 13)->text(), QStringLiteral("-2,"));
+        QCOMPARE(Find<QLabel>(w, "Label4", 15)->text(), QStringLiteral(" 2。"));
+        Type(w, 0, "0.25");
+        QCOMPARE(Find<QLabel>(w, "Label4", 13)->text(), QStringLiteral("-5,"));
+        Type(w, 3, "32");
+        QCOMPARE(Find<QLabel>(w, "Label4", 13)->text(), QStringLiteral(" 2,"));
+    }
+
+    void columnOperationsAccumulate()
+    {
+        MsgRecorder rec;
+        Frms1shiyanqu* w = ShowForm<Frms1shiyanqu>();
+        TypeMatrix(w, {"1", "2", "3", "4"});
+        Operate(w, "1", "-3", "2");
+        QCOMPARE(Result(w), (QStringList{"-5", " 2", "-9", " 4"}));
+        Operate(w, "2", ".5", "1");
+        QCOMPARE(Result(w), (QStringList{"-5", "-.5", "-9", "-.5"}));
+        Operate(w, "1", "2", "2");
+        QCOMPARE(Result(w), (QStringList{"-6", "-.5", "-10", "-.5"}));
+        QCOMPARE(AreaLab::Det(w->working()), -2.0);  // the area is kept
+        Operate(w, "2", "0.333", "1");
+        // -.5 + .333·(-6) = -2.498 -> -2.5; -.5 + .333·(-10) = -3.83
+        QCOMPARE(Result(w), (QStringList{"-6", "-2.5", "-10", "-3.83"}));
+        QVERIFY(rec.records.isEmpty());
+
+        // Retyping an entry starts again from the typed matrix.
+        Type(w, 3, "5");
+        for (int n = 4; n <= 10; ++n) QVERIFY(Box(w, n).isEmpty());
+        QCOMPARE(w->working().a22, 5.0);
+        Operate(w, "2", "1", "1");
+        QCOMPARE(Result(w), (QStringList{" 1", "3", " 3", "8"}));
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<QString>("i");
+        QTest::addColumn<QString>("j");
+        QTest::addColumn<QString>("k");
+        QTest::addColumn<QString>("message");
+        const QString equal = QStringLiteral("您输入的两个列标相等，错误！请重新输入！！");
+        const QString range = QStringLiteral("您输入的列标只能是1或2，错误！请重新输入！！");
+        QTest::newRow("equal") << "1" << "1" << "2" << equal;
+        QTest::newRow("both empty") << "" << "" << "2" << equal;
+        QTest::newRow("i three") << "3" << "1" << "2" << range;
+        QTest::newRow("j empty") << "1" << "" << "2" << range;
+        QTest::newRow("i fraction") << "1.5" << "2" << "2" << range;
+        QTest::newRow("k too large") << "1" << "2" << "1e308" << QStringLiteral("您输入的数太大，错误！请重新输入！！");
+    }
+    void refusals()
+    {
+        QFETCH(QString, i);
+        QFETCH(QString, j);
+        QFETCH(QString, k);
+        QFETCH(QString, message);
+        MsgRecorder rec;
+        Frms1shiyanqu* w = ShowForm<Frms1shiyanqu>();
+        TypeMatrix(w, {"1", "2", "3", "1e10"});
+        Operate(w, "1", "-3", "2");
+        const QStringList before = Result(w);
+        const AreaLab::Mat2 wBefore = w->working();
+        Operate(w, i, k, j);
+        QCOMPARE(rec.texts(), QStringList{message});
+        QCOMPARE(rec.records.first().kind, MsgKind::Plain);
+        QCOMPARE(Result(w), before);
+        QCOMPARE(w->working().a11, wBefore.a11);
+        QCOMPARE(w->working().a22, wBefore.a22);
+    }
+
+    void enterMovesFocus_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::newRow("0") << 0 << 1;
+        QTest::newRow("1") << 1 << 2;
+        QTest::newRow("2") << 2 << 3;
+        QTest::newRow("3") << 3 << 4;
+        QTest::newRow("i") << 5 << 4;
+        QTest::newRow("k") << 4 << 7;
+    }
+    void enterMovesFocus()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        Frms1shiyanqu* w = ShowForm<Frms1shiyanqu>();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QLineEdit* box = Find<QLineEdit>(w, "Text1", from);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Return);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Find<QLineEdit>(w, "Text1", to)));
+    }
+
+    void drawShowsBothFigures()
+    {
+        Frms1shiyanqu* w = ShowForm<Frms1shiyanqu>();
+        auto* pb = Find<PictureBox>(w, "Picture1");
+        TypeMatrix(w, {"1", "0", "0", "1"});
+        Operate(w, "1", "1", "2");  // W = (1 0; 1 1): the sheared square
+        Click(w, "Command1");
+        QCOMPARE(pb->scaleLeft(), -3000.0);
+        QCOMPARE(pb->scaleHeight(), -6000.0);
+        // The blue unit square's right edge at x = 800; the green first
+        // column runs from the origin to (800, 800), its far edge up x = 800.
+        QVERIFY(ColourNear(pb, 800, 400, kBlue));
+        QVERIFY(ColourNear(pb, 400, 400, kGreen));
+        QVERIFY(ColourNear(pb, 800, 1200, kGreen));
+        QVERIFY(ColourNear(pb, -2000, 0, Qt::black));  // axis
+        QCOMPARE(w->points()[5], QPointF(800, 1600));
+        Shot(w, "lab-draw-1024");
+    }
+
+    void zoomBeforeDrawDoesNothing()
+    {
+        Frms1shiyanqu* w = ShowForm<Frms1shiyanqu>();
+        auto* pb = Find<PictureBox>(w, "Picture1");
+        TypeMatrix(w, {"1", "0", "0", "1"});
+        const QImage before = pb->image();
+        Click(w, "Command4");
+        Click(w, "Command5");
+        QCOMPARE(w->zoom(), 1.0);
+        QCOMPARE(pb->image(), before);
+    }
+
+    void zoomScalesAndStops()
+    {
+        Frms1shiyanqu* w = ShowForm<Frms1shiyanqu>();
+        auto* pb = Find<PictureBox>(w, "Picture1");
+        TypeMatrix(w, {"1", "0", "0", "1"});
+        Click(w, "Command1");
+        Click(w, "Command4");
+        QCOMPARE(w->zoom(), 1.2);
+        QVERIFY(ColourNear(pb, 960, 480, kBlue));
+        QVERIFY(!ColourNear(pb, 800, 400, kBlue));
+        Shot(w, "lab-zoom-1024");
+        for (int n = 0; n < 10; ++n) Click(w, "Command5");
+        QCOMPARE(w->zoom(), 0.2);
+        QVERIFY(ColourNear(pb, 160, 80, kBlue));
+        QVERIFY(!ColourNear(pb, -160, -80, kBlue));  // never mirrored
+        Click(w, "Command4");
+        QCOMPARE(w->zoom(), 0.4);
+    }
+
+    void zoomDrawsTheRetypedMatrix()
+    {
+        Frms1shiyanqu* w = ShowForm<Frms1shiyanqu>();
+        auto* pb = Find<PictureBox>(w, "Picture1");
+        TypeMatrix(w, {"1", "0", "0", "1"});
+        Click(w, "Command1");
+        Type(w, 0, "-1");  // clears the drawing and the zoom
+        QCOMPARE(w->zoom(), 1.0);
+        Click(w, "Command4");
+        // The retyped first column points left now: (-960, 0) at factor 1.2.
+        QVERIFY(ColourNear(pb, -960, 480, kBlue));
+        QVERIFY(!ColourNear(pb, 960, 480, kBlue));
+    }
+
+    void largeEntriesStayDrawable()
+    {
+        Frms1shiyanqu* w = ShowForm<Frms1shiyanqu>();
+        TypeMatrix(w, {"1e300", "1", "1e400", "1"});
+        Click(w, "Command1");
+        Click(w, "Command4");
+        QVERIFY(w->isVisible());
+    }
+
+    void screenshots_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("1024") << QSize(1024, 768);
+        QTest::newRow("1920") << QSize(1920, 1080);
+    }
+    void screenshots()
+    {
+        QFETCH(QSize, screen);
+        SetScreenOverride(screen);
+        Frms1shiyanqu* w = ShowForm<Frms1shiyanqu>();
+        QCOMPARE(w->width(), screen.width());
+        TypeMatrix(w, {"1", "2", "3", "4"});
+        Operate(w, "1", "-1", "2");
+        Click(w, "Command1");
+        QString tag = QString::number(screen.width());
+        Shot(w, "lab-draw-" + tag);
+        Click(w, "Command5");
+        Shot(w, "lab-zoomout-" + tag);
+        // Every control lies inside the window.
+        for (QWidget* c : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(w->rect().contains(c->geometry()), qPrintable(c->objectName()));
+    }
+
+    void calculatorOpensOnce()
+    {
+        Frms1shiyanqu* w = ShowForm<Frms1shiyanqu>();
+        Click(w, "Command3");
+        QVERIFY(IsFormLoaded<hlsjs>());
+        hlsjs* c = LoadForm<hlsjs>();
+        QVERIFY(c->isVisible());
+        Click(w, "Command3");
+        QCOMPARE(LoadForm<hlsjs>(), c);
+    }
+
+    void calculator_data()
+    {
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("negative") << QStringList{"1", "2", "3", "4"} << QStringLiteral(" =-2");
+        QTest::newRow("positive") << QStringList{"2", "1", "1", "3"} << QStringLiteral(" = 5");
+        QTest::newRow("below one") << QStringList{".5", "", "", "0.5"} << QStringLiteral(" = .25");
+        QTest::newRow("negative below one") << QStringList{"0", "1", "0.5", "0"} << QStringLiteral(" =-.5");
+        QTest::newRow("empty") << QStringList{"", "", "", ""} << QStringLiteral(" = 0");
+        QTest::newRow("not numbers") << QStringList{"abc", "2", "3x", "4"} << QStringLiteral(" =-6");
+    }
+    void calculator()
+    {
+        QFETCH(QStringList, boxes);
+        QFETCH(QString, text);
+        hlsjs* c = ShowForm<hlsjs>();
+        QCOMPARE(c->windowTitle(), QStringLiteral("二阶行列式的计算"));
+        QCOMPARE(c->size(), QSize(Tw(7875), Tw(3075)));
+        QVERIFY(Find<QLabel>(c, "Label1")->text().isEmpty());
+        for (int n = 0; n < 4; ++n) Find<QLineEdit>(c, "Text1", n)->setText(boxes[n]);
+        Click(c, "Command1");
+        QCOMPARE(Find<QLabel>(c, "Label1")->text(), text);
+        // Typing keeps the last result until the next compute.
+        QTest::keyClicks(Find<QLineEdit>(c, "Text1", 0), "7");
+        QCOMPARE(Find<QLabel>(c, "Label1")->text(), text);
+        Shot(c, "hlsjs-" + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
+    }
+
+    void calculatorExitUnloads()
+    {
+        hlsjs* c = ShowForm<hlsjs>();
+        Find<QLineEdit>(c, "Text1", 0)->setText("9");
+        Click(c, "Command2");
+        Settle();
+        QVERIFY(!IsFormLoaded<hlsjs>());
+        c = ShowForm<hlsjs>();
+        QVERIFY(Find<QLineEdit>(c, "Text1", 0)->text().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestFrms1shiyanqu)
+#include "tst_frms1shiyanqu.moc"
