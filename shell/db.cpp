@@ -1,7 +1,300 @@
 #include "shell/db.h"
 
-// Placeholder until the database layer lands: nothing is configured.
-bool OpenConn() { return false; }
-bool OpenRs(const QString&, const QVariantList&) { return false; }
-bool ExecSql(const QString&, const QVariantList&) { return false; }
-void CloseConn() {}
+#include "shell/db_catalog.h"
+#include "shell/session.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLoggingCategory>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+Q_LOGGING_CATEGORY(lcDb, "lumidex.db")
+
+namespace {
+
+const QString kConn = QString::fromLatin1(kConnectionName);
+
+Recordset& SharedRs()
+{
+    static Recordset rs;
+    return rs;
+}
+
+// The password of the last open attempt, kept only to blank it out of error
+// texts a driver might echo it into.
+QString& LastPassword()
+{
+    static QString p;
+    return p;
+}
+
+QString Scrub(QString text)
+{
+    const QString& pw = LastPassword();
+    if (!pw.isEmpty()) text.replace(pw, QStringLiteral("*****"));
+    return text.simplified();
+}
+
+QString ErrorText(const QSqlError& e)
+{
+    QString t = e.text();
+    if (t.trimmed().isEmpty()) t = QStringLiteral("(no message from the driver)");
+    return Scrub(t);
+}
+
+// Enough of a statement to recognise it in the warning output. Statements are
+// fixed texts, so this shows no user data.
+QString Brief(const QString& sql)
+{
+    QString s = sql.simplified();
+    if (s.size() > 160) s = s.left(157) + QStringLiteral("...");
+    return s;
+}
+
+bool IsPlainWord(const QString& v)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_.\\-]+$"));
+    return plain.match(v).hasMatch();
+}
+
+// A short description of where the connection goes, for the warnings.
+QString Where(const DbSettings& s, const QString& driver, const QString& server)
+{
+    if (driver == QLatin1String("QSQLITE")) return SqliteFilePath(s.catalog);
+    QString w = server.isEmpty() ? QStringLiteral("(default server)") : server;
+    if (s.port > 0) w += QLatin1Char(':') + QString::number(s.port);
+    w += QLatin1Char('/') + s.catalog + QStringLiteral(" as ") + s.login;
+    if (driver == QLatin1String("QODBC")) w += QStringLiteral(" via ODBC driver ") + s.odbcDriver;
+    return w;
+}
+
+// A connection that is open and still answers a trivial query.
+bool Answers(QSqlDatabase& db)
+{
+    if (!db.isOpen()) return false;
+    QSqlQuery q(db);
+    return q.exec(QStringLiteral("SELECT 1"));
+}
+
+} // namespace
+
+QString OdbcValue(const QString& value)
+{
+    if (IsPlainWord(value)) return value;
+    QString v = value;
+    v.replace(QLatin1Char('}'), QStringLiteral("}}"));
+    return QLatin1Char('{') + v + QLatin1Char('}');
+}
+
+QString OdbcConnectionString(const DbSettings& s, const QString& server)
+{
+    // The ODBC driver name is always braced: that is how every driver manager expects it.
+    QString drv = s.odbcDriver;
+    drv.replace(QLatin1Char('}'), QStringLiteral("}}"));
+    QString c = QStringLiteral("DRIVER={") + drv + QStringLiteral("};");
+    c += QStringLiteral("SERVER=") + OdbcValue(server.isEmpty() ? QStringLiteral("localhost") : server) + QLatin1Char(';');
+    if (s.port > 0) c += QStringLiteral("PORT=") + QString::number(s.port) + QLatin1Char(';');
+    c += QStringLiteral("DATABASE=") + OdbcValue(s.catalog) + QLatin1Char(';');
+    c += QStringLiteral("UID=") + OdbcValue(s.login) + QLatin1Char(';');
+    c += QStringLiteral("PWD=") + OdbcValue(s.password) + QLatin1Char(';');
+    return c;
+}
+
+QString SqliteFilePath(const QString& catalog)
+{
+    // The catalog becomes a file name: it must not climb out of the folder.
+    if (!IsPlainWord(catalog) || catalog.startsWith(QLatin1Char('.'))) return {};
+    return DataFolder() + QLatin1Char('/') + catalog + QStringLiteral(".sqlite");
+}
+
+QSqlDatabase Conn() { return QSqlDatabase::database(kConn, false); }
+
+Recordset& Rs() { return SharedRs(); }
+
+bool OpenConn()
+{
+    if (QSqlDatabase::contains(kConn)) {
+        QSqlDatabase db = QSqlDatabase::database(kConn, false);
+        if (db.isOpen()) {
+            if (Answers(db)) return true;
+            // The server went away under an open connection: start afresh.
+            qCWarning(lcDb).noquote() << "the open database connection no longer answers; reconnecting";
+            SharedRs().close();
+            db.close();
+        }
+    }
+
+    const DbSettings s = LoadDbSettings();
+    LastPassword() = s.password;
+    const QString driver = s.driver;
+    if (driver != QLatin1String("QSQLITE") && driver != QLatin1String("QPSQL") && driver != QLatin1String("QODBC")) {
+        qCWarning(lcDb).noquote() << "unknown database driver" << driver << "in" << SettingsFilePath()
+                                  << "(use QSQLITE, QPSQL or QODBC)";
+        return false;
+    }
+    if (!QSqlDatabase::isDriverAvailable(driver)) {
+        qCWarning(lcDb).noquote() << "the Qt SQL driver" << driver << "is not installed";
+        return false;
+    }
+    const QString server = ServerName.trimmed().isEmpty() ? s.server : ServerName.trimmed();
+
+    // A connection left from another driver is dropped before a new one is made.
+    if (QSqlDatabase::contains(kConn) && QSqlDatabase::database(kConn, false).driverName() != driver)
+        QSqlDatabase::removeDatabase(kConn);
+    QSqlDatabase db = QSqlDatabase::contains(kConn) ? QSqlDatabase::database(kConn, false)
+                                                    : QSqlDatabase::addDatabase(driver, kConn);
+    db.setHostName({});
+    db.setPort(-1);
+    db.setUserName({});
+    db.setPassword({});
+    db.setConnectOptions({});
+
+    if (driver == QLatin1String("QSQLITE")) {
+        const QString file = SqliteFilePath(s.catalog);
+        if (file.isEmpty()) {
+            qCWarning(lcDb).noquote() << "the catalog name" << s.catalog << "cannot be used as a file name";
+            return false;
+        }
+        if (!QDir().mkpath(DataFolder())) {
+            qCWarning(lcDb).noquote() << "cannot create the data folder" << DataFolder();
+            return false;
+        }
+        db.setDatabaseName(file);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(s.timeoutSeconds * 1000));
+    } else if (driver == QLatin1String("QPSQL")) {
+        db.setHostName(server);
+        if (s.port > 0) db.setPort(s.port);
+        db.setDatabaseName(s.catalog);
+        db.setUserName(s.login);
+        db.setPassword(s.password);
+        db.setConnectOptions(QStringLiteral("connect_timeout=%1").arg(qMax(2, s.timeoutSeconds)));
+    } else {
+        // The whole connection string carries the values, quoted; Qt's own
+        // user and password fields would be appended unquoted.
+        db.setDatabaseName(OdbcConnectionString(s, server));
+        db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1").arg(s.timeoutSeconds));
+    }
+
+    QElapsedTimer clock;
+    clock.start();
+    const bool opened = db.open();
+    // The connection string holds the password: it is not kept once used.
+    if (driver == QLatin1String("QODBC")) db.setDatabaseName({});
+    db.setPassword({});
+    if (!opened) {
+        qCWarning(lcDb).noquote() << "cannot open the" << driver << "connection to" << Where(s, driver, server)
+                                  << "after" << clock.elapsed() << "ms:" << ErrorText(db.lastError());
+        return false;
+    }
+    if (driver == QLatin1String("QSQLITE") && !CreateCatalog(db)) {
+        qCWarning(lcDb).noquote() << "cannot create the catalog in" << SqliteFilePath(s.catalog);
+        db.close();
+        return false;
+    }
+    return true;
+}
+
+// Prepares, binds and runs one statement into rs (a fresh recordset).
+bool RunStatement(const QString& sql, const QVariantList& params, Recordset& rs)
+{
+    rs = Recordset();
+    if (!QSqlDatabase::contains(kConn)) {
+        qCWarning(lcDb).noquote() << "no database connection for:" << Brief(sql);
+        return false;
+    }
+    QSqlDatabase db = QSqlDatabase::database(kConn, false);
+    if (!db.isOpen()) {
+        qCWarning(lcDb).noquote() << "the database connection is closed; not run:" << Brief(sql);
+        return false;
+    }
+    if (sql.trimmed().isEmpty()) {
+        qCWarning(lcDb).noquote() << "empty statement";
+        return false;
+    }
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) {
+        qCWarning(lcDb).noquote() << "statement rejected:" << Brief(sql) << ":" << ErrorText(q.lastError());
+        return false;
+    }
+    for (const QVariant& v : params) q.addBindValue(v);
+    if (!q.exec()) {
+        qCWarning(lcDb).noquote() << "statement failed:" << Brief(sql) << ":" << ErrorText(q.lastError());
+        return false;
+    }
+    rs.affected_ = q.numRowsAffected();
+    if (q.isSelect()) {
+        const QSqlRecord rec = q.record();
+        for (int i = 0; i < rec.count(); ++i) rs.names_ << rec.fieldName(i);
+        while (q.next()) {
+            QVariantList row;
+            row.reserve(rec.count());
+            for (int i = 0; i < rec.count(); ++i) row << q.value(i);
+            rs.rows_ << row;
+        }
+        if (q.lastError().isValid()) {
+            qCWarning(lcDb).noquote() << "reading the rows failed:" << Brief(sql) << ":" << ErrorText(q.lastError());
+            rs = Recordset();
+            return false;
+        }
+        rs.open_ = true;
+        rs.pos_ = 0;
+    }
+    return true;
+}
+
+bool OpenRs(const QString& sql, const QVariantList& params)
+{
+    OpenConn();
+    return RunStatement(sql, params, SharedRs());
+}
+
+bool ExecSql(const QString& sql, const QVariantList& params)
+{
+    return RunStatement(sql, params, SharedRs());
+}
+
+void CloseConn()
+{
+    SharedRs().close();
+    if (!QSqlDatabase::contains(kConn)) return;
+    QSqlDatabase db = QSqlDatabase::database(kConn, false);
+    if (db.isOpen()) db.close();
+}
+
+bool Recordset::moveFirst()
+{
+    if (!open_ || rows_.isEmpty()) return false;
+    pos_ = 0;
+    return true;
+}
+
+bool Recordset::moveNext()
+{
+    if (eof()) return false;
+    ++pos_;
+    return true;
+}
+
+QString Recordset::fieldName(int i) const { return open_ && i >= 0 && i < names_.size() ? names_.at(i) : QString(); }
+
+QVariant Recordset::value(int i) const
+{
+    if (eof() || i < 0 || i >= names_.size()) return {};
+    return rows_.at(pos_).at(i);
+}
+
+QVariant Recordset::value(const QString& name) const
+{
+    for (int i = 0; i < names_.size(); ++i)
+        if (names_.at(i).compare(name, Qt::CaseInsensitive) == 0) return value(i);
+    return {};
+}
+
+void Recordset::close()
+{
+    *this = Recordset();
+}

@@ -1,10 +1,21 @@
 #pragma once
 // The shared database connection and current recordset. Every statement is a
-// fixed text; every value travels as a bound parameter.
+// fixed text; every value travels as a bound parameter ("?" markers, bound in
+// order). A table name comes only from the fixed lists of db_catalog.h.
+//
+// Failures show nothing to the user: the functions return false and write the
+// cause (never the password, never a parameter value) to the warning output
+// under the logging category "lumidex.db".
+#include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 #include <QVariantList>
 
+#include "shell/settings.h"
+
 // Opens the shared connection from the settings; true when it is usable.
+// An open connection that still answers is kept and counts as success.
 bool OpenConn();
 // Runs a query; its rows become the current recordset Rs. True on success.
 bool OpenRs(const QString& sql, const QVariantList& params = {});
@@ -12,3 +23,53 @@ bool OpenRs(const QString& sql, const QVariantList& params = {});
 bool ExecSql(const QString& sql, const QVariantList& params = {});
 // Closes the shared connection; harmless when none is open.
 void CloseConn();
+
+// The rows a statement returned, read the way the teacher side reads them:
+// the first record is current after a query; a read that cannot be answered
+// (closed, past the end, no such field) gives an invalid QVariant.
+class Recordset {
+public:
+    bool isOpen() const { return open_; }
+    // Makes the first record current; false when closed or empty.
+    bool moveFirst();
+    // Moves to the next record; false when closed or already past the end.
+    bool moveNext();
+    // True when closed or past the last record.
+    bool eof() const { return !open_ || pos_ >= rows_.size(); }
+    int fieldCount() const { return open_ ? names_.size() : 0; }
+    QString fieldName(int i) const;
+    int recordCount() const { return open_ ? int(rows_.size()) : 0; }
+    // A field of the current record by position (0 …) or by name (any case).
+    QVariant value(int i) const;
+    QVariant value(const QString& name) const;
+    // Rows changed by the statement that filled this recordset (-1: unknown).
+    int rowsAffected() const { return affected_; }
+    void close();
+
+private:
+    friend bool RunStatement(const QString&, const QVariantList&, Recordset&);
+    bool open_ = false;
+    QStringList names_;
+    QList<QVariantList> rows_;
+    qsizetype pos_ = 0;
+    int affected_ = -1;
+};
+
+// The current recordset: replaced by every OpenRs and ExecSql; read it right
+// after the call.
+Recordset& Rs();
+
+// The shared connection's name, and the connection itself (valid only while
+// the connection is open; do not keep the handle).
+inline constexpr const char* kConnectionName = "lumidex";
+QSqlDatabase Conn();
+
+// The ODBC connection string for these settings: every value that is not a
+// plain word is wrapped in braces with "}" doubled, so no value (above all the
+// password) can add or change an attribute.
+QString OdbcConnectionString(const DbSettings& s, const QString& server);
+// One attribute value, quoted as above.
+QString OdbcValue(const QString& value);
+// The SQLite file of a catalog name, or empty text when the name would leave
+// the data folder.
+QString SqliteFilePath(const QString& catalog);

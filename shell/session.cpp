@@ -16,3 +16,6 @@ QString QryDepartment;
 QString QryClass;
 
 void StampStartTime() { StartTime = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
+
+std::array<int16_t, 9> TopicScore{};
+std::array<int16_t, 19> QuestionScore{};

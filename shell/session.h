@@ -2,6 +2,7 @@
 // The current-user and query variables. Nothing in the program signs a user
 // in: the teacher side's caller fills them; only StartTime is written here.
 #include <QString>
+#include <array>
 #include <cstdint>
 
 extern QString LoginID;
@@ -19,3 +20,9 @@ extern QString QryClass;
 
 // StartTime <- the present date and time, "yyyy-MM-dd HH:mm:ss".
 void StampStartTime();
+
+// Points of the last chapter test, filled by whoever opens a score-analysis
+// letter: TopicScore[1..8] per knowledge point, QuestionScore[1..18] per
+// question. Element 0 is unused so the numbers read as the tests count them.
+extern std::array<int16_t, 9> TopicScore;
+extern std::array<int16_t, 19> QuestionScore;

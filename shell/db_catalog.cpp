@@ -1,0 +1,134 @@
+#include "shell/db_catalog.h"
+
+#include <QLoggingCategory>
+#include <QSet>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+
+Q_LOGGING_CATEGORY(lcCatalog, "lumidex.db")
+
+namespace {
+
+// National character types keep Chinese names intact on SQL Server; SQLite
+// and PostgreSQL read the same words as ordinary text.
+constexpr const char* kText = "NATIONAL CHARACTER VARYING";
+
+struct Table {
+    QString name;
+    QStringList extraColumns;  // knowledge-point percentages, in report order
+};
+
+QList<Table> Tables()
+{
+    QList<Table> t;
+    t.append({QStringLiteral("exam_score"), {}});
+    const int points[] = {6, 6, 6, 4, 6, 5};  // knowledge points of tests 0 … 5
+    for (int test = 0; test <= 5; ++test) {
+        QStringList cols;
+        for (int k = 1; k <= points[test]; ++k) cols << QStringLiteral("T%1_%2").arg(test).arg(k);
+        if (test != 0) cols << QStringLiteral("T%1_0").arg(test);  // geometry and proof questions, always last
+        t.append({QStringLiteral("exam_analyse_%1").arg(test, 2, 10, QLatin1Char('0')), cols});
+    }
+    t.append({QStringLiteral("exam_analyse_06"), {}});
+    for (int e = 1; e <= 10; ++e) t.append({QStringLiteral("exam_experiment_%1").arg(e, 2, 10, QLatin1Char('0')), {}});
+    return t;
+}
+
+QStringList BuildStatements()
+{
+    QStringList s;
+    s << QStringLiteral("CREATE TABLE user_info ("
+                        "UserID %1(20) NOT NULL PRIMARY KEY, "
+                        "UserName %1(50), "
+                        "Pwd %1(50), "
+                        "Department %1(50), "
+                        "Class %1(50), "
+                        "Ifadmin SMALLINT DEFAULT 0 NOT NULL)")
+             .arg(QLatin1String(kText));
+    for (const Table& t : Tables()) {
+        QString cols = QStringLiteral("Userid %1(20) NOT NULL, Testid %1(50), score DOUBLE PRECISION").arg(QLatin1String(kText));
+        for (const QString& c : t.extraColumns) cols += QStringLiteral(", %1 DOUBLE PRECISION").arg(c);
+        s << QStringLiteral("CREATE TABLE %1 (%2)").arg(t.name, cols);
+        s << QStringLiteral("CREATE INDEX ix_%1_userid ON %1 (Userid)").arg(t.name);
+    }
+    return s;
+}
+
+} // namespace
+
+const QStringList& CatalogTables()
+{
+    static const QStringList names = [] {
+        QStringList n{QStringLiteral("user_info")};
+        for (const Table& t : Tables()) n << t.name;
+        return n;
+    }();
+    return names;
+}
+
+const QStringList& CatalogStatements()
+{
+    static const QStringList statements = BuildStatements();
+    return statements;
+}
+
+QString AnalyseTable(int n) { return n >= 0 && n <= 6 ? CatalogTables().at(2 + n) : QString(); }
+
+QString ExperimentTable(int n) { return n >= 1 && n <= 10 ? CatalogTables().at(8 + n) : QString(); }
+
+namespace {
+
+QSet<QString> ExistingTables(const QSqlDatabase& db)
+{
+    QSet<QString> have;
+    for (const QString& t : db.tables(QSql::Tables)) have.insert(t.toLower());
+    return have;
+}
+
+bool AllPresent(const QSqlDatabase& db)
+{
+    const QSet<QString> have = ExistingTables(db);
+    for (const QString& t : CatalogTables())
+        if (!have.contains(t)) return false;
+    return true;
+}
+
+} // namespace
+
+bool CreateCatalog(QSqlDatabase& db)
+{
+    if (!db.isOpen()) return false;
+    const bool sqlite = db.driverName() == QLatin1String("QSQLITE");
+    QSqlQuery q(db);
+    // Two programs opening a fresh file at once must not both create it:
+    // SQLite takes the write lock up front and the second one waits for it.
+    const bool began = sqlite ? q.exec(QStringLiteral("BEGIN IMMEDIATE")) : db.transaction();
+    if (!began) {
+        qCWarning(lcCatalog).noquote() << "cannot start creating the catalog:" << (sqlite ? q.lastError() : db.lastError()).text();
+        return false;
+    }
+    const QSet<QString> have = ExistingTables(db);
+    const QStringList& names = CatalogTables();
+    const QStringList& statements = CatalogStatements();
+    bool ok = true;
+    for (const QString& sql : statements) {
+        // Each CREATE names its table as the third word; its index follows it.
+        const QString table = sql.startsWith(QLatin1String("CREATE TABLE"))
+            ? sql.section(QLatin1Char(' '), 2, 2)
+            : sql.section(QLatin1Char(' '), 4, 4);
+        if (!names.contains(table) || have.contains(table)) continue;
+        if (!q.exec(sql)) {
+            qCWarning(lcCatalog).noquote() << "cannot create table" << table << ":" << q.lastError().text();
+            ok = false;
+            break;
+        }
+    }
+    q.finish();
+    if (sqlite) {
+        ok = q.exec(ok ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK")) && ok;
+    } else {
+        ok = (ok ? db.commit() : (db.rollback(), false));
+    }
+    return ok && AllPresent(db);
+}

@@ -1,0 +1,552 @@
+// The database layer on every back end it supports: the embedded SQLite file,
+// PostgreSQL through QPSQL and PostgreSQL through QODBC (the same ODBC code
+// that reaches SQL Server through FreeTDS). The PostgreSQL rows need the
+// server that scripts/services.sh starts; without its variables they skip.
+#include "shell/db.h"
+#include "shell/db_catalog.h"
+#include "shell/session.h"
+#include "shell/settings.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMap>
+#include <QSettings>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+QStringList g_messages;
+QtMessageHandler g_previous = nullptr;
+
+void Capture(QtMsgType type, const QMessageLogContext& ctx, const QString& msg)
+{
+    g_messages << msg;
+    if (g_previous) g_previous(type, ctx, msg);
+}
+
+QString Env(const char* name) { return qEnvironmentVariable(name); }
+
+bool HavePg() { return !Env("LUMIDEX_TEST_PG_HOST").isEmpty() && !Env("LUMIDEX_TEST_PG_PORT").isEmpty(); }
+
+// The database each back end of this test uses, so parallel test programs on
+// the same server never share tables.
+QString PgDatabase(const QString& backend) { return QStringLiteral("lumidex_tst_db_") + backend; }
+
+// A parser that follows the ODBC connection-string grammar, to read back what
+// a driver would see.
+QMap<QString, QString> ParseOdbc(const QString& s, bool* ok)
+{
+    QMap<QString, QString> attrs;
+    *ok = true;
+    int i = 0;
+    while (i < s.size()) {
+        const int eq = s.indexOf(QLatin1Char('='), i);
+        if (eq < 0) { *ok = false; break; }
+        const QString key = s.mid(i, eq - i).toUpper();
+        i = eq + 1;
+        QString value;
+        if (i < s.size() && s.at(i) == QLatin1Char('{')) {
+            ++i;
+            for (;;) {
+                if (i >= s.size()) { *ok = false; return attrs; }
+                if (s.at(i) == QLatin1Char('}')) {
+                    if (i + 1 < s.size() && s.at(i + 1) == QLatin1Char('}')) { value += QLatin1Char('}'); i += 2; continue; }
+                    ++i;
+                    break;
+                }
+                value += s.at(i++);
+            }
+            if (i < s.size() && s.at(i) != QLatin1Char(';')) { *ok = false; return attrs; }
+        } else {
+            const int semi = s.indexOf(QLatin1Char(';'), i);
+            value = s.mid(i, semi < 0 ? -1 : semi - i);
+            i = semi < 0 ? s.size() : semi;
+        }
+        if (attrs.contains(key)) *ok = false;  // a value that added an attribute twice
+        attrs.insert(key, value);
+        ++i;  // the ';'
+    }
+    return attrs;
+}
+
+// A TCP port that accepts connections and never says a word.
+struct SilentServer {
+    int fd = -1;
+    int port = 0;
+    SilentServer()
+    {
+        fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof a;
+        if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&a), len) == 0 && ::listen(fd, 8) == 0
+            && ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) == 0)
+            port = ntohs(a.sin_port);
+    }
+    ~SilentServer()
+    {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+// A loopback port nothing listens on (bound, then released).
+int ClosedPort()
+{
+    SilentServer s;
+    return s.port;
+}
+
+} // namespace
+
+// psqlODBC keeps a few hundred bytes of a connection attempt that failed; the
+// leak is the driver's, and this program only loads it in this test.
+extern "C" __attribute__((used, visibility("default"))) const char* __lsan_default_suppressions()
+{
+    return "leak:psqlodbcw.so\n";
+}
+
+class TestDb : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir home_;
+    QString iniPath_;
+
+    void writeSettings(const QMap<QString, QString>& values)
+    {
+        QFile::remove(iniPath_);
+        QSettings s(iniPath_, QSettings::IniFormat);
+        for (auto it = values.begin(); it != values.end(); ++it) s.setValue(it.key(), it.value());
+        s.sync();
+    }
+
+    // Points the settings at one back end; false (after QSKIP) when it is absent here.
+    bool useBackend(const QString& backend)
+    {
+        CloseConn();
+        ServerName.clear();
+        qunsetenv("LUMIDEX_DB_PASSWORD");
+        if (backend == QLatin1String("sqlite")) {
+            writeSettings({{"Database/Driver", "QSQLITE"}, {"Database/Catalog", "tst_db"}});
+            return true;
+        }
+        if (!HavePg()) return false;
+        QMap<QString, QString> v{{"Database/Server", Env("LUMIDEX_TEST_PG_HOST")},
+                                 {"Database/Port", Env("LUMIDEX_TEST_PG_PORT")},
+                                 {"Database/Catalog", PgDatabase(backend)},
+                                 {"Database/Login", Env("LUMIDEX_TEST_PG_USER")},
+                                 {"Database/Timeout", "10"}};
+        if (backend == QLatin1String("qpsql")) {
+            v.insert("Database/Driver", "QPSQL");
+        } else {
+            if (Env("LUMIDEX_TEST_ODBC_DRIVER").isEmpty()) return false;
+            v.insert("Database/Driver", "QODBC");
+            v.insert("Database/OdbcDriver", Env("LUMIDEX_TEST_ODBC_DRIVER"));
+        }
+        writeSettings(v);
+        qputenv("LUMIDEX_DB_PASSWORD", Env("LUMIDEX_TEST_PG_PASSWORD").toUtf8());
+        return true;
+    }
+
+    // An empty catalog on the chosen back end, connection open.
+    bool freshCatalog(const QString& backend)
+    {
+        if (backend == QLatin1String("sqlite")) {
+            QFile::remove(SqliteFilePath(QStringLiteral("tst_db")));
+            return OpenConn();
+        }
+        if (!OpenConn()) return false;
+        QSqlDatabase db = Conn();
+        QSet<QString> have;
+        for (const QString& t : db.tables()) have.insert(t.toLower());
+        QSqlQuery q(db);
+        for (const QString& t : CatalogTables())
+            if (have.contains(t) && !q.exec(QStringLiteral("DROP TABLE ") + t)) return false;
+        q.finish();
+        return CreateCatalog(db);
+    }
+
+    static void addBackends()
+    {
+        QTest::addColumn<QString>("backend");
+        QTest::newRow("sqlite") << "sqlite";
+        QTest::newRow("qpsql") << "qpsql";
+        QTest::newRow("qodbc") << "qodbc";
+    }
+
+#define USE_BACKEND()                                                                     \
+    QFETCH(QString, backend);                                                             \
+    if (!useBackend(backend)) QSKIP("no PostgreSQL test server (scripts/services.sh)"); \
+    QVERIFY(freshCatalog(backend))
+
+    int count(const QString& sql, const QVariantList& params = {})
+    {
+        if (!OpenRs(sql, params) || !Rs().moveFirst()) return -1;
+        return Rs().value(0).toInt();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(home_.isValid());
+        qputenv("XDG_DATA_HOME", home_.filePath("data").toUtf8());
+        qputenv("XDG_CONFIG_HOME", home_.filePath("config").toUtf8());
+        iniPath_ = home_.filePath("lumidex.ini");
+        qputenv("LUMIDEX_SETTINGS", iniPath_.toUtf8());
+        g_previous = qInstallMessageHandler(Capture);
+        if (!HavePg()) return;
+        // This program's own databases on the shared test server.
+        QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("tst_db_admin"));
+        admin.setHostName(Env("LUMIDEX_TEST_PG_HOST"));
+        admin.setPort(Env("LUMIDEX_TEST_PG_PORT").toInt());
+        admin.setDatabaseName(Env("LUMIDEX_TEST_PG_DB"));
+        admin.setUserName(Env("LUMIDEX_TEST_PG_USER"));
+        admin.setPassword(Env("LUMIDEX_TEST_PG_PASSWORD"));
+        QVERIFY2(admin.open(), "cannot reach the PostgreSQL test server");
+        {
+            QSqlQuery q(admin);
+            for (const char* b : {"qpsql", "qodbc"}) {
+                QVERIFY(q.prepare(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?")));
+                q.addBindValue(PgDatabase(QLatin1String(b)));
+                QVERIFY(q.exec());
+                if (!q.next()) QVERIFY(q.exec(QStringLiteral("CREATE DATABASE ") + PgDatabase(QLatin1String(b))));
+            }
+        }
+        admin.close();
+        admin = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("tst_db_admin"));
+    }
+
+    void cleanupTestCase()
+    {
+        CloseConn();
+        qInstallMessageHandler(g_previous);
+        // Nothing the program wrote may show the server's password.
+        const QString pw = Env("LUMIDEX_TEST_PG_PASSWORD");
+        if (!pw.isEmpty())
+            for (const QString& m : g_messages) QVERIFY2(!m.contains(pw), qPrintable(m));
+    }
+
+    void settingsDefaults()
+    {
+        QFile::remove(iniPath_);
+        qunsetenv("LUMIDEX_DB_PASSWORD");
+        const DbSettings s = LoadDbSettings();
+        QCOMPARE(s.driver, QStringLiteral("QSQLITE"));
+        QCOMPARE(s.catalog, QStringLiteral("exam_Quellmark"));
+        QCOMPARE(s.login, QStringLiteral("sa"));
+        QCOMPARE(s.password, QString());
+        QCOMPARE(s.timeoutSeconds, 30);
+        QCOMPARE(s.odbcDriver, QStringLiteral("FreeTDS"));
+        QCOMPARE(SuperAdminID(), QString());
+    }
+
+    void settingsFromFile()
+    {
+        writeSettings({{"Database/Driver", "qodbc"},
+                       {"Database/Server", "db.example"},
+                       {"Database/Port", "1433"},
+                       {"Database/Catalog", "scores"},
+                       {"Database/Login", "teacher"},
+                       {"Database/Password", " from file "},
+                       {"Database/Timeout", "0"},
+                       {"Admin/SuperAdminID", "000001"},
+                       {"Admin/SuperAdminName", QString::fromUtf8("王老师")}});
+        qunsetenv("LUMIDEX_DB_PASSWORD");
+        DbSettings s = LoadDbSettings();
+        QCOMPARE(s.driver, QStringLiteral("QODBC"));
+        QCOMPARE(s.server, QStringLiteral("db.example"));
+        QCOMPARE(s.port, 1433);
+        QCOMPARE(s.catalog, QStringLiteral("scores"));
+        QCOMPARE(s.login, QStringLiteral("teacher"));
+        QCOMPARE(s.password, QStringLiteral(" from file "));
+        QCOMPARE(s.timeoutSeconds, 30);  // 0 would mean "wait for ever"
+        QCOMPARE(SuperAdminID(), QStringLiteral("000001"));
+        QCOMPARE(SuperAdminName(), QString::fromUtf8("王老师"));
+        qputenv("LUMIDEX_DB_PASSWORD", "from env");
+        QCOMPARE(LoadDbSettings().password, QStringLiteral("from env"));
+        qunsetenv("LUMIDEX_DB_PASSWORD");
+    }
+
+    void odbcConnectionString_data()
+    {
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("catalog");
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("plain") << "db1" << "exam_Quellmark" << "sa" << "secret";
+        QTest::newRow("semicolon adds no attribute") << "db1" << "exam" << "sa" << "x;DATABASE=master";
+        QTest::newRow("closing brace") << "db1" << "exam" << "sa" << "a}b;c";
+        QTest::newRow("brace pair and equals") << "db1" << "exam" << "sa" << "{=}}";
+        QTest::newRow("leading brace") << "db1" << "exam" << "sa" << "{abc";
+        QTest::newRow("blanks kept") << "db1" << "exam" << "sa" << " pw ";
+        QTest::newRow("empty password") << "db1" << "exam" << "sa" << "";
+        QTest::newRow("instance name") << "host\\SQLEXPRESS" << "exam" << "sa" << "pw";
+        QTest::newRow("hostile login and catalog") << "db1" << "e};PWD={x" << "sa;UID=root" << "pw";
+        QTest::newRow("default server") << "" << "exam" << "sa" << "pw";
+    }
+    void odbcConnectionString()
+    {
+        QFETCH(QString, server);
+        QFETCH(QString, catalog);
+        QFETCH(QString, login);
+        QFETCH(QString, password);
+        DbSettings s;
+        s.odbcDriver = QStringLiteral("FreeTDS");
+        s.catalog = catalog;
+        s.login = login;
+        s.password = password;
+        s.port = 1433;
+        bool ok = false;
+        const QMap<QString, QString> a = ParseOdbc(OdbcConnectionString(s, server), &ok);
+        QVERIFY(ok);
+        QCOMPARE(a.keys(), (QStringList{"DATABASE", "DRIVER", "PORT", "PWD", "SERVER", "UID"}));
+        QCOMPARE(a.value("DRIVER"), QStringLiteral("FreeTDS"));
+        QCOMPARE(a.value("SERVER"), server.isEmpty() ? QStringLiteral("localhost") : server);
+        QCOMPARE(a.value("PORT"), QStringLiteral("1433"));
+        QCOMPARE(a.value("DATABASE"), catalog);
+        QCOMPARE(a.value("UID"), login);
+        QCOMPARE(a.value("PWD"), password);
+    }
+
+    void sqliteFileStaysInDataFolder_data()
+    {
+        QTest::addColumn<QString>("catalog");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("default") << "exam_Quellmark" << true;
+        QTest::newRow("parent folder") << "../escape" << false;
+        QTest::newRow("sub folder") << "a/b" << false;
+        QTest::newRow("hidden") << ".hidden" << false;
+        QTest::newRow("absolute") << "/tmp/x" << false;
+    }
+    void sqliteFileStaysInDataFolder()
+    {
+        QFETCH(QString, catalog);
+        QFETCH(bool, accepted);
+        const QString path = SqliteFilePath(catalog);
+        QCOMPARE(!path.isEmpty(), accepted);
+        if (accepted) QVERIFY(path.startsWith(DataFolder() + QLatin1Char('/')));
+    }
+
+    void catalogNames()
+    {
+        QCOMPARE(CatalogTables().size(), 19);
+        QCOMPARE(AnalyseTable(0), QStringLiteral("exam_analyse_00"));
+        QCOMPARE(AnalyseTable(6), QStringLiteral("exam_analyse_06"));
+        QCOMPARE(AnalyseTable(7), QString());
+        QCOMPARE(ExperimentTable(1), QStringLiteral("exam_experiment_01"));
+        QCOMPARE(ExperimentTable(10), QStringLiteral("exam_experiment_10"));
+        QCOMPARE(ExperimentTable(0), QString());
+    }
+
+    void unknownDriverFails()
+    {
+        writeSettings({{"Database/Driver", "QMYSQL3"}});
+        g_messages.clear();
+        QVERIFY(!OpenConn());
+        QVERIFY(!OpenRs(QStringLiteral("SELECT 1")));
+        QVERIFY(!g_messages.isEmpty());
+    }
+
+    void catalogCreatedAndReopened_data() { addBackends(); }
+    void catalogCreatedAndReopened()
+    {
+        USE_BACKEND();
+        QSet<QString> have;
+        for (const QString& t : Conn().tables()) have.insert(t.toLower());
+        for (const QString& t : CatalogTables()) QVERIFY2(have.contains(t), qPrintable(t));
+        // The connection keeps no password once it is open.
+        QVERIFY(!Conn().databaseName().contains(LoadDbSettings().password) || LoadDbSettings().password.isEmpty());
+        QCOMPARE(Conn().password(), QString());
+        QVERIFY(ExecSql(QStringLiteral("INSERT INTO user_info (UserID, UserName, Class, Ifadmin) VALUES (?, ?, ?, ?)"),
+                        {QStringLiteral("0012"), QString::fromUtf8("张三"), QStringLiteral("数学1班"), 1}));
+        CloseConn();
+        QVERIFY(OpenConn());
+        QSqlDatabase db = Conn();
+        QVERIFY(CreateCatalog(db));  // a second creation changes nothing
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM user_info")), 1);
+        QVERIFY(OpenRs(QStringLiteral("SELECT Ifadmin FROM user_info WHERE Ifadmin <> ?"), {0}));
+        QVERIFY(Rs().moveFirst());
+        QCOMPARE(Rs().value(0).toInt(), 1);
+    }
+
+    void valuesTravelAsData_data() { addBackends(); }
+    void valuesTravelAsData()
+    {
+        USE_BACKEND();
+        const QStringList values{QStringLiteral("0012"), QString::fromUtf8("张三"), QStringLiteral("O'Brien"),
+                                 QStringLiteral("50%_off"), QStringLiteral("x'); DROP TABLE user_info; --"),
+                                 QStringLiteral("?"), QStringLiteral(" padded ")};
+        int id = 100;
+        for (const QString& v : values) {
+            const QString uid = QStringLiteral("%1").arg(id++, 4, 10, QLatin1Char('0'));
+            QVERIFY2(ExecSql(QStringLiteral("INSERT INTO user_info (UserID, UserName, Department) VALUES (?, ?, ?)"), {uid, v, v}),
+                     qPrintable(v));
+        }
+        for (const QString& v : values) {
+            QVERIFY(OpenRs(QStringLiteral("SELECT UserID, UserName FROM user_info WHERE UserName = ? AND Department = ?"), {v, v}));
+            QVERIFY2(Rs().moveFirst(), qPrintable(v));
+            QCOMPARE(Rs().value(QStringLiteral("UserName")).toString(), v);
+            QVERIFY(Rs().moveNext());
+            QVERIFY(Rs().eof());
+        }
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM user_info")), values.size());
+        // "%" in a value is a LIKE pattern only where the statement makes it one.
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM user_info WHERE UserName = ?"), {QStringLiteral("50%")}), 0);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM user_info WHERE UserID LIKE ?"), {QStringLiteral("010%")}), 7);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM user_info WHERE UserID LIKE ?"), {QStringLiteral("0100%")}), 1);
+        // A leading zero stays: "0100" is not the number 100.
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM user_info WHERE UserID = ?"), {QStringLiteral("100")}), 0);
+        QVERIFY(OpenRs(QStringLiteral("SELECT UserID FROM user_info WHERE UserName = ?"), {QStringLiteral("0012")}));
+        QVERIFY(Rs().moveFirst());
+        QCOMPARE(Rs().value(0).toString(), QStringLiteral("0100"));
+    }
+
+    void userIdIsOneColumn_data() { addBackends(); }
+    void userIdIsOneColumn()
+    {
+        USE_BACKEND();
+        QVERIFY(ExecSql(QStringLiteral("INSERT INTO user_info (UserID, UserName, Class) VALUES (?, ?, ?)"),
+                        {QStringLiteral("0012"), QStringLiteral("Li"), QStringLiteral("C1")}));
+        QVERIFY(ExecSql(QStringLiteral("INSERT INTO exam_analyse_03 (UserID, Testid, Score, T3_1, T3_0) VALUES (?, ?, ?, ?, ?)"),
+                        {QStringLiteral("0012"), QStringLiteral("t1"), 87.5, 62.5, 100.0}));
+        QVERIFY(ExecSql(QStringLiteral("INSERT INTO exam_analyse_03 (Userid, score) VALUES (?, ?)"), {QStringLiteral("9999"), 10}));
+        QVERIFY(OpenRs(QStringLiteral("SELECT user_info.UserID, UserName, score, T3_1, T3_0 FROM user_info "
+                                      "INNER JOIN exam_analyse_03 ON user_info.UserID = exam_analyse_03.Userid WHERE Class = ?"),
+                       {QStringLiteral("C1")}));
+        QVERIFY(Rs().moveFirst());
+        QCOMPARE(Rs().value(QStringLiteral("Userid")).toString(), QStringLiteral("0012"));
+        QCOMPARE(Rs().value(QStringLiteral("USERID")).toString(), QStringLiteral("0012"));
+        QCOMPARE(Rs().value(2).toDouble(), 87.5);
+        QCOMPARE(Rs().value(QStringLiteral("Score")).toDouble(), 87.5);
+        QCOMPARE(Rs().value(3).toDouble(), 62.5);
+        QCOMPARE(Rs().value(4).toDouble(), 100.0);
+        QVERIFY(!Rs().value(5).isValid());
+        QVERIFY(!Rs().value(QStringLiteral("nosuch")).isValid());
+        QVERIFY(Rs().moveNext());
+        QVERIFY(Rs().eof());
+        QVERIFY(!Rs().value(0).isValid());
+        QVERIFY(!Rs().moveNext());
+        // An empty result opens but has no first record.
+        QVERIFY(OpenRs(QStringLiteral("SELECT UserID FROM user_info WHERE Class = ?"), {QStringLiteral("none")}));
+        QVERIFY(Rs().isOpen());
+        QVERIFY(!Rs().moveFirst());
+        QVERIFY(Rs().eof());
+    }
+
+    void rejectedStatementFails_data() { addBackends(); }
+    void rejectedStatementFails()
+    {
+        USE_BACKEND();
+        g_messages.clear();
+        QVERIFY(!OpenRs(QStringLiteral("SELECT nosuch FROM user_info WHERE UserID = ?"), {QStringLiteral("1")}));
+        QVERIFY(!Rs().isOpen());
+        QVERIFY(!Rs().moveFirst());
+        QVERIFY(!ExecSql(QStringLiteral("INSERT INTO no_such_table (a) VALUES (?)"), {1}));
+        QVERIFY(!ExecSql(QStringLiteral("DELETE FROM user_info WHERE UserID = ?"), {}));  // a parameter missing
+        QVERIFY(!ExecSql(QString()));
+        QVERIFY(!g_messages.isEmpty());  // the cause went to the warning output
+        // A duplicate key is the server's refusal too.
+        QVERIFY(ExecSql(QStringLiteral("INSERT INTO user_info (UserID) VALUES (?)"), {QStringLiteral("1")}));
+        QVERIFY(!ExecSql(QStringLiteral("INSERT INTO user_info (UserID) VALUES (?)"), {QStringLiteral("1")}));
+        // The connection is still good afterwards.
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM user_info")), 1);
+    }
+
+    void closedConnection_data() { addBackends(); }
+    void closedConnection()
+    {
+        USE_BACKEND();
+        QVERIFY(OpenConn());  // already open and usable: kept
+        QVERIFY(ExecSql(QStringLiteral("INSERT INTO user_info (UserID) VALUES (?)"), {QStringLiteral("7")}));
+        QVERIFY(OpenRs(QStringLiteral("SELECT UserID FROM user_info")));
+        QVERIFY(Rs().isOpen());
+        CloseConn();
+        QVERIFY(!Rs().isOpen());  // closing the connection closes the recordset
+        QVERIFY(!Rs().value(0).isValid());
+        QVERIFY(!ExecSql(QStringLiteral("DELETE FROM user_info WHERE UserID = ?"), {QStringLiteral("7")}));
+        CloseConn();
+        CloseConn();
+        // OpenRs opens the connection itself; the row is still there.
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM user_info WHERE UserID = ?"), {QStringLiteral("7")}), 1);
+        // ExecSql on the connection OpenRs left open.
+        QVERIFY(ExecSql(QStringLiteral("DELETE FROM user_info WHERE UserID = ?"), {QStringLiteral("7")}));
+        QCOMPARE(Rs().rowsAffected(), 1);
+        QVERIFY(!Rs().isOpen());
+    }
+
+    void wrongPasswordFails_data()
+    {
+        QTest::addColumn<QString>("backend");
+        QTest::newRow("qpsql") << "qpsql";
+        QTest::newRow("qodbc") << "qodbc";
+    }
+    void wrongPasswordFails()
+    {
+        QFETCH(QString, backend);
+        if (!useBackend(backend)) QSKIP("no PostgreSQL test server (scripts/services.sh)");
+        const QString wrong = QStringLiteral("Wr0ng;pa}ss{w=rd");
+        qputenv("LUMIDEX_DB_PASSWORD", wrong.toUtf8());
+        g_messages.clear();
+        QVERIFY(!OpenConn());
+        QVERIFY(!OpenRs(QStringLiteral("SELECT COUNT(*) FROM user_info")));
+        QVERIFY(!Rs().isOpen());
+        QVERIFY(!ExecSql(QStringLiteral("DELETE FROM user_info")));
+        QVERIFY(!g_messages.isEmpty());
+        for (const QString& m : g_messages) {
+            QVERIFY2(!m.contains(wrong), qPrintable(m));
+            QVERIFY2(!m.contains(QStringLiteral("pa}ss")), qPrintable(m));
+        }
+        // The right password works again in the same process.
+        qputenv("LUMIDEX_DB_PASSWORD", Env("LUMIDEX_TEST_PG_PASSWORD").toUtf8());
+        QVERIFY(OpenConn());
+    }
+
+    // No server needed: a refused port and one that never answers.
+    void unreachableServerFailsInTime_data()
+    {
+        QTest::addColumn<QString>("driver");
+        QTest::addColumn<bool>("silent");
+        QTest::newRow("qpsql refused") << "QPSQL" << false;
+        QTest::newRow("qpsql silent") << "QPSQL" << true;
+        QTest::newRow("qodbc refused") << "QODBC" << false;
+        QTest::newRow("qodbc silent") << "QODBC" << true;
+    }
+    void unreachableServerFailsInTime()
+    {
+        QFETCH(QString, driver);
+        QFETCH(bool, silent);
+        QString odbc = Env("LUMIDEX_TEST_ODBC_DRIVER");
+        if (odbc.isEmpty()) odbc = QStringLiteral("PostgreSQL Unicode");
+        if (!QSqlDatabase::isDriverAvailable(driver)) QSKIP("Qt SQL driver not installed");
+        CloseConn();
+        SilentServer server;
+        QVERIFY(server.port > 0);
+        const int port = silent ? server.port : ClosedPort();
+        writeSettings({{"Database/Driver", driver},
+                       {"Database/Server", "127.0.0.1"},
+                       {"Database/Port", QString::number(port)},
+                       {"Database/Catalog", "nowhere"},
+                       {"Database/Login", "nobody"},
+                       {"Database/Timeout", "3"},
+                       {"Database/OdbcDriver", odbc}});
+        qputenv("LUMIDEX_DB_PASSWORD", "unused-pw");
+        QElapsedTimer t;
+        t.start();
+        QVERIFY(!OpenConn());
+        QVERIFY2(t.elapsed() < 15000, qPrintable(QString::number(t.elapsed())));
+        QVERIFY(!OpenRs(QStringLiteral("SELECT 1")));
+        QVERIFY(!ExecSql(QStringLiteral("SELECT 1")));
+        qunsetenv("LUMIDEX_DB_PASSWORD");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDb)
+#include "tst_db.moc"
