@@ -1,4 +1,9 @@
 #include "shell/ui/forms.h"
 
+#include "experiments/graphics/frmshiyan77.h"
+
 // The windows of this experiment that are opened by name.
-void RegisterGraphicsWindows() {}
+void RegisterGraphicsWindows()
+{
+    RegisterForm(QStringLiteral("Frmshiyan77"), [] { return ShowForm<Frmshiyan77>(); });
+}

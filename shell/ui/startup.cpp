@@ -1,26 +1,18 @@
 #include "shell/ui/startup.h"
 
+#include "shell/ui/artwork.h"
 #include "shell/ui/forms.h"
+#include "shell/ui/frmxdsy.h"
+#include "shell/ui/frmzhongxjj.h"
 
 #include <QApplication>
 #include <QFont>
-#include <QFontDatabase>
 #include <QWidget>
 
 void RegisterShellWindows()
 {
-    RegisterForm(QStringLiteral("Frmxdsy"), [] {
-        static QPointer<QWidget> w;
-        if (!w) {
-            w = new QWidget;
-            w->setAttribute(Qt::WA_DeleteOnClose);
-            w->setWindowTitle(QStringLiteral("Lumidex"));
-            w->setObjectName(QStringLiteral("Frmxdsy"));
-            w->resize(800, 600);
-        }
-        w->show();
-        return w.data();
-    });
+    RegisterForm(QStringLiteral("Frmxdsy"), [] { return ShowForm<Frmxdsy>(); });
+    RegisterForm(QStringLiteral("Frmzhongxjj"), [] { return ShowForm<Frmzhongxjj>(); });
 }
 
 void SetupApplication(QApplication& app)
@@ -33,6 +25,7 @@ void SetupApplication(QApplication& app)
     f.setFamilies({QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC"), f.family()});
     f.setPointSize(9);
     app.setFont(f);
+    app.setWindowIcon(WindowIcon());
 }
 
-void ShowStartWindow() { ShowFormByName(QStringLiteral("Frmxdsy")); }
+void ShowStartWindow() { ShowForm<Frmxdsy>(); }

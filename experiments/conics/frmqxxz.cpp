@@ -1,0 +1,51 @@
+#include "experiments/conics/frmqxxz.h"
+
+#include "shell/session.h"
+#include "shell/twips.h"
+
+namespace {
+constexpr double kHeaderHeightTw = 1095;
+constexpr double kFrameHeightTw = 27415;
+
+QFont headerLabelFont()
+{
+    QFont f = HeaderFont();
+    f.setPointSizeF(14.25);
+    f.setBold(true);
+    return f;
+}
+} // namespace
+
+frmqxxz::frmqxxz(QWidget* parent)
+    : TaskSheet(QStringLiteral("frmqxxz"), QStringLiteral("二次曲线几何性质的研究"), parent)
+{
+    VScroll4 = VScroll1;
+    SetControlName(VScroll4, QStringLiteral("VScroll4"));
+    Frame1->setBackground(QColor(192, 192, 255));
+    Picture1->setFont(headerLabelFont());
+    Label5_4 = PlaceLabel(Picture1, QStringLiteral("Label5"), 4, QStringLiteral("姓名"), 3720, 300, 855);
+    Label5_7 = PlaceLabel(Picture1, QStringLiteral("Label5"), 7, QStringLiteral("班级"), 720, 300, 855);
+    LblName = PlaceLabel(Picture1, QStringLiteral("LblName"), -1, QString(), 4680, 310, 1935);
+    LblClass = PlaceLabel(Picture1, QStringLiteral("LblClass"), -1, QString(), 1680, 310, 1935);
+    SetForeColor(LblName, QColor(0, 0, 255));
+    SetForeColor(LblClass, QColor(0, 0, 255));
+    Form_Load();
+}
+
+void frmqxxz::Form_Load()
+{
+    const double w = ScreenWidthTw(), h = ScreenHeightTw();
+    SetWindowRectTw(this, 0, 0, w, 2 * h);
+    SetGeometryTw(Picture1, 0, 0, w, kHeaderHeightTw);
+    const double below = TopTw(Picture1) + HeightTw(Picture1);
+    const double barW = PxToTw(VScroll4->sizeHint().width());
+    SetGeometryTw(VScroll4, w - barW - 140, below - 20, barW, h - HeightTw(Picture1) - 900);
+    VScroll4->setup(0, 14000, 100, 300, 0);
+    SetGeometryTw(Frame1, 0, below, w - barW, kFrameHeightTw);
+    SetGeometryTw(Picture2, LeftTw(Picture1), below - 80, w, h - HeightTw(Picture1));
+    Frame1->lower();
+    Picture1->raise();
+    VScroll4->raise();
+    SetCaption(LblName, LoginName);
+    SetCaption(LblClass, LoginClass);
+}
