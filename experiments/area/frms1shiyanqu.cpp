@@ -50,11 +50,22 @@ QPushButton* Button(QWidget* parent, const QString& name, const QString& text, d
     return b;
 }
 
-// Bracket fragments around the component labels; the row content only gives
-// the brackets the height of the two labels.
-const char* const kAlphaOpen = "\\alpha = \\left( \\mat{\\ \\\\ \\ } \\right.";
-const char* const kBetaOpen = "\\left. \\mat{\\ \\\\ \\ } \\right) , \\beta = \\left( \\mat{\\ \\\\ \\ } \\right.";
-const char* const kClose = "\\left. \\mat{\\ \\\\ \\ } \\right) ,";
+// Bracket fragments around the component labels: the invisible column only
+// gives the brackets the height of the two labels they enclose.
+const char* const kAlphaOpen = R"(\alpha = \left( \phantom{\mat{0 \\ 0 \\ 0}} \right.)";
+const char* const kBetaOpen = R"(\left. \phantom{\mat{0 \\ 0 \\ 0}} \right) , \beta = \left( \phantom{\mat{0 \\ 0 \\ 0}} \right.)";
+const char* const kClose = R"(\left. \phantom{\mat{0 \\ 0 \\ 0}} \right) ,)";
+
+// The vectors' components lie in two rows from 1320 to 2295 twips; a bracket
+// fragment is centred on them whatever height its formula comes out at.
+constexpr double kVectorMiddleTw = (1320 + 1920 + 375) / 2.0;
+
+FormulaView* Fragment(QWidget* parent, int index, const char* markup, double leftTw)
+{
+    FormulaView* f = PlaceFormula(parent, QStringLiteral("OLE1"), index, QString::fromUtf8(markup), leftTw, 1080);
+    MoveTw(f, leftTw, kVectorMiddleTw - HeightTw(f) / 2);
+    return f;
+}
 
 }  // namespace
 
@@ -80,9 +91,9 @@ Frms1shiyanqu::Frms1shiyanqu(QWidget* parent) : QWidget(parent)
 
     // Its column vectors, D and S.
     Label4[11] = PlaceLabel(this, "Label4", 11, QStringLiteral("则行列式 D 的两个列向量分别为"), 120, 1605);
-    OLE1[4] = PlaceFormula(this, "OLE1", 4, QString::fromUtf8(kAlphaOpen), 3960, 1080);
-    OLE1[5] = PlaceFormula(this, "OLE1", 5, QString::fromUtf8(kBetaOpen), 5280, 1080);
-    OLE1[6] = PlaceFormula(this, "OLE1", 6, QString::fromUtf8(kClose), 7080, 1080);
+    OLE1[4] = Fragment(this, 4, kAlphaOpen, 3960);
+    OLE1[5] = Fragment(this, 5, kBetaOpen, 5280);
+    OLE1[6] = Fragment(this, 6, kClose, 7080);
     const double labyLeft[4] = {4680, 6480, 4680, 6480};
     const double labyTop[4] = {1320, 1320, 1920, 1920};
     for (int n = 0; n < 4; ++n) {
@@ -119,6 +130,12 @@ Frms1shiyanqu::Frms1shiyanqu(QWidget* parent) : QWidget(parent)
     Text1[9] = Box(this, 9, 10140, 2760, 900, 375);
     Text1[8] = Box(this, 8, 9120, 3240, 900, 375);
     Text1[6] = Box(this, 6, 10140, 3240, 900, 375);
+    // Disabled only so they cannot be typed into: the results must stay legible.
+    for (int n : {10, 9, 8, 6}) {
+        QPalette p = Text1[n]->palette();
+        p.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
+        Text1[n]->setPalette(p);
+    }
     Line1[3] = Bar(this, 3, 9000, 2760, 3600);
     Line1[2] = Bar(this, 2, 11160, 2760, 3600);
 

@@ -49,7 +49,8 @@ hlsjs::hlsjs(QWidget* parent) : QWidget(parent)
     Bar(this, QStringLiteral("Line2"), 3600, 360, 1680);
     Label1 = PlaceLabel(this, QStringLiteral("Label1"), -1, QString(), 3840, 920);
 
-    Command1 = PlaceButton(this, QStringLiteral("Command1"), -1, QStringLiteral("计  算"), 2520, 2400, 1700, 500);
+    // A little left of its designed 2520 so the two buttons do not overlap.
+    Command1 = PlaceButton(this, QStringLiteral("Command1"), -1, QStringLiteral("计  算"), 2400, 2400, 1700, 500);
     Command2 = PlaceButton(this, QStringLiteral("Command2"), -1, QStringLiteral("退  出"), 4200, 2400, 1700, 500);
     for (QPushButton* b : {Command1, Command2}) SetBackColor(b, kWindowColor);
     connect(Command1, &QPushButton::clicked, this, &hlsjs::Command1_Click);

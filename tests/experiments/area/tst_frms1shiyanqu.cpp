@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+void RegisterAreaWindows();
+
 namespace {
 
 QString Box(QWidget* w, int n) { return Find<QLineEdit>(w, "Text1", n)->text(); }
@@ -273,6 +275,22 @@ private slots:
         // Every control lies inside the window.
         for (QWidget* c : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             QVERIFY2(w->rect().contains(c->geometry()), qPrintable(c->objectName()));
+    }
+
+    void openedByNameKeepsItsState()
+    {
+        RegisterAreaWindows();
+        auto* w = qobject_cast<Frms1shiyanqu*>(ShowFormByName("Frms1shiyanqu"));
+        QVERIFY(w);
+        Type(w, 0, "7");
+        QCOMPARE(ShowFormByName("Frms1shiyanqu"), static_cast<QWidget*>(w));
+        QCOMPARE(Box(w, 0), QStringLiteral("7"));
+        w->close();
+        Settle();
+        w = qobject_cast<Frms1shiyanqu*>(ShowFormByName("Frms1shiyanqu"));
+        QVERIFY(w);
+        QVERIFY(Box(w, 0).isEmpty());
+        QVERIFY(qobject_cast<hlsjs*>(ShowFormByName("hlsjs")));
     }
 
     void calculatorOpensOnce()
