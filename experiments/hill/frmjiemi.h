@@ -1,11 +1,13 @@
 #pragma once
-// The deciphering step window: one letter of task 2 spelled out step by step.
+// The deciphering step window: how task 2 of the sheet turned one cipher
+// letter back into its plain letter, with the student's own key and letter.
 #include <QLabel>
 #include <QWidget>
+#include <array>
 
 class Frmjiemi : public QWidget {
     Q_OBJECT
 public:
     explicit Frmjiemi(QWidget* parent = nullptr);
-    QLabel* Label1[11] = {};
+    std::array<QLabel*, 11> Label1{};
 };
