@@ -1,4 +1,8 @@
+#include "experiments/linsys/frmfangchengzu.h"
 #include "shell/ui/forms.h"
 
 // The windows of this experiment that are opened by name.
-void RegisterLinsysWindows() {}
+void RegisterLinsysWindows()
+{
+    RegisterForm(QStringLiteral("Frmfangchengzu"), [] { return ShowForm<Frmfangchengzu>(); });
+}

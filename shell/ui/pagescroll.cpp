@@ -17,11 +17,13 @@ PageScrollBar::~PageScrollBar()
 
 void PageScrollBar::setup(int min, int max, int smallChange, int largeChange, int value)
 {
-    blockSignals(true);
+    // The range is set quietly; only the value reports a change (unless the
+    // caller blocked signals to set up a page without moving it).
+    const bool wasBlocked = blockSignals(true);
     setRange(min, max);
     setSingleStep(smallChange);
     setPageStep(largeChange);
-    blockSignals(false);
+    blockSignals(wasBlocked);
     setValue(value);
 }
 

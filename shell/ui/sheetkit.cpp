@@ -116,6 +116,7 @@ void SetBackColor(QWidget* w, const QColor& c)
     w->setPalette(p);
     if (qobject_cast<QLabel*>(w)) {
         w->setAttribute(Qt::WA_TranslucentBackground, false);
+        w->setAttribute(Qt::WA_NoSystemBackground, false);
         w->setAutoFillBackground(true);
     }
 }

@@ -1,0 +1,58 @@
+#pragma once
+// Experiment 3: the traffic data, the reference system and the marking, as
+// plain functions over the texts of the sheet's boxes.
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <vector>
+
+namespace linsys {
+
+constexpr int kRows = 6;
+constexpr int kCols = 8;
+using TextMatrix = std::array<std::array<QString, kCols>, kRows>;  // [row][col], 0-based
+using Flows = std::array<int, 9>;
+
+// Accepted wordings: 0..16 the reason in question (2), 17..22 the remedy.
+const QStringList& Phrases();
+// The basis of the homogeneous traffic system, x6 and x7 free: [row][col].
+extern const int kBasis[7][2];
+
+// Nine recorded flows 100, 150, ..., 550, each drawn on its own.
+Flows GenerateFlows();
+// The reference augmented matrix from the red boxes' texts T0..T8.
+TextMatrix BuildReference(const QStringList& text3);
+// Column 8 of the reference from the red boxes as they stand.
+void ApplyLastColumn(TextMatrix& ref, const QStringList& text3);
+// How many red boxes differ (numerically) from the generated flows.
+int CountChangedFlows(const QStringList& text3, const Flows& flow0);
+// Whether the recorded flows balance the network as a whole.
+bool FlowsConsistent(const QStringList& text3);
+
+// Reduces a matrix of typed cells to reduced row echelon form, in place, as
+// canonical fraction texts. False (matrix untouched) when a cell is not a
+// number the row reduction accepts.
+bool ReduceCells(TextMatrix& m);
+
+// The texts of every scored box at submit time.
+struct Answers {
+    QStringList text1;  // Text1(0..9)
+    QStringList text2;  // Text2(0..7); index 0 unused
+    QStringList text3;  // Text3(0..8)
+    QStringList text4;  // Text4(0..68)
+};
+
+struct Marks {
+    int score = 0;
+    std::array<bool, 10> green1{};  // Text1 boxes that passed
+    std::array<bool, 10> white1{};  // Text1 boxes painted white (question 2's amounts)
+    bool balance = false;           // Text2(1..7)
+    bool matrix = false;            // Text4(0..47)
+    bool basis = false;             // Text4(48..61)
+    bool particular = false;        // Text4(62..68)
+    TextMatrix reducedReference;    // the reference after reduction (as the sheet keeps it)
+};
+
+Marks Mark(const Answers& a, const TextMatrix& reference);
+
+} // namespace linsys

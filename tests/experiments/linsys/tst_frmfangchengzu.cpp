@@ -1,0 +1,150 @@
+#include "experiments/linsys/frmfangchengzu.h"
+#include "shell/numbers.h"
+#include "shell/twips.h"
+#include "shell/ui/msgbox.h"
+#include "support_linsys.h"
+#include "testkit.h"
+
+#include <QTest>
+
+class TestFrmfangchengzu : public QObject {
+    Q_OBJECT
+
+    Frmfangchengzu* open(std::unique_ptr<ScriptedRandom>& script)
+    {
+        script = std::make_unique<ScriptedRandom>(fixture::flowDraws());
+        auto* w = ShowForm<Frmfangchengzu>();
+        if (!QTest::qWaitForWindowExposed(w)) qWarning("window not exposed");
+        return w;
+    }
+
+private slots:
+    void init() { SetScreenOverride(QSize(1024, 768)); }
+    void cleanup()
+    {
+        if (IsFormLoaded<Frmfangchengzu>()) LoadForm<Frmfangchengzu>()->close();
+        Settle();
+        SetScreenOverride(QSize());
+    }
+
+    void loadState()
+    {
+        std::unique_ptr<ScriptedRandom> s;
+        auto* w = open(s);
+        QVERIFY(w->Picture2->isVisible());
+        QVERIFY(w->Command1->isEnabled());
+        QVERIFY(!w->Command2->isEnabled());
+        QVERIFY(!w->Command3->isEnabled());
+        QCOMPARE(w->windowTitle(), QStringLiteral("线性方程组的应用"));
+        QVERIFY(w->height() <= 768);
+        // Typing into a red box before any generate changes nothing.
+        MsgRecorder rec;
+        for (int i = 0; i < 5; ++i) {
+            w->Text3[i]->setFocus();
+            QTest::keyClicks(w->Text3[i], "7");
+        }
+        QVERIFY(rec.records.isEmpty());
+        Shot(w, "linsys-cover");
+    }
+
+    void guardOnRedBoxes()
+    {
+        std::unique_ptr<ScriptedRandom> s;
+        auto* w = open(s);
+        w->Command1_Click();
+        QCOMPARE(w->Text3[0]->text(), QStringLiteral("400"));
+        MsgRecorder rec;
+        auto type = [&](int i, const QString& t) {
+            w->Text3[i]->selectAll();
+            QTest::keyClicks(w->Text3[i], t);
+        };
+        type(0, "450");
+        type(1, "250");
+        type(2, "0250");
+        QVERIFY(rec.records.isEmpty());
+        QCOMPARE(w->refB[0][7], QStringLiteral(" 750"));
+        type(2, "200");  // back to its generated value: uncounted
+        type(3, "350");
+        QVERIFY(rec.records.isEmpty());
+        type(4, "1");  // a fourth change
+        QCOMPARE(rec.texts(), QStringList{QStringLiteral("您修改的数据已超过3个，请重新修改！！")});
+        QCOMPARE(rec.records[0].title, QStringLiteral("Lumidex"));
+        for (int i = 0; i < 9; ++i) QCOMPARE(w->Text3[i]->text(), SignedText(w->flow0[i]));
+        QCOMPARE(w->refB[0][7], QStringLiteral(" 700"));
+    }
+
+    void enterMovesThroughTheGrid()
+    {
+        std::unique_ptr<ScriptedRandom> s;
+        auto* w = open(s);
+        w->Command1_Click();
+        w->activateWindow();
+        w->Text4[5]->setFocus();
+        QTest::keyClick(w->Text4[5], Qt::Key_Return);
+        QVERIFY(w->Text4[6]->hasFocus());
+        w->Text4[47]->setFocus();
+        QTest::keyClick(w->Text4[47], Qt::Key_Enter);
+        QVERIFY(w->Text4[48]->hasFocus());
+        w->Text4[68]->setFocus();
+        QTest::keyClick(w->Text4[68], Qt::Key_Return);
+        QVERIFY(w->Text4[68]->hasFocus());
+    }
+
+    void fullRound()
+    {
+        std::unique_ptr<ScriptedRandom> s;
+        auto* w = open(s);
+        w->Command1_Click();
+        QVERIFY(!w->Picture2->isVisible());
+        QVERIFY(!w->Command1->isEnabled() && w->Command2->isEnabled() && w->Command3->isEnabled());
+        const linsys::Answers a = fixture::perfect();
+        for (int i = 0; i < 10; ++i) w->Text1[i]->setText(a.text1[i]);
+        for (int k = 1; k <= 7; ++k) w->Text2[k]->setText(a.text2[k]);
+        for (int i = 0; i < 69; ++i) w->Text4[i]->setText(a.text4[i]);
+        w->Text4[62]->setText("1");  // one wrong entry of the particular solution
+        Shot(w, "linsys-typed");
+        w->Command2_Click();
+        QCOMPARE(Find<QLabel>(w, "Label5", 6)->text(), QStringLiteral(" 90"));
+        QCOMPARE(BackColor(w->Text4[0]), QColor(0, 250, 0));
+        QCOMPARE(BackColor(w->Text4[62]), QColor(250, 0, 0));
+        QCOMPARE(BackColor(w->Text1[5]), QColor(255, 255, 255));
+        QCOMPARE(BackColor(w->Text2[1]), QColor(0, 250, 0));
+        QVERIFY(w->Command1->isEnabled() && !w->Command2->isEnabled() && w->Command3->isEnabled());
+        w->VScroll1->setValue(17000);
+        Shot(w, "linsys-marked");
+    }
+
+    void scrolling()
+    {
+        std::unique_ptr<ScriptedRandom> s;
+        auto* w = open(s);
+        const double top0 = w->frameTopTw();
+        QCOMPARE(top0, 975.0);
+        w->VScroll1->setValue(1000);
+        // Positions are whole pixels: within one pixel (15 twips) of the twips asked for.
+        QVERIFY(qAbs(w->frameTopTw() - -200.0) < 15);
+        // One wheel notch with the bar focused moves the page by 300 twips.
+        w->activateWindow();
+        w->VScroll1->setFocus();
+        QWheelEvent e(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w->Frame1, &e);
+        QVERIFY(qAbs(w->frameTopTw() - -500.0) < 15);
+        QCOMPARE(w->VScroll1->value(), 1300);
+    }
+
+    void networkAt1920()
+    {
+        SetScreenOverride(QSize(1920, 1080));
+        std::unique_ptr<ScriptedRandom> s;
+        auto* w = open(s);
+        w->Command1_Click();
+        w->VScroll1->setValue(15600);
+        Shot(w, "linsys-network-1920");
+        w->VScroll1->setValue(20800);
+        Shot(w, "linsys-matrix-1920");
+    }
+};
+
+QTEST_MAIN(TestFrmfangchengzu)
+#include "tst_frmfangchengzu.moc"
