@@ -64,27 +64,29 @@ Frmjisuanqi::Frmjisuanqi(QWidget* parent) : QWidget(parent)
 
     // Section 1: ( A ) ( B ) = ( AB ).
     double mid1 = kTop1 + (kRowPitch + kCellHeight) / 2;
-    double x = grid(360, kTop1, 2, 2, 600, 540, [&](int i, int j, double l, double t) {
-        Text1[2 * i + j] = box(QStringLiteral("Text1"), 2 * i + j, l, t, 540);
+    double x = grid(360, kTop1, 2, 2, 660, 600, [&](int i, int j, double l, double t) {
+        Text1[2 * i + j] = box(QStringLiteral("Text1"), 2 * i + j, l, t, 600);
     });
-    x = grid(x + 120, kTop1, 2, 7, 600, 540, [&](int i, int j, double l, double t) {
-        Text1[7 * i + 4 + j] = box(QStringLiteral("Text1"), 7 * i + 4 + j, l, t, 540);
+    x = grid(x + 120, kTop1, 2, 7, 660, 600, [&](int i, int j, double l, double t) {
+        Text1[7 * i + 4 + j] = box(QStringLiteral("Text1"), 7 * i + 4 + j, l, t, 600);
     });
     sign(QStringLiteral("="), x + 120, mid1);
-    grid(x + 480, kTop1, 2, 7, 900, 840, [&](int i, int j, double l, double t) { cell(7 * i + j, l, t, 840); });
+    grid(x + 480, kTop1, 2, 7, 840, 780, [&](int i, int j, double l, double t) { cell(7 * i + j, l, t, 780); });
 
     // Section 2: A = ( M ), |A| = det, A* = ( adjugate ).
     double mid2 = kTop2 + kRowPitch + kCellHeight / 2;
     sign(QStringLiteral("A ="), 360, mid2);
-    x = grid(1020, kTop2, 3, 3, 720, 600, [&](int i, int j, double l, double t) {
-        Text2[3 * i + j] = box(QStringLiteral("Text2"), 3 * i + j, l, t, 600);
+    x = grid(1020, kTop2, 3, 3, 780, 690, [&](int i, int j, double l, double t) {
+        Text2[3 * i + j] = box(QStringLiteral("Text2"), 3 * i + j, l, t, 690);
     });
     sign(QStringLiteral(","), x + 30, mid2);
     FormulaView* detSign = sign(QStringLiteral("|A| ="), x + 360, mid2);
     x = PxToTw(detSign->geometry().right()) + 60;
     cell(14, x, kTop2 + kRowPitch, 1500)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The comma follows the determinant's digits (see detAdj3).
+    m_detComma = sign(QStringLiteral(","), x, mid2);
+    placeDetComma();
     x += 1560;
-    sign(QStringLiteral(","), x, mid2);
     FormulaView* adjSign = sign(QStringLiteral("A* ="), x + 330, mid2);
     x = PxToTw(adjSign->geometry().right()) + 120;
     grid(x, kTop2, 3, 3, 1080, 1020, [&](int i, int j, double l, double t) { cell(3 * i + 15 + j, l, t, 1020); });
@@ -92,23 +94,23 @@ Frmjisuanqi::Frmjisuanqi(QWidget* parent) : QWidget(parent)
     // Section 3: ( M ) ( N ) = ( MN ), M repeated from section 2.
     double mid3 = kTop3 + kRowPitch + kCellHeight / 2;
     x = grid(360, kTop3, 3, 3, 720, 600, [&](int i, int j, double l, double t) { cell(3 * i + 24 + j, l, t, 600); });
-    x = grid(x + 120, kTop3, 3, 4, 720, 600, [&](int i, int j, double l, double t) {
-        Text2[4 * i + 9 + j] = box(QStringLiteral("Text2"), 4 * i + 9 + j, l, t, 600);
+    x = grid(x + 120, kTop3, 3, 4, 780, 690, [&](int i, int j, double l, double t) {
+        Text2[4 * i + 9 + j] = box(QStringLiteral("Text2"), 4 * i + 9 + j, l, t, 690);
     });
     sign(QStringLiteral("="), x + 120, mid3);
     grid(x + 480, kTop3, 3, 4, 1080, 1020, [&](int i, int j, double l, double t) { cell(4 * i + 33 + j, l, t, 1020); });
 
     // Section 4: ( table ) mod m = ( remainders ).
     double mid4 = kTop4 + kRowPitch + kCellHeight / 2;
-    x = grid(360, kTop4, 3, 4, 720, 600, [&](int i, int j, double l, double t) {
-        Text2[4 * i + 21 + j] = box(QStringLiteral("Text2"), 4 * i + 21 + j, l, t, 600);
+    x = grid(360, kTop4, 3, 4, 780, 690, [&](int i, int j, double l, double t) {
+        Text2[4 * i + 21 + j] = box(QStringLiteral("Text2"), 4 * i + 21 + j, l, t, 690);
     });
     FormulaView* modSign = sign(QStringLiteral("mod"), x + 150, mid4);
     x = PxToTw(modSign->geometry().right()) + 90;
-    Text3 = box(QStringLiteral("Text3"), -1, x, kTop4 + kRowPitch, 600);
+    Text3 = box(QStringLiteral("Text3"), -1, x, kTop4 + kRowPitch, 690);
     Text3->setText(QStringLiteral("26"));
-    sign(QStringLiteral("="), x + 720, mid4);
-    grid(x + 1080, kTop4, 3, 4, 900, 840, [&](int i, int j, double l, double t) { cell(4 * i + 45 + j, l, t, 840); });
+    sign(QStringLiteral("="), x + 810, mid4);
+    grid(x + 1170, kTop4, 3, 4, 900, 840, [&](int i, int j, double l, double t) { cell(4 * i + 45 + j, l, t, 840); });
 
     Label2 = PlaceLabel(this, QStringLiteral("Label2"), -1, QString(), 360, kTop4 + 2 * kRowPitch + kCellHeight + 240);
     SetForeColor(Label2, QColor(255, 0, 0));
@@ -142,6 +144,13 @@ void Frmjisuanqi::paintEvent(QPaintEvent*)
     }
 }
 
+void Frmjisuanqi::placeDetComma()
+{
+    QLabel* det = Label1[14];
+    int textWidth = det->fontMetrics().horizontalAdvance(det->text());
+    m_detComma->move(det->x() + std::min(textWidth, det->width()) + Tw(30), m_detComma->y());
+}
+
 void Frmjisuanqi::showValue(QLabel* label, const CalcValue& v, bool signedForm)
 {
     QString text = signedForm ? CalcSignedText(v) : CalcGeneralText(v);
@@ -171,6 +180,7 @@ void Frmjisuanqi::clearAll()
     m_adj.fill(mpz_class(0));
     m_n.fill(mpz_class(0));
     m_mn.fill(mpz_class(0));
+    placeDetComma();
 }
 
 void Frmjisuanqi::mult2()
@@ -188,6 +198,7 @@ void Frmjisuanqi::detAdj3()
         showValue(Label1[24 + i], m_m[i], true);
     }
     showValue(Label1[14], Det3(m_m), true);
+    placeDetComma();
     m_adj = Adj3(m_m);
     for (int i = 0; i < 9; ++i) showValue(Label1[15 + i], m_adj[i], true);
 }

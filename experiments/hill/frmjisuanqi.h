@@ -32,6 +32,8 @@ private:
     void mult3();
     void modAll();
     void onText2Change(int index);
+    void placeDetComma();
+    QWidget* m_detComma = nullptr;
     void showValue(QLabel* label, const CalcValue& v, bool signedForm);
 
     // The tall parentheses around each grid: left, top, right, bottom in pixels.
