@@ -33,6 +33,10 @@ QString& LastPassword()
 
 QString Scrub(QString text)
 {
+    // A server's DETAIL line may quote the values of a failing row (an
+    // account's Pwd among them); the cause is in the first line anyway.
+    static const QRegularExpression detail(QStringLiteral("DETAIL:[^\\n;]*"));
+    text.remove(detail);
     const QString& pw = LastPassword();
     if (!pw.isEmpty()) text.replace(pw, QStringLiteral("*****"));
     return text.simplified();

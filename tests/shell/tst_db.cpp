@@ -455,7 +455,17 @@ private slots:
         QVERIFY(!g_messages.isEmpty());  // the cause went to the warning output
         // A duplicate key is the server's refusal too.
         QVERIFY(ExecSql(QStringLiteral("INSERT INTO user_info (UserID) VALUES (?)"), {QStringLiteral("1")}));
-        QVERIFY(!ExecSql(QStringLiteral("INSERT INTO user_info (UserID) VALUES (?)"), {QStringLiteral("1")}));
+        g_messages.clear();
+        QVERIFY(!ExecSql(QStringLiteral("INSERT INTO user_info (UserID, Pwd) VALUES (?, ?)"), {QStringLiteral("1"), QStringLiteral("hush-77")}));
+        for (const QString& m : g_messages)
+            if (m.startsWith(QLatin1String("statement"))) QVERIFY2(!m.contains(QLatin1String("hush-77")), qPrintable(m));
+        // A row the server refuses as a whole is not quoted back either.
+        QVERIFY(ExecSql(QStringLiteral("INSERT INTO user_info (UserID, Pwd) VALUES (?, ?)"), {QStringLiteral("2"), QStringLiteral("hush-78")}));
+        g_messages.clear();
+        QVERIFY(!ExecSql(QStringLiteral("UPDATE user_info SET UserID = ? WHERE Pwd = ?"), {QVariant(), QStringLiteral("hush-78")}));
+        for (const QString& m : g_messages)
+            if (m.startsWith(QLatin1String("statement"))) QVERIFY2(!m.contains(QLatin1String("hush-78")), qPrintable(m));
+        QVERIFY(ExecSql(QStringLiteral("DELETE FROM user_info WHERE UserID = ?"), {QStringLiteral("2")}));
         // The connection is still good afterwards.
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM user_info")), 1);
     }
