@@ -1,0 +1,286 @@
+#include "experiments/area/area_tasks.h"
+#include "shell/numbers.h"
+
+#include <QTest>
+#include <cmath>
+
+using namespace area;
+
+// The Random() value that makes Truncate(span * r + base) come out as want.
+static double Pick(double span, double base, int want) { return (want - base + 0.5) / span; }
+
+static double Shoelace(const std::vector<Pt>& p)
+{
+    double s = 0;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const Pt& a = p[i];
+        const Pt& b = p[(i + 1) % p.size()];
+        s += a.x * b.y - b.x * a.y;
+    }
+    return std::abs(s) / 2;
+}
+
+class TestAreaTasks : public QObject {
+    Q_OBJECT
+private slots:
+    void vertexRule_data()
+    {
+        QTest::addColumn<int>("theta");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::newRow("90") << 90 << 0.0 << 20.0;
+        QTest::newRow("180 truncates towards zero") << 180 << -19.9 << 0.0;
+        QTest::newRow("270") << 270 << 0.0 << -19.9;
+        QTest::newRow("360") << 360 << 20.0 << 0.0;
+        QTest::newRow("50") << 50 << 12.9 << 15.3;
+        QTest::newRow("119") << 119 << -9.6 << 17.5;
+        QTest::newRow("228") << 228 << -13.3 << -14.8;
+    }
+    void vertexRule()
+    {
+        QFETCH(int, theta);
+        QFETCH(double, x);
+        QFETCH(double, y);
+        const Pt p = VertexAt(theta);
+        QCOMPARE(p.x, x);
+        QCOMPARE(p.y, y);
+    }
+
+    void triangleFromScriptedDraw()
+    {
+        ScriptedRandom script({Pick(70, 50, 50), Pick(65, 50, 69), Pick(65, 50, 109)});
+        const TriangleTask t = DrawTriangle();
+        QCOMPARE(script.drawn(), 3);
+        QCOMPARE(t.angles, (std::array<int, 3>{50, 119, 228}));
+        QCOMPARE(VertexListText({t.pts.begin(), t.pts.end()}),
+                 QStringLiteral("( 12.9, 15.3),(-9.6, 17.5),(-13.3,-14.8),"));
+        QCOMPARE(SignedText(t.area), QStringLiteral(" 367.445"));
+    }
+
+    void zeroIsListedWithItsBlank()
+    {
+        QCOMPARE(VertexListText({VertexAt(90)}), QStringLiteral("( 0, 20),"));
+    }
+
+    void triangleExtremesOfTheDraw_data()
+    {
+        QTest::addColumn<double>("r");
+        QTest::addColumn<int>("span");
+        QTest::newRow("smallest steps") << 0.0 << 100;
+        QTest::newRow("largest steps") << 0.9999999 << 228;
+    }
+    void triangleExtremesOfTheDraw()
+    {
+        QFETCH(double, r);
+        QFETCH(int, span);
+        ScriptedRandom script({r});
+        const TriangleTask t = DrawTriangle();
+        QCOMPARE(t.angles[2] - t.angles[0], span);
+        QVERIFY(t.area > 0);
+    }
+
+    void regularHexagon()
+    {
+        const HexagonTask h = HexagonFromAngles({30, 90, 150, 210, 270, 330});
+        QCOMPARE(VertexListText({h.pts.begin(), h.pts.begin() + 3}),
+                 QStringLiteral("( 17.3, 10),( 0, 20),(-17.2, 10),"));
+        QCOMPARE(VertexListText({h.pts.begin() + 3, h.pts.end()}),
+                 QStringLiteral("(-17.2,-9.9),( 0,-19.9),( 17.3,-9.9),"));
+        // The four fan triangles of exactly the listed points.
+        const double fan = TriangleArea(h.pts[0], h.pts[1], h.pts[2]) + TriangleArea(h.pts[0], h.pts[2], h.pts[3]) +
+                           TriangleArea(h.pts[0], h.pts[3], h.pts[4]) + TriangleArea(h.pts[0], h.pts[4], h.pts[5]);
+        QCOMPARE(h.area, fan);
+        QVERIFY(h.area < 3 * std::sqrt(3.0) / 2 * 400);
+    }
+
+    // A draw whose angles would wrap past a full turn is thrown away and the
+    // whole hexagon drawn again, so the outline never crosses itself.
+    void hexagonRedrawsAFullTurn()
+    {
+        const double big = 0.9999999;  // steps of 74: span 370
+        const double mid = Pick(45, 30, 60);
+        ScriptedRandom script({big, big, big, big, big, big, 0.0, mid, mid, mid, mid, mid});
+        const HexagonTask h = DrawHexagon();
+        QCOMPARE(script.drawn(), 12);
+        QCOMPARE(h.angles, (std::array<int, 6>{30, 90, 150, 210, 270, 330}));
+    }
+
+    void hexagonSpanAtATurn_data()
+    {
+        QTest::addColumn<int>("lastStep");
+        QTest::addColumn<int>("drawn");
+        QTest::newRow("span 359 is kept") << 63 << 6;
+        QTest::newRow("span 360 is drawn again") << 64 << 12;
+    }
+    void hexagonSpanAtATurn()
+    {
+        QFETCH(int, lastStep);
+        QFETCH(int, drawn);
+        const double s74 = Pick(45, 30, 74);
+        // Redraws fall back to the smallest steps (first value cycles to 0).
+        std::vector<double> values{0.0, s74, s74, s74, s74, Pick(45, 30, lastStep)};
+        values.insert(values.end(), {0.0, 0.0, 0.0, 0.0, 0.0, 0.0});
+        ScriptedRandom script(values);
+        const HexagonTask h = DrawHexagon();
+        QCOMPARE(script.drawn(), drawn);
+        QVERIFY(h.angles[5] - h.angles[0] < 360);
+    }
+
+    // Over many real draws: coordinates listed with one decimal inside the
+    // circle's box, and expected areas equal to the shoelace of the list.
+    void generatedFiguresMatchTheirLists()
+    {
+        SeedRandom(20240611);
+        for (int run = 0; run < 2000; ++run) {
+            const TriangleTask t = DrawTriangle();
+            const HexagonTask h = DrawHexagon();
+            QVERIFY(h.angles[5] - h.angles[0] < 360);
+            std::vector<Pt> all(t.pts.begin(), t.pts.end());
+            all.insert(all.end(), h.pts.begin(), h.pts.end());
+            for (const Pt& p : all)
+                for (double v : {p.x, p.y}) {
+                    QVERIFY(v >= -20 && v <= 20);
+                    QCOMPARE(std::round(v * 10) / 10, v);
+                    QCOMPARE(NumericValue(SignedText(v)), v);
+                }
+            QVERIFY(t.area > 0);
+            QVERIFY(std::abs(Shoelace({t.pts.begin(), t.pts.end()}) - t.area) < 1e-9);
+            QVERIFY(std::abs(Shoelace({h.pts.begin(), h.pts.end()}) - h.area) < 1e-9);
+        }
+    }
+
+    void curveDraw_data()
+    {
+        QTest::addColumn<double>("r");
+        QTest::addColumn<int>("curve");
+        QTest::newRow("0") << 0.0 << 1;
+        QTest::newRow("0.5") << 0.5 << 3;
+        QTest::newRow("almost 1") << 0.9999999 << 5;
+    }
+    void curveDraw()
+    {
+        QFETCH(double, r);
+        QFETCH(int, curve);
+        ScriptedRandom script({r});
+        QCOMPARE(DrawCurve(), curve);
+    }
+
+    void pointCount_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("n");  // 0: refused
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("0") << "0" << 0;
+        QTest::newRow("9") << "9" << 0;
+        QTest::newRow("-3") << "-3" << 0;
+        QTest::newRow("abc") << "abc" << 0;
+        QTest::newRow("fraction") << "2.5" << 0;
+        QTest::newRow("too large for a double") << "1e999" << 0;
+        QTest::newRow("1") << "1" << 1;
+        QTest::newRow("8") << "8" << 8;
+        QTest::newRow("3abc") << "3abc" << 3;
+        QTest::newRow("whole with a point") << "4.0" << 4;
+    }
+    void pointCount()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, n);
+        const std::optional<int> got = PointCount(text);
+        QCOMPARE(got.value_or(0), n);
+    }
+
+    void pointTable_data()
+    {
+        QTest::addColumn<int>("curve");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QStringList>("xs");
+        QTest::addColumn<QStringList>("ys");
+        QTest::addColumn<double>("area");
+        QTest::newRow("x^2, n = 1: the trapezoid rule")
+            << 2 << 1 << QStringList{"0", "0.5", "1"} << QStringList{" 0", " .25", " 1"} << 0.375;
+        QTest::newRow("1/x, n = 2: from the rounded x")
+            << 3 << 2 << QStringList{"1", "1.333", "1.667", "2"} << QStringList{" 1", " .75", " .6", " .5"}
+            << 0.699975;
+        QTest::newRow("no curve yet") << 0 << 2 << QStringList{"0", "0", "0", "0"} << QStringList{"", "", "", ""}
+                                      << 0.0;
+    }
+    void pointTable()
+    {
+        QFETCH(int, curve);
+        QFETCH(int, n);
+        QFETCH(QStringList, xs);
+        QFETCH(QStringList, ys);
+        QFETCH(double, area);
+        const Curve* c = CurveInfo(curve);
+        const PointTable t = MakePointTable(curve, c ? c->xa : 0, c ? c->xb : 0, n);
+        QCOMPARE(t.xs, xs);
+        QCOMPARE(t.ys, ys);
+        QVERIFY2(std::abs(t.area - area) < 1e-12, qPrintable(QString::number(t.area, 'g', 17)));
+    }
+
+    // Every curve at every n: both ends listed, and the polygon's area near
+    // the true area under the curve (the chords lie on one side of it).
+    void pointTableCoversTheInterval()
+    {
+        const double exact[5] = {std::exp(1.0) - 1, 1.0 / 3, std::log(2.0), 16.0 / 3, 1.0};
+        for (int curve = 1; curve <= 5; ++curve) {
+            const Curve* c = CurveInfo(curve);
+            for (int n = 1; n <= 8; ++n) {
+                const PointTable t = MakePointTable(curve, c->xa, c->xb, n);
+                QCOMPARE(t.xs.size(), n + 2);
+                QCOMPARE(NumericValue(t.xs.first()), c->xa);
+                QCOMPARE(NumericValue(t.xs.last()), std::trunc(c->xb * 1000 + 0.5) / 1000);
+                QVERIFY2(std::abs(t.area - exact[curve - 1]) < 0.15 * exact[curve - 1],
+                         qPrintable(QStringLiteral("curve %1 n %2").arg(curve).arg(n)));
+            }
+        }
+    }
+
+    void marking_data()
+    {
+        QTest::addColumn<int>("task");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("points");
+        QTest::newRow("1 full") << 1 << "367.45" << " 367.445" << 20;
+        QTest::newRow("1 partial") << 1 << "367" << " 367.445" << 10;
+        QTest::newRow("1 none") << 1 << "366.9" << " 367.445" << 0;
+        QTest::newRow("1 d = 0.01 exactly") << 1 << "1.814" << " 1.804" << 20;
+        QTest::newRow("1 just over 0.01") << 1 << "1.8141" << " 1.804" << 10;
+        QTest::newRow("1 d = 0.5 exactly") << 1 << "2.304" << " 1.804" << 10;
+        QTest::newRow("1 just over 0.5") << 1 << "2.3041" << " 1.804" << 0;
+        QTest::newRow("1 empty reads as 0") << 1 << "" << " .004" << 20;
+        QTest::newRow("1 non-numeric reads as 0") << 1 << "abc" << " 367.445" << 0;
+        QTest::newRow("1 against the placeholder") << 1 << "367.445" << kPlaceholderExpected << 0;
+        QTest::newRow("1 too large for a double") << 1 << "1e999" << " 367.445" << 0;
+        QTest::newRow("2 full") << 2 << "1037.5" << " 1037.495" << 30;
+        QTest::newRow("2 d = 0.01 exactly") << 2 << "1.754" << " 1.764" << 30;
+        QTest::newRow("2 partial") << 2 << "1037" << " 1037.495" << 15;
+        QTest::newRow("2 d = 0.5 exactly") << 2 << "1.254" << " 1.754" << 15;
+        QTest::newRow("2 none") << 2 << "1036.9" << " 1037.495" << 0;
+        QTest::newRow("3 full") << 3 << ".375" << " .375" << 50;
+        QTest::newRow("3 d = 0.05 exactly") << 3 << "1.804" << " 1.754" << 50;
+        QTest::newRow("3 just over 0.05") << 3 << "1.8041" << " 1.754" << 30;
+        QTest::newRow("3 d = 0.5 exactly") << 3 << "2.254" << " 1.754" << 30;
+        QTest::newRow("3 just over 0.5") << 3 << "2.2541" << " 1.754" << 20;
+        QTest::newRow("3 just under 1") << 3 << "2.7539" << " 1.754" << 20;
+        QTest::newRow("3 d = 1 exactly") << 3 << "2.754" << " 1.754" << 0;
+        QTest::newRow("3 d = 1 exactly below") << 3 << ".754" << " 1.754" << 0;
+        QTest::newRow("3 empty") << 3 << "" << " .375" << 30;
+        QTest::newRow("3 against the placeholder") << 3 << ".375" << kPlaceholderExpected << 0;
+    }
+    void marking()
+    {
+        QFETCH(int, task);
+        QFETCH(QString, answer);
+        QFETCH(QString, expected);
+        QFETCH(int, points);
+        const int got = task == 1 ? MarkTask1(answer, expected)
+                      : task == 2 ? MarkTask2(answer, expected)
+                                  : MarkTask3(answer, expected);
+        QCOMPARE(got, points);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAreaTasks)
+#include "tst_area_tasks.moc"
