@@ -1,3 +1,4 @@
+#include "experiments/linsys/frmfangchengqiujie.h"
 #include "experiments/linsys/frmfangchengzu.h"
 #include "shell/ui/forms.h"
 
@@ -5,4 +6,5 @@
 void RegisterLinsysWindows()
 {
     RegisterForm(QStringLiteral("Frmfangchengzu"), [] { return ShowForm<Frmfangchengzu>(); });
+    RegisterForm(QStringLiteral("Frmfangchengqiujie"), [] { return ShowForm<Frmfangchengqiujie>(); });
 }

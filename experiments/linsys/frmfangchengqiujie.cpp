@@ -1,0 +1,167 @@
+#include "experiments/linsys/frmfangchengqiujie.h"
+
+#include "experiments/linsys/fangchengqiujie_calc.h"
+#include "shell/twips.h"
+#include "shell/ui/forms.h"
+#include "shell/ui/msgbox.h"
+#include "shell/ui/sheetkit.h"
+
+#include <QKeyEvent>
+#include <algorithm>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+const QColor kWindowColor(192, 192, 255);
+const QColor kBoxColor(224, 224, 224);
+
+// A tall parenthesis (and optionally "B=" before it), drawn where the
+// designed window had an equation picture. The picture keeps its designed
+// place; the parenthesis is drawn within [fromTw, toTw] of the window, the
+// part of the picture that no box or label covers.
+class Bracket : public QWidget {
+public:
+    enum Side { Opening, Closing };
+    Bracket(QWidget* parent, int index, Side side, double fromTw, double toTw, const QString& prefix = QString())
+        : QWidget(parent), m_side(side), m_fromTw(fromTw), m_toTw(toTw), m_prefix(prefix)
+    {
+        SetControlName(this, QStringLiteral("OLE1"), index);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const double h = height();
+        const double top = h * 0.03;
+        const double bottom = h * 0.97;
+        const double from = Tw(m_fromTw) - x();
+        const double to = Tw(m_toTw) - x();
+        const double bow = (to - from) * 0.5;  // the curve reaches the far side of the span
+        const double thick = std::max(2.5, h * 0.012);
+        const double tip = m_side == Opening ? to : from;  // x of the two ends
+        const double sign = m_side == Opening ? -1 : 1;
+        if (!m_prefix.isEmpty()) {
+            QFont f = font();
+            f.setPointSizeF(18);
+            f.setItalic(true);
+            p.setFont(f);
+            p.setPen(Qt::black);
+            p.drawText(QRectF(0, 0, from - 2, h), Qt::AlignRight | Qt::AlignVCenter, m_prefix);
+        }
+        // A crescent: the outer curve down, the inner one back up.
+        QPainterPath path;
+        path.moveTo(tip, top);
+        path.quadTo(tip + sign * bow * 2, h / 2, tip, bottom);
+        path.quadTo(tip + sign * (bow * 2 - thick * 2), h / 2, tip, top);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        p.drawPath(path);
+    }
+
+private:
+    Side m_side;
+    double m_fromTw;
+    double m_toTw;
+    QString m_prefix;
+};
+
+} // namespace
+
+Frmfangchengqiujie::Frmfangchengqiujie(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Frmfangchengqiujie"));
+    setWindowTitle(QStringLiteral("计算器"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFont(PageFont());
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kWindowColor);
+    setPalette(pal);
+    setFixedSize(Tw(15240), Tw(9765));
+
+    // The brackets go first so that the boxes and labels lie over them.
+    OLE1[0] = new Bracket(this, 0, Bracket::Opening, 2220, 2490, QStringLiteral("B="));
+    OLE1[1] = new Bracket(this, 1, Bracket::Closing, 11115, 11385);
+    OLE1[2] = new Bracket(this, 2, Bracket::Opening, 390, 660);
+    OLE1[3] = new Bracket(this, 3, Bracket::Closing, 14235, 14505);
+    SetGeometryTw(OLE1[0], 1680, 960, 855, 3735);
+    SetGeometryTw(OLE1[1], 10680, 960, 855, 3735);
+    SetGeometryTw(OLE1[2], 360, 5760, 855, 3735);
+    SetGeometryTw(OLE1[3], 13920, 5760, 855, 3735);
+
+    Label2 = PlaceLabel(this, QStringLiteral("Label2"), -1,
+                        QStringLiteral("请输入方程组的增广矩阵，必须输入在B的左上角"), 2640, 360);
+
+    for (int i = 1; i <= 6; ++i) {
+        for (int j = 1; j <= 8; ++j) {
+            const int k = (i - 1) * 8 + j - 1;
+            Text1[k] = PlaceTextBox(this, QStringLiteral("Text1"), k, 2520 + 1080 * (j - 1), 1080 + 600 * (i - 1),
+                                    975, 495);
+            SetBackColor(Text1[k], kBoxColor);
+            Text1[k]->installEventFilter(this);
+        }
+    }
+
+    Cmdzuijianxi = PlaceButton(this, QStringLiteral("Cmdzuijianxi"), -1, QStringLiteral("求最简形"), 5520, 5040,
+                               1935, 495);
+    SetBackColor(Cmdzuijianxi, kWindowColor);
+    connect(Cmdzuijianxi, &QPushButton::clicked, this, &Frmfangchengqiujie::Cmdzuijianxi_Click);
+
+    for (int i = 1; i <= 6; ++i) {
+        for (int j = 1; j <= 8; ++j) {
+            const int k = (i - 1) * 8 + j - 1;
+            Label1[k] = PlaceLabel(this, QStringLiteral("Label1"), k, QString(), 720 + 1680 * (j - 1),
+                                   5880 + 600 * (i - 1), 1695, 375);
+            Label1[k]->setWordWrap(false);
+        }
+    }
+
+    // Form_Load: the designed texts are placeholders.
+    for (QLineEdit* t : Text1) t->clear();
+    for (QLabel* l : Label1) SetCaption(l, QString());
+    OLE1[2]->hide();
+    OLE1[3]->hide();
+}
+
+void Frmfangchengqiujie::Cmdzuijianxi_Click()
+{
+    QStringList typed;
+    for (QLineEdit* t : Text1) typed << t->text();
+    const linsys::CalcOutcome out = linsys::ReduceCalculatorGrid(typed);
+    if (!out.cells) {
+        // The previous result stays: nothing half-computed is shown.
+        MsgBox(out.message, this);
+        QLineEdit* bad = Text1[(out.row - 1) * 8 + out.col - 1];
+        bad->setFocus();
+        bad->selectAll();
+        return;
+    }
+    for (int k = 0; k < 48; ++k) SetCaption(Label1[k], (*out.cells)[k]);
+    OLE1[2]->show();
+    OLE1[3]->show();
+}
+
+void Frmfangchengqiujie::Text1_KeyPress(int index) { Text1[(index + 1) % 48]->setFocus(); }
+
+bool Frmfangchengqiujie::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        const auto* ke = static_cast<QKeyEvent*>(e);
+        const bool enter = ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter ||
+                           ke->text() == QStringLiteral("\r") || ke->text() == QStringLiteral("\n");
+        if (enter) {
+            for (int k = 0; k < 48; ++k) {
+                if (watched == Text1[k]) {
+                    Text1_KeyPress(k);
+                    break;
+                }
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, e);  // the key itself goes on
+}
