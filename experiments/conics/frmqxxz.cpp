@@ -2,6 +2,7 @@
 
 #include "shell/session.h"
 #include "shell/twips.h"
+#include "shell/ui/forms.h"
 
 namespace {
 constexpr double kHeaderHeightTw = 1095;

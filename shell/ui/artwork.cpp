@@ -282,13 +282,12 @@ QPixmap HeaderBarPicture(const QSize& size)
     g.setColorAt(0, QColor(238, 245, 252));
     g.setColorAt(1, QColor(206, 223, 241));
     p.fillRect(QRectF(0, 0, w, h), g);
-    // A band of faint diagonal strokes at the right end.
-    p.setPen(QPen(QColor(107, 171, 209, 60), 1));
-    for (double x = w - h * 5; x < w + h; x += 9) p.drawLine(QPointF(x, h), QPointF(x + h, 0));
-    QLinearGradient fade(w - h * 5, 0, w - h * 2, 0);
-    fade.setColorAt(0, QColor(226, 236, 247));
-    fade.setColorAt(1, QColor(226, 236, 247, 0));
-    p.fillRect(QRectF(w - h * 5 - 1, 0, h * 3 + 1, h), fade);
+    // A band of faint diagonal strokes at the right end, fading in.
+    QLinearGradient fade(w - h * 5, 0, w - h * 1.5, 0);
+    fade.setColorAt(0, QColor(107, 171, 209, 0));
+    fade.setColorAt(1, QColor(107, 171, 209, 80));
+    p.setPen(QPen(QBrush(fade), 1));
+    for (double x = w - h * 6; x < w + h; x += 9) p.drawLine(QPointF(x, h), QPointF(x + h, 0));
     p.setPen(QPen(QColor(84, 134, 181), 2));
     p.drawLine(QPointF(0, h - 1), QPointF(w, h - 1));
     p.setPen(QPen(QColor(255, 255, 255, 200), 1));
@@ -309,8 +308,8 @@ QPixmap CoverArtwork(const QSize& size)
     p.fillRect(QRectF(0, 0, w, h), g);
 
     // Axes and a parallelogram spanned by two vectors, very light.
-    const double u = std::min(w, h) / 7;
-    const QPointF o(w * 0.14, h * 0.82);
+    const double u = std::min(w, h) / 10;
+    const QPointF o(w * 0.08, h * 0.9);
     p.setPen(QPen(QColor(84, 134, 181, 70), 1.5));
     p.drawLine(o - QPointF(u * 0.4, 0), o + QPointF(u * 3.2, 0));
     p.drawLine(o + QPointF(0, u * 0.4), o - QPointF(0, u * 2.6));
@@ -326,14 +325,14 @@ QPixmap CoverArtwork(const QSize& size)
     p.restore();
 
     // Welcome, centred.
-    const double base = std::min(w / 12.0, h / 6.5);
+    const double base = std::min(w / 20.0, h / 10.0);
     const QRectF markRect(w / 2 - base * 0.7, h * 0.5 - base * 2.3, base * 1.4, base * 1.4);
     p.setBrush(QColor(22, 66, 110));
     p.setPen(Qt::NoPen);
     p.drawRoundedRect(markRect, base * 0.28, base * 0.28);
     drawMark(p, markRect, Qt::white, kGold);
     QFont big = artFont(base * 0.95, QFont::Bold);
-    big.setLetterSpacing(QFont::AbsoluteSpacing, base * 0.35);
+    big.setLetterSpacing(QFont::AbsoluteSpacing, base * 0.2);
     p.setFont(big);
     p.setPen(QColor(22, 58, 100));
     const double bh = QFontMetricsF(big).height();

@@ -23,8 +23,6 @@ constexpr double kButtonWidthTw = 5875;
 constexpr double kButtonHeightTw = 735;
 constexpr double kColumnGapTw = 1000;
 constexpr double kTopsTw[5] = {3240, 4560, 5880, 7200, 8520};
-// The face pictures are drawn for this size, centred on the button.
-const QSize kFaceSize(383, 46);
 
 // The least window for a menu target that is not built in: the task-sheet
 // shape (header bar, cover) at the screen's top left, one screen in size.
@@ -78,8 +76,10 @@ Frmxdsy::Frmxdsy(QWidget* parent) : QWidget(parent, Qt::Window)
         auto* b = new QPushButton(this);
         SetControlName(b, QStringLiteral("Command1"), i);
         b->setToolTip(ExperimentTitle(i));
-        b->setIcon(QIcon(ButtonFace(i, kFaceSize)));
-        b->setIconSize(kFaceSize);
+        // The face fills the button inside its border.
+        const QSize face(Tw(kButtonWidthTw) - 4, Tw(kButtonHeightTw) - 4);
+        b->setIcon(QIcon(ButtonFace(i, face)));
+        b->setIconSize(face);
         b->setAutoDefault(false);
         b->setCursor(Qt::PointingHandCursor);
         b->setStyleSheet(QStringLiteral(

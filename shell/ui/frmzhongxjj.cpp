@@ -11,6 +11,9 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextBlock>
+#include <QTextBlockFormat>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
 #include <cmath>
@@ -112,6 +115,21 @@ QImage certificatePicture()
     return img;
 }
 
+// The desk the pages lie on: a quiet grid, like squared paper.
+QPixmap deskTile()
+{
+    QPixmap tile(48, 48);
+    tile.fill(QColor(214, 222, 233));
+    QPainter p(&tile);
+    p.setPen(QColor(204, 213, 226));
+    p.drawLine(0, 0, 47, 0);
+    p.drawLine(0, 0, 0, 47);
+    p.setPen(QColor(209, 218, 230));
+    p.drawLine(0, 24, 47, 24);
+    p.drawLine(24, 0, 24, 47);
+    return tile;
+}
+
 QString pageSource(int number)
 {
     QFile f(QStringLiteral(":/content/intro/page%1.html").arg(number));
@@ -131,6 +149,15 @@ IntroPage::IntroPage(int number, QWidget* parent) : QWidget(parent), m_doc(new Q
     m_doc->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("art:screenshot")), screenshotPicture());
     m_doc->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("art:certificate")), certificatePicture());
     m_doc->setHtml(pageSource(number));
+    // Reading text wants more leading than the rich-text default.
+    // Blocks that hold a picture keep their own height.
+    QTextBlockFormat bf;
+    bf.setLineHeight(148, QTextBlockFormat::ProportionalHeight);
+    for (QTextBlock b = m_doc->begin(); b.isValid(); b = b.next()) {
+        if (b.text().contains(QChar::ObjectReplacementCharacter)) continue;
+        QTextCursor c(b);
+        c.mergeBlockFormat(bf);
+    }
 }
 
 IntroPage::~IntroPage() = default;
@@ -169,6 +196,9 @@ Frmzhongxjj::Frmzhongxjj(QWidget* parent) : QWidget(parent, Qt::Window)
     Frame1 = new PageFrame(this);
     SetControlName(Frame1, QStringLiteral("Frame1"));
     Frame1->setBackground(QColor(214, 222, 233));
+    QPalette pal = Frame1->palette();
+    pal.setBrush(QPalette::Window, QBrush(deskTile()));
+    Frame1->setPalette(pal);
     OLE1 = new IntroPage(1, Frame1);
     OLE2 = new IntroPage(2, Frame1);
     OLE3 = new IntroPage(3, Frame1);

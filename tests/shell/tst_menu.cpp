@@ -246,7 +246,7 @@ private slots:
         Shot(intro, "intro-" + tag + "-1");
         intro->VScroll1->setValue(14000);
         Shot(intro, "intro-" + tag + "-2");
-        intro->VScroll1->setValue(27600);
+        intro->VScroll1->setValue(32767);
         Shot(intro, "intro-" + tag + "-3");
         QWidget* sheet = OpenMenuWindow("Frmbianhuan", ExperimentTitle(3));
         Shot(sheet, "standin-" + tag);
