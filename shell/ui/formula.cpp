@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -156,8 +157,8 @@ Shape Dot(double cx, double cy, double r)
 Box Dots(char kind, const Style& st)
 {
     Box b;
-    double r = std::max(0.7, 0.055 * st.em);
-    double step = 0.28 * st.em;
+    double r = std::max(0.9, 0.068 * st.em);
+    double step = 0.3 * st.em;
     double side = 0.1 * st.em;
     for (int i = 0; i < 3; ++i) {
         switch (kind) {
@@ -190,7 +191,7 @@ Box Delimiter(QChar kind, bool opening, double asc, double desc, const Style& st
     std::vector<Shape> shapes;
     if (kind == '(' || kind == ')') {
         double depth = std::min(0.15 * st.em + 0.08 * h, 0.5 * st.em);
-        double thick = std::max(0.9, 0.075 * st.em + 0.006 * h);
+        double thick = std::max(0.9, 0.085 * st.em + 0.006 * h);
         double tip = std::max(0.35, 0.02 * st.em);
         double xl = side, xr = side + depth;
         // Outer edge from the top tip down, then the inner edge back up; the cubic's
@@ -355,6 +356,7 @@ private:
     // A command or group argument: {row} or a single character / command.
     Box argument(int level, int depth)
     {
+        if (depth > kMaxDepth) throw ParseError{};
         skipBlanks();
         if (m_i >= m_s.size()) throw ParseError{};
         if (at('{')) {
@@ -752,7 +754,7 @@ private:
             b.asc = -y + t;
         } else {
             double y2 = y - 0.05 * s.em;
-            double x0 = 0.05 * s.em, x1 = std::max(body.w, 0.5 * s.em) - 0.02 * s.em;
+            double x0 = 0.05 * s.em, x1 = std::max(body.w, 0.6 * s.em);
             QPainterPath line;
             line.moveTo(x0, y2);
             line.lineTo(x1 - 0.05 * s.em, y2);
@@ -762,8 +764,8 @@ private:
             b.shapes.push_back(l);
             QPainterPath head;
             head.moveTo(x1, y2);
-            head.lineTo(x1 - 0.2 * s.em, y2 - 0.09 * s.em);
-            head.lineTo(x1 - 0.2 * s.em, y2 + 0.09 * s.em);
+            head.lineTo(x1 - 0.24 * s.em, y2 - 0.11 * s.em);
+            head.lineTo(x1 - 0.24 * s.em, y2 + 0.11 * s.em);
             head.closeSubpath();
             Shape hs;
             hs.path = head;
@@ -929,7 +931,7 @@ struct Layout {
     bool parsed = true;
 };
 
-Layout LayOut(const QString& markup, const QFont& font)
+Layout Compute(const QString& markup, const QFont& font)
 {
     Layout l;
     try {
@@ -944,6 +946,18 @@ Layout LayOut(const QString& markup, const QFont& font)
     QFontMetricsF fm(font);
     l.box.asc = std::max(l.box.asc, fm.ascent());
     l.box.desc = std::max(l.box.desc, fm.descent());
+    return l;
+}
+
+// Pages repaint their formulas often and the layout only depends on markup and font.
+std::shared_ptr<const Layout> LayOut(const QString& markup, const QFont& font)
+{
+    static QHash<QString, std::shared_ptr<const Layout>> cache;
+    QString key = font.key() + QChar(1) + markup;
+    if (auto it = cache.constFind(key); it != cache.constEnd()) return *it;
+    if (cache.size() > 500) cache.clear();
+    auto l = std::make_shared<const Layout>(Compute(markup, font));
+    cache.insert(key, l);
     return l;
 }
 
@@ -990,21 +1004,21 @@ void PaintBox(QPainter& p, const Box& b, QPointF origin)
 
 QSizeF FormulaSize(const QString& markup, const QFont& font)
 {
-    Layout l = LayOut(markup, font);
-    return {l.box.w + 2 * kPad, l.box.asc + l.box.desc + 2 * kPad};
+    auto l = LayOut(markup, font);
+    return {l->box.w + 2 * kPad, l->box.asc + l->box.desc + 2 * kPad};
 }
 
-double FormulaBaseline(const QString& markup, const QFont& font) { return LayOut(markup, font).box.asc + kPad; }
+double FormulaBaseline(const QString& markup, const QFont& font) { return LayOut(markup, font)->box.asc + kPad; }
 
-bool FormulaParses(const QString& markup) { return LayOut(markup, QFont()).parsed; }
+bool FormulaParses(const QString& markup) { return LayOut(markup, QFont())->parsed; }
 
 void PaintFormula(QPainter& p, const QPointF& topLeft, const QString& markup, const QFont& font)
 {
-    Layout l = LayOut(markup, font);
+    auto l = LayOut(markup, font);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    PaintBox(p, l.box, topLeft + QPointF(kPad, kPad + l.box.asc));
+    PaintBox(p, l->box, topLeft + QPointF(kPad, kPad + l->box.asc));
     p.restore();
 }
 

@@ -148,6 +148,7 @@ private slots:
         QTest::newRow("unclosed text") << "\\text{abc" << false;
         QTest::newRow("deep nesting") << QString(5000, '{') + QString(5000, '}') << false;
         QTest::newRow("deep matrices") << QString("\\pmat{").repeated(300) + QString(300, '}') << false;
+        QTest::newRow("deep bare arguments") << QString("\\sqrt").repeated(20000) + "x" << false;
         QTest::newRow("empty") << "" << true;
         QTest::newRow("blank") << "   " << true;
         QTest::newRow("empty matrix") << "\\pmat{}" << true;
