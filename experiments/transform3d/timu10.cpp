@@ -3,6 +3,8 @@
 #include "shell/session.h"
 #include "shell/twips.h"
 
+#include <algorithm>
+
 namespace {
 constexpr double kHeaderWidthTw = 15255;
 constexpr double kHeaderHeightTw = 1095;
@@ -47,9 +49,11 @@ void timu10::Form_Load()
     const double w = ScreenWidthTw(), h = ScreenHeightTw();
     SetWindowRectTw(this, 0, 0, w, h);
     const double W = WidthTw(this);
-    SetGeometryTw(Picture1, 0, 0, kHeaderWidthTw, kHeaderHeightTw);
+    // The designed header and cover fit a 1024-pixel screen; on a wider or
+    // taller one they grow with it rather than leave a bare strip.
+    SetGeometryTw(Picture1, 0, 0, std::max(kHeaderWidthTw, W), kHeaderHeightTw);
     const double below = TopTw(Picture1) + HeightTw(Picture1);
-    SetGeometryTw(Picture2, LeftTw(Picture1), below, kCoverWidthTw, kCoverHeightTw);
+    SetGeometryTw(Picture2, LeftTw(Picture1), below, std::max(kCoverWidthTw, w), std::max(kCoverHeightTw, h - below));
     SetGeometryTw(Frame1, 0, below, w, kFrameHeightTw);
     const double barW = PxToTw(VScroll1->sizeHint().width());
     SetGeometryTw(VScroll1, W - barW, HeightTw(Picture1), barW, h - HeightTw(Picture1) - 800);
