@@ -121,11 +121,11 @@ void drawBackdrop(QPainter& p, const QSize& size)
     p.drawLine(QPointF(0, -u * 1.1), QPointF(0, u * 1.1));
     p.restore();
     // Upper right: faint matrix.
-    p.setPen(QColor(255, 255, 255, 26));
+    p.setPen(QColor(255, 255, 255, 20));
     QFont mf = artFont(step * 0.62);
     p.setFont(mf);
     const QRectF m(w * 0.86 - step * 2, h * 0.05, step * 4, step * 3);
-    QPen br(QColor(255, 255, 255, 30), 1.5);
+    QPen br(QColor(255, 255, 255, 22), 1.5);
     p.setPen(br);
     p.drawPolyline(QPolygonF{{m.left() + 8, m.top()}, {m.left(), m.top()}, {m.left(), m.bottom()}, {m.left() + 8, m.bottom()}});
     p.drawPolyline(QPolygonF{{m.right() - 8, m.top()}, {m.right(), m.top()}, {m.right(), m.bottom()}, {m.right() - 8, m.bottom()}});
