@@ -77,6 +77,14 @@ PictureBox* Drawing(QWidget* page, const QString& name, double left, double top,
     return p;
 }
 
+// Formula objects keep their designed left but sit on the text line of the
+// sentence they belong to, whatever height the formula turns out to have.
+void SitOnLine(FormulaView* f, const QLabel* sentence)
+{
+    const double baseline = sentence->y() + sentence->contentsRect().top() + QFontMetricsF(sentence->font()).ascent();
+    f->move(f->x(), qRound(baseline - FormulaBaseline(f->formula(), f->font())));
+}
+
 std::vector<Pt> Points(const Pt* first, const Pt* last) { return std::vector<Pt>(first, last); }
 
 }  // namespace
@@ -146,6 +154,9 @@ void Frmmj::buildHeader()
     lblScore = PlaceLabel(bar, QStringLiteral("Label5"), 2, QString(), 13920, 300, 690, 375);
     lblScore->setAlignment(Qt::AlignCenter);
     SetBackColor(lblScore, kScoreColor);
+    // A label placed transparent keeps "no system background", which would
+    // stop its grey from being painted.
+    lblScore->setAttribute(Qt::WA_NoSystemBackground, false);
 }
 
 void Frmmj::buildPage()
@@ -165,15 +176,18 @@ void Frmmj::buildPage()
     Heading(page, QStringLiteral("Label2"), 0, QStringLiteral("一、实验目的"), 1440, 2640);
     PlaceLabel(page, QStringLiteral("Label4"), 0, QStringLiteral("研究用二阶行列式求平面图形面积的方法。"), 1440, 3240);
     Heading(page, QStringLiteral("Label2"), 1, QStringLiteral("二、实验原理"), 1440, 3720);
-    PlaceLabel(page, QStringLiteral("Label4"), 1, QStringLiteral("设二阶行列式 D ="), 1440, 4440);
-    PlaceFormula(page, QStringLiteral("OLE1"), 0, QStringLiteral("\\vmat{a & b \\\\ c & d}"), 3570, 4050);
+    QLabel* principle = PlaceLabel(page, QStringLiteral("Label4"), 1, QStringLiteral("设二阶行列式 D ="), 1440, 4440);
+    SitOnLine(PlaceFormula(page, QStringLiteral("OLE1"), 0, QStringLiteral("\\vmat{a & b \\\\ c & d}"), 3570, 4050),
+              principle);
     PlaceLabel(page, QStringLiteral("Label4"), 2, QStringLiteral("的两列所构成的向量分别为"), 5040, 4440);
-    PlaceFormula(page, QStringLiteral("OLE1"), 1, QStringLiteral("\\alpha, \\beta"), 8160, 4320);
+    SitOnLine(PlaceFormula(page, QStringLiteral("OLE1"), 1, QStringLiteral("\\alpha, \\beta"), 8160, 4320), principle);
     PlaceLabel(page, QStringLiteral("Label4"), 3, QStringLiteral("，即"), 9240, 4440);
-    PlaceFormula(page, QStringLiteral("OLE1"), 2,
-                 QStringLiteral("\\alpha = \\pmat{a \\\\ c}, \\beta = \\pmat{b \\\\ d}"), 9840, 3960);
-    PlaceLabel(page, QStringLiteral("Label4"), 5, QStringLiteral("以向量"), 720, 5280);
-    PlaceFormula(page, QStringLiteral("OLE1"), 3, QStringLiteral("\\alpha, \\beta"), 1560, 5160);
+    SitOnLine(PlaceFormula(page, QStringLiteral("OLE1"), 2,
+                           QStringLiteral("\\alpha = \\pmat{a \\\\ c}, \\beta = \\pmat{b \\\\ d}"), 9840, 3960),
+              principle);
+    QLabel* parallelogram = PlaceLabel(page, QStringLiteral("Label4"), 5, QStringLiteral("以向量"), 720, 5280);
+    SitOnLine(PlaceFormula(page, QStringLiteral("OLE1"), 3, QStringLiteral("\\alpha, \\beta"), 1560, 5160),
+              parallelogram);
     PlaceLabel(page, QStringLiteral("Label4"), 6,
                QStringLiteral("为邻边的平行四边形的面积 S 等于行列式 D 的绝对值，即   S = |D| 。"), 2760, 5280);
     PlaceLabel(page, QStringLiteral("Label4"), 7, QStringLiteral("证明略。"), 1440, 5880);
@@ -216,7 +230,7 @@ void Frmmj::buildPage()
         OLE2[i] = PlaceFormula(page, QStringLiteral("OLE2"), i, QString::fromUtf8(c->markup), 9120, 22800);
     }
     // Beside the curve's formula, just above it.
-    Label9 = PlaceLabel(page, QStringLiteral("Label9"), -1, QString(), 9000, 22320);
+    Label9 = PlaceLabel(page, QStringLiteral("Label9"), -1, QString(), 9120, 22320);
     Label10 = PlaceLabel(page, QStringLiteral("Label10"), -1, QString(), 9120, 23640, 4335, 615);
 
     PlaceLabel(page, QStringLiteral("Label4"), 34,

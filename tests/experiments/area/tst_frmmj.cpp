@@ -318,6 +318,15 @@ private slots:
         QCOMPARE(LoadedForm(QStringLiteral("Frms1shiyanqu")), lab);
     }
 
+    // A markup slip would show the formula's source on the page.
+    void formulasParse()
+    {
+        Frmmj* w = ShowForm<Frmmj>();
+        const QList<FormulaView*> formulas = w->findChildren<FormulaView*>();
+        QCOMPARE(formulas.size(), 9);
+        for (FormulaView* f : formulas) QVERIFY2(FormulaParses(f->formula()), qPrintable(f->formula()));
+    }
+
     void menuOpensTheSheetByName()
     {
         QWidget* w = ShowFormByName(QStringLiteral("Frmmj"));
