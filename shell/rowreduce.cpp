@@ -32,15 +32,31 @@ std::pair<int, int> block(const FracMatrix& M, int16_t rows, int16_t cols)
     return {std::clamp<int>(rows, 0, M.rows()), std::clamp<int>(cols, 0, M.cols())};
 }
 
-// The block as exact values, 0-based, row-major; each text is read once.
+// The block as exact rows. Each row is kept as a primitive integer vector
+// proportional to the rational row it stands for: scaling a row changes
+// neither which entries are zero nor its reduced form, and integer row
+// operations need one gcd per row instead of one per rational operation.
+// Dividing each row by its leading entry at the end gives the exact values.
 class Exact {
 public:
     Exact(const FracMatrix& M, int rows, int cols) : rows(rows), cols(cols), a(static_cast<std::size_t>(rows) * cols)
     {
-        for (int i = 0; i < rows; ++i)
-            for (int j = 0; j < cols; ++j) ReadFrac(M(i + 1, j + 1), at(i, j));
+        std::vector<mpq_class> row(static_cast<std::size_t>(cols));
+        mpz_class l;
+        for (int i = 0; i < rows; ++i) {
+            l = 1;
+            for (int j = 0; j < cols; ++j) {
+                ReadFrac(M(i + 1, j + 1), row[j]);
+                mpz_lcm(l.get_mpz_t(), l.get_mpz_t(), row[j].get_den_mpz_t());
+            }
+            for (int j = 0; j < cols; ++j) {
+                mpz_divexact(at(i, j).get_mpz_t(), l.get_mpz_t(), row[j].get_den_mpz_t());
+                at(i, j) *= row[j].get_num();
+            }
+            makePrimitive(i);
+        }
     }
-    mpq_class& at(int i, int j) { return a[static_cast<std::size_t>(i) * cols + j]; }
+    mpz_class& at(int i, int j) { return a[static_cast<std::size_t>(i) * cols + j]; }
     bool zeroRow(int i)
     {
         for (int j = 0; j < cols; ++j)
@@ -51,17 +67,42 @@ public:
     {
         for (int j = 0; j < cols; ++j) std::swap(at(r, j), at(k, j));
     }
-    void writeBack(FracMatrix& M)
+    // Row k loses its entry in column j: k <- (x/g)*k - (y/g)*i with x the
+    // pivot, y = at(k, j) and g their gcd.
+    void eliminate(int k, int i, int j)
     {
-        for (int i = 0; i < rows; ++i)
-            for (int j = 0; j < cols; ++j) M(i + 1, j + 1) = FracText(at(i, j));
+        mpz_gcd(g.get_mpz_t(), at(i, j).get_mpz_t(), at(k, j).get_mpz_t());
+        mpz_divexact(x.get_mpz_t(), at(i, j).get_mpz_t(), g.get_mpz_t());
+        mpz_divexact(y.get_mpz_t(), at(k, j).get_mpz_t(), g.get_mpz_t());
+        for (int c = 0; c < cols; ++c) {
+            mpz_mul(at(k, c).get_mpz_t(), at(k, c).get_mpz_t(), x.get_mpz_t());
+            mpz_submul(at(k, c).get_mpz_t(), at(i, c).get_mpz_t(), y.get_mpz_t());
+        }
+        makePrimitive(k);
+    }
+    // The exact value of entry (i, c) once the row is divided by its
+    // leading entry lead.
+    void normalised(int i, int lead, int c, mpq_class& out)
+    {
+        mpz_set(out.get_num_mpz_t(), at(i, c).get_mpz_t());
+        mpz_set(out.get_den_mpz_t(), at(i, lead).get_mpz_t());
+        out.canonicalize();
     }
 
     const int rows;
     const int cols;
 
 private:
-    std::vector<mpq_class> a;
+    void makePrimitive(int i)
+    {
+        g = 0;
+        for (int j = 0; j < cols && g != 1; ++j) mpz_gcd(g.get_mpz_t(), g.get_mpz_t(), at(i, j).get_mpz_t());
+        if (g > 1)
+            for (int j = 0; j < cols; ++j) mpz_divexact(at(i, j).get_mpz_t(), at(i, j).get_mpz_t(), g.get_mpz_t());
+    }
+
+    std::vector<mpz_class> a;
+    mpz_class g, x, y;  // scratch, kept to spare allocations
 };
 
 // The single pass shared by the text form and the exact form: a zero row is
@@ -91,8 +132,6 @@ void zeroRowsDown(Exact& m)
 
 void reduce(Exact& m)
 {
-    mpq_class f;  // the factor of a row operation
-    mpq_class t;
     // Elimination. The pivot search for row i starts at column i: rows i..
     // are zero in every column up to the previous pivot's, so nothing is
     // skipped.
@@ -113,34 +152,16 @@ void reduce(Exact& m)
             }
         }
         if (pivotCol < 0) continue;
-
-        const mpq_class x = m.at(i, pivotCol);
-        for (int k = 0; k < m.rows; ++k) {
-            if (k == i || sgn(m.at(k, pivotCol)) == 0) continue;
-            mpq_div(f.get_mpq_t(), m.at(k, pivotCol).get_mpq_t(), x.get_mpq_t());
-            mpq_neg(f.get_mpq_t(), f.get_mpq_t());
-            for (int c = 0; c < m.cols; ++c) {
-                if (sgn(m.at(i, c)) == 0) continue;
-                // One scratch product for the whole reduction: fewer allocations.
-                mpq_mul(t.get_mpq_t(), m.at(i, c).get_mpq_t(), f.get_mpq_t());
-                mpq_add(m.at(k, c).get_mpq_t(), m.at(k, c).get_mpq_t(), t.get_mpq_t());
-            }
-        }
+        for (int k = 0; k < m.rows; ++k)
+            if (k != i && sgn(m.at(k, pivotCol)) != 0) m.eliminate(k, i, pivotCol);
     }
+}
 
-    // Normalisation: each non-zero row is divided by its leading entry.
-    for (int i = 0; i < m.rows; ++i) {
-        int lead = -1;
-        for (int j = 0; j < m.cols; ++j) {
-            if (sgn(m.at(i, j)) != 0) {
-                lead = j;
-                break;
-            }
-        }
-        if (lead < 0) continue;
-        const mpq_class r = 1 / m.at(i, lead);
-        for (int c = lead; c < m.cols; ++c) m.at(i, c) *= r;
-    }
+int leadingColumn(Exact& m, int i)
+{
+    for (int j = 0; j < m.cols; ++j)
+        if (sgn(m.at(i, j)) != 0) return j;
+    return -1;
 }
 
 } // namespace
@@ -168,7 +189,20 @@ void RowReduce(FracMatrix& M, int16_t rows16, int16_t cols16)
     const auto [rows, cols] = block(M, rows16, cols16);
     Exact m(M, rows, cols);
     reduce(m);
-    m.writeBack(M);
+    // Normalisation: each non-zero row divided by its leading entry, which
+    // becomes 1; a zero row is all "0".
+    mpq_class v;
+    for (int i = 0; i < rows; ++i) {
+        const int lead = leadingColumn(m, i);
+        for (int j = 0; j < cols; ++j) {
+            if (lead < 0 || j < lead) {
+                M(i + 1, j + 1) = QStringLiteral("0");
+                continue;
+            }
+            m.normalised(i, lead, j, v);
+            M(i + 1, j + 1) = FracText(v);
+        }
+    }
 }
 
 int16_t MatrixRank(const FracMatrix& M, int16_t rows16, int16_t cols16)
@@ -178,6 +212,6 @@ int16_t MatrixRank(const FracMatrix& M, int16_t rows16, int16_t cols16)
     reduce(m);
     int16_t rank = 0;
     for (int i = 0; i < rows; ++i)
-        if (!m.zeroRow(i)) ++rank;
+        if (leadingColumn(m, i) >= 0) ++rank;
     return rank;
 }
