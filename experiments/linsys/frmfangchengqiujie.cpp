@@ -141,7 +141,13 @@ void Frmfangchengqiujie::Cmdzuijianxi_Click()
         bad->selectAll();
         return;
     }
-    for (int k = 0; k < 48; ++k) SetCaption(Label1[k], (*out.cells)[k]);
+    for (int k = 0; k < 48; ++k) {
+        const QString& text = (*out.cells)[k];
+        SetCaption(Label1[k], text);
+        // Exact results can outgrow the cell; the whole number stays readable.
+        const bool clipped = Label1[k]->fontMetrics().horizontalAdvance(text) > Label1[k]->width();
+        Label1[k]->setToolTip(clipped ? text : QString());
+    }
     OLE1[2]->show();
     OLE1[3]->show();
 }
