@@ -1,0 +1,348 @@
+#include "experiments/hill/hill_cipher.h"
+#include "shell/numbers.h"
+
+#include <QTest>
+
+using namespace hill;
+
+Q_DECLARE_METATYPE(hill::KeyMatrix)
+
+namespace {
+const KeyMatrix kKey2 = Key2(3, 2, 5, 7);                        // det 11, inverse 19
+const KeyMatrix kKey3 = Key3({2, 0, 1, 1, 1, 0, 0, 3, 1});       // det 5, inverse 21
+
+// Random() values that make Truncate(9 * r) give exactly the entry e.
+double Entry(int e) { return (e + 0.5) / 9.0; }
+// ... and Truncate(26 * r + 65) the letter c.
+double Letter(char c) { return (c - 'A' + 0.5) / 26.0; }
+}  // namespace
+
+class TestHillCipher : public QObject {
+    Q_OBJECT
+private slots:
+    void letterCode()
+    {
+        QCOMPARE(LetterCode(u'A'), 1);
+        QCOMPARE(LetterCode(u'Y'), 25);
+        QCOMPARE(LetterCode(u'Z'), 0);
+        QCOMPARE(CodeLetter(0), QChar(u'Z'));
+        QCOMPARE(CodeLetter(26), QChar(u'Z'));
+        QCOMPARE(CodeLetter(25), QChar(u'Y'));
+        QCOMPARE(CodeLetter(-1), QChar(u'Y'));
+        for (char16_t c = u'A'; c <= u'Z'; ++c) QCOMPARE(CodeLetter(LetterCode(c)), QChar(c));
+    }
+
+    void inverseElements()
+    {
+        // Every residue: either it has an inverse and the product is 1, or it
+        // shares a factor with 26.
+        int invertible = 0;
+        for (int a = 0; a < 26; ++a) {
+            const std::optional<int> x = InverseMod26(a);
+            const bool coprime = a % 2 != 0 && a % 13 != 0;
+            QCOMPARE(x.has_value(), coprime);
+            if (x) {
+                ++invertible;
+                QCOMPARE(a * *x % 26, 1);
+            }
+        }
+        QCOMPARE(invertible, 12);
+        for (std::size_t i = 0; i < kKeys.size(); ++i) QCOMPARE(InverseMod26(kKeys[i]), std::optional<int>(kInverses[i]));
+        QCOMPARE(InverseMod26(-1), std::optional<int>(25));
+        QCOMPARE(InverseMod26(27), std::optional<int>(1));
+    }
+
+    void iskeniReadsTheLeadingNumber_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("key");
+        QTest::newRow("3") << "3" << true;
+        QTest::newRow("leading blank") << " 3" << true;
+        QTest::newRow("3abc") << "3abc" << true;
+        QTest::newRow("25") << "25" << true;
+        QTest::newRow("13") << "13" << false;
+        QTest::newRow("27 not reduced") << "27" << false;
+        QTest::newRow("-1 not reduced") << "-1" << false;
+        QTest::newRow("fraction") << "3.5" << false;
+        QTest::newRow("even") << "2" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("too large for a double") << "1e400" << false;
+    }
+    void iskeniReadsTheLeadingNumber()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, key);
+        QCOMPARE(iskeni(text), key);
+    }
+
+    void determinantAndAdjugate()
+    {
+        QCOMPARE(Determinant(kKey2), 11LL);
+        QCOMPARE(Determinant(kKey3), 5LL);
+        const KeyMatrix adj = Adjugate(kKey3);
+        const std::array<long long, 9> want{1, 3, -1, -1, 2, 1, 3, -6, 2};
+        for (int i = 0; i < 9; ++i) QCOMPARE(adj(i / 3, i % 3), want[i]);
+        const std::optional<KeyMatrix> inv = InverseKeyMod26(kKey2);
+        QVERIFY(inv);
+        QCOMPARE(inv->a[0][0], 3LL);
+        QCOMPARE(inv->a[0][1], 14LL);
+        QCOMPARE(inv->a[1][0], 9LL);
+        QCOMPARE(inv->a[1][1], 5LL);
+        QVERIFY(!InverseKeyMod26(Key2(2, 0, 0, 1)));   // det 2
+        QVERIFY(!InverseKeyMod26(Key2(13, 0, 0, 1)));  // det 13
+        QVERIFY(InverseKeyMod26(Key2(0, 1, 1, 0)));    // det -1 is invertible modulo 26
+    }
+
+    void encipher_data()
+    {
+        QTest::addColumn<KeyMatrix>("key");
+        QTest::addColumn<QString>("plain");
+        QTest::addColumn<QString>("cipher");
+        QTest::newRow("2x2 odd: last block filled with Z, cut") << kKey2 << "ABCDEFGHIJKLM" << "GSQQAOKMUKEIM";
+        QTest::newRow("2x2 even: nothing cut") << kKey2 << "ABCDEFGHIJKLMN" << "GSQQAOKMUKEIOG";
+        QTest::newRow("2x2 Z is 0") << kKey2 << "ZZZZ" << "ZZZZ";
+        QTest::newRow("2x2 result 0 is Z") << kKey2 << "HELLOWORLDZ" << "HWHNMBCSRJZ";
+        QTest::newRow("3x3 odd") << kKey3 << "ABCDEFGHIJK" << "ECINIUWOGTU";
+        QTest::newRow("3x3 whole blocks") << kKey3 << "ABCDEFGHIJKL" << "ECINIUWOGFUS";
+        QTest::newRow("empty") << kKey3 << "" << "";
+    }
+    void encipher()
+    {
+        QFETCH(KeyMatrix, key);
+        QFETCH(QString, plain);
+        QFETCH(QString, cipher);
+        QCOMPARE(Encipher(key, plain), cipher);
+    }
+
+    void decipher_data()
+    {
+        QTest::addColumn<KeyMatrix>("key");
+        QTest::addColumn<QString>("cipher");
+        QTest::addColumn<QString>("plain");
+        QTest::newRow("2x2 odd round trip") << kKey2 << "GSQQAOKMUKEIM" << "ABCDEFGHIJKLM";
+        QTest::newRow("2x2 even round trip") << kKey2 << "GSQQAOKMUKEIOG" << "ABCDEFGHIJKLMN";
+        QTest::newRow("3x3 whole blocks") << kKey3 << "ECINIUWOGFUS" << "ABCDEFGHIJKL";
+        // The dropped letter comes back as Z, so the odd text is not restored.
+        QTest::newRow("3x3 cut text is filled with Z") << kKey3 << "ECINIUWOGTU" << "ABCDEFGHIAT";
+        QTest::newRow("Z stays Z") << kKey3 << "ZZZ" << "ZZZ";
+    }
+    void decipher()
+    {
+        QFETCH(KeyMatrix, key);
+        QFETCH(QString, cipher);
+        QFETCH(QString, plain);
+        QCOMPARE(Decipher(key, cipher), std::optional<QString>(plain));
+    }
+
+    void decipherUndoesEncipherForWholeBlocks()
+    {
+        SeedRandom(8);
+        for (int round = 0; round < 200; ++round) {
+            const int n = 2 + round % 2;
+            const KeyMatrix k = DrawKey(n);
+            QString text = DrawText(n);
+            if (text.size() % n) text += u'Q';
+            QCOMPARE(Decipher(k, Encipher(k, text)), std::optional<QString>(text));
+        }
+    }
+
+    void drawnKeyDeterminantIsAKeyItself()
+    {
+        // (0 1; 1 0) has det -1 and (4 1; 1 7) det 27: both invertible modulo
+        // 26 but not keys themselves, so both are drawn again.
+        {
+            ScriptedRandom r({Entry(0), Entry(1), Entry(1), Entry(0), Entry(4), Entry(1), Entry(1), Entry(7),
+                              Entry(3), Entry(2), Entry(5), Entry(7)});
+            const KeyMatrix k = DrawKey(2);
+            QCOMPARE(r.drawn(), 12);
+            QCOMPARE(Determinant(k), 11LL);
+            QCOMPARE(k(1, 0), 5LL);
+        }
+        SeedRandom(3);
+        for (int i = 0; i < 300; ++i) {
+            const KeyMatrix k3 = DrawKey(3);
+            QVERIFY(IsKey(double(Determinant(k3))));
+            for (int a = 0; a < 3; ++a)
+                for (int b = 0; b < 3; ++b) QVERIFY(k3(a, b) >= 0 && k3(a, b) <= 8);
+        }
+    }
+
+    void textLength_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<double>("r");
+        QTest::addColumn<int>("length");
+        QTest::newRow("2 low") << 2 << 0.49 << 13;
+        QTest::newRow("2 high") << 2 << 0.5 << 14;
+        QTest::newRow("3 low") << 3 << 0.0 << 11;
+        QTest::newRow("3 high") << 3 << 0.99 << 12;
+    }
+    void textLength()
+    {
+        QFETCH(int, n);
+        QFETCH(double, r);
+        QFETCH(int, length);
+        ScriptedRandom s({r, Letter('Z'), Letter('A')});
+        const QString t = DrawText(n);
+        QCOMPARE(t.size(), length);
+        QCOMPARE(t.left(2), QStringLiteral("ZA"));
+    }
+
+    void exerciseDrawsKeyThenText()
+    {
+        std::vector<double> v{Entry(3), Entry(2), Entry(5), Entry(7), 0.1};
+        for (char c : QByteArray("ABCDEFGHIJKLM")) v.push_back(Letter(c));
+        {
+            ScriptedRandom s(v);
+            const Exercise e = MakeExercise(2, true);
+            QCOMPARE(e.given, QStringLiteral("ABCDEFGHIJKLM"));
+            QCOMPARE(e.expected, QStringLiteral("GSQQAOKMUKEIM"));
+        }
+        {
+            ScriptedRandom s(v);
+            const Exercise e = MakeExercise(2, false);
+            QCOMPARE(e.given, QStringLiteral("ABCDEFGHIJKLM"));
+            QCOMPARE(e.expected, *Decipher(kKey2, e.given));
+            QCOMPARE(e.expected.size(), 13);
+        }
+    }
+
+    void marking_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("passes");
+        QTest::newRow("right") << "GSQQAOKMUKEIM" << true;
+        QTest::newRow("blanks around") << "  GSQQAOKMUKEIM " << true;
+        QTest::newRow("lower case") << "gsqqaokmukeim" << false;
+        QTest::newRow("blank inside") << "GSQQAOK MUKEIM" << false;
+        QTest::newRow("whole blocks instead of cut") << "GSQQAOKMUKEIMM" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("blanks only") << "   " << false;
+    }
+    void marking()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, passes);
+        QCOMPARE(AnswerMatches(typed, QStringLiteral("GSQQAOKMUKEIM")), passes);
+    }
+
+    void score_data()
+    {
+        QTest::addColumn<QList<bool>>("right");
+        QTest::addColumn<int>("score");
+        QTest::newRow("none") << QList<bool>{false, false, false, false} << 0;
+        QTest::newRow("all") << QList<bool>{true, true, true, true} << 100;
+        QTest::newRow("tasks 3 and 6") << QList<bool>{true, false, false, true} << 50;
+        QTest::newRow("tasks 4 and 5") << QList<bool>{false, true, true, false} << 50;
+        QTest::newRow("task 5 only") << QList<bool>{false, false, true, false} << 30;
+    }
+    void score()
+    {
+        QFETCH(QList<bool>, right);
+        QFETCH(int, score);
+        const std::array<QString, 4> expected{"AB", "CD", "EFG", "HIJ"};
+        std::array<QString, 4> typed;
+        for (int i = 0; i < 4; ++i) typed[i] = right[i] ? expected[i] : QStringLiteral("X");
+        const Marking m = MarkAnswers(typed, expected);
+        QCOMPARE(m.score, score);
+        for (int i = 0; i < 4; ++i) QCOMPARE(m.passed[i], bool(right[i]));
+    }
+
+    void inverseByTrial_data()
+    {
+        QTest::addColumn<double>("a");
+        QTest::addColumn<double>("k");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<qlonglong>("x");
+        QTest::newRow("a=3 k=1") << 3.0 << 1.0 << int(TrialStatus::Found) << 9LL;
+        QTest::newRow("a=1 k=1 gives 27 -> 1") << 1.0 << 1.0 << int(TrialStatus::Found) << 1LL;
+        QTest::newRow("a=7 k=4") << 7.0 << 4.0 << int(TrialStatus::Found) << 15LL;
+        QTest::newRow("a=7 k=1 not yet") << 7.0 << 1.0 << int(TrialStatus::NotFound) << 0LL;
+        QTest::newRow("a=-3 k=1") << -3.0 << 1.0 << int(TrialStatus::Found) << -9LL;
+        QTest::newRow("k=0") << 3.0 << 0.0 << int(TrialStatus::BadK) << 0LL;
+        QTest::newRow("k beyond 32 bits") << 1.0 << 3e9 << int(TrialStatus::BadK) << 0LL;
+        QTest::newRow("k too large for a double") << 1.0 << qQNaN() << int(TrialStatus::BadK) << 0LL;
+        QTest::newRow("x beyond 32 bits") << 0.5 << 1e9 << int(TrialStatus::BadK) << 0LL;
+        QTest::newRow("largest k that fits") << 1.0 << 2147483647.0 << int(TrialStatus::BadK) << 0LL;
+        QTest::newRow("x just inside") << 27.0 << 1.0 << int(TrialStatus::Found) << 1LL;
+    }
+    void inverseByTrial()
+    {
+        QFETCH(double, a);
+        QFETCH(double, k);
+        QFETCH(int, status);
+        QFETCH(qlonglong, x);
+        const Trial t = TryInverse(a, k);
+        QCOMPARE(int(t.status), status);
+        if (t.status == TrialStatus::Found) QCOMPARE(t.x, x);
+    }
+
+    void noInverseIsNeverFound()
+    {
+        for (double a : {2.0, 4.0, 13.0, 26.0})
+            for (int k = 1; k <= 25; ++k) QCOMPARE(TryInverse(a, k).status, TrialStatus::NotFound);
+    }
+
+    void taskOneTexts()
+    {
+        QCOMPARE(EquationText(QStringLiteral(" 3")), QStringLiteral("方程为    3x = 26k + 1"));
+        QCOMPARE(TrialText(TryInverse(3, 1)), QStringLiteral("a 的逆元素 x =  9"));
+        QCOMPARE(TrialText(TryInverse(2, 1)), QStringLiteral("a 没有逆元素或还没有找到逆元素，请继续！！"));
+        QCOMPARE(VerificationText(QStringLiteral("3"), 9, QStringLiteral("5")), QStringLiteral("3 *  9 * 5 = "));
+    }
+
+    void acceptedNumbers()
+    {
+        QVERIFY(AcceptA(3) && AcceptA(-2) && AcceptA(0.5) && AcceptA(13));
+        QVERIFY(!AcceptA(0) && !AcceptA(qQNaN()) && !AcceptA(1e10));
+        QVERIFY(AcceptP(0) && AcceptP(25) && AcceptP(3.5));
+        QVERIFY(!AcceptP(-1) && !AcceptP(26) && !AcceptP(qQNaN()));
+    }
+
+    void oneLetter_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("out");
+        QTest::newRow("3 B -> F") << "3" << "B" << int(LetterStatus::Ok) << "F";
+        QTest::newRow("3 Z -> Z") << "3" << "Z" << int(LetterStatus::Ok) << "Z";
+        QTest::newRow("9 F -> B") << "9" << "F" << int(LetterStatus::Ok) << "B";
+        QTest::newRow("blank before key") << " 25" << "A" << int(LetterStatus::Ok) << "Y";
+        QTest::newRow("only the first letter") << "3" << "AB" << int(LetterStatus::Ok) << "C";
+        QTest::newRow("key 2") << "2" << "B" << int(LetterStatus::BadKey) << "";
+        QTest::newRow("key 27") << "27" << "B" << int(LetterStatus::BadKey) << "";
+        QTest::newRow("huge key") << "99999999999999999999" << "B" << int(LetterStatus::BadKey) << "";
+        QTest::newRow("lower case") << "3" << "b" << int(LetterStatus::BadLetter) << "";
+        QTest::newRow("digit") << "3" << "5" << int(LetterStatus::BadLetter) << "";
+        QTest::newRow("no key") << "" << "B" << int(LetterStatus::Empty) << "";
+        QTest::newRow("no letter") << "3" << "" << int(LetterStatus::Empty) << "";
+    }
+    void oneLetter()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, letter);
+        QFETCH(int, status);
+        QFETCH(QString, out);
+        const LetterResult r = CipherLetter(key, letter);
+        QCOMPARE(int(r.status), status);
+        if (r.status == LetterStatus::Ok) QCOMPARE(QString(r.letter), out);
+    }
+
+    void taskTwoItemNeverShowsZ()
+    {
+        for (int v = 0; v < 12; ++v)
+            for (int p = 0; p < 26; ++p) {
+                ScriptedRandom s({(v + 0.5) / 12, (p + 0.5) / 26});
+                const Task2Item item = DrawTask2Item();
+                QCOMPARE(item.keyText, SignedText(kKeys[v]));
+                QVERIFY(item.plain != u'Z');
+                QVERIFY(item.cipher != u'Z');
+                QCOMPARE(item.plain, p == 25 ? QChar(u'I') : QChar(char16_t(u'A' + p)));
+                QCOMPARE(item.cipher, CodeLetter(kKeys[v] * LetterCode(item.plain)));
+            }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHillCipher)
+#include "tst_hill_cipher.moc"
