@@ -16,7 +16,6 @@ cmake --build "$build" -j "$(nproc)"
 scratch="$(mktemp -d /tmp/lumidex-test.XXXXXX)"
 cleanup() {
   bash "$root/scripts/services.sh" stop "$scratch" || true
-  [[ -n "${xvfb_pid:-}" ]] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$scratch"
 }
 trap cleanup EXIT
@@ -25,15 +24,8 @@ export XDG_RUNTIME_DIR="$scratch/run"
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 
-# A display of our own: the first free number from 90 on.
-for n in $(seq 90 140); do
-  [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
-  display=":$n"; break
-done
-Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
-export DISPLAY="$display" QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1 QT_FONT_DPI=96
+# Every test program gets an Xvfb display of its own (scripts/with-display.sh).
+export QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1 QT_FONT_DPI=96
 
 # Database servers for the tests; exports the variables the tests read.
 eval "$(bash "$root/scripts/services.sh" start "$scratch")"

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Runs one test program on an X display of its own. GUI tests move the
+# keyboard focus between windows; on a shared display two tests running at
+# once would take the focus from each other.
+set -u
+if ! command -v Xvfb >/dev/null; then exec "$@"; fi
+fifo_dir="$(mktemp -d /tmp/lumidex-xvfb.XXXXXX)"
+mkfifo "$fifo_dir/fd"
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$fifo_dir/fd" >"$fifo_dir/log" 2>&1 &
+xvfb=$!
+read -r -t 20 num <"$fifo_dir/fd" || { echo "with-display: Xvfb did not start" >&2; cat "$fifo_dir/log" >&2; kill "$xvfb" 2>/dev/null; exit 1; }
+export DISPLAY=":$num" QT_QPA_PLATFORM=xcb
+"$@"
+rc=$?
+kill "$xvfb" 2>/dev/null
+wait "$xvfb" 2>/dev/null
+rm -rf "$fifo_dir"
+exit $rc
