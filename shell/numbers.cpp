@@ -166,7 +166,7 @@ ScriptedRandom* g_script = nullptr;
 double Random()
 {
     if (g_script) {
-        ++g_script->m_drawn;
+        if (g_script->m_drawn < std::numeric_limits<int>::max()) ++g_script->m_drawn;
         if (g_script->m_source) return g_script->m_source();
         if (g_script->m_values.empty()) return 0.0;
         double v = g_script->m_values[g_script->m_next % g_script->m_values.size()];
