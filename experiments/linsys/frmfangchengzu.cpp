@@ -60,9 +60,8 @@ Frmfangchengzu::Frmfangchengzu(QWidget* parent)
     Label5[6] = PlaceLabel(Picture1, QStringLiteral("Label5"), 6, QString(), 13920, 300, 690, 375);
     SetBackColor(Label5[6], QColor(192, 192, 192));
     Label5[6]->setAlignment(Qt::AlignCenter);
-    for (QLabel* l : {Label5[7], Label5[4], Label4_41}) SetForeColor(l, Qt::white);
     for (QLabel* l : {LblName, LblClass}) {
-        SetForeColor(l, QColor(170, 210, 255));
+        SetForeColor(l, Qt::blue);
         l->setWordWrap(false);
     }
 
