@@ -29,6 +29,10 @@ export QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1 QT_FONT_DPI=96
 
 # Database servers for the tests; exports the variables the tests read.
 eval "$(bash "$root/scripts/services.sh" start "$scratch")"
+if [[ -z "${LUMIDEX_TEST_PG_HOST:-}" || -z "${LUMIDEX_TEST_ODBC_DRIVER:-}" ]]; then
+  echo "test.sh: the PostgreSQL server or its ODBC driver is not available; the database tests need both" >&2
+  exit 1
+fi
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:detect_odr_violation=0"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
