@@ -62,6 +62,17 @@ void CentreOnLine(QWidget* w, double topTw, double heightTw = kLine)
 
 double RightTw(const QWidget* w) { return LeftTw(w) + WidthTw(w); }
 
+// Letter texts and their answers: every letter equally wide, so a text and
+// the answer typed under it can be compared letter by letter.
+QFont LetterFont()
+{
+    QFont f = BoldFont(12);
+    f.setFamily(QStringLiteral("DejaVu Sans Mono"));
+    f.setStyleHint(QFont::Monospace);
+    f.setFixedPitch(true);
+    return f;
+}
+
 }  // namespace
 
 Frmxier::Frmxier(QWidget* parent) : TaskSheet(QStringLiteral("Frmxier"), QStringLiteral("希尔密码"), parent)
@@ -121,7 +132,7 @@ void Frmxier::buildHeader()
         l->setWordWrap(false);
     }
     for (QLabel* l : {Label5[7], Label5[4]}) {
-        SetForeColor(l, kWhite);
+        SetForeColor(l, kHeading);
         CentreOnLine(l, 300);
     }
 
@@ -137,7 +148,7 @@ void Frmxier::buildHeader()
     connect(Command1[3], &QPushButton::clicked, this, [] { ShowFormByName(QStringLiteral("Frmjisuanqi")); });
 
     Label4[82] = Text(Picture1, QStringLiteral("Label4"), 82, QStringLiteral("实验成绩"), 12360, 300, caption);
-    SetForeColor(Label4[82], kWhite);
+    SetForeColor(Label4[82], kHeading);
     CentreOnLine(Label4[82], 300);
     Label5[2] = PlaceLabel(Picture1, QStringLiteral("Label5"), 2, QString(), 13920, 300, 690, kLine);
     SetBackColor(Label5[2], kGrey);
@@ -171,8 +182,7 @@ void Frmxier::buildPage()
 
     // The reading documents in their places: the second overlaps the first's
     // bottom margin by 100 twips.
-    QFont docText = PageFont();
-    docText.setPointSizeF(11);
+    const QFont docText = PageFont();
     const QFont docFormula = PageFont();
     const double oleTop = TopTw(Label2[1]) + HeightTw(Label2[1]) + 360;
     OLE1 = new ReadingDocument(QStringLiteral(":/content/hill/ole1.html"), Tw(kDocWidth - 1120), docText, docFormula,
@@ -439,23 +449,24 @@ void Frmxier::buildKeyTask(int task)
                                  0, bold);
     CentreOnLine(Label4[d.textCaption], middle);
 
-    // The text's place holds the longest text in the widest letters.
+    // The text's place holds the longest text.
     const int longest = s == 2 ? 14 : 12;
+    const QFont letters = LetterFont();
     QLabel* text = PlaceLabel(page, QStringLiteral("Label4"), d.text, QString(), RightTw(Label4[d.textCaption]), 0,
-                              PxToTw(QFontMetrics(bold).horizontalAdvance(QString(longest, u'W')) + 4), kLine);
-    text->setFont(bold);
+                              PxToTw(QFontMetrics(letters).horizontalAdvance(QString(longest, u'W')) + 4), kLine);
+    text->setFont(letters);
     text->setWordWrap(false);
     text->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     CentreOnLine(text, middle);
     Label4[d.text] = text;
 
     Label4[d.answerCaption] = Text(page, QStringLiteral("Label4"), d.answerCaption, d.answerCaptionText,
-                                   RightTw(text) + 60, 0, bold);
+                                   RightTw(text) + 240, 0, bold);
     CentreOnLine(Label4[d.answerCaption], middle);
 
     QLineEdit* answer = PlaceTextBox(page, QStringLiteral("Text1"), d.answerBox, RightTw(Label4[d.answerCaption]) + 60,
                                      middle, s == 2 ? 3615 : 2895, kLine);
-    answer->setFont(bold);
+    answer->setFont(letters);
     Text1[d.answerBox] = answer;
 }
 

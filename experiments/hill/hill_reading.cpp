@@ -73,18 +73,23 @@ ReadingDocument::ReadingDocument(const QString& resource, int widthPx, const QFo
 }
 
 namespace {
-QString bracketMarkup(bool opening, int rows)
+QString bracketRoom(int rows)
 {
     QStringList cells;
     for (int i = 0; i < rows; ++i) cells << QStringLiteral("0");
-    const QString room = QStringLiteral("\\phantom{\\mat{%1}}").arg(cells.join(QStringLiteral(" \\\\ ")));
+    return QStringLiteral("\\mat{%1}").arg(cells.join(QStringLiteral(" \\\\ ")));
+}
+
+QString bracketMarkup(bool opening, int rows)
+{
+    const QString room = QStringLiteral("\\phantom{%1}").arg(bracketRoom(rows));
     return opening ? QStringLiteral("A = \\left( %1 \\right.").arg(room)
                    : QStringLiteral("\\left. %1 \\right),").arg(room);
 }
 }  // namespace
 
 BracketHalf::BracketHalf(bool opening, int rows, int heightPx, const QFont& font, QWidget* parent)
-    : QWidget(parent), m_markup(bracketMarkup(opening, rows)), m_font(font)
+    : QWidget(parent), m_markup(bracketMarkup(opening, rows)), m_font(font), m_opening(opening)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -95,8 +100,11 @@ BracketHalf::BracketHalf(bool opening, int rows, int heightPx, const QFont& font
         const double factor = std::clamp(heightPx / natural.height(), 0.75, 2.0);
         m_font.setPointSizeF(m_font.pointSizeF() * factor);
     }
+    // The phantom column only gives the bracket its height; its blank width
+    // is cut off, so the bracket stands close to the key labels.
+    m_cut = 0.85 * FormulaSize(bracketRoom(rows), m_font).width();
     const QSizeF s = FormulaSize(m_markup, m_font);
-    resize(int(std::ceil(s.width())) + 1, int(std::ceil(s.height())) + 1);
+    resize(std::max(1, int(std::ceil(s.width() - m_cut)) + 1), int(std::ceil(s.height())) + 1);
 }
 
 void BracketHalf::paintEvent(QPaintEvent*)
@@ -104,5 +112,5 @@ void BracketHalf::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::black);
-    PaintFormula(p, QPointF(0, 0), m_markup, m_font);
+    PaintFormula(p, QPointF(m_opening ? 0 : -m_cut, 0), m_markup, m_font);
 }

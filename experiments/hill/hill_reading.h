@@ -45,4 +45,6 @@ protected:
 private:
     QString m_markup;
     QFont m_font;
+    bool m_opening = true;
+    double m_cut = 0;  // blank width cut off next to the key labels
 };
