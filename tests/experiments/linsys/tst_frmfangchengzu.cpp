@@ -79,6 +79,7 @@ private slots:
         auto* w = open(s);
         w->Command1_Click();
         w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
         w->Text4[5]->setFocus();
         QTest::keyClick(w->Text4[5], Qt::Key_Return);
         QVERIFY(w->Text4[6]->hasFocus());
@@ -125,7 +126,9 @@ private slots:
         QVERIFY(qAbs(w->frameTopTw() - -200.0) < 15);
         // One wheel notch with the bar focused moves the page by 300 twips.
         w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
         w->VScroll1->setFocus();
+        QVERIFY(w->VScroll1->armed());
         QWheelEvent e(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
         QApplication::sendEvent(w->Frame1, &e);
