@@ -1,0 +1,202 @@
+#include "experiments/dynamics/dynamics_lab.h"
+
+#include "shell/numbers.h"
+
+#include <cmath>
+
+namespace dyn {
+
+namespace {
+
+// Redraw loops give up after this many tries and take a pair that always
+// qualifies, so a generator whose draws repeat can never hang the window.
+constexpr int kMaxDraws = 1000;
+
+// The eigenvector directions of every generated matrix and their inverse.
+const Mat2 kF{{{2, -1}, {-1, 1}}};
+const Mat2 kFinv{{{1, 1}, {1, 2}}};
+
+Mat2 Mul(const Mat2& x, const Mat2& y)
+{
+    Mat2 r{};
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j) r[i][j] = x[i][0] * y[0][j] + x[i][1] * y[1][j];
+    return r;
+}
+
+double Disc(const Mat2& A) { return (A[0][0] - A[1][1]) * (A[0][0] - A[1][1]) + 4 * A[0][1] * A[1][0]; }
+
+double Small() { return Truncate(100 * Random()) / 100; }       // 0.00 .. 0.99
+double Large() { return Truncate(100 * (Random() + 1.5)) / 100; }  // 1.50 .. 2.49
+double Signed() { return Truncate(100 * (2 * Random() - 1)) / 100; }  // -1.00 .. 0.99
+
+}  // namespace
+
+CalcResult Calculate(const Mat2& A)
+{
+    CalcResult r;
+    const double disc = Disc(A);
+    if (disc > 0) {
+        r.real = true;
+        const double l1 = (A[0][0] + A[1][1] + std::sqrt(disc)) / 2;
+        const double l2 = (A[0][0] + A[1][1] - std::sqrt(disc)) / 2;
+        const auto v1 = Eigenvector(A, l1, true);
+        const auto v2 = Eigenvector(A, l2, false);
+        r.lambda1 = GeneralText(RoundUp4(l1));
+        r.lambda2 = GeneralText(RoundUp4(l2));
+        r.vectors = {GeneralText(CutHundredths(v1[0])), GeneralText(CutHundredths(v1[1])),
+                     GeneralText(CutHundredths(v2[0])), GeneralText(CutHundredths(v2[1]))};
+        return r;
+    }
+    const double alpha = RoundUp4((A[0][0] + A[1][1]) / 2);
+    const double beta = RoundUp4(std::sqrt(std::abs(disc)) / 2);
+    r.lambda1 = QStringLiteral("(") + SignedText(alpha) + QStringLiteral(",") + SignedText(beta) + QStringLiteral(")");
+    r.lambda2 = QStringLiteral("(") + SignedText(alpha) + QStringLiteral(",") + SignedText(-beta) + QStringLiteral(")");
+    return r;
+}
+
+Mat2 RealFromEigenvalues(double l1, double l2) { return Mul(Mul(kF, Mat2{{{l1, 0}, {0, l2}}}), kFinv); }
+
+Mat2 ComplexFromPair(double alpha, double beta)
+{
+    return Mul(Mul(kF, Mat2{{{alpha, -beta}, {beta, alpha}}}), kFinv);
+}
+
+Mat2 GenerateRealMatrix()
+{
+    const double u = Random();
+    double l1 = 0, l2 = 0;
+    if (u < 0.3) {
+        l1 = Small();
+        for (int tries = 0;; ++tries) {
+            l2 = Small();
+            if (l1 != l2 && l1 * l2 != 0) break;
+            if (tries >= kMaxDraws) {
+                l1 = 0.5;
+                l2 = 0.25;
+                break;
+            }
+            l1 = Small();
+        }
+    } else if (u < 0.7) {
+        l1 = Large();
+        l2 = Small();
+        for (int tries = 0; l2 == 0; ++tries) l2 = tries < kMaxDraws ? Small() : 0.5;
+    } else {
+        l1 = Large();
+        for (int tries = 0;; ++tries) {
+            l2 = Large();
+            if (l2 != l1) break;
+            if (tries >= kMaxDraws) {
+                l1 = 2;
+                l2 = 1.6;
+                break;
+            }
+            l1 = Large();
+        }
+    }
+    Mat2 A = RealFromEigenvalues(l1, l2);
+    for (auto& row : A)
+        for (double& x : row) x = Truncate(100 * x) / 100;
+    return A;
+}
+
+Mat2 GenerateComplexMatrix()
+{
+    const double u = Random();
+    double alpha = 0, beta = 0;
+    if (u < 0.3) {
+        const double v = Random();
+        if (v <= 0.4) {
+            alpha = 0.8;
+            beta = 0.6;
+        } else if (v <= 0.75) {
+            alpha = 0.866;
+            beta = 0.5;
+        } else {
+            alpha = 0.707;
+            beta = 0.707;
+        }
+    } else if (u < 0.7) {
+        alpha = Truncate(5 * Random() + 1) / 10;
+        beta = Truncate(4 * Random() + 6) / 10;
+    } else {
+        alpha = Signed();
+        for (int tries = 0;; ++tries) {
+            beta = Signed();
+            if (alpha * beta != 0) break;
+            if (tries >= kMaxDraws) {
+                alpha = 0.5;
+                beta = 0.5;
+                break;
+            }
+            alpha = Signed();
+        }
+    }
+    Mat2 A = ComplexFromPair(alpha, beta);
+    for (auto& row : A)
+        for (double& x : row) x = Truncate(1000 * x + 0.5) / 1000;
+    return A;
+}
+
+Trajectory ComputeTrajectory(const Mat2& A, QPointF x0)
+{
+    Trajectory t;
+    t.points[0] = x0;
+    const double disc = Disc(A);
+    if (disc == 0) {
+        t.equalEigenvalues = true;
+        return t;
+    }
+    const double a = A[0][0], d = A[1][1];
+    if (disc > 0) {
+        const double l1 = (a + d + std::sqrt(disc)) / 2;
+        const double l2 = (a + d - std::sqrt(disc)) / 2;
+        // True eigenvectors, also for a diagonal or triangular matrix, so the
+        // dots always follow A^k x0.
+        const auto w1 = Eigenvector(A, l1, true);
+        const auto w2 = Eigenvector(A, l2, false);
+        const double D = w1[0] * w2[1] - w2[0] * w1[1];
+        const double c1 = (x0.x() * w2[1] - x0.y() * w2[0]) / D;
+        const double c2 = (w1[0] * x0.y() - w1[1] * x0.x()) / D;
+        for (int k = 1; k <= 30; ++k) {
+            const double p1 = c1 * std::pow(l1, k), p2 = c2 * std::pow(l2, k);
+            t.points[k] = QPointF(p1 * w1[0] + p2 * w2[0], p1 * w1[1] + p2 * w2[1]);
+        }
+        const double m = std::max(std::abs(l1), std::abs(l2));
+        t.scale = m < 1 ? 1500 : m < 1.5 ? 800 : m < 2 ? 300 : 500;
+        return t;
+    }
+    // Complex pair alpha +- beta i (or entries too large to tell: the dots
+    // then fall off the picture). The full angle of alpha + beta i, so a
+    // negative real part turns the right way and a zero one by 90 degrees.
+    const double alpha = (a + d) / 2, beta = std::sqrt(std::abs(disc)) / 2;
+    const double r = std::sqrt(alpha * alpha + beta * beta);
+    const double theta = std::atan2(beta, alpha);
+    const double c = std::cos(theta), s = std::sin(theta);
+    for (int k = 1; k <= 30; ++k) {
+        const QPointF& p = t.points[k - 1];
+        t.points[k] = QPointF(r * (c * p.x() - s * p.y()), r * (s * p.x() + c * p.y()));
+    }
+    t.scale = r > 2 ? 500 : r > 1 ? 800 : 1500;
+    return t;
+}
+
+double PlotCoordinate(double s, double v)
+{
+    const double x = s * v;
+    return std::abs(x) < 10000 ? x : 10000;
+}
+
+QColor DotColor(int drawCount, int k)
+{
+    const int u = std::clamp(4 * k, 0, 255);
+    switch (((drawCount % 4) + 4) % 4) {
+    case 1: return QColor(u, 255 - u, u);
+    case 2: return QColor(255 - u, u, u);
+    case 3: return QColor(255 - u, 255 - u, u);
+    default: return QColor(u, u, 255 - u);
+    }
+}
+
+}  // namespace dyn

@@ -1,0 +1,87 @@
+#pragma once
+// Experiment 6's exercises: generation of the six tasks, the eigen-analysis of
+// a 2x2 matrix and the marking of every answer box. Plain functions over the
+// texts of the labels and boxes, so they run without a window.
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <utility>
+#include <vector>
+
+namespace dyn {
+
+using Mat2 = std::array<std::array<double, 2>, 2>;
+
+// Three diagonal blocks side by side: columns 0-1 the attractor, 2-3 the
+// repeller, 4-5 the saddle.
+using Blocks = std::array<std::array<double, 6>, 2>;
+Blocks SetMat();
+
+// The six orders of the blocks shown in tasks 1 to 3; index 1..6 (0 unused).
+const std::array<QString, 7>& Perms();
+// 1..6, equally likely.
+int DrawOrder();
+// Task t's matrix (t = 1, 2, 3) for the chosen order, as the four label texts
+// row by row, and the kind of its origin (1 attractor, 2 repeller, 3 saddle).
+int KindOfTask(int order, int task);
+Mat2 BlockOfKind(const Blocks& m, int kind);
+
+// Task 4: the eigenvector matrix P (1..4) and its inverse.
+Mat2 BasisP(int j);
+Mat2 BasisPinv(int j);
+int DrawBasis();
+// A hundredth from 0.20 to 2.00 (an eigenvalue of task 4).
+double DrawEigenvalue();
+// d1 and d2 for task 4, d2 drawn again while it equals d1: a multiple of the
+// identity has no line of greatest attraction or repulsion to ask for.
+std::pair<double, double> DrawTask4Eigenvalues();
+// P diag(d1, d2) Pinv with every entry cut to hundredths.
+Mat2 Task4Matrix(int j, double d1, double d2);
+
+// Task 6's predator-prey model.
+struct Model {
+    double a = 0, b = 0, d = 0, p0 = 0;
+    double pcrit = 0;  // truncated to 4 decimals
+};
+Model SetT6();
+
+// The two roundings of the marking.
+double CutHundredths(double x);    // truncates, with an allowance of 0.001
+double RoundAway4(double x);       // 4 decimals, halves away from zero
+double RoundUp4(double x);         // Truncate(x * 10000 + 0.5) / 10000, also for negatives
+
+// Eigen-analysis of task 4 (and of the calculator).
+struct Eigen {
+    std::array<std::array<double, 3>, 2> E{};  // columns: v1, v2, (lambda1, lambda2)
+};
+// Writes v1 = (1, y1), v2 = (x2, 1) cut to hundredths and the eigenvalues
+// rounded to 4 decimals when the discriminant is positive; false otherwise
+// (E keeps what it held).
+bool Tezhengzhi(const Mat2& A, Eigen& e);
+
+// An eigenvector of A for lambda (A - lambda I singular). v1 is scaled to a
+// first component 1 and v2 to a second component 1 where that is possible,
+// from the first row for v1 and the second row for v2 when the off-diagonal
+// entry of that row is not 0, which is the textbook form; otherwise from the
+// other row, so a diagonal or triangular matrix still gets a true eigenvector.
+std::array<double, 2> Eigenvector(const Mat2& A, double lambda, bool first);
+
+// The result of one marker: its points and which of its boxes passed.
+struct Mark {
+    int points = 0;
+    std::vector<bool> green;
+};
+
+// Tasks 1 to 3: M as shown in the task's labels, the kind digit, the 11 boxes.
+Mark MarkDiagonal(const Mat2& M, int kind, const QStringList& boxes);
+// Task 4: A as shown, the eigen state, the 11 boxes Text1(33..43).
+Mark MarkTask4(const Mat2& A, Eigen& e, const QStringList& boxes);
+// Task 5: Text1(44..46).
+Mark MarkTask5(const QStringList& boxes);
+// Task 6: a, b, d, p0 as shown, pcrit, Text1(47..53).
+Mark MarkTask6(double a, double b, double d, double p0, double pcrit, const QStringList& boxes);
+
+// A line box as it is compared: trimmed, every blank removed.
+QString ReducedLine(const QString& text);
+
+}  // namespace dyn
