@@ -31,15 +31,32 @@ QString& LastPassword()
     return p;
 }
 
-QString Scrub(QString text)
+QString Scrub(const QString& text)
 {
     // A server's DETAIL line may quote the values of a failing row (an
-    // account's Pwd among them); the cause is in the first line anyway.
-    static const QRegularExpression detail(QStringLiteral("DETAIL:[^\\n;]*"));
-    text.remove(detail);
+    // account's Pwd among them), and its LINE line may show the statement as
+    // run, with the bound values pasted in (Qt's QPSQL executes prepared
+    // statements that way). The cause is in the first line anyway, so those
+    // lines go whole: a value with ";" or a blank in it must not survive.
+    static const QRegularExpression dropped(
+        QStringLiteral("^\\s*(DETAIL|LINE \\d+|CONTEXT|QUERY)\\b.*$|^[\\s^]*\\^[\\s^]*$"));
+    // "invalid input syntax for type smallint: "…"" quotes the bad value.
+    static const QRegularExpression badValue(
+        QStringLiteral("(invalid input (?:syntax|value) for [^:\\n]*:)\\s*\"[^\\n]*\""));
+    QStringList kept;
+    for (QString line : text.split(QLatin1Char('\n'))) {
+        if (dropped.match(line).hasMatch()) continue;
+        line.replace(badValue, QStringLiteral("\\1 (value not shown)"));
+        kept << line;
+    }
+    QString t = kept.join(QLatin1Char(' '));
     const QString& pw = LastPassword();
-    if (!pw.isEmpty()) text.replace(pw, QStringLiteral("*****"));
-    return text.simplified();
+    if (!pw.isEmpty()) {
+        // As it stood quoted in an ODBC connection string, and as typed.
+        t.replace(OdbcValue(pw), QStringLiteral("*****"));
+        t.replace(pw, QStringLiteral("*****"));
+    }
+    return t.simplified();
 }
 
 QString ErrorText(const QSqlError& e)
@@ -48,6 +65,43 @@ QString ErrorText(const QSqlError& e)
     if (t.trimmed().isEmpty()) t = QStringLiteral("(no message from the driver)");
     return Scrub(t);
 }
+
+// Qt's ODBC driver writes its own warning for every failing call, with the
+// server's message as it is: a DETAIL line that quotes a row's values (an
+// account's Pwd among them). While a driver call runs, the drivers' own
+// warnings are held back; the scrubbed cause goes out under lumidex.db.
+class DriverWarningsHeld {
+public:
+    DriverWarningsHeld() { previous_ = qInstallMessageHandler(&Filter); Previous() = previous_; }
+    ~DriverWarningsHeld()
+    {
+        qInstallMessageHandler(previous_);
+        Previous() = nullptr;
+    }
+    DriverWarningsHeld(const DriverWarningsHeld&) = delete;
+    DriverWarningsHeld& operator=(const DriverWarningsHeld&) = delete;
+
+private:
+    static QtMessageHandler& Previous()
+    {
+        static QtMessageHandler h = nullptr;
+        return h;
+    }
+    static void Filter(QtMsgType type, const QMessageLogContext& ctx, const QString& msg)
+    {
+        static const QRegularExpression driver(QStringLiteral("^\\s*\"?(QODBC|QPSQL|QSQLITE)"));
+        if (type != QtFatalMsg && driver.match(msg).hasMatch()) return;
+        if (QtMessageHandler h = Previous()) {
+            h(type, ctx, msg);
+        } else {
+            // No handler was installed: hand the message back to Qt's default one.
+            const QtMessageHandler self = qInstallMessageHandler(nullptr);
+            qt_message_output(type, ctx, msg);
+            qInstallMessageHandler(self);
+        }
+    }
+    QtMessageHandler previous_ = nullptr;
+};
 
 // Enough of a statement to recognise it in the warning output. Statements are
 // fixed texts, so this shows no user data.
@@ -184,7 +238,11 @@ bool OpenConn()
 
     QElapsedTimer clock;
     clock.start();
-    const bool opened = db.open();
+    bool opened = false;
+    {
+        DriverWarningsHeld held;
+        opened = db.open();
+    }
     // The connection string holds the password: it is not kept once used.
     if (driver == QLatin1String("QODBC")) db.setDatabaseName({});
     db.setPassword({});
@@ -218,13 +276,20 @@ bool RunStatement(const QString& sql, const QVariantList& params, Recordset& rs)
         qCWarning(lcDb).noquote() << "empty statement";
         return false;
     }
+    DriverWarningsHeld held;
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.prepare(sql)) {
         qCWarning(lcDb).noquote() << "statement rejected:" << Brief(sql) << ":" << ErrorText(q.lastError());
         return false;
     }
-    for (const QVariant& v : params) q.addBindValue(v);
+    for (const QVariant& v : params) {
+        // The administrator flag is a small integer in the catalog (the
+        // listings compare it with numbers); PostgreSQL will not store a
+        // boolean there, so a flag bound as true or false travels as 1 or 0.
+        if (v.typeId() == QMetaType::Bool) q.addBindValue(v.toBool() ? 1 : 0);
+        else q.addBindValue(v);
+    }
     if (!q.exec()) {
         qCWarning(lcDb).noquote() << "statement failed:" << Brief(sql) << ":" << ErrorText(q.lastError());
         return false;

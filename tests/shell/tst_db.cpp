@@ -231,7 +231,10 @@ private slots:
         // Nothing the program wrote may show the server's password.
         const QString pw = Env("LUMIDEX_TEST_PG_PASSWORD");
         if (!pw.isEmpty())
-            for (const QString& m : g_messages) QVERIFY2(!m.contains(pw), qPrintable(m));
+            for (const QString& m : g_messages) {
+                QVERIFY2(!m.contains(pw), qPrintable(m));
+                QVERIFY2(!m.contains(OdbcValue(pw)), qPrintable(m));  // as the ODBC string quotes it
+            }
     }
 
     void settingsDefaults()
@@ -441,6 +444,23 @@ private slots:
         QVERIFY(Rs().eof());
     }
 
+    // The edit writes the administrator flag as true or false; the listings
+    // compare the column with numbers.
+    void adminFlagWrittenAsBoolean_data() { addBackends(); }
+    void adminFlagWrittenAsBoolean()
+    {
+        USE_BACKEND();
+        QVERIFY(ExecSql(QStringLiteral("INSERT INTO user_info (UserID, Ifadmin) VALUES (?, ?)"), {QStringLiteral("0001"), true}));
+        QVERIFY(ExecSql(QStringLiteral("INSERT INTO user_info (UserID, Ifadmin) VALUES (?, ?)"), {QStringLiteral("0002"), false}));
+        QVERIFY(ExecSql(QStringLiteral("UPDATE user_info SET Ifadmin = ? WHERE UserID = ?"), {true, QStringLiteral("0002")}));
+        QVERIFY(ExecSql(QStringLiteral("UPDATE user_info SET Ifadmin = ? WHERE UserID = ?"), {false, QStringLiteral("0001")}));
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM user_info WHERE Ifadmin = 0")), 1);
+        QVERIFY(OpenRs(QStringLiteral("SELECT Ifadmin FROM user_info WHERE UserID = ?"), {QStringLiteral("0002")}));
+        QVERIFY(Rs().moveFirst());
+        QCOMPARE(Rs().value(QStringLiteral("Ifadmin")).toBool(), true);
+        QCOMPARE(Rs().value(0).toInt(), 1);
+    }
+
     void rejectedStatementFails_data() { addBackends(); }
     void rejectedStatementFails()
     {
@@ -458,14 +478,27 @@ private slots:
         g_messages.clear();
         QVERIFY(!ExecSql(QStringLiteral("INSERT INTO user_info (UserID, Pwd) VALUES (?, ?)"), {QStringLiteral("1"), QStringLiteral("hush-77")}));
         for (const QString& m : g_messages)
-            if (m.startsWith(QLatin1String("statement"))) QVERIFY2(!m.contains(QLatin1String("hush-77")), qPrintable(m));
+            QVERIFY2(!m.contains(QLatin1String("hush-77")), qPrintable(m));  // nor in the driver's own warnings
         // A row the server refuses as a whole is not quoted back either.
         QVERIFY(ExecSql(QStringLiteral("INSERT INTO user_info (UserID, Pwd) VALUES (?, ?)"), {QStringLiteral("2"), QStringLiteral("hush-78")}));
         g_messages.clear();
         QVERIFY(!ExecSql(QStringLiteral("UPDATE user_info SET UserID = ? WHERE Pwd = ?"), {QVariant(), QStringLiteral("hush-78")}));
         for (const QString& m : g_messages)
-            if (m.startsWith(QLatin1String("statement"))) QVERIFY2(!m.contains(QLatin1String("hush-78")), qPrintable(m));
+            QVERIFY2(!m.contains(QLatin1String("hush-78")), qPrintable(m));  // nor in the driver's own warnings
         QVERIFY(ExecSql(QStringLiteral("DELETE FROM user_info WHERE UserID = ?"), {QStringLiteral("2")}));
+        // A quoted key with ";" and blanks in it, and a statement the server
+        // shows back with its values pasted in: neither reaches the output.
+        QVERIFY(ExecSql(QStringLiteral("INSERT INTO user_info (UserID) VALUES (?)"), {QStringLiteral("9;hush 80")}));
+        g_messages.clear();
+        QVERIFY(!ExecSql(QStringLiteral("INSERT INTO user_info (UserID) VALUES (?)"), {QStringLiteral("9;hush 80")}));
+        const bool typed = backend != QLatin1String("sqlite");  // SQLite stores any text in any column
+        const bool ran = ExecSql(QStringLiteral("UPDATE user_info SET Pwd = ?, Ifadmin = ? WHERE UserID = ?"),
+                                 {QStringLiteral("hush 81;x"), QStringLiteral("hush-82"), QStringLiteral("1")});
+        QCOMPARE(ran, !typed);
+        for (const QString& m : g_messages)
+            for (const char* secret : {"hush 80", "hush-82", "hush 81", "81;x"})
+                QVERIFY2(!m.contains(QLatin1String(secret)), qPrintable(m));
+        QVERIFY(ExecSql(QStringLiteral("DELETE FROM user_info WHERE UserID = ?"), {QStringLiteral("9;hush 80")}));
         // The connection is still good afterwards.
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM user_info")), 1);
     }
