@@ -9,11 +9,19 @@ constexpr int kDefaultTimeout = 30;
 
 QSettings OpenSettings() { return QSettings(SettingsFilePath(), QSettings::IniFormat); }
 
+// A value as written. The INI reader splits an unquoted value at its commas
+// into a list (which would read as empty text): put the pieces back together.
+QString Raw(const QVariant& v)
+{
+    if (v.typeId() == QMetaType::QStringList) return v.toStringList().join(QLatin1Char(','));
+    return v.toString();
+}
+
 QString Text(const QSettings& s, const char* key, const QString& fallback = {})
 {
     const QVariant v = s.value(QLatin1String(key));
     if (!v.isValid()) return fallback;
-    return v.toString().trimmed();
+    return Raw(v).trimmed();
 }
 
 // A number setting; anything that is not a whole number in range is the default.
@@ -50,7 +58,7 @@ DbSettings LoadDbSettings()
     if (d.catalog.isEmpty()) d.catalog = QStringLiteral("exam_Quellmark");
     d.login = Text(s, "Database/Login", QStringLiteral("sa"));
     // A password may begin or end with blanks: take it as written.
-    d.password = s.value(QStringLiteral("Database/Password")).toString();
+    d.password = Raw(s.value(QStringLiteral("Database/Password")));
     if (qEnvironmentVariableIsSet("LUMIDEX_DB_PASSWORD")) d.password = qEnvironmentVariable("LUMIDEX_DB_PASSWORD");
     d.timeoutSeconds = Number(s, "Database/Timeout", kDefaultTimeout, 1, 3600);
     d.odbcDriver = Text(s, "Database/OdbcDriver", QStringLiteral("FreeTDS"));

@@ -278,6 +278,35 @@ private slots:
         qunsetenv("LUMIDEX_DB_PASSWORD");
     }
 
+    // A settings file as a deployer types it, not as QSettings writes it.
+    void settingsTypedByHand_data()
+    {
+        QTest::addColumn<QByteArray>("lines");
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("plain") << QByteArray("Server=db1\nPassword=secret") << "db1" << "secret";
+        QTest::newRow("comma") << QByteArray("Server=db1,1433\nPassword=a,b") << "db1,1433" << "a,b";
+        QTest::newRow("two commas") << QByteArray("Password=a,b,c") << "" << "a,b,c";
+        QTest::newRow("quoted semicolon and braces") << QByteArray("Password=\"Lx;pw}{=x%9\"") << "" << "Lx;pw}{=x%9";
+        QTest::newRow("quoted blanks") << QByteArray("Password=\" pw \"") << "" << " pw ";
+        QTest::newRow("chinese") << QByteArray("Password=密码1") << "" << QString::fromUtf8("密码1");
+        QTest::newRow("instance, backslash doubled") << QByteArray("Server=sqlhost\\\\SQLEXPRESS") << "sqlhost\\SQLEXPRESS" << "";
+    }
+    void settingsTypedByHand()
+    {
+        QFETCH(QByteArray, lines);
+        QFETCH(QString, server);
+        QFETCH(QString, password);
+        QFile f(iniPath_);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("[Database]\nDriver=QODBC\n" + lines + "\n");
+        f.close();
+        qunsetenv("LUMIDEX_DB_PASSWORD");
+        const DbSettings s = LoadDbSettings();
+        QCOMPARE(s.password, password);
+        QCOMPARE(s.server, server);
+    }
+
     void odbcConnectionString_data()
     {
         QTest::addColumn<QString>("server");
