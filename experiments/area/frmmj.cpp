@@ -122,8 +122,13 @@ Frmmj::Frmmj(QWidget* parent) : TaskSheet(QStringLiteral("Frmmj"), QStringLitera
     for (QPushButton* b : {Command20, Command21, Command30}) SetBackColor(b, HeaderButtonColor());
     s1 = s2 = s3 = 0;
 
-    SetGeometryTw(Picture2, LeftTw(Picture1), TopTw(Picture1) + HeightTw(Picture1) - 80, ScreenWidthTw(),
-                  ScreenHeightTw() - HeightTw(Picture1));
+    // The cover is as high as the screen below the header bar, and at least
+    // down to the window's bottom: the window's inner area is the full screen
+    // height here, so the bar's 80-twip overlap would otherwise leave a strip
+    // of the page showing beneath the cover.
+    const double coverTop = TopTw(Picture1) + HeightTw(Picture1) - 80;
+    SetGeometryTw(Picture2, LeftTw(Picture1), coverTop, ScreenWidthTw(),
+                  std::max(ScreenHeightTw() - HeightTw(Picture1), H - coverTop));
     Picture2->show();
     Picture2->raise();
     Picture1->raise();

@@ -347,6 +347,8 @@ private slots:
         const QString tag = QString::number(screen.width());
         Frmmj* w = ShowForm<Frmmj>();
         QCOMPARE(w->size(), screen);
+        // Nothing of the page shows below the cover.
+        QVERIFY(w->Picture2->geometry().bottom() >= w->height() - 1);
         Shot(w, "frmmj_cover_" + tag);
         {
             ScriptedRandom script(KnownSheet());
