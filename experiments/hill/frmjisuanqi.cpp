@@ -87,7 +87,7 @@ Frmjisuanqi::Frmjisuanqi(QWidget* parent) : QWidget(parent)
     m_detComma = sign(QStringLiteral(","), x, mid2);
     placeDetComma();
     x += 1560;
-    FormulaView* adjSign = sign(QStringLiteral("A* ="), x + 330, mid2);
+    FormulaView* adjSign = sign(QStringLiteral("A^{*} ="), x + 330, mid2);
     x = PxToTw(adjSign->geometry().right()) + 120;
     grid(x, kTop2, 3, 3, 1080, 1020, [&](int i, int j, double l, double t) { cell(3 * i + 15 + j, l, t, 1020); });
 
@@ -105,7 +105,7 @@ Frmjisuanqi::Frmjisuanqi(QWidget* parent) : QWidget(parent)
     x = grid(360, kTop4, 3, 4, 780, 690, [&](int i, int j, double l, double t) {
         Text2[4 * i + 21 + j] = box(QStringLiteral("Text2"), 4 * i + 21 + j, l, t, 690);
     });
-    FormulaView* modSign = sign(QStringLiteral("mod"), x + 150, mid4);
+    FormulaView* modSign = sign(QStringLiteral("\\text{mod}"), x + 150, mid4);
     x = PxToTw(modSign->geometry().right()) + 90;
     Text3 = box(QStringLiteral("Text3"), -1, x, kTop4 + kRowPitch, 690);
     Text3->setText(QStringLiteral("26"));

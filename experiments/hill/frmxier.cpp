@@ -90,7 +90,9 @@ Frmxier::Frmxier(QWidget* parent) : TaskSheet(QStringLiteral("Frmxier"), QString
     SetGeometryTw(VScroll1, winW - 255 - 140, 975, 255, winH - 975 - 900);
     VScroll1->setup(0, 30800, 100, 300, 0);
 
-    SetGeometryTw(Picture2, 0, 975 - 80, ScreenWidthTw(), ScreenHeightTw() - 975);
+    // The cover reaches the window's bottom edge: a screen height less the
+    // header, started 80 twips higher, would leave a strip of page showing.
+    SetGeometryTw(Picture2, 0, 975 - 80, ScreenWidthTw(), std::max(ScreenHeightTw() - 975, winH - (975 - 80)));
     // The cover hides the whole page, scroll bar included; the header stays on top.
     Picture2->raise();
     Picture1->raise();

@@ -171,17 +171,19 @@ QString EquationText(const QString& aText) { return QStringLiteral("方程为   
 Trial TryInverse(double a, double k)
 {
     Trial t;
-    // A k beyond the 32-bit range, or one that drives x beyond it, means
-    // nothing as a trial value: it is answered as a wrong k.
+    // A k beyond the 32-bit range means nothing as a trial value: it is
+    // answered as a wrong k. A whole x beyond 32 bits still has its exact
+    // remainder; only an x past 2^53, where a double no longer holds every
+    // whole number (a tiny fractional a), has none and is refused the same way.
     if (k == 0 || !FitsInt32(k) || !AcceptA(a)) return t;
     const double x = (26 * k + 1) / a;
     if (Truncate(x) != x) {
         t.status = TrialStatus::NotFound;
         return t;
     }
-    if (!FitsInt32(x)) return t;
+    if (!(std::fabs(x) <= 9007199254740992.0)) return t;
     t.status = TrialStatus::Found;
-    t.x = static_cast<long long>(x) % 26;
+    t.x = static_cast<long long>(std::fmod(x, 26.0));  // exact, with the sign of x
     return t;
 }
 

@@ -84,6 +84,8 @@ private slots:
         QVERIFY(!button("Command1", 1)->isEnabled());
         QVERIFY(!button("Command1", 3)->isEnabled());
         QVERIFY(Find<QWidget>(w, "Picture2")->isVisible());
+        // No strip of the page shows below the cover.
+        QVERIFY(Find<QWidget>(w, "Picture2")->geometry().bottom() >= w->height() - 1);
         QCOMPARE(w->Frame1->y(), Tw(40));
         QCOMPARE(Find<QLabel>(w, "LblName")->text(), QStringLiteral("张三"));
         QCOMPARE(Find<QLabel>(w, "LblClass")->text(), QStringLiteral("计科 2101"));
@@ -229,6 +231,7 @@ private slots:
         QTest::newRow("k=0") << "3" << "0" << "请输入正确的 k 值！！" << "" << false;
         QTest::newRow("k empty") << "3" << "" << "请输入正确的 k 值！！" << "" << false;
         QTest::newRow("k beyond 32 bits") << "1" << "99999999999" << "请输入正确的 k 值！！" << "" << false;
+        QTest::newRow("x beyond 32 bits") << "1" << "2147483647" << "" << "a 的逆元素 x =  1" << true;
     }
     void inverseByTrial()
     {

@@ -262,8 +262,10 @@ private slots:
         QTest::newRow("k=0") << 3.0 << 0.0 << int(TrialStatus::BadK) << 0LL;
         QTest::newRow("k beyond 32 bits") << 1.0 << 3e9 << int(TrialStatus::BadK) << 0LL;
         QTest::newRow("k too large for a double") << 1.0 << qQNaN() << int(TrialStatus::BadK) << 0LL;
-        QTest::newRow("x beyond 32 bits") << 0.5 << 1e9 << int(TrialStatus::BadK) << 0LL;
-        QTest::newRow("largest k that fits") << 1.0 << 2147483647.0 << int(TrialStatus::BadK) << 0LL;
+        QTest::newRow("x beyond 32 bits, exact") << 0.5 << 1e9 << int(TrialStatus::Found) << 2LL;
+        QTest::newRow("largest k that fits") << 1.0 << 2147483647.0 << int(TrialStatus::Found) << 1LL;
+        QTest::newRow("negative x beyond 32 bits") << -1.0 << 2147483647.0 << int(TrialStatus::Found) << -1LL;
+        QTest::newRow("x past exact doubles") << 1e-300 << 1.0 << int(TrialStatus::BadK) << 0LL;
         QTest::newRow("x just inside") << 27.0 << 1.0 << int(TrialStatus::Found) << 1LL;
     }
     void inverseByTrial()
