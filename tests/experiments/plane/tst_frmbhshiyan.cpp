@@ -1,0 +1,216 @@
+#include "experiments/plane/frmbhshiyan.h"
+#include "shell/twips.h"
+#include "shell/ui/msgbox.h"
+#include "shell/ui/picturebox.h"
+#include "shell/ui/sheetkit.h"
+#include "testkit.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <cmath>
+
+using namespace plane;
+
+namespace {
+
+bool Reddish(QRgb c) { return qRed(c) > 180 && qGreen(c) < 120 && qBlue(c) < 120; }
+bool Bluish(QRgb c) { return qBlue(c) > 180 && qRed(c) < 120 && qGreen(c) < 120; }
+
+QRgb PixelAt(PictureBox* pb, double x, double y)
+{
+    const QPointF p = pb->toPixels(x, y);
+    return pb->image().pixel(int(std::lround(p.x())), int(std::lround(p.y())));
+}
+
+// The colour found most often among the pixels near a figure point.
+bool NearColour(PictureBox* pb, double x, double y, bool (*test)(QRgb))
+{
+    const QPointF c = pb->toPixels(x, y);
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            if (test(pb->image().pixel(int(c.x()) + dx, int(c.y()) + dy))) return true;
+    return false;
+}
+
+int CountPixels(PictureBox* pb, bool (*test)(QRgb))
+{
+    int n = 0;
+    const QImage& img = pb->image();
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) n += test(img.pixel(x, y));
+    return n;
+}
+
+}  // namespace
+
+class TestFrmbhshiyan : public QObject {
+    Q_OBJECT
+
+    Frmbhshiyan* open()
+    {
+        auto* w = ShowForm<Frmbhshiyan>();
+        if (!QTest::qWaitForWindowExposed(w)) qWarning("window not exposed");
+        return w;
+    }
+    void setMatrix(Frmbhshiyan* w, double a, double b, double c, double d)
+    {
+        const double v[4] = {a, b, c, d};
+        for (int i = 0; i < 4; ++i) w->Text1[i]->setText(QString::number(v[i]));
+    }
+
+private slots:
+    void init() { SetScreenOverride(QSize(1024, 768)); }
+    void cleanup()
+    {
+        if (IsFormLoaded<Frmbhshiyan>()) LoadForm<Frmbhshiyan>()->close();
+        Settle();
+        SetScreenOverride(QSize());
+    }
+
+    void opened()
+    {
+        auto* w = open();
+        QCOMPARE(w->objectName(), QStringLiteral("Frmbhshiyan"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("平面图形变换实验区"));
+        QVERIFY(std::fabs(WidthTw(w) - 14300) < 30);
+        QVERIFY(std::fabs(HeightTw(w) - 10000) < 30);
+        for (int i = 0; i < 4; ++i) QVERIFY(Find<QLineEdit>(w, "Text1", i)->text().isEmpty());
+        QVERIFY(Find<QPushButton>(w, "Command4") && Find<QPushButton>(w, "Command5") && Find<QPushButton>(w, "Command6"));
+        QCOMPARE(w->p1(), w->p0());
+        // The face is drawn on the left before anything is clicked: the red
+        // left eye, the blue face; the right picture is empty.
+        QVERIFY(NearColour(w->Picture1, 437.5, 700, Reddish));
+        QVERIFY(NearColour(w->Picture1, 1000, 500, Bluish));
+        QCOMPARE(CountPixels(w->Picture2, Bluish), 0);
+        QCOMPARE(CountPixels(w->Picture2, Reddish), 0);
+        Shot(w, "plane-lab-open");
+    }
+
+    void identityAndMirror()
+    {
+        auto* w = open();
+        setMatrix(w, 1, 0, 0, 1);
+        w->Command4->click();
+        QCOMPARE(w->p2(), w->p1());
+        QVERIFY(NearColour(w->Picture2, 437.5, 700, Reddish));
+
+        setMatrix(w, -1, 0, 0, 1);
+        w->Command4->click();
+        // The face lies in the second quadrant now, the red eye on its right.
+        QCOMPARE(w->p2()[LeftEye][0], QPointF(-437.5, 700));
+        QVERIFY(NearColour(w->Picture2, -437.5, 700, Reddish));
+        QVERIFY(!NearColour(w->Picture2, 437.5, 700, Reddish));
+        QVERIFY(NearColour(w->Picture2, -1000, 500, Bluish));
+        Shot(w, "plane-lab-mirror");
+    }
+
+    void halfThenHalfAgain()
+    {
+        auto* w = open();
+        setMatrix(w, 0.5, 0, 0, 0.5);
+        w->Command4->click();
+        w->Command5->click();
+        w->Command4->click();
+        QCOMPARE(w->p1()[Face][0], QPointF(500, 250));
+        QCOMPARE(w->p2()[Face][0], QPointF(250, 125));
+        QCOMPARE(w->p1()[Nose][2], QPointF(0.5, 0.625));
+        QVERIFY(NearColour(w->Picture1, 500, 250, Bluish));
+        QVERIFY(NearColour(w->Picture2, 250, 125, Bluish));
+        // The boxes keep the matrix; restore brings back the face and clears the right.
+        QCOMPARE(w->Text1[0]->text(), QStringLiteral("0.5"));
+        w->Command6->click();
+        QCOMPARE(w->p1(), w->p0());
+        QCOMPARE(w->p2()[Face][0], QPointF(250, 125));
+        QCOMPARE(CountPixels(w->Picture2, Bluish), 0);
+        QVERIFY(NearColour(w->Picture1, 1000, 500, Bluish));
+    }
+
+    void nextBeforeTransform()
+    {
+        auto* w = open();
+        w->Command5->click();
+        for (const auto& part : w->p1())
+            for (const QPointF& p : part) QCOMPARE(p, QPointF(0, 0));
+        QVERIFY(!NearColour(w->Picture1, 1000, 500, Bluish));
+        QVERIFY(NearColour(w->Picture1, 0, 0, Bluish) || NearColour(w->Picture1, 0, 0, Reddish));
+    }
+
+    void emptyAndHugeEntries_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("empty: one dot at the origin") << QString();
+        QTest::newRow("word") << QStringLiteral("abc");
+        QTest::newRow("beyond a double") << QStringLiteral("1e999");
+        QTest::newRow("huge") << QStringLiteral("1e300");
+        QTest::newRow("2 2 2 2 cut at the edge") << QStringLiteral("2");
+    }
+    void emptyAndHugeEntries()
+    {
+        QFETCH(QString, entry);
+        auto* w = open();
+        MsgRecorder rec;
+        for (QLineEdit* t : w->Text1) t->setText(entry);
+        w->Command4->click();
+        w->Command5->click();
+        w->Command4->click();  // and once more on the image
+        // The axes are still there and nothing outside the picture was drawn.
+        QVERIFY(NearColour(w->Picture2, 1500, 0, Reddish));
+        if (entry == QStringLiteral("2")) {
+            QCOMPARE(w->p2()[Face][0], QPointF(12000, 12000));
+            Shot(w, "plane-lab-2222");
+        }
+    }
+
+    void warning_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("boxes");
+        QTest::newRow("2") << "2" << 0;
+        QTest::newRow("-2") << "-2" << 0;
+        QTest::newRow("2.01") << "2.01" << 1;
+        QTest::newRow("-3") << "-3" << 1;
+        QTest::newRow("2.55 typed one by one") << "2.55" << 2;
+        // 1e9, 1e99 and at last a number beyond a double.
+        QTest::newRow("beyond a double") << "1e999" << 3;
+    }
+    void warning()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, boxes);
+        auto* w = open();
+        MsgRecorder rec;
+        w->Text1[2]->setFocus();
+        QTest::keyClicks(w->Text1[2], typed);
+        QCOMPARE(rec.records.size(), boxes);
+        for (const MsgRecord& r : rec.records) {
+            QCOMPARE(r.text, QStringLiteral("输入的矩阵元素的绝对值最好不要超 2，否则图形会显示不完整！！"));
+            QCOMPARE(r.title, QStringLiteral("Lumidex"));
+        }
+        QCOMPARE(w->Text1[2]->text(), typed);
+    }
+
+    void enterCycles()
+    {
+        auto* w = open();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->Text1[0]->setFocus();
+        for (int i = 1; i <= 4; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), w->Text1[i % 4]);
+        }
+    }
+
+    void at1920()
+    {
+        SetScreenOverride(QSize(1920, 1080));
+        auto* w = open();
+        setMatrix(w, 1, 0.5, 0, 1);
+        w->Command4->click();
+        Shot(w, "plane-lab-shear-1920");
+    }
+};
+
+QTEST_MAIN(TestFrmbhshiyan)
+#include "tst_frmbhshiyan.moc"

@@ -1,0 +1,309 @@
+#include "experiments/plane/plane_tasks.h"
+#include "shell/numbers.h"
+
+#include <QTest>
+#include <cmath>
+
+using namespace plane;
+
+namespace {
+
+using Labels = std::array<QString, 4>;
+
+// Answers with every answer right for task 8's matrix (2 1; 1 -1) in two
+// factors: A1 = A, A2 = the identity. Boxes 22..29 open.
+Answers AllRight()
+{
+    Answers a;
+    const char* const t[22] = {"-1", "0", "0", "1", "0", "-1", "-1", "0", "-1", "0", "0",
+                               "-1", "1", "0", "0", "k",  "1", "0", "k", "1", "0.4", "2"};
+    for (int i = 0; i < 22; ++i) a.text2[i] = QString::fromLatin1(t[i]);
+    const char* const f[8] = {"2", "1", "1", "-1", "1", "0", "0", "1"};
+    for (int i = 0; i < 8; ++i) a.text2[22 + i] = QString::fromLatin1(f[i]);
+    for (int i = 0; i < 30; ++i) a.enabled[i] = true;
+    a.label3 = {QStringLiteral(" 1.5"), QStringLiteral(" 1"), QStringLiteral(" .6"), QStringLiteral(" .4"),
+                QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("-1")};
+    return a;
+}
+
+void Open(Answers& a, int count)
+{
+    for (int i = 22; i <= 37; ++i) a.enabled[i] = i < 22 + count;
+}
+
+}  // namespace
+
+class TestPlaneTasks : public QObject {
+    Q_OBJECT
+private slots:
+    void generateT7_data()
+    {
+        QTest::addColumn<QList<double>>("draws");
+        QTest::addColumn<QStringList>("labels");
+        // a: a drawn 0 is drawn again; m = 0.5.
+        QTest::newRow("redraw a") << QList<double>{0.5, 0.6, 0.7, 0.5}
+                                  << QStringList{" .5", " 1", " .5", " 1"};
+        QTest::newRow("c equals a") << QList<double>{0.7, 0.7, 0.5} << QStringList{" 1", "-1", " 1", "-1"};
+        // A drawn m of 0 becomes the double 0.3.
+        QTest::newRow("m zero") << QList<double>{0.9, 0.1, 1.0 / 3} << QStringList{" 2", "-1.5", " 1.2", "-.9"};
+        // m = 1.7 gives |m·a| = 6.8 and is drawn again (0.2).
+        QTest::newRow("m too large") << QList<double>{0.9, 0.1, 0.9, 0.4} << QStringList{" 2", "-1.5", " .8", "-.6"};
+        // Single-precision products show seven digits: 0.1f × 3 is 0.3.
+        QTest::newRow("single precision") << QList<double>{0.8, 0.3, 0.37} << QStringList{" 1.5", "-.5", " .3", "-.1"};
+        // 2 itself is allowed: m = 0.5 with a = 4.
+        QTest::newRow("edge 2") << QList<double>{0.9, 0.6, 0.5} << QStringList{" 2", " .5", " 2", " .5"};
+    }
+    void generateT7()
+    {
+        QFETCH(QList<double>, draws);
+        QFETCH(QStringList, labels);
+        ScriptedRandom s(std::vector<double>(draws.begin(), draws.end()));
+        const Labels got = GenerateT7();
+        QCOMPARE(QStringList(got.begin(), got.end()), labels);
+    }
+
+    void generateT8_data()
+    {
+        QTest::addColumn<QList<double>>("draws");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("plain") << QList<double>{0.9, 0.7, 0.7, 0.1} << QStringList{"2", "1", "1", "-1"};
+        QTest::newRow("singular drawn again, two zeros")
+            << QList<double>{0.7, 0.7, 0.7, 0.7, 0.9, 0.5, 0.5, 0.9} << QStringList{"2", "-2", "0", "2"};
+        QTest::newRow("zeros on the diagonal") << QList<double>{0.5, 0.7, 0.7, 0.5} << QStringList{"-2", "1", "1", "0"};
+        QTest::newRow("diagonal 1, 1 changes sign") << QList<double>{0.7, 0.9, 0.5, 0.7}
+                                                     << QStringList{"-1", "-2", "0", "-1"};
+    }
+    void generateT8()
+    {
+        QFETCH(QList<double>, draws);
+        QFETCH(QStringList, labels);
+        ScriptedRandom s(std::vector<double>(draws.begin(), draws.end()));
+        const Labels got = GenerateT8();
+        QCOMPARE(QStringList(got.begin(), got.end()), labels);
+    }
+
+    // Whatever the generator gives, the matrices keep their promises.
+    void generatedProperties()
+    {
+        SeedRandom(4242);
+        for (int n = 0; n < 3000; ++n) {
+            const Labels t7 = GenerateT7();
+            const double a = 2 * NumericValue(t7[0]), c = 2 * NumericValue(t7[1]);
+            QVERIFY(a != 0 && c != 0 && a != c);
+            QVERIFY(std::fabs(NumericValue(t7[2])) <= 2 && std::fabs(NumericValue(t7[3])) <= 2);
+            QVERIFY(NumericValue(t7[2]) != 0);
+            const Labels t8 = GenerateT8();
+            double e[4];
+            int zeros = 0;
+            for (int i = 0; i < 4; ++i) zeros += (e[i] = NumericValue(t8[i])) == 0;
+            QVERIFY(e[0] * e[3] - e[1] * e[2] != 0);
+            QVERIFY(zeros <= 1);
+            QVERIFY(!(e[0] == 1 && e[3] == 1));
+        }
+    }
+
+    // A source that would redraw forever still gives a valid exercise.
+    void redrawsEnd()
+    {
+        ScriptedRandom s({0.5});  // every entry 0, every m 0
+        const Labels t7 = GenerateT7();
+        QVERIFY(NumericValue(t7[0]) != 0 && NumericValue(t7[1]) != 0);
+        const Labels t8 = GenerateT8();
+        QVERIFY(NumericValue(t8[0]) * NumericValue(t8[3]) != NumericValue(t8[1]) * NumericValue(t8[2]));
+    }
+
+    void openFactorBoxes_data()
+    {
+        QTest::addColumn<QString>("n");
+        QTest::addColumn<int>("open");
+        QTest::newRow("1") << "1" << 4;
+        QTest::newRow("2") << "2" << 8;
+        QTest::newRow("4") << "4" << 16;
+        QTest::newRow("2.5") << "2.5" << 10;
+        QTest::newRow("2.0") << "2.0" << 8;
+        QTest::newRow("0") << "0" << 0;
+        QTest::newRow("0.9") << "0.9" << 0;
+        QTest::newRow("5") << "5" << 0;
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("word") << "two" << 0;
+        QTest::newRow("too large") << "1e999" << 0;
+    }
+    void openFactorBoxes()
+    {
+        QFETCH(QString, n);
+        QFETCH(int, open);
+        QCOMPARE(OpenFactorBoxes(n), open);
+    }
+
+    void acceptedK_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("0.5") << "0.5" << true;
+        QTest::newRow("3") << "3" << true;
+        QTest::newRow("k") << "k" << true;
+        QTest::newRow("blanks round k") << "  k " << true;
+        QTest::newRow("0") << "0" << false;
+        QTest::newRow("1") << "1" << false;
+        QTest::newRow("-2") << "-2" << false;
+        QTest::newRow("K") << "K" << false;
+        QTest::newRow("ab") << "ab" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("too large") << "1e999" << false;
+    }
+    void acceptedK()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, accepted);
+        QCOMPARE(AcceptedK(text), accepted);
+    }
+
+    void slope_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("label2");
+        QTest::addColumn<QString>("label0");
+        QTest::addColumn<bool>("matches");
+        QTest::newRow("exact") << "1" << " 1" << " 1" << true;
+        QTest::newRow("negative") << "-1.8" << "-1.8" << " 1" << true;
+        // 0.6 / 1.5 is the double just below 0.4; the decimal slope passes.
+        QTest::newRow("0.6 over 1.5") << "0.4" << " .6" << " 1.5" << true;
+        QTest::newRow("-1.2 over 1.5") << "-0.8" << "-1.2" << " 1.5" << true;
+        QTest::newRow(".3 over 1.5") << ".2" << " .3" << " 1.5" << true;
+        QTest::newRow("wrong") << "0.6" << " .6" << " 1.5" << false;
+        QTest::newRow("near but wrong") << "0.4000001" << " .6" << " 1.5" << false;
+        QTest::newRow("empty") << "" << " .6" << " 1.5" << false;
+        QTest::newRow("too large") << "1e999" << " .6" << " 1.5" << false;
+    }
+    void slope()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, label2);
+        QFETCH(QString, label0);
+        QFETCH(bool, matches);
+        QCOMPARE(SlopeMatches(typed, label2, label0), matches);
+    }
+
+    void mark_data()
+    {
+        QTest::addColumn<QList<int>>("boxes");  // box index, then its text from `texts`
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<int>("factors");       // factor boxes open
+        QTest::addColumn<int>("score");
+        QTest::addColumn<QList<int>>("failing");
+
+        const QList<int> none;
+        QTest::newRow("all right") << none << QStringList() << 8 << 100 << none;
+        QTest::newRow("task 4 A with only the -1 entries") << QList<int>{4, 7} << QStringList{"", ""} << 8 << 100
+                                                          << none;
+        QTest::newRow("task 3 without 1") << QList<int>{3} << QStringList{""} << 8 << 90 << QList<int>{Task3};
+        QTest::newRow("task 5 with 2") << QList<int>{15} << QStringList{"2"} << 8 << 100 << none;
+        QTest::newRow("task 5 with 1") << QList<int>{15} << QStringList{"1"} << 8 << 90 << QList<int>{Task5};
+        QTest::newRow("task 5 with -2") << QList<int>{15} << QStringList{"-2"} << 8 << 90 << QList<int>{Task5};
+        QTest::newRow("task 5 with K") << QList<int>{15} << QStringList{"K"} << 8 << 90 << QList<int>{Task5};
+        QTest::newRow("task 6 with 3") << QList<int>{18} << QStringList{"3"} << 8 << 100 << none;
+        QTest::newRow("task 6 with -1") << QList<int>{18} << QStringList{"-1"} << 8 << 90 << QList<int>{Task6};
+        QTest::newRow("task 7 wrong") << QList<int>{20} << QStringList{"0.6"} << 8 << 90 << QList<int>{Task7};
+        QTest::newRow("n typed 2.0") << QList<int>{21} << QStringList{"2.0"} << 8 << 100 << none;
+        QTest::newRow("n = 1 with A itself") << QList<int>{21} << QStringList{"1"} << 4 << 60 << QList<int>{Task8};
+        QTest::newRow("n = 2.5") << QList<int>{21} << QStringList{"2.5"} << 10 << 60 << QList<int>{Task8};
+        QTest::newRow("n too large") << QList<int>{21} << QStringList{"1e999"} << 0 << 60 << QList<int>{Task8};
+        // (1 0; 0 2)·(0 1; 1 0) = (0 1; 2 0) but (0 1; 1 0)·(1 0; 0 2) = (0 2; 1 0).
+        QTest::newRow("factors in the wrong order")
+            << QList<int>{22, 23, 24, 25, 26, 27, 28, 29}
+            << QStringList{"1", "0", "0", "2", "0", "1", "1", "0"} << 8 << 60 << QList<int>{Task8};
+        // A = (2 1; 1 -1) as three factors: (1 0; 0.5 1) after (1 0; 0 -1.5) after (2 1; 0 1)... each exact.
+        QTest::newRow("three factors") << QList<int>{21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33}
+                                       << QStringList{"3", "1", "0.5", "0", "1", "2", "0", "0", "1", "1", "0",
+                                                      "0.5", "-1.5"}
+                                       << 12 << 100 << none;
+    }
+    void mark()
+    {
+        QFETCH(QList<int>, boxes);
+        QFETCH(QStringList, texts);
+        QFETCH(int, factors);
+        QFETCH(int, score);
+        QFETCH(QList<int>, failing);
+        Answers a = AllRight();
+        for (int k = 0; k < boxes.size(); ++k) a.text2[boxes[k]] = texts[k];
+        Open(a, factors);
+        const Marks m = Mark(a);
+        QCOMPARE(m.score, score);
+        for (int item = 0; item < ItemCount; ++item) {
+            const bool fails = failing.contains(item);
+            QCOMPARE(m.pass[item], !fails);
+            const ItemBoxes b = BoxesOf(Item(item));
+            for (int i = b.first; i <= b.last; ++i) {
+                const int want = !a.enabled[i] ? 0 : fails ? 1 : 2;
+                QCOMPARE(m.colour[i], want);
+            }
+        }
+    }
+
+    void markNothing()
+    {
+        Answers a;
+        for (int i = 0; i < 22; ++i) a.enabled[i] = true;
+        a.label3 = AllRight().label3;
+        const Marks m = Mark(a);
+        QCOMPARE(m.score, 0);
+        for (int i = 0; i < 38; ++i) QCOMPARE(m.colour[i], i < 22 ? 1 : 0);
+    }
+
+    void figure()
+    {
+        const Figure f = InitialFigure();
+        const int sizes[PartCount] = {361, 361, 361, 361, 2, 3, 4};
+        for (int p = 0; p < PartCount; ++p) QCOMPARE(int(f[p].size()), sizes[p]);
+        QCOMPARE(f[Face][0], QPointF(1000, 500));
+        QVERIFY(std::fabs(f[Face][360].x() - 1000) < 1e-3 && std::fabs(f[Face][360].y() - 500) < 1e-3);
+        QCOMPARE(f[Mouth][90].y(), (0.125 * std::sin(90 * 3.141592 / 180) + 0.5) * 500);
+        QCOMPARE(f[Pupils][1], QPointF(1.25, 1.4));
+        QCOMPARE(f[Nose][0], QPointF(0.75, 0.8));
+        QCOMPARE(f[Brows][3], QPointF(1.45, 1.7));
+
+        QCOMPARE(Transformed(Mat2{}, f), f);
+        const Figure mirrored = Transformed(Mat2{-1, 0, 0, 1}, f);
+        QCOMPARE(mirrored[LeftEye][0], QPointF(-f[LeftEye][0].x(), f[LeftEye][0].y()));
+        // Two transformations compose, the first applied first.
+        const Mat2 a1{1, 1, 0, 1}, a2{0, -1, 1, 0};
+        const Figure twice = Transformed(a2, Transformed(a1, f));
+        const Figure once = Transformed(Multiply(a2, a1), f);
+        QCOMPARE(twice[Nose], once[Nose]);
+        for (const auto& part : AtOrigin(f))
+            for (const QPointF& p : part) QCOMPARE(p, QPointF(0, 0));
+    }
+
+    void clip_data()
+    {
+        QTest::addColumn<QPointF>("p");
+        QTest::addColumn<QPointF>("q");
+        QTest::addColumn<bool>("visible");
+        QTest::addColumn<QPointF>("p2");
+        QTest::addColumn<QPointF>("q2");
+        QTest::newRow("inside") << QPointF(-1, 2) << QPointF(3, 4) << true << QPointF(-1, 2) << QPointF(3, 4);
+        QTest::newRow("crossing") << QPointF(0, 0) << QPointF(20, 0) << true << QPointF(0, 0) << QPointF(10, 0);
+        QTest::newRow("through") << QPointF(-1e6, 5) << QPointF(1e6, 5) << true << QPointF(-10, 5)
+                                 << QPointF(10, 5);
+        QTest::newRow("outside") << QPointF(20, 20) << QPointF(30, 40) << false << QPointF() << QPointF();
+        QTest::newRow("not finite") << QPointF(qQNaN(), 0) << QPointF(1, 1) << false << QPointF() << QPointF();
+        QTest::newRow("infinite") << QPointF(0, 0) << QPointF(qInf(), 1) << false << QPointF() << QPointF();
+    }
+    void clip()
+    {
+        QFETCH(QPointF, p);
+        QFETCH(QPointF, q);
+        QFETCH(bool, visible);
+        QCOMPARE(ClipToSquare(p, q, 10), visible);
+        if (visible) {
+            QFETCH(QPointF, p2);
+            QFETCH(QPointF, q2);
+            QCOMPARE(p, p2);
+            QCOMPARE(q, q2);
+        }
+    }
+};
+
+QTEST_MAIN(TestPlaneTasks)
+#include "tst_plane_tasks.moc"
