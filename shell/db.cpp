@@ -31,7 +31,9 @@ QString& LastPassword()
     return p;
 }
 
-QString Scrub(const QString& text)
+} // namespace
+
+QString ScrubDbMessage(const QString& text)
 {
     // A server's DETAIL line may quote the values of a failing row (an
     // account's Pwd among them), and its LINE line may show the statement as
@@ -40,13 +42,20 @@ QString Scrub(const QString& text)
     // lines go whole: a value with ";" or a blank in it must not survive.
     static const QRegularExpression dropped(
         QStringLiteral("^\\s*(DETAIL|LINE \\d+|CONTEXT|QUERY)\\b.*$|^[\\s^]*\\^[\\s^]*$"));
-    // "invalid input syntax for type smallint: "…"" quotes the bad value.
-    static const QRegularExpression badValue(
-        QStringLiteral("(invalid input (?:syntax|value) for [^:\\n]*:)\\s*\"[^\\n]*\""));
+    // Messages that quote the offending value on the first line: PostgreSQL's
+    // "invalid input syntax for type smallint: "…"", SQL Server's "Truncated
+    // value: '…'", "converting the nvarchar value '…'" and "The duplicate key
+    // value is (…)".
+    static const QRegularExpression quoted[] = {
+        QRegularExpression(QStringLiteral("(invalid input (?:syntax|value) for [^:\\n]*:)\\s*\"[^\\n]*\"")),
+        QRegularExpression(QStringLiteral("(Truncated value:)\\s*'[^\\n]*'")),
+        QRegularExpression(QStringLiteral("(converting the \\w+ value)\\s*'[^\\n]*'")),
+        QRegularExpression(QStringLiteral("(duplicate key value is)\\s*\\([^\\n]*\\)")),
+    };
     QStringList kept;
     for (QString line : text.split(QLatin1Char('\n'))) {
         if (dropped.match(line).hasMatch()) continue;
-        line.replace(badValue, QStringLiteral("\\1 (value not shown)"));
+        for (const QRegularExpression& re : quoted) line.replace(re, QStringLiteral("\\1 (value not shown)"));
         kept << line;
     }
     QString t = kept.join(QLatin1Char(' '));
@@ -59,11 +68,13 @@ QString Scrub(const QString& text)
     return t.simplified();
 }
 
+namespace {
+
 QString ErrorText(const QSqlError& e)
 {
     QString t = e.text();
     if (t.trimmed().isEmpty()) t = QStringLiteral("(no message from the driver)");
-    return Scrub(t);
+    return ScrubDbMessage(t);
 }
 
 // Qt's ODBC driver writes its own warning for every failing call, with the

@@ -70,6 +70,10 @@ QSqlDatabase Conn();
 QString OdbcConnectionString(const DbSettings& s, const QString& server);
 // One attribute value, quoted as above.
 QString OdbcValue(const QString& value);
+// A driver's error text made fit for the warning output: lines and phrases
+// that quote a row's values or the statement with its values pasted in are
+// dropped, and the connection password is masked.
+QString ScrubDbMessage(const QString& text);
 // The SQLite file of a catalog name, or empty text when the name would leave
 // the data folder.
 QString SqliteFilePath(const QString& catalog);

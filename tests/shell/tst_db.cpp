@@ -348,6 +348,37 @@ private slots:
         QCOMPARE(a.value("PWD"), password);
     }
 
+    // Error texts as the servers word them; "hush" marks what must not pass.
+    void scrubbedMessages_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("pg statement as run") << "ERROR:  invalid input syntax for type smallint: \"hush\"\n"
+                                                "LINE 1: EXECUTE qpsqlpstmt_1 ('1', 'hush pw;x', 'abc')\n"
+                                                "                                                 ^\n(22P02) QPSQL: Unable to create query"
+                                             << "invalid input syntax for type smallint: (value not shown) (22P02) QPSQL";
+        QTest::newRow("pg key with semicolon") << "ERROR:  duplicate key value violates unique constraint \"u_pkey\"\n"
+                                                  "DETAIL:  Key (id)=(se;hush) already exists.\n(23505)"
+                                               << "violates unique constraint \"u_pkey\" (23505)";
+        QTest::newRow("odbc failing row") << "ERROR: null value in column \"userid\"\nDETAIL: Failing row contains (null, hush).;\nError while executing the query"
+                                          << "Error while executing the query";
+        QTest::newRow("sql server truncation") << "[FreeTDS][SQL Server]String or binary data would be truncated in table "
+                                                  "'exam_Quellmark.dbo.user_info', column 'Pwd'. Truncated value: 'hush hush'."
+                                               << "column 'Pwd'. Truncated value: (value not shown).";
+        QTest::newRow("sql server conversion") << "Conversion failed when converting the nvarchar value 'hush' to data type smallint."
+                                               << "converting the nvarchar value (value not shown) to data type smallint.";
+        QTest::newRow("sql server duplicate key") << "Cannot insert duplicate key in object 'dbo.user_info'. The duplicate key value is (hush)."
+                                                  << "The duplicate key value is (value not shown).";
+    }
+    void scrubbedMessages()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, kept);
+        const QString out = ScrubDbMessage(text);
+        QVERIFY2(!out.contains(QLatin1String("hush")), qPrintable(out));
+        QVERIFY2(out.contains(kept), qPrintable(out));
+    }
+
     void sqliteFileStaysInDataFolder_data()
     {
         QTest::addColumn<QString>("catalog");
