@@ -211,7 +211,7 @@ void Frmfangchengzu::buildPage()
     Label1[23]->adjustSize();
     x = LeftTw(Label1[23]) + WidthTw(Label1[23]) + 40;
     label(18, QStringLiteral("，则方程组的增广矩阵 "));
-    Label1[17] = PlaceLabel(page, QStringLiteral("Label1"), 17, QStringLiteral("T"), 4440 + 960, 22080 + 600);
+    Label1[17] = PlaceLabel(page, QStringLiteral("Label1"), 17, QStringLiteral("T"), 4440 + 960 * 7, 22080 + 600);
     Label1[17]->hide();
 
     auto* ole30 = PlaceFormula(page, QStringLiteral("OLE3"), 0, QStringLiteral("B = (A, b) ="), 1600, 23500);
@@ -358,7 +358,9 @@ bool Frmfangchengzu::eventFilter(QObject* watched, QEvent* e)
 {
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+        // Carriage return or line feed (Ctrl+J types one).
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->text() == QStringLiteral("\r") ||
+            k->text() == QStringLiteral("\n")) {
             for (int i = 0; i <= 67; ++i)
                 if (Text4[i] == watched) {
                     Text4[i + 1]->setFocus(Qt::OtherFocusReason);

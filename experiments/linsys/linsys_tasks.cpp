@@ -113,15 +113,18 @@ Marks Mark(const Answers& a, const TextMatrix& reference)
     balanced += x(5) + T(6) == T(8) + x(7);
     if (balanced == 6) { m.score += 30; m.balance = true; }
 
-    // The augmented matrix, both sides reduced.
+    // The augmented matrix, both sides reduced. The reference is the
+    // program's own matrix: its cells are read as fraction texts whatever a
+    // red box holds (T1 enters row 2 as typed, a non-number as 0), so a
+    // stray character in a red box cannot make the item unreachable.
     TextMatrix ref = reference;
-    const bool refOk = ReduceCells(ref);
+    ReduceAsRead(ref);
     m.reducedReference = ref;
     TextMatrix stu;
     for (int i = 0; i < kRows; ++i)
         for (int j = 0; j < kCols; ++j) stu[i][j] = TrimBlanks(a.text4.value(i * kCols + j));
     const bool stuOk = ReduceCells(stu);
-    if (refOk && stuOk) {
+    if (stuOk) {
         bool same = true;
         for (int i = 0; i < kRows && same; ++i)
             for (int j = 0; j < kCols && same; ++j) same = TrimBlanks(stu[i][j]) == TrimBlanks(ref[i][j]);
@@ -143,18 +146,16 @@ Marks Mark(const Answers& a, const TextMatrix& reference)
 
     // A particular solution exists only when the reference system is
     // consistent: its reduced form has no row (0 ... 0 | 1).
-    if (refOk) {
-        bool consistent = true;
-        for (int i = 0; i < kRows; ++i) {
-            bool zeroLeft = true;
-            for (int j = 0; j < kCols - 1; ++j) zeroLeft = zeroLeft && TrimBlanks(ref[i][j]) == QStringLiteral("0");
-            if (zeroLeft && TrimBlanks(ref[i][kCols - 1]) != QStringLiteral("0")) consistent = false;
-        }
-        int rows = 0;
-        for (int i = 0; i < kRows; ++i)
-            if (vec[i][2] && NumericValue(ref[i][kCols - 1]) == *vec[i][2]) ++rows;
-        if (consistent && rows == 6 && vec[6][2] == 0) { m.score += 10; m.particular = true; }
+    bool consistent = true;
+    for (int i = 0; i < kRows; ++i) {
+        bool zeroLeft = true;
+        for (int j = 0; j < kCols - 1; ++j) zeroLeft = zeroLeft && TrimBlanks(ref[i][j]) == QStringLiteral("0");
+        if (zeroLeft && TrimBlanks(ref[i][kCols - 1]) != QStringLiteral("0")) consistent = false;
     }
+    int rows = 0;
+    for (int i = 0; i < kRows; ++i)
+        if (vec[i][2] && NumericValue(ref[i][kCols - 1]) == *vec[i][2]) ++rows;
+    if (consistent && rows == 6 && vec[6][2] == 0) { m.score += 10; m.particular = true; }
     return m;
 }
 
@@ -164,6 +165,16 @@ Marks Mark(const Answers& a, const TextMatrix& reference)
 #include "shell/rowreduce.h"
 
 namespace linsys {
+
+void ReduceAsRead(TextMatrix& m)
+{
+    FracMatrix f(kRows, kCols);
+    for (int i = 0; i < kRows; ++i)
+        for (int j = 0; j < kCols; ++j) f(i + 1, j + 1) = m[i][j];
+    RowReduce(f, kRows, kCols);
+    for (int i = 0; i < kRows; ++i)
+        for (int j = 0; j < kCols; ++j) m[i][j] = f(i + 1, j + 1);
+}
 
 bool ReduceCells(TextMatrix& m)
 {

@@ -33,6 +33,9 @@ bool FlowsConsistent(const QStringList& text3);
 // canonical fraction texts. False (matrix untouched) when a cell is not a
 // number the row reduction accepts.
 bool ReduceCells(TextMatrix& m);
+// Reduces a matrix whose cells are read as fraction texts, whatever they
+// hold (a non-number reads as 0): for the program's own reference.
+void ReduceAsRead(TextMatrix& m);
 
 // The texts of every scored box at submit time.
 struct Answers {

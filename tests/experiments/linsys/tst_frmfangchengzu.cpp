@@ -5,6 +5,7 @@
 #include "support_linsys.h"
 #include "testkit.h"
 
+#include <QKeyEvent>
 #include <QTest>
 
 class TestFrmfangchengzu : public QObject {
@@ -89,6 +90,11 @@ private slots:
         w->Text4[68]->setFocus();
         QTest::keyClick(w->Text4[68], Qt::Key_Return);
         QVERIFY(w->Text4[68]->hasFocus());
+        // A line feed (Ctrl+J) moves on as well.
+        w->Text4[10]->setFocus();
+        QKeyEvent lf(QEvent::KeyPress, Qt::Key_J, Qt::ControlModifier, QStringLiteral("\n"));
+        QApplication::sendEvent(w->Text4[10], &lf);
+        QVERIFY(w->Text4[11]->hasFocus());
     }
 
     void fullRound()
@@ -113,6 +119,8 @@ private slots:
         QVERIFY(w->Command1->isEnabled() && !w->Command2->isEnabled() && w->Command3->isEnabled());
         w->VScroll1->setValue(17000);
         Shot(w, "linsys-marked");
+        w->VScroll1->setValue(11600);
+        Shot(w, "linsys-diet-marked");
     }
 
     void scrolling()

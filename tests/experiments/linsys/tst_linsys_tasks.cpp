@@ -163,6 +163,32 @@ private slots:
         QCOMPARE(m.score, passes ? 100 : 80);
     }
 
+    // The reference is built from the red boxes as they stand; whatever a red
+    // box holds, the reference reads it as a fraction text (a non-number as 0),
+    // so the matrix item stays reachable.
+    void referenceFromOddRedBoxes_data()
+    {
+        QTest::addColumn<int>("red");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("row");  // the student's cell of column 8 that follows it
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("blank inside T1") << 1 << "2 00" << 2 << "200";
+        QTest::newRow("non-number in T1") << 1 << "abc" << 2 << "0";
+        QTest::newRow("full-width digits in T1") << 1 << QStringLiteral("２００") << 2 << "0";
+        QTest::newRow("sum written with an exponent") << 0 << "99999999999999999700" << 1 << "100000000000000000000";
+    }
+    void referenceFromOddRedBoxes()
+    {
+        QFETCH(int, red);
+        QFETCH(QString, typed);
+        QFETCH(int, row);
+        QFETCH(QString, cell);
+        Answers a = fixture::perfect();
+        a.text3[red] = typed;
+        a.text4[(row - 1) * 8 + 7] = cell;
+        QVERIFY(Mark(a, BuildReference(a.text3)).matrix);
+    }
+
     void basisItem_data()
     {
         QTest::addColumn<Answers>("answers");
