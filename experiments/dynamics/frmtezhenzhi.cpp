@@ -1,0 +1,539 @@
+#include "experiments/dynamics/frmtezhenzhi.h"
+
+#include "experiments/dynamics/dynamics_page.h"
+#include "shell/numbers.h"
+#include "shell/session.h"
+#include "shell/twips.h"
+#include "shell/ui/forms.h"
+
+#include <QKeyEvent>
+
+using namespace dyn;
+
+namespace {
+
+const QColor kPage(192, 192, 255);
+const QColor kBox(224, 224, 224);
+const QColor kRed(255, 0, 0);
+const QColor kGreen(0, 255, 0);
+const QColor kScore(192, 192, 192);
+const QColor kHeading(0, 0, 160);
+
+constexpr double kLine = 375;
+constexpr int kScrollMax = 32767;
+constexpr int kScrollBack = 32667;
+constexpr double kDocWidth = 13215;
+
+QFont Font(double pt, bool bold = false)
+{
+    QFont f = PageFont();
+    f.setPointSizeF(pt);
+    f.setBold(bold);
+    return f;
+}
+
+double RightTw(const QWidget* w) { return LeftTw(w) + WidthTw(w); }
+
+// Places w on the line [top, top + height), its vertical centre on the
+// line's, its left edge at x (or its right edge, for a fragment before a box).
+void OnLine(QWidget* w, double x, bool rightEdge, double top, double height = kLine)
+{
+    const int left = rightEdge ? Tw(x) - w->width() : Tw(x);
+    w->move(left, Tw(top) + (Tw(height) - w->height()) / 2);
+}
+
+// The design places of the answer boxes of tasks 1 to 4.
+struct MatrixTaskPlaces {
+    double rowTop[2];
+    double eig[2][2];  // left, top
+    double vLeft[2];
+    double vTop[2];
+    double base[2][2];
+    double kind[3];     // left, top, width
+    double attract[3];
+    double repel[3];
+};
+
+const MatrixTaskPlaces kPlaces[4] = {
+    {{11160, 11520},
+     {{6000, 11295}, {7440, 11295}},
+     {705, 2640},
+     {11880, 12240},
+     {{7800, 12045}, {9760, 12045}},
+     {6960, 12720, 975},
+     {1920, 13200, 2415},
+     {8040, 13200, 2775}},
+    {{14235, 14595},
+     {{6000, 14415}, {7440, 14415}},
+     {610, 2520},
+     {15000, 15360},
+     {{7600, 15165}, {9580, 15165}},
+     {6600, 15840, 1095},
+     {1680, 16320, 2415},
+     {7800, 16320, 2535}},
+    {{17400, 17760},
+     {{6120, 17520}, {7440, 17535}},
+     {610, 2440},
+     {18120, 18480},
+     {{7600, 18320}, {9580, 18320}},
+     {6720, 18960, 1095},
+     {1680, 19440, 2415},
+     {7800, 19440, 2775}},
+    {{20460, 20840},
+     {{6120, 20640}, {7440, 20640}},
+     {610, 2440},
+     {21240, 21600},
+     {{7600, 21420}, {9580, 21420}},
+     {6840, 22080, 735},
+     {2880, 22560, 1455},
+     {9360, 22560, 1455}},
+};
+
+}  // namespace
+
+Frmtezhenzhi::Frmtezhenzhi(QWidget* parent)
+    : TaskSheet(QStringLiteral("Frmtezhenzhi"), QStringLiteral("离散动力系统"), parent)
+{
+    // One screen wide, asking for two screens' height; the desktop holds it
+    // to the screen and the sizes below follow the height it got.
+    SetWindowRectTw(this, 0, 0, ScreenWidthTw(), 2 * ScreenHeightTw());
+    const double W = WidthTw(this), H = HeightTw(this);
+
+    SetGeometryTw(Picture1, 20, 0, W - 120, 975);
+    SetGeometryTw(Frame1, 20, HeightTw(Picture1) - 40, W, 3 * H);
+    Frame1->setBackground(kPage);
+    buildHeader();
+    buildPage();
+
+    const double barW = 375;
+    SetGeometryTw(VScroll1, W - barW - 140, HeightTw(Picture1), barW, H - HeightTw(Picture1) - 1130);
+    VScroll1->setup(0, kScrollMax, 100, 300, 0);
+
+    SetGeometryTw(Picture2, LeftTw(Picture1), HeightTw(Picture1) - 40, ScreenWidthTw(),
+                  ScreenHeightTw() - HeightTw(Picture1));
+    Picture2->show();
+    Picture2->raise();
+    Picture1->raise();
+
+    Command1->setEnabled(true);
+    Command2->setEnabled(false);
+    Command3->setEnabled(false);
+    for (QPushButton* b : {Command1, Command2, Command3}) SetBackColor(b, HeaderButtonColor());
+    SetCaption(Score, QString());
+    for (QLabel* l : Label1) SetCaption(l, QString());
+    for (QLineEdit* t : Text1) t->clear();
+
+    SetCaption(LblName, LoginName);
+    SetCaption(LblClass, LoginClass);
+}
+
+void Frmtezhenzhi::buildHeader()
+{
+    QWidget* bar = Picture1;
+    QFont caption = bar->font();
+    caption.setBold(true);
+    auto text = [&](int name, int index, const QString& t, double left, double top) {
+        QLabel* l = PlaceLabel(bar, QStringLiteral("Label%1").arg(name), index, t, left, top);
+        l->setFont(caption);
+        l->adjustSize();
+        SetForeColor(l, kHeading);
+        OnLine(l, left, false, top);
+        return l;
+    };
+    text(5, 7, QStringLiteral("班级"), 720, 300);
+    LblClass = PlaceLabel(bar, QStringLiteral("LblClass"), -1, QString(), 1680, 310, 1935, kLine);
+    text(5, 4, QStringLiteral("姓名"), 3720, 300);
+    LblName = PlaceLabel(bar, QStringLiteral("LblName"), -1, QString(), 4680, 310, 1935, kLine);
+    for (QLabel* l : {LblClass, LblName}) {
+        SetForeColor(l, Qt::blue);
+        l->setWordWrap(false);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+
+    Command1 = PlaceButton(bar, QStringLiteral("Command1"), -1, QStringLiteral("生成实验"), 7440, 180, 1575, 615);
+    Command2 = PlaceButton(bar, QStringLiteral("Command2"), -1, QStringLiteral("提交实验"), 9000, 180, 1575, 615);
+    Command3 = PlaceButton(bar, QStringLiteral("Command3"), -1, QStringLiteral("实验区"), 10560, 180, 1575, 615);
+    connect(Command1, &QPushButton::clicked, this, &Frmtezhenzhi::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Frmtezhenzhi::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &Frmtezhenzhi::Command3_Click);
+
+    text(4, 41, QStringLiteral("实验成绩"), 12360, 300);
+    Score = PlaceLabel(bar, QStringLiteral("Label5"), 6, QString(), 13920, 300, 690, kLine);
+    Score->setAlignment(Qt::AlignCenter);
+    Score->setFont(caption);
+    Score->setFrameShape(QFrame::Box);
+    SetBackColor(Score, kScore);
+    Score->setAttribute(Qt::WA_NoSystemBackground, false);
+}
+
+void Frmtezhenzhi::buildPage()
+{
+    QWidget* page = Frame1;
+    const QFont bold = Font(12, true);
+    for (int i = 0; i < 54; ++i) {
+        Text1[i] = PlaceTextBox(page, QStringLiteral("Text1"), i, 0, 0, 1095, kLine);
+        Text1[i]->setFont(bold);
+        Text1[i]->setAlignment(Qt::AlignCenter);
+        SetBackColor(Text1[i], kBox);
+        Text1[i]->installEventFilter(this);
+    }
+    for (int i = 0; i < 24; ++i) {
+        Label1[i] = PlaceLabel(page, QStringLiteral("Label1"), i, QString(), 0, 0, 855, 255);
+        Label1[i]->setFont(bold);
+        Label1[i]->setWordWrap(false);
+        Label1[i]->setAlignment(i >= 16 && i <= 22 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter);
+    }
+
+    buildReading();
+    buildMatrixTask(1, 0, 0);
+    buildMatrixTask(2, 0, 0);
+    buildMatrixTask(3, 0, 0);
+    buildMatrixTask(4, 0, 0);
+    buildTasks56();
+}
+
+void Frmtezhenzhi::buildReading()
+{
+    QWidget* page = Frame1;
+    QLabel* title = PlaceLabel(page, QStringLiteral("Label2"), 0, QStringLiteral("实验六  离散动力系统"), 120, 240,
+                               kDocWidth, 900);
+    title->setFont(Font(20, true));
+    title->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    SetForeColor(title, kHeading);
+
+    auto heading = [&](int index, const QString& text, double top) {
+        QLabel* l = PlaceLabel(page, QStringLiteral("Label2"), index, text, 600, top);
+        l->setFont(Font(14, true));
+        l->adjustSize();
+        SetForeColor(l, kHeading);
+        return l;
+    };
+    heading(1, QStringLiteral("一、实验目的"), 1320);
+    QLabel* aim = PlaceLabel(page, QStringLiteral("Label3"), 0,
+                             QStringLiteral("了解离散动力系统 x(k+1) = Ax(k) 的特征向量分析方法，会判断原点是吸引子、"
+                                            "排斥子还是鞍点，并用特征值和特征向量描述系统的长期行为。"),
+                             1080, 1800, 12000, 720);
+    aim->setFont(Font(12));
+    QLabel* read = heading(2, QStringLiteral("二、实验阅读材料"), 2560);
+    OnLine(read, 600, false, 2560);
+    Command4 = PlaceButton(page, QStringLiteral("Command4"), -1, QStringLiteral("阅读"), 3360, 2560, 975, kLine);
+    SetBackColor(Command4, kPage);
+    connect(Command4, &QPushButton::clicked, this, &Frmtezhenzhi::Command4_Click);
+
+    auto* doc = new ReadingDoc(QStringLiteral(":/content/dynamics/principle.html"), Tw(12000), Font(12), page);
+    SetControlName(doc, QStringLiteral("OLE3"), 0);
+    MoveTw(doc, 1080, 3060);
+}
+
+void Frmtezhenzhi::buildMatrixTask(int task, double, double)
+{
+    QWidget* page = Frame1;
+    const MatrixTaskPlaces& p = kPlaces[task - 1];
+    const int b = 11 * (task - 1);
+    const QFont words = Font(11);
+    const QFont math = Font(12);
+    auto place = [&](QLineEdit* t, double left, double top, double width = 1095) {
+        SetGeometryTw(t, left, top, width, kLine);
+    };
+    auto say = [&](const QString& text, double x, bool right, double top, double height = kLine) {
+        QLabel* l = PlaceLabel(page, QStringLiteral("Label4"), -1, text, 0, 0);
+        l->setFont(words);
+        l->adjustSize();
+        OnLine(l, x, right, top, height);
+        return l;
+    };
+    auto formula = [&](const QString& markup, double x, bool right, double top, double height, int rows = 2) {
+        auto* f = new Fragment(markup, rows, rows > 0 ? Tw(height) : 0, math, page);
+        OnLine(f, x, right, top, height);
+        return f;
+    };
+
+    // A = ( matrix ) and its eigenvalues.
+    const double mTop = p.rowTop[0], mBottom = p.rowTop[1] + 255;
+    for (int k = 0; k < 4; ++k)
+        SetGeometryTw(Label1[4 * (task - 1) + k], k % 2 ? 2520 : 1680, p.rowTop[k / 2], 855, 255);
+    formula(QStringLiteral("%1.\\; A = \\left( \\room \\right.").arg(task), 1680, true, mTop, mBottom - mTop);
+    QWidget* close = formula(QStringLiteral("\\left. \\room \\right)"), 3375, false, mTop, mBottom - mTop);
+    place(Text1[b], p.eig[0][0], p.eig[0][1], task <= 2 ? 1035 : 1035);
+    place(Text1[b + 1], p.eig[1][0], p.eig[1][1]);
+    Q_UNUSED(close);
+    formula(QStringLiteral("\\text{的特征值}\\; \\lambda_{1}, \\lambda_{2} ="), p.eig[0][0] - 40, true, p.eig[0][1],
+            kLine, 0);
+    say(QStringLiteral("，"), p.eig[0][0] + 1035, false, p.eig[0][1]);
+
+    // v1 = ( ), v2 = ( ) and x(k) = c1( )^k v1 + c2( )^k v2.
+    const double vTop = p.vTop[0], vBottom = p.vTop[1] + kLine;
+    for (int k = 0; k < 4; ++k) place(Text1[b + 2 + k], p.vLeft[k / 2], p.vTop[k % 2]);
+    formula(QStringLiteral("v_{1} = \\left( \\room \\right."), p.vLeft[0], true, vTop, vBottom - vTop);
+    formula(QStringLiteral("\\left. \\room \\right), v_{2} = \\left( \\room \\right."), p.vLeft[0] + 1095, false, vTop,
+            vBottom - vTop);
+    formula(QStringLiteral("\\left. \\room \\right)"), p.vLeft[1] + 1095, false, vTop, vBottom - vTop);
+    place(Text1[b + 6], p.base[0][0], p.base[0][1]);
+    place(Text1[b + 7], p.base[1][0], p.base[1][1]);
+    formula(QStringLiteral("\\text{，则}\\; x(k) = c_{1} ("), p.base[0][0] - 20, true, p.base[0][1], kLine, 0);
+    formula(QStringLiteral(")^{k} v_{1} + c_{2} ("), p.base[0][0] + 1095 + 20, false, p.base[0][1], kLine, 0);
+    formula(QStringLiteral(")^{k} v_{2}"), p.base[1][0] + 1095 + 20, false, p.base[1][1], kLine, 0);
+
+    // The kind of the origin and the two lines.
+    place(Text1[b + 8], p.kind[0], p.kind[1], p.kind[2]);
+    say(QStringLiteral("原点的类型（1 吸引子，2 排斥子，3 鞍点）："), p.kind[0] - 40, true, p.kind[1]);
+    place(Text1[b + 9], p.attract[0], p.attract[1], p.attract[2]);
+    place(Text1[b + 10], p.repel[0], p.repel[1], p.repel[2]);
+    if (task < 4) {
+        say(QStringLiteral("最大吸引直线："), p.attract[0] - 40, true, p.attract[1]);
+        say(QStringLiteral("最大排斥直线："), p.repel[0] - 40, true, p.repel[1]);
+    } else {
+        formula(QStringLiteral("\\text{最大吸引方向}\\; y = kx, k ="), p.attract[0] - 40, true, p.attract[1], kLine, 0);
+        formula(QStringLiteral("\\text{最大排斥方向}\\; y = kx, k ="), p.repel[0] - 40, true, p.repel[1], kLine, 0);
+    }
+    QLabel* note = say(QStringLiteral("（若无最大吸引方向或最大排斥方向则在其后的输入框中直接填0）"), 600, false,
+                       p.attract[1] + 420, 300);
+    note->setFont(Font(10.5));
+    note->adjustSize();
+}
+
+void Frmtezhenzhi::buildTasks56()
+{
+    QWidget* page = Frame1;
+    const QFont words = Font(11);
+    const QFont math = Font(12);
+    auto say = [&](const QString& text, double x, bool right, double top, double height = kLine) {
+        QLabel* l = PlaceLabel(page, QStringLiteral("Label4"), -1, text, 0, 0);
+        l->setFont(words);
+        l->adjustSize();
+        OnLine(l, x, right, top, height);
+        return l;
+    };
+    auto formula = [&](const QString& markup, double x, bool right, double top, double height = kLine) {
+        auto* f = new Fragment(markup, 0, 0, math, page);
+        OnLine(f, x, right, top, height);
+        return f;
+    };
+    auto box = [&](int i, double left, double top, double width) { SetGeometryTw(Text1[i], left, top, width, kLine); };
+    auto num = [&](int i, double left, double top, double width) {
+        SetGeometryTw(Label1[i], left, top, width, kLine);
+    };
+
+    // Task 5.
+    QLabel* t5 = say(QStringLiteral("5. 特征值为复数的情形"), 600, false, 23640);
+    t5->setFont(Font(12, true));
+    t5->adjustSize();
+    say(QStringLiteral("在实验区中生成特征值为复数 λ = α ± βi 的矩阵并绘出轨迹，观察轨迹与特征值的模的关系"
+                       "（用 =1、>1、<1 的形式填写）："),
+        600, false, 23980);
+    box(44, 2880, 24400, 1095);
+    box(45, 11040, 24400, 1095);
+    box(46, 5080, 25040, 1095);
+    formula(QStringLiteral("\\text{当特征值的模}\\; |\\lambda|"), 2840, true, 24400);
+    formula(QStringLiteral("\\text{时，}x(k)\\; \\text{的轨迹落在一个椭圆上；当}\\; |\\lambda|"), 11000, true, 24400);
+    say(QStringLiteral("时，"), 12135, false, 24400);
+    formula(QStringLiteral("x(k)\\; \\text{的轨迹向外螺旋式发散；当}\\; |\\lambda|"), 5040, true, 25040);
+    say(QStringLiteral("时，轨迹向内螺旋式地趋于原点。"), 6175, false, 25040);
+
+    // Task 6: the owls and the rats.
+    QLabel* t6 = say(QStringLiteral("6. 捕食者与食饵模型"), 600, false, 25640);
+    t6->setFont(Font(12, true));
+    t6->adjustSize();
+    QLabel* intro = PlaceLabel(page, QStringLiteral("Label4"), -1,
+                               QStringLiteral("在某片森林中，猫头鹰以老鼠为食。记第 k 个月猫头鹰的数量为 O(k)（只），"
+                                              "老鼠的数量为 R(k)（千只），x(k) 为下面的向量。两个种群的数量满足下面的"
+                                              "动力系统，其中正数 p 称为捕食参数："),
+                               600, 26040, 12600, 720);
+    intro->setFont(words);
+    auto* x = new Fragment(QStringLiteral("x(k) = \\pmat{O(k) \\\\ R(k)}"), 0, 0, math, page);
+    MoveTw(x, 6000, 26900);
+
+    num(16, 5760, 28360, 855);
+    num(17, 7200, 28365, 735);
+    num(18, 7080, 28680, 855);
+    num(19, 4800, 29160, 615);
+    num(20, 1180, 29600, 615);
+    num(21, 8400, 29600, 615);
+    num(22, 11880, 29600, 615);
+    num(23, 2760, 30720, 735);
+    formula(QStringLiteral("O(k+1) ="), 5760, true, 28360);
+    formula(QStringLiteral("O(k) +"), 6615 + 40, false, 28360);
+    formula(QStringLiteral("R(k)"), 7935 + 40, false, 28360);
+    formula(QStringLiteral("R(k+1) = -p \\cdot O(k) +"), 7080, true, 28680);
+    formula(QStringLiteral("R(k)"), 7935 + 40, false, 28680);
+    say(QStringLiteral("若没有老鼠作为食物，每个月只有比例为"), 4800, true, 29160);
+    say(QStringLiteral("的猫头鹰能存活下来；"), 5415 + 40, false, 29160);
+    say(QStringLiteral("系数"), 1180, true, 29600);
+    say(QStringLiteral("说明若没有猫头鹰捕食，老鼠的数量每个月增长"), 1795 + 40, false, 29600);
+    say(QStringLiteral("%；系数"), 9015 + 40, false, 29600);
+    say(QStringLiteral("是捕食带来的增长；"), 12495 + 40, false, 29600);
+    formula(QStringLiteral("-p \\cdot O(k)\\; \\text{表示被猫头鹰吃掉的老鼠数量。}"), 600, false, 30080);
+
+    say(QStringLiteral("若捕食参数 p ="), 2760, true, 30720);
+    box(47, 7800, 30700, 1095);
+    box(48, 9840, 30700, 1095);
+    formula(QStringLiteral("\\text{，则}\\; x(k) = c_{1} ("), 7780, true, 30700);
+    formula(QStringLiteral(")^{k} v_{1} + c_{2} ("), 8895 + 20, false, 30700);
+    formula(QStringLiteral(")^{k} v_{2}"), 10935 + 20, false, 30700);
+
+    box(49, 1560, 31280, 2055);
+    box(50, 6840, 31280, 2295);
+    say(QStringLiteral("猫头鹰"), 1520, true, 31280);
+    say(QStringLiteral("，老鼠"), 6800, true, 31280);
+    say(QStringLiteral("（用1表示增长，用0表示下降）"), 9135 + 40, false, 31280);
+
+    box(51, 2280, 31760, 1215);
+    box(52, 10920, 31720, 1575);
+    formula(QStringLiteral("\\text{当}\\; p"), 2240, true, 31760);
+    say(QStringLiteral("时，两个种群的数量都保持稳定，这时老鼠与猫头鹰的数量之比为"), 10880, true, 31720);
+    box(53, 2280, 32240, 1215);
+    formula(QStringLiteral("\\text{当}\\; p"), 2240, true, 32240);
+    say(QStringLiteral("时，猫头鹰与老鼠都将灭绝。（最多保留4位有效数字）"), 3495 + 40, false, 32240);
+}
+
+// Generate.
+void Frmtezhenzhi::Command1_Click()
+{
+    Reseed();
+    StampStartTime();
+    Picture2->hide();
+    Command1->setEnabled(false);
+    Command2->setEnabled(true);
+    Command3->setEnabled(true);
+    for (QLineEdit* t : Text1) {
+        SetBackColor(t, kBox);
+        t->clear();
+    }
+    setmat();
+    setaa();
+    order = static_cast<int16_t>(DrawOrder());
+    for (int task = 1; task <= 3; ++task) {
+        const Mat2 block = BlockOfKind(mat, KindOfTask(order, task));
+        for (int i = 0; i < 2; ++i)
+            for (int j = 0; j < 2; ++j) SetCaption(Label1[4 * (task - 1) + 2 * i + j], GeneralText(block[i][j]));
+    }
+    const auto [d1, d2] = DrawTask4Eigenvalues();
+    const Mat2 A = Task4Matrix(basis, d1, d2);
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j) SetCaption(Label1[12 + 2 * i + j], GeneralText(A[i][j]));
+    setT6();
+    SetCaption(Score, QString());
+}
+
+void Frmtezhenzhi::setmat() { mat = SetMat(); }
+
+void Frmtezhenzhi::setaa()
+{
+    basis = DrawBasis();
+    P = BasisP(basis);
+    Pinv = BasisPinv(basis);
+}
+
+void Frmtezhenzhi::setT6()
+{
+    const Model m = SetT6();
+    pcrit = m.pcrit;
+    SetCaption(Label1[16], GeneralText(m.a));
+    SetCaption(Label1[17], GeneralText(m.b));
+    SetCaption(Label1[18], GeneralText(m.d));
+    SetCaption(Label1[19], GeneralText(m.a));
+    SetCaption(Label1[20], GeneralText(m.d));
+    SetCaption(Label1[21], SignedText((m.d - 1) * 100));
+    SetCaption(Label1[22], GeneralText(m.b));
+    SetCaption(Label1[23], GeneralText(m.p0));
+}
+
+// Submit.
+void Frmtezhenzhi::Command2_Click()
+{
+    Command1->setEnabled(true);
+    Command2->setEnabled(false);
+    for (QLineEdit* t : Text1) SetBackColor(t, kRed);
+    const int score = T1score() + T2score() + T3score() + T4score() + T5score() + T6score();
+    SetCaption(Score, GeneralText(score));
+}
+
+void Frmtezhenzhi::Command3_Click() { ShowFormByName(QStringLiteral("Frms5shiyanqu")); }
+void Frmtezhenzhi::Command4_Click() { ShowFormByName(QStringLiteral("Frms5yuedu")); }
+
+Mat2 Frmtezhenzhi::labelMatrix(int first) const
+{
+    Mat2 m{};
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j) m[i][j] = NumericValue(Label1[first + 2 * i + j]->text());
+    return m;
+}
+
+QStringList Frmtezhenzhi::answers(int first, int count) const
+{
+    QStringList l;
+    for (int i = first; i < first + count; ++i) l << Text1[i]->text();
+    return l;
+}
+
+void Frmtezhenzhi::paint(int first, const std::vector<bool>& green)
+{
+    for (std::size_t i = 0; i < green.size(); ++i)
+        if (green[i]) SetBackColor(Text1[first + static_cast<int>(i)], kGreen);
+}
+
+int16_t Frmtezhenzhi::diagonalScore(int task)
+{
+    const int b = 11 * (task - 1);
+    const int kind = order >= 1 ? KindOfTask(order, task) : 0;
+    const Mark m = MarkDiagonal(labelMatrix(4 * (task - 1)), kind, answers(b, 11));
+    paint(b, m.green);
+    return static_cast<int16_t>(m.points);
+}
+
+int16_t Frmtezhenzhi::T1score() { return diagonalScore(1); }
+int16_t Frmtezhenzhi::T2score() { return diagonalScore(2); }
+int16_t Frmtezhenzhi::T3score() { return diagonalScore(3); }
+
+int16_t Frmtezhenzhi::T4score()
+{
+    const Mark m = MarkTask4(labelMatrix(12), E, answers(33, 11));
+    paint(33, m.green);
+    return static_cast<int16_t>(m.points);
+}
+
+int16_t Frmtezhenzhi::T5score()
+{
+    const Mark m = MarkTask5(answers(44, 3));
+    paint(44, m.green);
+    return static_cast<int16_t>(m.points);
+}
+
+int16_t Frmtezhenzhi::T6score()
+{
+    auto n = [&](int i) { return NumericValue(Label1[i]->text()); };
+    const Mark m = MarkTask6(n(16), n(17), n(18), n(23), pcrit, answers(47, 7));
+    paint(47, m.green);
+    return static_cast<int16_t>(m.points);
+}
+
+bool Frmtezhenzhi::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            for (int i = 0; i < 53; ++i)
+                if (watched == Text1[i]) {
+                    Text1[i + 1]->setFocus();
+                    break;
+                }
+        }
+    }
+    return TaskSheet::eventFilter(watched, e);
+}
+
+void Frmtezhenzhi::onScroll(int value)
+{
+    if (value != kScrollMax) {
+        setFrameTopTw(800 - value);
+        return;
+    }
+    // At the very end the bar steps back (placing the page for that value)
+    // and the page is lifted a little further at every arrival, as far as its
+    // bottom can go without leaving the window's page area empty.
+    VScroll1->setValue(kScrollBack);
+    const double lowest = HeightTw(Picture1) + HeightTw(VScroll1) - HeightTw(Frame1);
+    const double next = 800.0 - kScrollBack - 100.0 * (overScroll + 1);
+    if (overScroll < 327 && next >= lowest) ++overScroll;
+    setFrameTopTw(800.0 - kScrollBack - 100.0 * overScroll);
+}
