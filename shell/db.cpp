@@ -4,6 +4,8 @@
 #include "shell/session.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QRegularExpression>
@@ -230,6 +232,15 @@ bool OpenConn()
         if (!QDir().mkpath(DataFolder())) {
             qCWarning(lcDb).noquote() << "cannot create the data folder" << DataFolder();
             return false;
+        }
+        // The catalog holds the accounts' passwords: a new file is readable
+        // by its owner only.
+        if (!QFileInfo::exists(file)) {
+            QFile f(file);
+            if (f.open(QIODevice::WriteOnly)) {
+                f.close();
+                f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            }
         }
         db.setDatabaseName(file);
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(s.timeoutSeconds * 1000));

@@ -431,6 +431,13 @@ private slots:
         QVERIFY(ExecSql(QStringLiteral("INSERT INTO user_info (UserID, UserName, Class, Ifadmin) VALUES (?, ?, ?, ?)"),
                         {QStringLiteral("0012"), QString::fromUtf8("张三"), QStringLiteral("数学1班"), 1}));
         CloseConn();
+        if (backend == QLatin1String("sqlite")) {
+            // The file holds the accounts' passwords: its owner alone may read it.
+            const auto perms = QFile::permissions(SqliteFilePath(QStringLiteral("tst_db")));
+            QCOMPARE(perms & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup |
+                              QFileDevice::WriteOther),
+                     QFileDevice::Permissions());
+        }
         QVERIFY(OpenConn());
         QSqlDatabase db = Conn();
         QVERIFY(CreateCatalog(db));  // a second creation changes nothing
