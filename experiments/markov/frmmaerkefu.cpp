@@ -1,0 +1,545 @@
+#include "experiments/markov/frmmaerkefu.h"
+
+#include "experiments/markov/markov_page.h"
+#include "shell/numbers.h"
+#include "shell/session.h"
+#include "shell/twips.h"
+#include "shell/ui/forms.h"
+
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+
+using namespace markov;
+
+namespace {
+
+const QColor kPage(192, 192, 255);
+const QColor kGrey(224, 224, 224);
+const QColor kRed(255, 0, 0);
+const QColor kGreen(0, 255, 0);
+const QColor kData(0, 0, 160);
+
+constexpr double kRow = 420;    // rows of a grid
+constexpr double kCell = 1000;  // columns of a grid
+constexpr double kBoxW = 900;
+constexpr double kBoxH = 375;
+constexpr double kIndent = 1080;
+
+QFont Bold(double pt)
+{
+    QFont f = PageFont();
+    f.setPointSizeF(pt);
+    f.setBold(true);
+    return f;
+}
+
+QString Content(const QString& name)
+{
+    QFile f(QStringLiteral(":/content/markov/") + name);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// A read-only rich-text document as tall as its text at the given width.
+QLabel* Document(QWidget* parent, const QString& name, const QString& html, double leftTw, double topTw,
+                 double widthTw)
+{
+    auto* l = new QLabel(parent);
+    SetControlName(l, name);
+    l->setFont(PageFont());
+    l->setTextFormat(Qt::RichText);
+    l->setWordWrap(true);
+    l->setText(html);
+    l->setAttribute(Qt::WA_TranslucentBackground);
+    l->setTextInteractionFlags(Qt::NoTextInteraction);
+    l->setFixedWidth(Tw(widthTw));
+    l->setFixedHeight(l->heightForWidth(Tw(widthTw)));
+    MoveTw(l, leftTw, topTw);
+    return l;
+}
+
+// Lays widgets side by side from leftTw, each centred on the band; returns the right edge.
+double Line(double leftTw, double bandTop, double bandH, std::initializer_list<std::pair<QWidget*, double>> items)
+{
+    for (auto [w, gap] : items) {
+        leftTw += gap;
+        MoveTw(w, leftTw, bandTop);
+        CentreOn(w, bandTop, bandH);
+        leftTw += WidthTw(w);
+    }
+    return leftTw;
+}
+
+}  // namespace
+
+Frmmaerkefu::Frmmaerkefu(QWidget* parent) : TaskSheet(QStringLiteral("Frmmaerkefu"), QStringLiteral("马尔可夫链"), parent)
+{
+    // Top left, one screen wide, twice the screen's height (held to the screen).
+    SetWindowRectTw(this, 0, 0, ScreenWidthTw(), 2 * ScreenHeightTw());
+    const double winW = WidthTw(this), winH = HeightTw(this);
+
+    SetGeometryTw(Picture1, 20, 0, winW - 120, 975);
+    buildHeader();
+
+    SetGeometryTw(Frame1, 20, HeightTw(Picture1) + TopTw(Picture1) + 40, winW, 3 * winH);
+    Frame1->setBackground(kPage);
+    Frame4 = new QWidget(this);
+    SetControlName(Frame4, QStringLiteral("Frame4"));
+    Frame4->setAutoFillBackground(true);
+    QPalette pal = Frame4->palette();
+    pal.setColor(QPalette::Window, kPage);
+    Frame4->setPalette(pal);
+    buildPage();
+
+    VScroll1->setFixedWidth(17);
+    SetGeometryTw(VScroll1, winW - WidthTw(VScroll1) - 140, HeightTw(Picture1) + TopTw(Picture1), WidthTw(VScroll1),
+                  winH - HeightTw(Picture1) - 1130);
+    VScroll1->blockSignals(true);
+    VScroll1->setup(0, 32767, 100, 300, 200);
+    VScroll1->blockSignals(false);
+    // The cover reaches the window's bottom, so no strip of the page shows under it.
+    const double coverTop = HeightTw(Picture1) + TopTw(Picture1) - 40;
+    SetGeometryTw(Picture2, LeftTw(Picture1), coverTop, ScreenWidthTw(),
+                  std::max(ScreenHeightTw() - HeightTw(Picture1) - 1000, winH - coverTop));
+    MoveTw(Frame4, LeftTw(Frame1), TopTw(Frame1) + HeightTw(Frame1) - yoffset);
+
+    Command1->setEnabled(true);
+    Command2->setEnabled(false);
+    Command3->setEnabled(false);
+    for (auto* b : {Command1, Command2, Command3}) SetBackColor(b, HeaderButtonColor());
+    SetCaption(Label5[6], QString());
+    for (auto* l : Labdata) l->clear();
+    for (auto* t : Text1) t->clear();
+    LabJD[0]->hide();
+    LabJD[1]->hide();
+    SetCaption(LblName, LoginName);
+    SetCaption(LblClass, LoginClass);
+
+    Frame4->raise();
+    VScroll1->raise();
+    Picture2->raise();
+    Picture1->raise();
+}
+
+void Frmmaerkefu::buildHeader()
+{
+    QFont caption = Picture1->font();
+    caption.setBold(true);
+    auto text = [&](int index, const QString& s, double left) {
+        QLabel* l = PlaceLabel(Picture1, QStringLiteral("Label5"), index, s, left, 300);
+        l->setFont(caption);
+        l->adjustSize();
+        CentreOn(l, 300, kBoxH);
+        return l;
+    };
+    Label5[7] = text(7, QStringLiteral("班级"), 720);
+    LblClass = PlaceLabel(Picture1, QStringLiteral("LblClass"), -1, QString(), 1680, 300, 1935, kBoxH);
+    Label5[4] = text(4, QStringLiteral("姓名"), 3720);
+    LblName = PlaceLabel(Picture1, QStringLiteral("LblName"), -1, QString(), 4680, 300, 1935, kBoxH);
+    for (QLabel* l : {LblName, LblClass}) {
+        SetBackColor(l, Qt::white);
+        SetForeColor(l, Qt::blue);
+        l->setAlignment(Qt::AlignCenter);
+        l->setWordWrap(false);
+    }
+    Command1 = PlaceButton(Picture1, QStringLiteral("Command1"), -1, QStringLiteral("生成实验"), 7440, 180, 1575, 615);
+    Command2 = PlaceButton(Picture1, QStringLiteral("Command2"), -1, QStringLiteral("提交实验"), 9000, 180, 1575, 615);
+    Command3 = PlaceButton(Picture1, QStringLiteral("Command3"), -1, QStringLiteral("实验区"), 10560, 180, 1575, 615);
+    Label4_41 = PlaceLabel(Picture1, QStringLiteral("Label4"), 41, QStringLiteral("实验成绩"), 12360, 300);
+    Label4_41->setFont(caption);
+    Label4_41->adjustSize();
+    CentreOn(Label4_41, 300, kBoxH);
+    Label5[6] = PlaceLabel(Picture1, QStringLiteral("Label5"), 6, QString(), 13920, 300, 690, kBoxH);
+    SetBackColor(Label5[6], QColor(192, 192, 192));
+    Label5[6]->setAlignment(Qt::AlignCenter);
+    Label5[6]->setFont(caption);
+
+    connect(Command1, &QPushButton::clicked, this, &Frmmaerkefu::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Frmmaerkefu::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &Frmmaerkefu::Command3_Click);
+}
+
+void Frmmaerkefu::buildPage()
+{
+    QWidget* page = Frame1;
+    const double docW = std::min(WidthTw(page) - 1100, 14400.0) - 600;
+    QLabel* ole1 = Document(page, QStringLiteral("OLE1"), Content(QStringLiteral("ole1.html")), 600, 300, docW);
+
+    double top = buildTasks1to4(TopTw(ole1) + HeightTw(ole1) + 240);
+    top = buildTasks5to7(top);
+
+    for (int i = 0; i < 2; ++i) {
+        LabJD[i] = PlaceLabel(page, QStringLiteral("LabJD"), i, QString(), 0, 0);
+        LabJD[i]->hide();
+    }
+    for (int i = 0; i <= 41; ++i) Text1[i]->installEventFilter(this);
+
+    // The page must hold every task; Frame4 with the thinking questions stands
+    // directly under the last one and moves with the page.
+    const double contentBottom = top + 240;
+    if (HeightTw(page) < contentBottom) page->resize(page->width(), Tw(contentBottom));
+    yoffset = int(HeightTw(page) - contentBottom);
+
+    QLabel* ole3 = Document(Frame4, QStringLiteral("OLE3"), Content(QStringLiteral("ole3.html")), 600, 120, docW);
+    // At the scroll bar's end the questions' frame still reaches the window's bottom.
+    const double lowestTop = 800 - 32767 + contentBottom;
+    Frame4->resize(page->width(), std::max(ole3->height() + Tw(1200), Tw(HeightTw(this) - lowestTop)));
+}
+
+double Frmmaerkefu::buildTasks1to4(double top)
+{
+    const QFont bold = Bold(12);
+    const QFont small = Bold(9);
+    const QFont formula = PageFont();
+    auto frame = [&](int k, double t) {
+        FramT[k] = new QWidget(Frame1);
+        SetControlName(FramT[k], QStringLiteral("FramT"), k);
+        FramT[k]->setGeometry(0, Tw(t), Frame1->width(), 10);
+        return FramT[k];
+    };
+    auto label = [&](QWidget* parent, int i, const QString& s, const QFont& f) {
+        Label1[i] = TextLabel(parent, QStringLiteral("Label1"), i, s, f);
+        return static_cast<QWidget*>(Label1[i]);
+    };
+    auto data = [&](QWidget* parent, int i) {
+        Labdata[i] = PlaceLabel(parent, QStringLiteral("Labdata"), i, QString(), 0, 0, kBoxW, kBoxH);
+        Labdata[i]->setFont(bold);
+        Labdata[i]->setAlignment(Qt::AlignCenter);
+        SetForeColor(Labdata[i], kData);
+        return static_cast<QWidget*>(Labdata[i]);
+    };
+    auto box = [&](QWidget* parent, int i, double w = kBoxW) {
+        Text1[i] = PlaceTextBox(parent, QStringLiteral("Text1"), i, 0, 0, w, kBoxH);
+        Text1[i]->setFont(bold);
+        Text1[i]->setAlignment(Qt::AlignCenter);
+        SetBackColor(Text1[i], kGrey);
+        return static_cast<QWidget*>(Text1[i]);
+    };
+    auto cells = [&](auto make, QWidget* parent, int first, int n) {
+        QList<QWidget*> list;
+        for (int i = first; i < first + n; ++i) list << make(parent, i);
+        return list;
+    };
+    auto dataCells = [&](QWidget* p, int first, int n) { return cells(data, p, first, n); };
+    auto boxCells = [&](QWidget* p, int first, int n) {
+        return cells([&](QWidget* pp, int i) { return box(pp, i); }, p, first, n);
+    };
+    const double gridH = 3 * kRow;
+    auto finish = [&](QWidget* f, double bottom) {
+        f->resize(f->width(), Tw(bottom));
+        return TopTw(f) + bottom + 360;
+    };
+
+    // Tasks 1 and 2: is P stochastic, is it regular.
+    struct YesNo {
+        int k, lead, judge, p, ask, dataFirst, box, frame;
+        QString leadText, askText;
+    };
+    const YesNo yesNo[2] = {{0, 0, 1, 2, 3, 0, 0, 0, QStringLiteral("1.设"),
+                             QStringLiteral("是否是随机矩阵(用0表示不是，1表示是)")},
+                            {1, 7, 6, 5, 4, 9, 1, 1, QStringLiteral("2.设"),
+                             QStringLiteral("是否是正则随机矩阵(用0表示不是，1表示是)")}};
+    for (const YesNo& t : yesNo) {
+        QWidget* f = frame(t.k, top);
+        const double x = Line(600, 0, gridH, {{label(f, t.lead, t.leadText, bold), 0}});
+        const double right = FrameGrid(f, QStringLiteral("OLE2"), t.frame, QStringLiteral("P ="),
+                                       dataCells(f, t.dataFirst, 9), 3, 3, x + 60, 0, kCell, kRow, formula);
+        Line(right + 120, kRow, kRow,
+             {{label(f, t.judge, QStringLiteral("，判别"), bold), 0},
+              {label(f, t.p, QStringLiteral("P"), bold), 40},
+              {label(f, t.ask, t.askText, bold), 40},
+              {box(f, t.box, 600), 60}});
+        top = finish(f, gridH);
+    }
+
+    // Task 3: steady state, a high power, and what comparing them shows.
+    {
+        QWidget* f = frame(2, top);
+        double x = Line(600, 0, gridH, {{label(f, 8, QStringLiteral("3.设"), bold), 0}});
+        x = FrameGrid(f, QStringLiteral("OLE2"), 2, QStringLiteral("P ="), dataCells(f, 18, 9), 3, 3, x + 60, 0, kCell,
+                      kRow, formula);
+        Line(x + 120, kRow, kRow,
+             {{label(f, 9, QStringLiteral("，则"), bold), 0},
+              {label(f, 10, QStringLiteral("P"), bold), 40},
+              {label(f, 11, QStringLiteral("的稳态向量"), bold), 40}});
+        const double t2 = gridH + 240;
+        x = FrameGrid(f, QStringLiteral("OLE2"), 3, QStringLiteral("q ="), boxCells(f, 2, 3), 3, 1, kIndent, t2, kCell,
+                      kRow, formula);
+        auto* comma = new QLabel(QStringLiteral("，"), f);
+        comma->setFont(bold);
+        comma->adjustSize();
+        x = Line(x + 60, t2, gridH, {{comma, 0}});
+        auto* p = new FormulaView(QStringLiteral("P"), f);
+        p->setFont(formula);
+        p->resize(p->sizeHint());
+        x = Line(x + 240, t2, gridH, {{p, 0}});
+        label(f, 12, QString(), small);
+        MoveTw(Label1[12], x + 20, t2 + kRow - 60);
+        Label1[12]->setFixedWidth(Tw(420));
+        Label1[12]->setProperty("autoSize", false);
+        x = FrameGrid(f, QStringLiteral("OLE2"), 4, QStringLiteral("="), boxCells(f, 5, 9), 3, 3, x + 440, t2, kCell,
+                      kRow, formula);
+        const double t3 = t2 + gridH + 240;
+        Line(kIndent, t3, kRow,
+             {{label(f, 15, QStringLiteral("比较稳态向量与"), bold), 0},
+              {label(f, 14, QStringLiteral("P"), bold), 40},
+              {label(f, 13, QStringLiteral("的幂，由此你能得出什么结论："), bold), 40}});
+        Text1[14] = PlaceTextBox(f, QStringLiteral("Text1"), 14, kIndent, t3 + kRow + 60, 10500, kBoxH);
+        Text1[14]->setFont(bold);
+        SetBackColor(Text1[14], kGrey);
+        top = finish(f, t3 + kRow + 60 + kBoxH);
+    }
+
+    // Task 4: a state vector many steps on.
+    {
+        QWidget* f = frame(3, top);
+        double x = Line(600, 0, gridH, {{label(f, 23, QStringLiteral("4.设"), bold), 0}});
+        x = FrameGrid(f, QStringLiteral("OLE2"), 7, QStringLiteral("P ="), dataCells(f, 27, 9), 3, 3, x + 60, 0, kCell,
+                      kRow, formula);
+        auto* comma = new QLabel(QStringLiteral("，"), f);
+        comma->setFont(bold);
+        comma->adjustSize();
+        x = Line(x + 60, 0, gridH, {{comma, 0}});
+        FrameGrid(f, QStringLiteral("OLE2"), 5, QStringLiteral("x_{0} ="), dataCells(f, 36, 3), 3, 1, x + 180, 0,
+                  kCell, kRow, formula);
+        const double t2 = gridH + 240;
+        x = Line(kIndent, t2, gridH,
+                 {{label(f, 16, QStringLiteral("考虑一个系统，它的状态由马尔可夫链描述，则状态向量"), bold), 0}});
+        auto* xk = new FormulaView(QStringLiteral("x"), f);
+        xk->setFont(formula);
+        xk->resize(xk->sizeHint());
+        x = Line(x + 120, t2, gridH, {{xk, 0}});
+        label(f, 19, QString(), small);
+        MoveTw(Label1[19], x + 10, t2 + 1.5 * kRow + 20);
+        Label1[19]->setFixedWidth(Tw(420));
+        Label1[19]->setProperty("autoSize", false);
+        FrameGrid(f, QStringLiteral("OLE2"), 6, QStringLiteral("="), boxCells(f, 15, 3), 3, 1, x + 440, t2, kCell,
+                  kRow, formula);
+        const double t3 = t2 + gridH + 240;
+        Line(kIndent, t3, kRow,
+             {{label(f, 17, QStringLiteral("在实验区中验证，该系统的长期行为与初始状态无关。"), bold), 0}});
+        top = finish(f, t3 + kRow);
+    }
+    return top;
+}
+
+double Frmmaerkefu::buildTasks5to7(double top)
+{
+    const QFont bold = Bold(12);
+    const QFont formula = PageFont();
+    const double right = std::min(WidthTw(Frame1) - 1100, 14400.0);
+    auto data = [&](QWidget* parent, int i) {
+        Labdata[i] = PlaceLabel(parent, QStringLiteral("Labdata"), i, QString(), 0, 0, 540, kBoxH);
+        Labdata[i]->setFont(bold);
+        Labdata[i]->setAlignment(Qt::AlignCenter);
+        SetForeColor(Labdata[i], kData);
+        return static_cast<QWidget*>(Labdata[i]);
+    };
+    auto box = [&](QWidget* parent, int i) {
+        Text1[i] = PlaceTextBox(parent, QStringLiteral("Text1"), i, 0, 0, kBoxW, kBoxH);
+        Text1[i]->setFont(bold);
+        Text1[i]->setAlignment(Qt::AlignCenter);
+        SetBackColor(Text1[i], kGrey);
+        return static_cast<QWidget*>(Text1[i]);
+    };
+    // Each task's text is a document in its frame: a page-wide widget that the
+    // text, the generated numbers and the answer boxes flow over.
+    auto document = [&](int k, int ole) {
+        FramT[k] = new QWidget(Frame1);
+        SetControlName(FramT[k], QStringLiteral("FramT"), k);
+        FramT[k]->setGeometry(0, Tw(top), Frame1->width(), 10);
+        auto* doc = new QWidget(FramT[k]);
+        SetControlName(doc, QStringLiteral("OLE2"), ole);
+        doc->setGeometry(0, 0, Frame1->width(), 10);
+        return doc;
+    };
+    auto grid = [&](Flow& f, QWidget* doc, const QString& prefix, int first, int rows, int cols, double indent) {
+        QList<QWidget*> cells;
+        for (int i = first; i < first + rows * cols; ++i) cells << box(doc, i);
+        const double r = FrameGrid(doc, QString(), -1, prefix, cells, rows, cols, f.x() + indent, f.y(), kCell, kRow,
+                                   formula);
+        return r;
+    };
+    auto close = [&](int k, QWidget* doc, const Flow& f) {
+        doc->resize(doc->width(), Tw(f.bottom()));
+        FramT[k]->resize(FramT[k]->width(), Tw(f.bottom()));
+        top += f.bottom() + 360;
+    };
+
+    // Task 5: news and music listeners.
+    {
+        QWidget* doc = document(4, 8);
+        Flow f(doc, bold, 600, right, 0);
+        f.text(QStringLiteral("5. 某城市有一家新闻台和一家音乐台。调查表明，每次插播广告时，收听新闻台的听众中有"));
+        f.widget(data(doc, 39));
+        f.text(QStringLiteral("%继续收听新闻台，"));
+        f.widget(data(doc, 40));
+        f.text(QStringLiteral("%转到音乐台；收听音乐台的听众中有"));
+        f.widget(data(doc, 41));
+        f.text(QStringLiteral("%转到新闻台，"));
+        f.widget(data(doc, 42));
+        f.text(QStringLiteral("%继续收听音乐台。假设上午8:15所有听众都在收听新闻台，8:30和9:00各插播一次广告。"));
+        f.newLine();
+        f.text(QStringLiteral("1) 以收听新闻台为状态1、收听音乐台为状态2，写出这个马尔可夫链的随机矩阵P和初始状态向量x0（用小数表示）："));
+        f.newLine(kIndent - 600);
+        f.skip(60);
+        const double r = grid(f, doc, QStringLiteral("P ="), 18, 2, 2, 0);
+        f.moveTo(r + 240, f.y());
+        grid(f, doc, QStringLiteral("，\\; x_{0} ="), 22, 2, 1, 0);
+        f.skip(2 * kRow - 480 + 60);
+        f.newLine();
+        f.text(QStringLiteral("2) 到上午9:25时，收听音乐台的听众占全体听众的"));
+        f.widget(box(doc, 24));
+        f.text(QStringLiteral("%。"));
+        close(4, doc, f);
+    }
+
+    // Task 6: healthy and ill students.
+    {
+        QWidget* doc = document(5, 9);
+        Flow f(doc, bold, 600, right, 0);
+        f.text(QStringLiteral("6. 某校学生的健康状况分为健康和生病两种。观察表明，今天健康的学生明天仍健康的占"));
+        f.widget(data(doc, 43));
+        f.text(QStringLiteral("%，今天生病的学生明天仍生病的占"));
+        f.widget(data(doc, 44));
+        f.text(QStringLiteral("%。"));
+        f.newLine();
+        f.text(QStringLiteral("1) 以健康为状态1、生病为状态2，写出这个马尔可夫链的随机矩阵（用小数表示）："));
+        f.newLine(kIndent - 600);
+        f.skip(60);
+        grid(f, doc, QStringLiteral("P ="), 25, 2, 2, 0);
+        f.skip(2 * kRow - 480 + 60);
+        f.newLine();
+        f.text(QStringLiteral("2) 若星期一有"));
+        f.widget(data(doc, 45));
+        f.text(QStringLiteral("%的学生生病，则星期二有"));
+        f.widget(box(doc, 29));
+        f.text(QStringLiteral("%的学生生病，星期三有"));
+        f.widget(box(doc, 30));
+        f.text(QStringLiteral("%的学生生病。"));
+        f.newLine();
+        f.text(QStringLiteral("3) 一个星期一健康的学生，星期五仍健康的概率为"));
+        f.widget(box(doc, 31));
+        f.text(QStringLiteral("（用小数表示）。"));
+        close(5, doc, f);
+    }
+
+    // Task 7: the weather of 澄沅.
+    {
+        QWidget* doc = document(6, 10);
+        Flow f(doc, bold, 600, right, 0);
+        f.text(QStringLiteral("7. 澄沅地区的天气分为好、中、差三种。据统计，若今天天气好，则明天天气好、中、差的概率分别为"));
+        f.widget(data(doc, 46));
+        f.text(QStringLiteral("%、"));
+        f.widget(data(doc, 47));
+        f.text(QStringLiteral("%、"));
+        f.widget(data(doc, 48));
+        f.text(QStringLiteral("%；若今天天气中等，则明天天气好、中的概率分别为"));
+        f.widget(data(doc, 49));
+        f.text(QStringLiteral("%、"));
+        f.widget(data(doc, 50));
+        f.text(QStringLiteral("%；若今天天气差，则明天天气好、中的概率分别为"));
+        f.widget(data(doc, 51));
+        f.text(QStringLiteral("%、"));
+        f.widget(data(doc, 52));
+        f.text(QStringLiteral("%。"));
+        f.newLine();
+        f.text(QStringLiteral("1) 以好、中、差为状态1、2、3，写出这个马尔可夫链的随机矩阵（用小数表示）："));
+        f.newLine(kIndent - 600);
+        f.skip(60);
+        grid(f, doc, QStringLiteral("P ="), 32, 3, 3, 0);
+        f.skip(3 * kRow - 480 + 60);
+        f.newLine();
+        f.text(QStringLiteral("2) 若今天天气好的概率为"));
+        f.widget(data(doc, 53));
+        f.text(QStringLiteral("%，天气中等的概率为"));
+        f.widget(data(doc, 54));
+        f.text(QStringLiteral("%，则明天天气差的概率为"));
+        f.widget(box(doc, 41));
+        f.text(QStringLiteral("（用小数表示）。"));
+        f.newLine();
+        f.text(QStringLiteral("3) 若星期一的天气预报是：天气中等的概率为"));
+        f.widget(data(doc, 55));
+        f.text(QStringLiteral("%，天气差的概率为"));
+        f.widget(data(doc, 56));
+        f.text(QStringLiteral("%，则星期六天气好的概率为"));
+        f.widget(box(doc, 42));
+        f.text(QStringLiteral("（用小数表示）。"));
+        close(6, doc, f);
+    }
+    return top;
+}
+
+Exercise Frmmaerkefu::pageCaptions() const
+{
+    Exercise e;
+    for (int i = 0; i < kDataLabels; ++i) e.labdata[i] = Labdata[i]->text();
+    e.labjd[0] = LabJD[0]->text();
+    e.labjd[1] = LabJD[1]->text();
+    e.label12 = Label1[12]->text();
+    e.label19 = Label1[19]->text();
+    return e;
+}
+
+void Frmmaerkefu::showExercise(const Exercise& e)
+{
+    for (int i = 0; i < kDataLabels; ++i) Labdata[i]->setText(e.labdata[i]);
+    LabJD[0]->setText(e.labjd[0]);
+    LabJD[1]->setText(e.labjd[1]);
+    Label1[12]->setText(e.label12);
+    Label1[19]->setText(e.label19);
+}
+
+void Frmmaerkefu::Command1_Click()
+{
+    Picture2->hide();
+    Command1->setEnabled(false);
+    Command2->setEnabled(true);
+    Command3->setEnabled(true);
+    for (auto* t : Text1) {
+        SetBackColor(t, kGrey);
+        t->clear();
+    }
+    SetCaption(Label5[6], QString());
+    Reseed();
+    StampStartTime();
+    showExercise(Generate());
+}
+
+void Frmmaerkefu::Command2_Click()
+{
+    Command1->setEnabled(true);
+    Command2->setEnabled(false);
+    for (auto* t : Text1) SetBackColor(t, kRed);
+    QStringList typed;
+    for (auto* t : Text1) typed << t->text();
+    const Marks m = Mark(typed, pageCaptions());
+    for (int i = 0; i < kAnswerBoxes; ++i)
+        if (m.green[i]) SetBackColor(Text1[i], kGreen);
+    SetCaption(Label5[6], GeneralText(m.score));
+}
+
+void Frmmaerkefu::Command3_Click() { ShowFormByName(QStringLiteral("Frms7shiyanqu")); }
+
+void Frmmaerkefu::onScroll(int value)
+{
+    setFrameTopTw(800 - value);
+    MoveTw(Frame4, LeftTw(Frame1), HeightTw(Frame1) + TopTw(Frame1) - yoffset);
+}
+
+bool Frmmaerkefu::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            for (int i = 0; i <= 41; ++i)
+                if (Text1[i] == watched) {
+                    Text1[i + 1]->setFocus(Qt::OtherFocusReason);
+                    return true;
+                }
+    }
+    return TaskSheet::eventFilter(watched, e);
+}

@@ -1,0 +1,161 @@
+#include "experiments/markov/markov_page.h"
+
+#include "shell/twips.h"
+#include "shell/ui/formula.h"
+#include "shell/ui/forms.h"
+#include "shell/ui/sheetkit.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace markov {
+
+namespace {
+QString Room(int rows)
+{
+    QStringList cells;
+    for (int i = 0; i < rows; ++i) cells << QStringLiteral("0");
+    return QStringLiteral("\\mat{%1}").arg(cells.join(QStringLiteral(" \\\\ ")));
+}
+}  // namespace
+
+Bracket::Bracket(const QString& prefix, bool opening, int rows, int heightPx, const QFont& font, QWidget* parent)
+    : QWidget(parent), m_font(font), m_opening(opening)
+{
+    const QString room = QStringLiteral("\\phantom{%1}").arg(Room(rows));
+    m_markup = opening ? QStringLiteral("%1 \\left( %2 \\right.").arg(prefix, room)
+                       : QStringLiteral("\\left. %1 \\right)").arg(room);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The bracket must reach over every row of the grid, whose spacing the
+    // page fixes: the formula's size follows that height.
+    const QSizeF natural = FormulaSize(m_markup, m_font);
+    if (natural.height() > 0) {
+        const double factor = std::clamp(heightPx / natural.height(), 0.6, 2.5);
+        m_font.setPointSizeF(m_font.pointSizeF() * factor);
+    }
+    m_cut = 0.9 * FormulaSize(Room(rows), m_font).width();
+    const QSizeF s = FormulaSize(m_markup, m_font);
+    resize(std::max(1, int(std::ceil(s.width() - m_cut)) + 1), int(std::ceil(s.height())) + 1);
+}
+
+void Bracket::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::black);
+    PaintFormula(p, QPointF(m_opening ? 0 : -m_cut, 0), m_markup, m_font);
+}
+
+double FrameGrid(QWidget* parent, const QString& name, int index, const QString& prefix,
+                 const QList<QWidget*>& cells, int rows, int cols, double leftTw, double topTw, double cellTw,
+                 double rowTw, const QFont& font)
+{
+    const double height = rows * rowTw;
+    auto* open = new Bracket(prefix, true, rows, Tw(height), font, parent);
+    SetControlName(open, name, index);
+    MoveTw(open, leftTw, topTw);
+    CentreOn(open, topTw, height);
+    double x = leftTw + WidthTw(open) + 20;
+    for (int i = 0; i < rows; ++i)
+        for (int j = 0; j < cols; ++j) {
+            QWidget* c = cells.value(i * cols + j);
+            if (!c) continue;
+            MoveTw(c, x + j * cellTw + (cellTw - WidthTw(c)) / 2, topTw);
+            CentreOn(c, topTw + i * rowTw, rowTw);
+        }
+    x += cols * cellTw + 20;
+    auto* close = new Bracket(QString(), false, rows, Tw(height), font, parent);
+    MoveTw(close, x, topTw);
+    CentreOn(close, topTw, height);
+    return x + WidthTw(close);
+}
+
+QLabel* TextLabel(QWidget* parent, const QString& name, int index, const QString& text, const QFont& font)
+{
+    QLabel* l = PlaceLabel(parent, name, index, text, 0, 0);
+    l->setFont(font);
+    l->adjustSize();
+    return l;
+}
+
+void CentreOn(QWidget* w, double topTw, double heightTw)
+{
+    w->move(w->x(), Tw(topTw) + (Tw(heightTw) - w->height()) / 2);
+}
+
+Flow::Flow(QWidget* parent, const QFont& font, double leftTw, double rightTw, double topTw, double lineTw)
+    : m_parent(parent), m_font(font), m_left(leftTw), m_right(rightTw), m_x(leftTw), m_y(topTw), m_line(lineTw)
+{
+}
+
+QLabel* Flow::piece(const QString& s)
+{
+    auto* l = new QLabel(s, m_parent);
+    l->setFont(m_font);
+    l->setAttribute(Qt::WA_TranslucentBackground);
+    l->adjustSize();
+    MoveTw(l, m_x, m_y);
+    CentreOn(l, m_y, m_line);
+    return l;
+}
+
+namespace {
+// Latin letters, digits and their punctuation run together ("8:30", "x0").
+bool Joined(QChar c) { return c.unicode() < 0x2E80 && !c.isSpace(); }
+// Punctuation that never starts a line: it stays with what stands before it.
+bool Closing(QChar c) { return QStringLiteral("%、，。；：）).,;:").contains(c); }
+}  // namespace
+
+void Flow::text(const QString& s)
+{
+    const QFontMetrics fm(m_font);
+    QString rest = s;
+    while (!rest.isEmpty()) {
+        // As many characters as fit on what is left of the line.
+        const double room = m_right - m_x;
+        int n = 0;
+        while (n < rest.size() && PxToTw(fm.horizontalAdvance(rest.left(n + 1))) <= room) ++n;
+        // Closing punctuation may stand a little past the margin.
+        while (n < rest.size() && Closing(rest[n]) && (n > 0 || m_x > m_left)) ++n;
+        // A run of Latin letters and digits is not cut.
+        if (n > 0 && n < rest.size() && Joined(rest[n - 1]) && Joined(rest[n])) {
+            int start = n - 1;
+            while (start > 0 && Joined(rest[start - 1])) --start;
+            if (start > 0 || m_x > m_left) n = start;
+        }
+        if (n == 0) {
+            if (m_x == m_left) n = 1;  // a line too narrow for one character still takes it
+            else {
+                newLine();
+                continue;
+            }
+        }
+        QLabel* l = piece(rest.left(n));
+        m_x += WidthTw(l);
+        rest = rest.mid(n);
+        if (!rest.isEmpty()) newLine();
+    }
+}
+
+void Flow::widget(QWidget* w, double gapTw)
+{
+    if (m_x + gapTw + WidthTw(w) > m_right && m_x > m_left) newLine();
+    else m_x += gapTw;
+    MoveTw(w, m_x, m_y);
+    CentreOn(w, m_y, m_line);
+    m_x += WidthTw(w) + gapTw;
+}
+
+void Flow::newLine(double indentTw)
+{
+    m_x = m_left + indentTw;
+    m_y += m_line;
+}
+
+void Flow::skip(double heightTw) { m_y += heightTw; }
+
+} // namespace markov

@@ -1,0 +1,65 @@
+#pragma once
+// Pieces of experiment 5's pages: the bracket halves that frame a grid of
+// labels or boxes, and a flowing line of text with labels and boxes in it.
+#include <QFont>
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+
+namespace markov {
+
+// One half of a formula frame around a grid: the opening half shows the
+// name (formula markup, e.g. "P =") and a tall "(", the closing half a tall
+// ")". Painted by the formula painter, as tall as heightPx.
+class Bracket : public QWidget {
+    Q_OBJECT
+public:
+    Bracket(const QString& prefix, bool opening, int rows, int heightPx, const QFont& font, QWidget* parent);
+    QString markup() const { return m_markup; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QString m_markup;
+    QFont m_font;
+    bool m_opening = true;
+    double m_cut = 0;  // blank width of the phantom column, cut off beside the grid
+};
+
+// Lays cells out in a grid row by row between two bracket halves, the
+// opening half at leftTw. Returns the right edge of the closing half (twips).
+// The opening half gets the given name; the grid's rows are rowTw apart.
+double FrameGrid(QWidget* parent, const QString& name, int index, const QString& prefix,
+                 const QList<QWidget*>& cells, int rows, int cols, double leftTw, double topTw,
+                 double cellTw, double rowTw, const QFont& font);
+
+// Text that runs on from line to line, with widgets standing in it.
+class Flow {
+public:
+    Flow(QWidget* parent, const QFont& font, double leftTw, double rightTw, double topTw, double lineTw = 480);
+    void text(const QString& s);
+    void widget(QWidget* w, double gapTw = 40);
+    void newLine(double indentTw = 0);
+    void skip(double heightTw);  // moves the next line down
+    double x() const { return m_x; }
+    double y() const { return m_y; }
+    double bottom() const { return m_y + m_line; }
+    void moveTo(double xTw, double yTw) { m_x = xTw; m_y = yTw; }
+
+private:
+    QLabel* piece(const QString& s);
+    QWidget* m_parent;
+    QFont m_font;
+    double m_left, m_right, m_x, m_y, m_line;
+};
+
+// A label in bold whose size follows its text.
+QLabel* TextLabel(QWidget* parent, const QString& name, int index, const QString& text, const QFont& font);
+
+// Puts w's vertical centre on the middle of the band [topTw, topTw + heightTw].
+void CentreOn(QWidget* w, double topTw, double heightTw);
+
+} // namespace markov

@@ -1,0 +1,162 @@
+#include "experiments/markov/frms7shiyanqu.h"
+#include "shell/twips.h"
+#include "shell/ui/msgbox.h"
+#include "testkit.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+class TestFrms7shiyanqu : public QObject {
+    Q_OBJECT
+    Frms7shiyanqu* w = nullptr;
+
+    QLineEdit* box(int i) { return Find<QLineEdit>(w, "Text1", i); }
+    QString result(int i) { return Find<QLabel>(w, "Label1", i)->text(); }
+    void type(int first, const QStringList& texts)
+    {
+        for (int i = 0; i < texts.size(); ++i) box(first + i)->setText(texts[i]);
+    }
+    QStringList results(int first, int n)
+    {
+        QStringList l;
+        for (int i = first; i < first + n; ++i) l << result(i);
+        return l;
+    }
+
+private slots:
+    void init()
+    {
+        w = ShowForm<Frms7shiyanqu>();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+    }
+    void cleanup()
+    {
+        for (QWidget* t : QApplication::topLevelWidgets()) t->close();
+        Settle();
+    }
+
+    void loadShowsZeros()
+    {
+        QCOMPARE(w->windowTitle(), QStringLiteral("马尔可夫链实验区"));
+        QCOMPARE(w->size(), QSize(Tw(10980), Tw(6885)));
+        for (int i = 0; i < 23; ++i) QCOMPARE(box(i)->text(), QStringLiteral("0"));
+        for (int i = 0; i < 15; ++i) QCOMPARE(result(i), QStringLiteral("0"));
+        QCOMPARE(Find<QPushButton>(w, "Command1")->text(), QStringLiteral("计 算"));
+        QCOMPARE(Find<QPushButton>(w, "Command3")->text(), QStringLiteral("求非零解"));
+        QCOMPARE(Find<QLabel>(w, "Label2")->text(), QStringLiteral("系数矩阵"));
+        Shot(w, "markov_lab_load");
+    }
+
+    void exponentZeroGivesTheIdentity()
+    {
+        w->Command1_Click();
+        QCOMPARE(results(0, 9), QStringList({"1", "0", "0", "0", "1", "0", "0", "0", "1"}));
+        w->Command2_Click();
+        QCOMPARE(results(9, 3), QStringList({"0", "0", "0"}));
+    }
+
+    void highPowerAndStateVector()
+    {
+        type(0, {"0.5", "0.25", "0.25", "0.25", "0.5", "0.25", "0.25", "0.25", "0.5"});
+        type(9, {"1", "0", "0"});
+        box(12)->setText("50");
+        Find<QPushButton>(w, "Command1")->click();
+        for (int i = 0; i < 9; ++i) QCOMPARE(result(i), QStringLiteral(".3333"));
+        box(13)->setText("1");
+        Find<QPushButton>(w, "Command2")->click();
+        QCOMPARE(results(9, 3), QStringList({".5", ".25", ".25"}));
+        // 2.5 rounds to 2: x_2 = (0.375, 0.3125, 0.3125).
+        box(13)->setText("2.5");
+        Find<QPushButton>(w, "Command2")->click();
+        QCOMPARE(results(9, 3), QStringList({".375", ".3125", ".3125"}));
+        Shot(w, "markov_lab_power");
+    }
+
+    void badExponentsAndOverflowKeepTheResults_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("exponent");
+        QTest::newRow("exponent above 16 bits") << "0.5" << "40000";
+        QTest::newRow("entries leave the doubles") << "1e200" << "5";
+        QTest::newRow("number beyond doubles") << "1e999" << "1";
+    }
+    void badExponentsAndOverflowKeepTheResults()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, exponent);
+        box(0)->setText(entry);
+        box(9)->setText("1");
+        box(12)->setText(exponent);
+        box(13)->setText(exponent);
+        MsgRecorder rec;
+        w->Command1_Click();
+        w->Command2_Click();
+        QCOMPARE(rec.records.size(), 2);
+        QCOMPARE(results(0, 9), QStringList(9, "0"));
+        QCOMPARE(results(9, 3), QStringList(3, "0"));
+    }
+
+    void nonZeroSolution_data()
+    {
+        QTest::addColumn<QStringList>("m");
+        QTest::addColumn<QStringList>("x");
+        QTest::addColumn<QString>("message");
+        const QString faulty = QStringLiteral("系数矩阵有误，请重新输入！！");
+        QTest::newRow("2x2 in the corner") << QStringList{"-0.3", "0.2", "0", "0.3", "-0.2", "0", "0", "0", "0"}
+                                           << QStringList{" .4", "", " .6"} << QString();
+        QTest::newRow("third row 0.5 is empty") << QStringList{"-0.3", "0.2", "0", "0.3", "-0.2", "0", "0.5", "0", "0"}
+                                                << QStringList{" .4", "", " .6"} << QString();
+        QTest::newRow("third row 0.6 makes it 3x3")
+            << QStringList{"-0.3", "0.2", "0", "0.3", "-0.2", "0", "0.6", "0", "0"} << QStringList(3, "0") << faulty;
+        QTest::newRow("3x3 steady state")
+            << QStringList{"-0.5", "0.25", "0.25", "0.25", "-0.5", "0.25", "0.25", "0.25", "-0.5"}
+            << QStringList{" .3333", " .3333", " .3333"} << QString();
+        QTest::newRow("empty") << QStringList(9, "") << QStringList(3, "0") << QStringLiteral("请输入系数矩阵！！");
+        QTest::newRow("leading zero") << QStringList{"0", "1", "0", "0", "0", "0", "0", "0", "0"}
+                                      << QStringList(3, "0") << faulty;
+    }
+    void nonZeroSolution()
+    {
+        QFETCH(QStringList, m);
+        QFETCH(QStringList, x);
+        QFETCH(QString, message);
+        type(14, m);
+        MsgRecorder rec;
+        Find<QPushButton>(w, "Command3")->click();
+        QCOMPARE(rec.last(), message);
+        if (!message.isEmpty()) QCOMPARE(rec.records.first().title, ApplicationTitle());
+        QCOMPARE(results(12, 3), x);
+        if (QTest::currentDataTag() == QByteArray("3x3 steady state")) Shot(w, "markov_lab_solution");
+    }
+
+    void enterMovesOnExceptInTheLastBox()
+    {
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        box(0)->setFocus();
+        QTest::keyClick(box(0), Qt::Key_Return);
+        QVERIFY(box(1)->hasFocus());
+        box(21)->setFocus();
+        QTest::keyClick(box(21), Qt::Key_Enter);
+        QVERIFY(box(22)->hasFocus());
+        QTest::keyClick(box(22), Qt::Key_Return);
+        QVERIFY(box(22)->hasFocus());
+    }
+
+    void controlsDoNotOverlap()
+    {
+        QList<QWidget*> controls;
+        for (QWidget* c : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (qobject_cast<QLineEdit*>(c) || qobject_cast<QLabel*>(c) || qobject_cast<QPushButton*>(c))
+                controls << c;
+        for (QWidget* c : controls) QVERIFY2(w->rect().contains(c->geometry()), qPrintable(c->objectName()));
+        for (int i = 0; i < controls.size(); ++i)
+            for (int j = i + 1; j < controls.size(); ++j)
+                QVERIFY2(!controls[i]->geometry().intersects(controls[j]->geometry()),
+                         qPrintable(controls[i]->objectName() + " / " + controls[j]->objectName()));
+    }
+};
+
+QTEST_MAIN(TestFrms7shiyanqu)
+#include "tst_frms7shiyanqu.moc"
