@@ -208,6 +208,7 @@ double Frmmaerkefu::buildTasks1to4(double top)
         Labdata[i] = PlaceLabel(parent, QStringLiteral("Labdata"), i, QString(), 0, 0, kBoxW, kBoxH);
         Labdata[i]->setFont(bold);
         Labdata[i]->setAlignment(Qt::AlignCenter);
+        Labdata[i]->setWordWrap(false);
         SetForeColor(Labdata[i], kData);
         return static_cast<QWidget*>(Labdata[i]);
     };
@@ -335,6 +336,7 @@ double Frmmaerkefu::buildTasks5to7(double top)
         Labdata[i] = PlaceLabel(parent, QStringLiteral("Labdata"), i, QString(), 0, 0, 540, kBoxH);
         Labdata[i]->setFont(bold);
         Labdata[i]->setAlignment(Qt::AlignCenter);
+        Labdata[i]->setWordWrap(false);
         SetForeColor(Labdata[i], kData);
         return static_cast<QWidget*>(Labdata[i]);
     };

@@ -81,6 +81,7 @@ Frms7shiyanqu::Frms7shiyanqu(QWidget* parent) : QWidget(parent)
         Label1[i] = PlaceLabel(this, QStringLiteral("Label1"), i, QString(), 0, 0, kBoxW, kBoxH);
         Label1[i]->setFont(bold);
         Label1[i]->setAlignment(Qt::AlignCenter);
+        Label1[i]->setWordWrap(false);
         return static_cast<QWidget*>(Label1[i]);
     };
     auto boxes = [&](int first, int n) {
@@ -103,7 +104,7 @@ Frms7shiyanqu::Frms7shiyanqu(QWidget* parent) : QWidget(parent)
               kRow, formula);
 
     // P^k = (...)   x_k = (...)
-    top = 300 + gridH + 480;
+    top = 300 + gridH + 700;
     auto* p = new FormulaView(QStringLiteral("P"), this);
     SetControlName(p, QStringLiteral("OLE1"), 2);
     p->setFont(formula);
@@ -112,29 +113,29 @@ Frms7shiyanqu::Frms7shiyanqu(QWidget* parent) : QWidget(parent)
     CentreOn(p, top, gridH);
     box(12, 480);
     Text1[12]->setFont(small);
-    SetGeometryTw(Text1[12], LeftTw(p) + WidthTw(p) + 20, top + kRow - 300, 480, 300);
+    SetGeometryTw(Text1[12], LeftTw(p) + WidthTw(p) + 20, top + kRow - 180, 480, 300);
     Command1 = PlaceButton(this, QStringLiteral("Command1"), -1, QStringLiteral("计 算"), 0, 0, 780, kBoxH);
     const double eq1 = LeftTw(Text1[12]) + 480 + 60;
-    EqualsSign(this, QStringLiteral("Line1"), QStringLiteral("Line2"), Command1, eq1, top + gridH / 2, 1000);
-    x = FrameGrid(this, QStringLiteral("OLE1"), 3, QString(), results(0, 9), 3, 3, eq1 + 1060, top, kCell, kRow,
+    EqualsSign(this, QStringLiteral("Line1"), QStringLiteral("Line2"), Command1, eq1, top + gridH / 2, 1300);
+    x = FrameGrid(this, QStringLiteral("OLE1"), 3, QString(), results(0, 9), 3, 3, eq1 + 1360, top, kCell, kRow,
                   formula);
 
     auto* xv = new FormulaView(QStringLiteral("x"), this);
     SetControlName(xv, QStringLiteral("OLE1"), 5);
     xv->setFont(formula);
     xv->resize(xv->sizeHint());
-    MoveTw(xv, x + 300, top);
+    MoveTw(xv, x + 360, top);
     CentreOn(xv, top, gridH);
     box(13, 480);
     Text1[13]->setFont(small);
-    SetGeometryTw(Text1[13], LeftTw(xv) + WidthTw(xv) + 20, top + 2 * kRow - 60, 480, 300);
+    SetGeometryTw(Text1[13], LeftTw(xv) + WidthTw(xv) + 20, top + 1.5 * kRow + 60, 480, 300);
     Command2 = PlaceButton(this, QStringLiteral("Command2"), -1, QStringLiteral("计 算"), 0, 0, 780, kBoxH);
     const double eq2 = LeftTw(Text1[13]) + 480 + 60;
-    EqualsSign(this, QStringLiteral("Line3"), QStringLiteral("Line4"), Command2, eq2, top + gridH / 2, 1000);
-    FrameGrid(this, QStringLiteral("OLE1"), 6, QString(), results(9, 3), 3, 1, eq2 + 1060, top, kCell, kRow, formula);
+    EqualsSign(this, QStringLiteral("Line3"), QStringLiteral("Line4"), Command2, eq2, top + gridH / 2, 1300);
+    FrameGrid(this, QStringLiteral("OLE1"), 6, QString(), results(9, 3), 3, 1, eq2 + 1360, top, kCell, kRow, formula);
 
     // The coefficient matrix and the non-zero solution.
-    top = 300 + 2 * (gridH + 480);
+    top = 300 + 2 * (gridH + 700);
     Label2 = TextLabel(this, QStringLiteral("Label2"), -1, QStringLiteral("系数矩阵"), bold);
     MoveTw(Label2, 360, top);
     CentreOn(Label2, top, gridH);
