@@ -84,7 +84,7 @@ Fragment::Fragment(const QString& markup, int rows, int heightPx, const QFont& f
             m_font.setPointSizeF(m_font.pointSizeF() * factor);
         }
     }
-    const double room = framed ? 0.85 * FormulaSize(Room(std::max(rows, 1)), m_font).width() : 0;
+    const double room = framed ? FormulaSize(Room(std::max(rows, 1)), m_font).width() : 0;
     const QString trimmed = m_markup.trimmed();
     const QString opener = QStringLiteral("\\left. ") + Room(std::max(rows, 1));
     m_cutLeft = trimmed.startsWith(opener) ? room : 0;

@@ -23,6 +23,7 @@ constexpr double kLine = 375;
 constexpr int kScrollMax = 32767;
 constexpr int kScrollBack = 32667;
 constexpr double kDocWidth = 13215;
+constexpr double kVectorShift = 400;
 
 QFont Font(double pt, bool bold = false)
 {
@@ -248,31 +249,51 @@ void Frmtezhenzhi::buildMatrixTask(int task, double, double)
         return f;
     };
 
+    // Tall parentheses around a column, and the words or symbols beside them.
+    auto bracket = [&](bool opening, double x, double top, double height) {
+        return formula(opening ? QStringLiteral("\\left( \\room \\right.") : QStringLiteral("\\left. \\room \\right)"),
+                       x, opening, top, height);
+    };
+    auto before = [&](QWidget* w, const QString& markup, double top, double height, double pt = 12) {
+        auto* f = new Fragment(markup, 0, 0, Font(pt), page);
+        OnLine(f, PxToTw(w->x()) - 20, true, top, height);
+        return f;
+    };
+
     // A = ( matrix ) and its eigenvalues.
     const double mTop = p.rowTop[0], mBottom = p.rowTop[1] + 255;
     for (int k = 0; k < 4; ++k)
         SetGeometryTw(Label1[4 * (task - 1) + k], k % 2 ? 2520 : 1680, p.rowTop[k / 2], 855, 255);
-    formula(QStringLiteral("%1.\\; A = \\left( \\room \\right.").arg(task), 1680, true, mTop, mBottom - mTop);
-    QWidget* close = formula(QStringLiteral("\\left. \\room \\right)"), 3375, false, mTop, mBottom - mTop);
-    place(Text1[b], p.eig[0][0], p.eig[0][1], task <= 2 ? 1035 : 1035);
+    before(bracket(true, 1680, mTop, mBottom - mTop), QStringLiteral("%1.\\; A =").arg(task), mTop, mBottom - mTop);
+    bracket(false, 3375, mTop, mBottom - mTop);
+    place(Text1[b], p.eig[0][0], p.eig[0][1], 1035);
     place(Text1[b + 1], p.eig[1][0], p.eig[1][1]);
-    Q_UNUSED(close);
     formula(QStringLiteral("\\text{的特征值}\\; \\lambda_{1}, \\lambda_{2} ="), p.eig[0][0] - 40, true, p.eig[0][1],
             kLine, 0);
     say(QStringLiteral("，"), p.eig[0][0] + 1035, false, p.eig[0][1]);
 
     // v1 = ( ), v2 = ( ) and x(k) = c1( )^k v1 + c2( )^k v2.
-    const double vTop = p.vTop[0], vBottom = p.vTop[1] + kLine;
-    for (int k = 0; k < 4; ++k) place(Text1[b + 2 + k], p.vLeft[k / 2], p.vTop[k % 2]);
-    formula(QStringLiteral("v_{1} = \\left( \\room \\right."), p.vLeft[0], true, vTop, vBottom - vTop);
-    formula(QStringLiteral("\\left. \\room \\right), v_{2} = \\left( \\room \\right."), p.vLeft[0] + 1095, false, vTop,
-            vBottom - vTop);
-    formula(QStringLiteral("\\left. \\room \\right)"), p.vLeft[1] + 1095, false, vTop, vBottom - vTop);
+    const double vTop = p.vTop[0], vH = p.vTop[1] + kLine - p.vTop[0];
+    // The eigenvector columns stand a little right of their design places,
+    // leaving room for "v1 =" and its bracket at the page's left edge.
+    const double vLeft[2] = {p.vLeft[0] + kVectorShift, p.vLeft[1] + kVectorShift + 200};
+    for (int k = 0; k < 4; ++k) place(Text1[b + 2 + k], vLeft[k / 2], p.vTop[k % 2]);
+    before(bracket(true, vLeft[0], vTop, vH), QStringLiteral("v_{1} ="), vTop, vH, 10.5);
+    QWidget* close1 = bracket(false, vLeft[0] + 1095, vTop, vH);
+    QWidget* open2 = bracket(true, vLeft[1], vTop, vH);
+    auto* v2 = new Fragment(QStringLiteral(",\\, v_{2} ="), 0, 0, Font(10.5), page);
+    v2->move((close1->geometry().right() + open2->x() - v2->width()) / 2,
+             Tw(vTop) + (Tw(vH) - v2->height()) / 2);
+    bracket(false, vLeft[1] + 1095, vTop, vH);
     place(Text1[b + 6], p.base[0][0], p.base[0][1]);
-    place(Text1[b + 7], p.base[1][0], p.base[1][1]);
+    // The second base a little right of its design place, for the words between.
+    const double base2 = p.base[1][0] + 200;
+    place(Text1[b + 7], base2, p.base[1][1]);
     formula(QStringLiteral("\\text{，则}\\; x(k) = c_{1} ("), p.base[0][0] - 20, true, p.base[0][1], kLine, 0);
-    formula(QStringLiteral(")^{k} v_{1} + c_{2} ("), p.base[0][0] + 1095 + 20, false, p.base[0][1], kLine, 0);
-    formula(QStringLiteral(")^{k} v_{2}"), p.base[1][0] + 1095 + 20, false, p.base[1][1], kLine, 0);
+    auto* mid = new Fragment(QStringLiteral(")^{k} v_{1} + c_{2} ("), 0, 0, Font(10), page);
+    mid->move((Tw(p.base[0][0] + 1095) + Tw(base2) - mid->width()) / 2,
+              Tw(p.base[0][1]) + (Tw(kLine) - mid->height()) / 2);
+    formula(QStringLiteral(")^{k} v_{2}"), base2 + 1095 + 20, false, p.base[1][1], kLine, 0);
 
     // The kind of the origin and the two lines.
     place(Text1[b + 8], p.kind[0], p.kind[1], p.kind[2]);
@@ -283,8 +304,11 @@ void Frmtezhenzhi::buildMatrixTask(int task, double, double)
         say(QStringLiteral("最大吸引直线："), p.attract[0] - 40, true, p.attract[1]);
         say(QStringLiteral("最大排斥直线："), p.repel[0] - 40, true, p.repel[1]);
     } else {
-        formula(QStringLiteral("\\text{最大吸引方向}\\; y = kx, k ="), p.attract[0] - 40, true, p.attract[1], kLine, 0);
-        formula(QStringLiteral("\\text{最大排斥方向}\\; y = kx, k ="), p.repel[0] - 40, true, p.repel[1], kLine, 0);
+        for (const auto& [text, at] : {std::pair{QStringLiteral("\\text{最大吸引方向}\\; y = kx, k ="), p.attract},
+                                       std::pair{QStringLiteral("\\text{，最大排斥方向}\\; y = kx, k ="), p.repel}}) {
+            auto* f = new Fragment(text, 0, 0, Font(11), page);
+            OnLine(f, at[0] - 40, true, at[1]);
+        }
     }
     QLabel* note = say(QStringLiteral("（若无最大吸引方向或最大排斥方向则在其后的输入框中直接填0）"), 600, false,
                        p.attract[1] + 420, 300);
@@ -368,7 +392,8 @@ void Frmtezhenzhi::buildTasks56()
     box(47, 7800, 30700, 1095);
     box(48, 9840, 30700, 1095);
     formula(QStringLiteral("\\text{，则}\\; x(k) = c_{1} ("), 7780, true, 30700);
-    formula(QStringLiteral(")^{k} v_{1} + c_{2} ("), 8895 + 20, false, 30700);
+    auto* mid = new Fragment(QStringLiteral(")^{k} v_{1} + c_{2} ("), 0, 0, Font(10), page);
+    mid->move((Tw(8895) + Tw(9840) - mid->width()) / 2, Tw(30700) + (Tw(kLine) - mid->height()) / 2);
     formula(QStringLiteral(")^{k} v_{2}"), 10935 + 20, false, 30700);
 
     box(49, 1560, 31280, 2055);
