@@ -2,6 +2,7 @@
 
 #include "shell/numbers.h"
 #include "shell/twips.h"
+#include "shell/ui/formula.h"
 #include "shell/ui/msgbox.h"
 #include "shell/ui/picturebox.h"
 #include "shell/ui/sheetkit.h"
@@ -60,9 +61,14 @@ Frmbhshiyan::Frmbhshiyan(QWidget* parent) : QWidget(parent)
         f->adjustSize();
         f->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
+    // The blank column inside each formula gives the brackets their height;
+    // the formulas reach over it so the brackets stand close to the boxes.
+    QFont big = PageFont();
+    big.setPointSizeF(16);
+    const double blank = PxToTw(FormulaSize(QStringLiteral("\\mat{0}"), big).width());
     const double middle = (480 + 1200 + 495) / 2.0;
-    MoveTw(OLE1, 5880 - 60 - WidthTw(OLE1), middle - HeightTw(OLE1) / 2);
-    MoveTw(OLE2, 6960 + 975 + 60 - WidthTw(OLE2) / 2, middle - HeightTw(OLE2) / 2);
+    MoveTw(OLE1, 5880 - 60 - WidthTw(OLE1) + blank, middle - HeightTw(OLE1) / 2);
+    MoveTw(OLE2, 6960 + 975 + 60 - blank, middle - HeightTw(OLE2) / 2);
 
     Command4 = PlaceButton(this, QStringLiteral("Command4"), -1, QStringLiteral("变 换"), 4200, 1920, 1700, 500);
     Command5 = PlaceButton(this, QStringLiteral("Command5"), -1, QStringLiteral("下一次"), 5880, 1920, 1700, 500);

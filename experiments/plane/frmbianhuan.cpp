@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 using namespace plane;
 
@@ -71,8 +72,11 @@ Frmbianhuan::Frmbianhuan(QWidget* parent) : TaskSheet(QStringLiteral("Frmbianhua
     VScroll1->blockSignals(true);
     VScroll1->setup(0, 16767, 100, 300, 0);
     VScroll1->blockSignals(false);
-    SetGeometryTw(Picture2, LeftTw(Picture1), TopTw(Picture1) + HeightTw(Picture1) - 80, ScreenWidthTw(),
-                  ScreenHeightTw() - HeightTw(Picture1));
+    // The cover reaches at least to the window's bottom, so no strip of the
+    // page shows below it.
+    const double coverTop = TopTw(Picture1) + HeightTw(Picture1) - 80;
+    SetGeometryTw(Picture2, LeftTw(Picture1), coverTop, ScreenWidthTw(),
+                  std::max(ScreenHeightTw() - HeightTw(Picture1), winH - coverTop));
 
     // The starting state.
     for (QLineEdit* t : Text2) t->clear();
@@ -89,9 +93,11 @@ Frmbianhuan::Frmbianhuan(QWidget* parent) : TaskSheet(QStringLiteral("Frmbianhua
     SetCaption(LblName, LoginName);
     SetCaption(LblClass, LoginClass);
 
-    Picture1->raise();
-    Picture2->raise();
+    // The page's scroll bar lies over the page; the cover hides both, and
+    // the header stays on top.
     VScroll1->raise();
+    Picture2->raise();
+    Picture1->raise();
 }
 
 void Frmbianhuan::buildHeader()
@@ -193,7 +199,7 @@ void Frmbianhuan::buildTasks1To6()
 
     PlaceRow(doc, 840, 14100 - o,
              {QStringLiteral("4．关于直线 y = x 的反射变换的矩阵为 "), QStringLiteral("$\\pmat{0 & 1 \\\\ 1 & 0}"),
-              QStringLiteral("，求关于直线 y = −x 的反射变换的矩阵 A 和关于原点的反射变换的矩阵 B。")});
+              QStringLiteral("，求关于直线 y = −x 和关于原点的反射变换的矩阵 A，B。")});
     grid(4, 3480, 4440, 14880, 15360);
     grid(8, 6960, 7920, 14880, 15360);
     PlaceBrackets(doc, QStringLiteral("A"), 3480, 5415, 14880 - o, 15735 - o);
@@ -252,8 +258,8 @@ void Frmbianhuan::buildTasks7And8()
     Text2[21] = PlaceTextBox(Frame1, QStringLiteral("Text2"), 21, 2880, 23640, 615, 375);
     PlaceRowEndingAt(doc, 2880 - 40, 23640 + 187 - o, {QStringLiteral("需要")});
     PlaceRow(doc, 2880 + 615 + 40, 23640 + 187 - o,
-             {QStringLiteral("个变换，按变换的先后顺序，它们的矩阵依次为（"),
-              QStringLiteral("$A = A_{4} A_{3} A_{2} A_{1}"), QStringLiteral("，不足 4 个时多余的不填）：")});
+             {QStringLiteral("个变换，按作用的先后顺序依次为（"), QStringLiteral("$A = A_{4} A_{3} A_{2} A_{1}"),
+              QStringLiteral("，多余的不填）：")});
     grid(22, 3000, 4080, 24120, 24600);
     grid(26, 6600, 7680, 24120, 24600);
     grid(30, 3000, 4080, 25320, 25800);

@@ -1,0 +1,256 @@
+#include "experiments/plane/frmbhshiyan.h"
+#include "experiments/plane/frmbianhuan.h"
+#include "experiments/plane/plane_page.h"
+#include "shell/numbers.h"
+#include "shell/session.h"
+#include "shell/twips.h"
+#include "shell/ui/msgbox.h"
+#include "testkit.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+const QColor kWhite(255, 255, 255);
+const QColor kRed(255, 0, 0);
+const QColor kGreen(0, 255, 0);
+const QColor kClosed(150, 150, 150);
+
+// Draws giving task 7 (1.5 -.5; .3 -.1) and task 8 (2 1; 1 -1).
+std::vector<double> Draws() { return {0.8, 0.3, 0.37, 0.9, 0.7, 0.7, 0.1}; }
+
+}  // namespace
+
+class TestFrmbianhuan : public QObject {
+    Q_OBJECT
+
+    Frmbianhuan* open()
+    {
+        auto* w = ShowForm<Frmbianhuan>();
+        if (!QTest::qWaitForWindowExposed(w)) qWarning("window not exposed");
+        return w;
+    }
+    Frmbianhuan* generated()
+    {
+        auto* w = open();
+        ScriptedRandom s(Draws());
+        w->Command1->click();
+        return w;
+    }
+    void type(Frmbianhuan* w, int i, const QString& t)
+    {
+        w->Text2[i]->setText(t);
+    }
+
+private slots:
+    void init()
+    {
+        SetScreenOverride(QSize(1024, 768));
+        LoginName = QStringLiteral("张三");
+        LoginClass = QStringLiteral("数学1班");
+    }
+    void cleanup()
+    {
+        if (IsFormLoaded<Frmbhshiyan>()) LoadForm<Frmbhshiyan>()->close();
+        if (IsFormLoaded<Frmbianhuan>()) LoadForm<Frmbianhuan>()->close();
+        Settle();
+        SetScreenOverride(QSize());
+    }
+
+    void loaded()
+    {
+        auto* w = open();
+        QCOMPARE(w->objectName(), QStringLiteral("Frmbianhuan"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("平面图形变换"));
+        QVERIFY(w->height() <= 768);
+        QVERIFY(w->Picture2->isVisible());
+        // No strip of the page shows below the cover.
+        QVERIFY(w->Picture2->geometry().bottom() + 1 >= w->height());
+        QVERIFY(w->Command1->isEnabled());
+        QVERIFY(!w->Command2->isEnabled());
+        QVERIFY(!w->Command3->isEnabled());
+        QCOMPARE(Find<QLabel>(w, "LblName")->text(), QStringLiteral("张三"));
+        QCOMPARE(Find<QLabel>(w, "LblClass")->text(), QStringLiteral("数学1班"));
+        QCOMPARE(Find<QLabel>(w, "Label5", 6)->text(), QString());
+        for (int i = 0; i < 38; ++i) {
+            QLineEdit* t = Find<QLineEdit>(w, "Text2", i);
+            QVERIFY(t && t->text().isEmpty());
+            QCOMPARE(t->isEnabled(), i < 22);
+            if (i >= 22) QCOMPARE(BackColor(t), kClosed);
+        }
+        for (int i = 0; i < 8; ++i) QVERIFY(Find<QLabel>(w, "Label3", i)->text().isEmpty());
+        for (const char* n : {"OLE3", "OLE4", "OLE5", "Label1", "Picture1", "Frame1", "VScroll1"})
+            QVERIFY(w->findChild<QWidget*>(QLatin1String(n)));
+        Shot(w, "plane-cover");
+    }
+
+    void generate()
+    {
+        auto* w = open();
+        StartTime.clear();
+        for (int i : {0, 21, 22}) w->Text2[i]->setText(QStringLiteral("1"));
+        {
+            ScriptedRandom s(Draws());
+            w->Command1->click();
+        }
+        QVERIFY(!StartTime.isEmpty());
+        QVERIFY(!w->Picture2->isVisible());
+        QVERIFY(!w->Command1->isEnabled());
+        QVERIFY(w->Command2->isEnabled() && w->Command3->isEnabled());
+        const QStringList want{" 1.5", "-.5", " .3", "-.1", "2", "1", "1", "-1"};
+        for (int i = 0; i < 8; ++i) QCOMPARE(w->Label3[i]->text(), want[i]);
+        for (int i = 0; i < 38; ++i) {
+            QVERIFY(w->Text2[i]->text().isEmpty());
+            QCOMPARE(w->Text2[i]->isEnabled(), i < 22);
+            QCOMPARE(BackColor(w->Text2[i]), i < 22 ? kWhite : kClosed);
+        }
+    }
+
+    void factorBoxes_data()
+    {
+        QTest::addColumn<QString>("n");
+        QTest::addColumn<int>("open");
+        QTest::newRow("1") << "1" << 4;
+        QTest::newRow("2") << "2" << 8;
+        QTest::newRow("4") << "4" << 16;
+        QTest::newRow("2.5") << "2.5" << 10;
+        QTest::newRow("0") << "0" << 0;
+        QTest::newRow("5") << "5" << 0;
+        QTest::newRow("word") << "two" << 0;
+    }
+    void factorBoxes()
+    {
+        QFETCH(QString, n);
+        QFETCH(int, open);
+        auto* w = generated();
+        w->Text2[21]->setFocus();
+        QTest::keyClicks(w->Text2[21], n);
+        for (int i = 22; i <= 37; ++i) {
+            QCOMPARE(w->Text2[i]->isEnabled(), i < 22 + open);
+            QCOMPARE(BackColor(w->Text2[i]), i < 22 + open ? kWhite : kClosed);
+        }
+    }
+
+    void narrowingKeepsTexts()
+    {
+        auto* w = generated();
+        type(w, 21, "4");
+        for (int i = 22; i <= 37; ++i) type(w, i, QString::number(i));
+        type(w, 21, "2");
+        for (int i = 22; i <= 37; ++i) {
+            QCOMPARE(w->Text2[i]->isEnabled(), i < 30);
+            QCOMPARE(w->Text2[i]->text(), QString::number(i));
+        }
+        // Generate empties n and so closes every factor box.
+        w->Command2->click();
+        {
+            ScriptedRandom s(Draws());
+            w->Command1->click();
+        }
+        for (int i = 22; i <= 37; ++i) QVERIFY(!w->Text2[i]->isEnabled());
+    }
+
+    void enterMovesOn()
+    {
+        auto* w = generated();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->Text2[3]->setFocus();
+        QTest::keyClick(w->Text2[3], Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w->Text2[4]);
+        w->Text2[20]->setFocus();
+        QTest::keyClick(w->Text2[20], Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w->Text2[21]);
+        // No count yet: Enter stays in n's box.
+        QTest::keyClick(w->Text2[21], Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w->Text2[21]);
+        QTest::keyClicks(w->Text2[21], "1");
+        QTest::keyClick(w->Text2[21], Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w->Text2[22]);
+        // The last box of an open factor leads to a closed one: stays.
+        w->Text2[25]->setFocus();
+        QTest::keyClick(w->Text2[25], Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w->Text2[25]);
+    }
+
+    void submitAllRight()
+    {
+        auto* w = generated();
+        const char* const t[22] = {"-1", "0", "0", "1", "0", "-1", "-1", "0", "-1", "0", "0",
+                                   "-1", "1", "0", "0", "k",  "1", "0", "2", "1", "0.2", "2"};
+        for (int i = 0; i < 22; ++i) type(w, i, QString::fromLatin1(t[i]));
+        // (2 1; 1 -1) = (1 0; 0.5 1)·(2 1; 0 -1.5): first A1 = (2 1; 0 -1.5).
+        const char* const f[8] = {"2", "1", "0", "-1.5", "1", "0", "0.5", "1"};
+        for (int i = 0; i < 8; ++i) type(w, 22 + i, QString::fromLatin1(f[i]));
+        Shot(w, "plane-answers");
+        w->Command2->click();
+        QCOMPARE(w->Label5[6]->text(), QStringLiteral("100"));
+        for (int i = 0; i < 38; ++i) QCOMPARE(BackColor(w->Text2[i]), i < 30 ? kGreen : kClosed);
+        QVERIFY(w->Command1->isEnabled());
+        QVERIFY(!w->Command2->isEnabled());
+        QVERIFY(w->Command3->isEnabled());
+        w->VScroll1->setValue(16767);
+        Shot(w, "plane-marked-bottom");
+    }
+
+    void submitNothing()
+    {
+        auto* w = generated();
+        type(w, 21, "1");
+        type(w, 22, "2");
+        type(w, 23, "1");
+        type(w, 24, "1");
+        type(w, 25, "-1");
+        type(w, 15, "K");
+        w->Command2->click();
+        QCOMPARE(w->Label5[6]->text(), QStringLiteral("0"));
+        for (int i = 0; i < 38; ++i) QCOMPARE(BackColor(w->Text2[i]), i < 26 ? kRed : kClosed);
+    }
+
+    void scrolls()
+    {
+        auto* w = generated();
+        QCOMPARE(w->VScroll1->maximum(), 16767);
+        QCOMPARE(w->VScroll1->pageStep(), 300);
+        QCOMPARE(w->VScroll1->singleStep(), 100);
+        w->VScroll1->setValue(9000);
+        QVERIFY(qAbs(w->frameTopTw() - (800 - 9000)) < 15);
+    }
+
+    void labWindow()
+    {
+        auto* w = generated();
+        w->Command3->click();
+        QVERIFY(IsFormLoaded<Frmbhshiyan>());
+        QWidget* lab = LoadForm<Frmbhshiyan>();
+        w->Command3->click();
+        QCOMPARE(LoadForm<Frmbhshiyan>(), lab);
+    }
+
+    void pages_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("1024") << QSize(1024, 768);
+        QTest::newRow("1920") << QSize(1920, 1080);
+    }
+    void pages()
+    {
+        QFETCH(QSize, screen);
+        SetScreenOverride(screen);
+        auto* w = generated();
+        const QString tag = QString::number(screen.width());
+        // Nothing of the reading document runs into the tasks below it.
+        QVERIFY(TopTw(w->OLE3) + HeightTw(w->OLE3) <= 9480 + 100);
+        Shot(w, "plane-top-" + tag);
+        for (int v : {8400, 12600, 16767}) {
+            w->VScroll1->setValue(v);
+            Shot(w, QStringLiteral("plane-page-%1-%2").arg(tag).arg(v));
+        }
+    }
+};
+
+QTEST_MAIN(TestFrmbianhuan)
+#include "tst_frmbianhuan.moc"
