@@ -1,20 +1,11 @@
 #include "experiments/conics/frmqxxz.h"
 
-#include "shell/session.h"
 #include "shell/twips.h"
 #include "shell/ui/forms.h"
 
 namespace {
 constexpr double kHeaderHeightTw = 1095;
 constexpr double kFrameHeightTw = 27415;
-
-QFont headerLabelFont()
-{
-    QFont f = HeaderFont();
-    f.setPointSizeF(14.25);
-    f.setBold(true);
-    return f;
-}
 } // namespace
 
 frmqxxz::frmqxxz(QWidget* parent)
@@ -23,13 +14,11 @@ frmqxxz::frmqxxz(QWidget* parent)
     VScroll4 = VScroll1;
     SetControlName(VScroll4, QStringLiteral("VScroll4"));
     Frame1->setBackground(QColor(192, 192, 255));
-    Picture1->setFont(headerLabelFont());
+    Picture1->setFont(HeaderLabelFont());
     Label5_4 = PlaceLabel(Picture1, QStringLiteral("Label5"), 4, QStringLiteral("姓名"), 3720, 300, 855);
     Label5_7 = PlaceLabel(Picture1, QStringLiteral("Label5"), 7, QStringLiteral("班级"), 720, 300, 855);
-    LblName = PlaceLabel(Picture1, QStringLiteral("LblName"), -1, QString(), 4680, 310, 1935);
-    LblClass = PlaceLabel(Picture1, QStringLiteral("LblClass"), -1, QString(), 1680, 310, 1935);
-    SetForeColor(LblName, QColor(0, 0, 255));
-    SetForeColor(LblClass, QColor(0, 0, 255));
+    LblName = PlaceLoginLabel(Picture1, QStringLiteral("LblName"), 4680, 310, 1935);
+    LblClass = PlaceLoginLabel(Picture1, QStringLiteral("LblClass"), 1680, 310, 1935);
     Form_Load();
 }
 
@@ -47,6 +36,5 @@ void frmqxxz::Form_Load()
     Frame1->lower();
     Picture1->raise();
     VScroll4->raise();
-    SetCaption(LblName, LoginName);
-    SetCaption(LblClass, LoginClass);
+    ShowLogin(LblName, LblClass);
 }

@@ -1,31 +1,20 @@
 #include "experiments/graphics/frmshiyan77.h"
 
-#include "shell/session.h"
 #include "shell/twips.h"
 
 namespace {
 constexpr double kHeaderHeightTw = 1095;
-
-QFont headerLabelFont()
-{
-    QFont f = HeaderFont();
-    f.setPointSizeF(14.25);
-    f.setBold(true);
-    return f;
-}
 } // namespace
 
 Frmshiyan77::Frmshiyan77(QWidget* parent)
     : TaskSheet(QStringLiteral("Frmshiyan77"), QStringLiteral("矩阵在计算机图形学中的应用"), parent)
 {
     Frame1->setBackground(QColor(192, 192, 255));
-    Picture1->setFont(headerLabelFont());
+    Picture1->setFont(HeaderLabelFont());
     Label5_4 = PlaceLabel(Picture1, QStringLiteral("Label5"), 4, QStringLiteral("姓名"), 3720, 300, 855);
     Label5_7 = PlaceLabel(Picture1, QStringLiteral("Label5"), 7, QStringLiteral("班级"), 720, 300, 855);
-    LblName = PlaceLabel(Picture1, QStringLiteral("LblName"), -1, QString(), 4680, 310, 1935);
-    LblClass = PlaceLabel(Picture1, QStringLiteral("LblClass"), -1, QString(), 1680, 310, 1935);
-    SetForeColor(LblName, QColor(0, 0, 255));
-    SetForeColor(LblClass, QColor(0, 0, 255));
+    LblName = PlaceLoginLabel(Picture1, QStringLiteral("LblName"), 4680, 310, 1935);
+    LblClass = PlaceLoginLabel(Picture1, QStringLiteral("LblClass"), 1680, 310, 1935);
     Form_Load();
 }
 
@@ -45,6 +34,5 @@ void Frmshiyan77::Form_Load()
     Frame1->lower();
     Picture1->raise();
     VScroll1->raise();
-    SetCaption(LblName, LoginName);
-    SetCaption(LblClass, LoginClass);
+    ShowLogin(LblName, LblClass);
 }

@@ -1,6 +1,5 @@
 #include "experiments/transform3d/timu10.h"
 
-#include "shell/session.h"
 #include "shell/twips.h"
 
 #include <algorithm>
@@ -11,14 +10,6 @@ constexpr double kHeaderHeightTw = 1095;
 constexpr double kCoverWidthTw = 15420;
 constexpr double kCoverHeightTw = 11580;
 constexpr double kFrameHeightTw = 41415;
-
-QFont headerLabelFont()
-{
-    QFont f = HeaderFont();
-    f.setPointSizeF(14.25);
-    f.setBold(true);
-    return f;
-}
 } // namespace
 
 timu10::timu10(QWidget* parent) : TaskSheet(QStringLiteral("timu10"), QStringLiteral("实验十 三维图形变换"), parent)
@@ -28,15 +19,13 @@ timu10::timu10(QWidget* parent) : TaskSheet(QStringLiteral("timu10"), QStringLit
     setPalette(pal);
     setAutoFillBackground(true);
     Frame1->setBackground(QColor(192, 192, 255));
-    Picture1->setFont(headerLabelFont());
+    Picture1->setFont(HeaderLabelFont());
     Label1_0 = PlaceLabel(Picture1, QStringLiteral("Label1"), 0, QStringLiteral("班级"), 720, 275, 735, 375);
-    LblClass = PlaceLabel(Picture1, QStringLiteral("LblClass"), -1, QString(), 1560, 270, 1815, 495);
+    LblClass = PlaceLoginLabel(Picture1, QStringLiteral("LblClass"), 1560, 270, 1815, 495);
     Label1_1 = PlaceLabel(Picture1, QStringLiteral("Label1"), 1, QStringLiteral("姓名"), 3840, 270, 735, 375);
-    LblName = PlaceLabel(Picture1, QStringLiteral("LblName"), -1, QString(), 4680, 270, 1935, 375);
+    LblName = PlaceLoginLabel(Picture1, QStringLiteral("LblName"), 4680, 270, 1935, 375);
     Label1_2 = PlaceLabel(Picture1, QStringLiteral("Label1"), 2, QStringLiteral("实验成绩"), 12360, 320, 1455, 375);
     lblScore = PlaceLabel(Picture1, QStringLiteral("lblScore"), -1, QString(), 13920, 320, 735, 375);
-    SetForeColor(LblName, QColor(0, 0, 255));
-    SetForeColor(LblClass, QColor(0, 0, 255));
     Form_Load();
 }
 
@@ -60,6 +49,5 @@ void timu10::Form_Load()
     VScroll1->setup(0, 1000, 10, 100, 0);
     Frame1->lower();
     VScroll1->raise();
-    SetCaption(LblName, LoginName);
-    SetCaption(LblClass, LoginClass);
+    ShowLogin(LblName, LblClass);
 }

@@ -1,32 +1,21 @@
 #include "experiments/volume/frmtj.h"
 
-#include "shell/session.h"
 #include "shell/twips.h"
 
 namespace {
 constexpr double kHeaderHeightTw = 1095;
-
-QFont headerLabelFont()
-{
-    QFont f = HeaderFont();
-    f.setPointSizeF(14.25);
-    f.setBold(true);
-    return f;
-}
 } // namespace
 
 Frmtj::Frmtj(QWidget* parent) : TaskSheet(QStringLiteral("Frmtj"), QStringLiteral("空间立体体积的研究"), parent)
 {
     Frame1->setBackground(QColor(192, 192, 255));
-    Picture1->setFont(headerLabelFont());
+    Picture1->setFont(HeaderLabelFont());
     Label1_0 = PlaceLabel(Picture1, QStringLiteral("Label1"), 0, QStringLiteral("班级"), 720, 275, 735, 375);
-    LblClass = PlaceLabel(Picture1, QStringLiteral("LblClass"), -1, QString(), 1440, 270, 1935, 375);
+    LblClass = PlaceLoginLabel(Picture1, QStringLiteral("LblClass"), 1440, 270, 1935, 375);
     Label1_1 = PlaceLabel(Picture1, QStringLiteral("Label1"), 1, QStringLiteral("姓名"), 3840, 270, 735, 375);
-    LblName = PlaceLabel(Picture1, QStringLiteral("LblName"), -1, QString(), 4560, 270, 1935, 375);
+    LblName = PlaceLoginLabel(Picture1, QStringLiteral("LblName"), 4560, 270, 1935, 375);
     Label1_2 = PlaceLabel(Picture1, QStringLiteral("Label1"), 2, QStringLiteral("实验成绩"), 12360, 320, 1455, 375);
     lblScore = PlaceLabel(Picture1, QStringLiteral("lblScore"), -1, QString(), 13920, 320, 735, 375);
-    SetForeColor(LblName, QColor(0, 0, 255));
-    SetForeColor(LblClass, QColor(0, 0, 255));
     Form_Load();
 }
 
@@ -47,6 +36,5 @@ void Frmtj::Form_Load()
     Frame1->lower();
     Picture1->raise();
     VScroll1->raise();
-    SetCaption(LblName, LoginName);
-    SetCaption(LblClass, LoginClass);
+    ShowLogin(LblName, LblClass);
 }

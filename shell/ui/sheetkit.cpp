@@ -1,5 +1,6 @@
 #include "shell/ui/sheetkit.h"
 
+#include "shell/session.h"
 #include "shell/twips.h"
 #include "shell/ui/artwork.h"
 #include "shell/ui/forms.h"
@@ -19,6 +20,28 @@ QFont HeaderFont()
     QFont f = QWidget().font();
     f.setPointSizeF(10.5);
     return f;
+}
+
+QFont HeaderLabelFont()
+{
+    QFont f = HeaderFont();
+    f.setPointSizeF(14.25);
+    f.setBold(true);
+    return f;
+}
+
+QLabel* PlaceLoginLabel(QWidget* header, const QString& name, double leftTw, double topTw,
+                        double widthTw, double heightTw)
+{
+    QLabel* l = PlaceLabel(header, name, -1, QString(), leftTw, topTw, widthTw, heightTw);
+    SetForeColor(l, QColor(0, 0, 255));
+    return l;
+}
+
+void ShowLogin(QLabel* nameLabel, QLabel* classLabel)
+{
+    SetCaption(nameLabel, LoginName);
+    SetCaption(classLabel, LoginClass);
 }
 
 void MoveTw(QWidget* w, double leftTw, double topTw) { w->move(Tw(leftTw), Tw(topTw)); }

@@ -84,5 +84,14 @@ protected:
     virtual void onScroll(int value) { Q_UNUSED(value); }
 };
 
+// The header text of a sheet's labels ("姓名", "班级", "实验成绩"): 14.25 pt bold.
+QFont HeaderLabelFont();
+// A header label that shows the user's name or class: blue, empty until
+// ShowLogin fills it.
+QLabel* PlaceLoginLabel(QWidget* header, const QString& name, double leftTw, double topTw,
+                        double widthTw, double heightTw = -1);
+// Copies LoginName and LoginClass into a sheet's header labels.
+void ShowLogin(QLabel* nameLabel, QLabel* classLabel);
+
 // Header colour of the sheets' graphical buttons.
 inline QColor HeaderButtonColor() { return QColor(107, 171, 209); }
