@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QResizeEvent>
+#include <cmath>
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
 {
@@ -121,12 +122,22 @@ void PictureBox::pset(double x, double y) { pset(x, y, m_fore); }
 void PictureBox::pset(double x, double y, const QColor& c)
 {
     ensureImage();
-    QPainter p(&m_image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(c);
-    double r = std::max(1, m_drawWidth) / 2.0;
-    p.drawEllipse(toPixels(x, y), r, r);
+    const QPointF at = toPixels(x, y);
+    if (m_drawWidth <= 1) {
+        // One whole pixel, the one the point falls in: a smoothed dot of
+        // half a pixel's radius would come out as a faint grey smear.
+        // (Checked in doubles first: a point far off, or not a number, must
+        // not be turned into an int.)
+        if (at.x() >= 0 && at.x() < m_image.width() && at.y() >= 0 && at.y() < m_image.height())
+            m_image.setPixelColor(int(std::floor(at.x())), int(std::floor(at.y())), c);
+    } else {
+        QPainter p(&m_image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(c);
+        const double r = m_drawWidth / 2.0;
+        p.drawEllipse(at, r, r);
+    }
     m_cx = x;
     m_cy = y;
     update();
