@@ -23,8 +23,13 @@ namespace {
 constexpr double kFrameHeightTw = 46000;
 constexpr double kPageTopsTw[3] = {840, 14760, 28440};
 constexpr double kPageWidthTw = 10980;
-constexpr double kPageHeightTw = 13900;
+// The pages are a little shorter than their designed 13900 twips, so that
+// each one ends before the next begins (the third page is designed to start
+// 220 twips above the second one's foot) and the desk shows between them.
+constexpr double kPageHeightTw = 13500;
 constexpr double kPageMarginPx = 56;
+constexpr double kPageTopPx = 48;
+constexpr double kPageFootPx = 80;
 
 QFont pictureFont(double px, int weight = QFont::Normal)
 {
@@ -164,6 +169,13 @@ IntroPage::~IntroPage() = default;
 
 QString IntroPage::plainText() const { return m_doc->toPlainText().trimmed(); }
 
+bool IntroPage::showsAllText() const
+{
+    // A page that was never shown has had no resize event yet.
+    m_doc->setTextWidth(std::max(10.0, width() - 2 * kPageMarginPx));
+    return m_doc->size().height() <= height() - 4 - kPageFootPx;
+}
+
 void IntroPage::resizeEvent(QResizeEvent* e)
 {
     m_doc->setTextWidth(std::max(10.0, width() - 2 * kPageMarginPx));
@@ -179,10 +191,10 @@ void IntroPage::paintEvent(QPaintEvent*)
     p.fillRect(sheet, Qt::white);
     p.setPen(QColor(176, 188, 204));
     p.drawRect(sheet.adjusted(0.5, 0.5, -0.5, -0.5));
-    p.translate(kPageMarginPx, 48);
+    p.translate(kPageMarginPx, kPageTopPx);
     QAbstractTextDocumentLayout::PaintContext ctx;
     ctx.palette.setColor(QPalette::Text, QColor(32, 36, 44));
-    ctx.clip = QRectF(0, 0, m_doc->textWidth(), sheet.height() - 80);
+    ctx.clip = QRectF(0, 0, m_doc->textWidth(), sheet.height() - kPageFootPx);
     p.setClipRect(ctx.clip);
     m_doc->documentLayout()->draw(&p, ctx);
 }

@@ -17,6 +17,8 @@ public:
     ~IntroPage() override;
     // The page's text as plain text (empty if its content is missing).
     QString plainText() const;
+    // True when the whole text fits on the sheet (nothing cut off at its foot).
+    bool showsAllText() const;
 
 protected:
     void paintEvent(QPaintEvent* e) override;

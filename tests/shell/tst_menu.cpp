@@ -177,8 +177,13 @@ private slots:
         const QWidget* pages[3] = {intro.OLE1, intro.OLE2, intro.OLE3};
         const double tops[3] = {840, 14760, 28440};
         for (int i = 0; i < 3; ++i) {
-            QCOMPARE(pages[i]->geometry(), TwRect(1200, tops[i], 10980, 13900));
+            QCOMPARE(pages[i]->pos(), QPoint(Tw(1200), Tw(tops[i])));
+            QCOMPARE(pages[i]->width(), Tw(10980));
             QVERIFY(!static_cast<const IntroPage*>(pages[i])->plainText().isEmpty());
+            // Nothing is cut off at a page's foot, and no page covers the next.
+            QVERIFY2(static_cast<const IntroPage*>(pages[i])->showsAllText(), qPrintable(pages[i]->objectName()));
+            if (i < 2) QVERIFY(pages[i]->geometry().bottom() < pages[i + 1]->y());
+            QVERIFY(pages[i]->geometry().bottom() < intro.Frame1->height());
         }
         QVERIFY(intro.OLE1->plainText().contains("Varnholt"));
     }
