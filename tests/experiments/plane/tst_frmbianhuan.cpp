@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace {
 
@@ -218,6 +219,18 @@ private slots:
         QCOMPARE(w->VScroll1->singleStep(), 100);
         w->VScroll1->setValue(9000);
         QVERIFY(qAbs(w->frameTopTw() - (800 - 9000)) < 15);
+        // A click on the task text arms the wheel: one notch pages by 300.
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QWidget* text = w->OLE4->childAt(Tw(2000), Tw(10380 - 9480));
+        QVERIFY(text);
+        QTest::mouseClick(text, Qt::LeftButton, {}, text->rect().center());
+        QVERIFY(w->VScroll1->hasFocus());
+        QWheelEvent notch(QPointF(400, 400), w->mapToGlobal(QPointF(400, 400)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w->Frame1, &notch);
+        QCOMPARE(w->VScroll1->value(), 9300);
+        QVERIFY(qAbs(w->frameTopTw() - (800 - 9300)) < 15);
     }
 
     void labWindow()
