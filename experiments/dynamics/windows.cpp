@@ -1,3 +1,5 @@
+#include "experiments/dynamics/frms5jisuanqi.h"
+#include "experiments/dynamics/frms5shiyanqu.h"
 #include "experiments/dynamics/frmtezhenzhi.h"
 #include "shell/ui/forms.h"
 
@@ -5,4 +7,6 @@
 void RegisterDynamicsWindows()
 {
     RegisterForm(QStringLiteral("Frmtezhenzhi"), [] { return ShowForm<Frmtezhenzhi>(); });
+    RegisterForm(QStringLiteral("Frms5shiyanqu"), [] { return ShowForm<Frms5shiyanqu>(); });
+    RegisterForm(QStringLiteral("Frms5jisuanqi"), [] { return ShowForm<Frms5jisuanqi>(); });
 }

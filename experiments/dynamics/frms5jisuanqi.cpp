@@ -1,0 +1,146 @@
+#include "experiments/dynamics/frms5jisuanqi.h"
+
+#include "experiments/dynamics/dynamics_lab.h"
+#include "experiments/dynamics/dynamics_page.h"
+#include "shell/numbers.h"
+#include "shell/twips.h"
+#include "shell/ui/forms.h"
+#include "shell/ui/sheetkit.h"
+
+#include <QKeyEvent>
+
+using namespace dyn;
+
+namespace {
+
+const QColor kBack(192, 192, 255);
+const QColor kBox(224, 224, 224);
+
+// A transparent group that carries the fragments of one formula frame, so
+// the frame is shown and hidden as one object.
+QWidget* Group(QWidget* parent, const QString& name)
+{
+    auto* g = new QWidget(parent);
+    SetControlName(g, name);
+    g->setAttribute(Qt::WA_TranslucentBackground);
+    g->setAttribute(Qt::WA_TransparentForMouseEvents);
+    g->setGeometry(parent->rect());
+    return g;
+}
+
+void CentreOn(QWidget* w, int x, bool rightEdge, double topTw, double heightTw)
+{
+    w->move(rightEdge ? x - w->width() : x, Tw(topTw) + (Tw(heightTw) - w->height()) / 2);
+}
+
+}  // namespace
+
+Frms5jisuanqi::Frms5jisuanqi(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Frms5jisuanqi"));
+    setWindowTitle(QStringLiteral("计算器"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kBack);
+    setPalette(pal);
+    setFont(PageFont());
+    // The window keeps its designed size.
+    setFixedSize(Tw(8400), Tw(3960));
+
+    QFont bold = PageFont();
+    bold.setBold(true);
+    const QFont text = PageFont();
+
+    OLE2 = Group(this, QStringLiteral("OLE2"));
+    const double places[4][2] = {{1200, 360}, {2400, 360}, {1200, 840}, {2400, 840}};
+    for (int i = 0; i < 4; ++i) {
+        Text1[i] = PlaceTextBox(this, QStringLiteral("Text1"), i, places[i][0], places[i][1], 1095, 375);
+        Text1[i]->setFont(bold);
+        Text1[i]->setAlignment(Qt::AlignCenter);
+        SetBackColor(Text1[i], kBox);
+        Text1[i]->installEventFilter(this);
+        connect(Text1[i], &QLineEdit::textChanged, this, &Frms5jisuanqi::clearResults);
+    }
+    const double gridTop = 360, gridH = 840 + 375 - 360;
+    CentreOn(new Fragment(QStringLiteral("A = \\left( \\room \\right."), 2, Tw(gridH), text, OLE2), Tw(1200) - 4, true,
+             gridTop, gridH);
+    CentreOn(new Fragment(QStringLiteral("\\left. \\room \\right)"), 2, Tw(gridH), text, OLE2), Tw(3495) + 4, false,
+             gridTop, gridH);
+
+    Command3 = PlaceButton(this, QStringLiteral("Command3"), -1, QStringLiteral("计算特征值和特征向量"), 4320, 540,
+                           3600, 495);
+    connect(Command3, &QPushButton::clicked, this, &Frms5jisuanqi::Command3_Click);
+
+    // Results: the eigenvalue row and the eigenvector row.
+    auto label = [&](int i, double left, double top, double width, double height = 375) {
+        Label1[i] = PlaceLabel(this, QStringLiteral("Label1"), i, QString(), left, top, width, height);
+        Label1[i]->setFont(bold);
+        Label1[i]->setWordWrap(false);
+        Label1[i]->setAlignment(Qt::AlignCenter);
+        return Label1[i];
+    };
+    label(0, 240, 1680, 1200)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label(3, 240, 2760, 1200)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    OLE1 = Group(this, QStringLiteral("OLE1"));
+    CentreOn(new Fragment(QStringLiteral("\\lambda_{1} ="), 0, 0, text, OLE1), Tw(2040), true, 1680, 375);
+    CentreOn(new Fragment(QStringLiteral(",\\quad \\lambda_{2} ="), 0, 0, text, OLE1), Tw(5040), true, 1680, 375);
+    label(1, 2040, 1680, 2400);
+    label(2, 5040, 1680, 2400);
+
+    OLE3 = Group(this, QStringLiteral("OLE3"));
+    const double vTop = 2520, vH = 2 * 375;
+    auto column = [&](const QString& name, double left) {
+        CentreOn(new Fragment(name + QStringLiteral(" = \\left( \\room \\right."), 2, Tw(vH), text, OLE3),
+                 Tw(left) - 4, true, vTop, vH);
+        CentreOn(new Fragment(QStringLiteral("\\left. \\room \\right)"), 2, Tw(vH), text, OLE3), Tw(left + 1095) + 4,
+                 false, vTop, vH);
+    };
+    column(QStringLiteral("v_{1}"), 2040);
+    column(QStringLiteral("v_{2}"), 5040);
+    label(4, 2040, 2520, 1095);
+    label(5, 2040, 2895, 1095);
+    label(6, 5040, 2520, 1095);
+    label(7, 5040, 2895, 1095);
+
+    for (QLineEdit* t : Text1) t->clear();
+    clearResults();
+}
+
+void Frms5jisuanqi::clearResults()
+{
+    for (QLabel* l : Label1) l->clear();
+    OLE1->hide();
+    OLE3->hide();
+}
+
+bool Frms5jisuanqi::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            for (int i = 0; i < 4; ++i)
+                if (watched == Text1[i]) Text1[(i + 1) % 4]->setFocus();
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void Frms5jisuanqi::Command3_Click()
+{
+    Mat2 A{};
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j) A[i][j] = NumericValue(Text1[2 * i + j]->text());
+    const CalcResult r = Calculate(A);
+    Label1[0]->setText(QStringLiteral("特征值"));
+    Label1[1]->setText(r.lambda1);
+    Label1[2]->setText(r.lambda2);
+    OLE1->show();
+    if (r.real) {
+        Label1[3]->setText(QStringLiteral("特征值向量"));
+        for (int i = 0; i < 4; ++i) Label1[4 + i]->setText(r.vectors[i]);
+        OLE3->show();
+    } else {
+        Label1[3]->clear();
+        for (int i = 4; i < 8; ++i) Label1[i]->clear();
+        OLE3->hide();
+    }
+}

@@ -1,0 +1,189 @@
+#include "experiments/dynamics/frms5shiyanqu.h"
+
+#include "experiments/dynamics/dynamics_page.h"
+#include "experiments/dynamics/frms5jisuanqi.h"
+#include "shell/numbers.h"
+#include "shell/session.h"
+#include "shell/twips.h"
+#include "shell/ui/forms.h"
+#include "shell/ui/msgbox.h"
+#include "shell/ui/sheetkit.h"
+
+#include <QKeyEvent>
+
+using namespace dyn;
+
+namespace {
+
+const QColor kBack(192, 192, 255);
+const QColor kBox(224, 224, 224);
+
+QFont ButtonFont()
+{
+    QFont f = PageFont();
+    f.setFamilies({QStringLiteral("楷体_GB2312"), QStringLiteral("KaiTi"), QStringLiteral("AR PL UKai CN"),
+                   f.family()});
+    f.setPointSizeF(14.25);
+    f.setBold(true);
+    return f;
+}
+
+QFont BoxFont()
+{
+    QFont f = PageFont();
+    f.setFamilies({QStringLiteral("宋体"), QStringLiteral("SimSun"), f.family()});
+    f.setPointSizeF(12);
+    f.setBold(true);
+    return f;
+}
+
+void CentreOn(QWidget* w, int x, bool rightEdge, double topTw, double heightTw)
+{
+    w->move(rightEdge ? x - w->width() : x, Tw(topTw) + (Tw(heightTw) - w->height()) / 2);
+}
+
+}  // namespace
+
+Frms5shiyanqu::Frms5shiyanqu(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Frms5shiyanqu"));
+    setWindowTitle(QStringLiteral("离散动力系统实验区"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kBack);
+    setPalette(pal);
+    setFont(PageFont());
+
+    const QFont boxFont = BoxFont();
+    const double boxPlaces[6][2] = {{5400, 480}, {6720, 480}, {5400, 1080}, {6720, 1080}, {10680, 480}, {10680, 1080}};
+    for (int i = 0; i < 6; ++i) {
+        Text1[i] = PlaceTextBox(this, QStringLiteral("Text1"), i, boxPlaces[i][0], boxPlaces[i][1], 1095, 375);
+        Text1[i]->setFont(boxFont);
+        Text1[i]->setAlignment(Qt::AlignCenter);
+        SetBackColor(Text1[i], kBox);
+        Text1[i]->installEventFilter(this);
+    }
+
+    // The sentence of the top line: words, the framed matrix, words, the framed vector.
+    QFont text = PageFont();
+    auto* ole1 = new Fragment(QStringLiteral("\\text{请输入动力系统}\\; x_{k+1} = A x_{k} \\;\\text{的矩阵}"), 0, 0, text,
+                              this);
+    SetControlName(ole1, QStringLiteral("OLE1"));
+    CentreOn(ole1, Tw(720), false, 840, 375);
+    const double frameTop = 480, frameH = 1080 + 375 - 480;
+    auto* openA = new Fragment(QStringLiteral("A = \\left( \\room \\right."), 2, Tw(frameH), text, this);
+    SetControlName(openA, QStringLiteral("OLE2"), 0);
+    CentreOn(openA, Tw(5400) - 4, true, frameTop, frameH);
+    auto* closeA = new Fragment(QStringLiteral("\\left. \\room \\right),"), 2, Tw(frameH), text, this);
+    CentreOn(closeA, Tw(7815) + 4, false, frameTop, frameH);
+    auto* ole3 = new Fragment(QStringLiteral("\\text{和初始向量}"), 0, 0, text, this);
+    SetControlName(ole3, QStringLiteral("OLE3"));
+    CentreOn(ole3, closeA->geometry().right() + Tw(120), false, 840, 375);
+    auto* openX = new Fragment(QStringLiteral("x_{0} = \\left( \\room \\right."), 2, Tw(frameH), text, this);
+    SetControlName(openX, QStringLiteral("OLE2"), 1);
+    CentreOn(openX, Tw(10680) - 4, true, frameTop, frameH);
+    auto* closeX = new Fragment(QStringLiteral("\\left. \\room \\right)"), 2, Tw(frameH), text, this);
+    CentreOn(closeX, Tw(11775) + 4, false, frameTop, frameH);
+
+    const QFont buttonFont = ButtonFont();
+    auto button = [&](const QString& name, const QString& caption, double left, double width) {
+        QPushButton* b = PlaceButton(this, name, -1, caption, left, 1680, width, 495);
+        b->setFont(buttonFont);
+        SetBackColor(b, kBack);
+        return b;
+    };
+    Command4 = button(QStringLiteral("Command4"), QStringLiteral("生成实特征值矩阵"), 720, 2775);
+    Command3 = button(QStringLiteral("Command3"), QStringLiteral("生成复特征值矩阵"), 3480, 2775);
+    Command1 = button(QStringLiteral("Command1"), QStringLiteral("绘  图"), 6240, 2055);
+    Command2 = button(QStringLiteral("Command2"), QStringLiteral("擦  除"), 8280, 2055);
+    Command5 = button(QStringLiteral("Command5"), QStringLiteral("计算器"), 10320, 2055);
+    connect(Command1, &QPushButton::clicked, this, &Frms5shiyanqu::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Frms5shiyanqu::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &Frms5shiyanqu::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &Frms5shiyanqu::Command4_Click);
+    connect(Command5, &QPushButton::clicked, this, &Frms5shiyanqu::Command5_Click);
+
+    Picture1 = PlacePicture(this, QStringLiteral("Picture1"), -1, 480, 2400, 12000, 8000);
+    Picture1->setBackColor(kBox);
+    Picture1->setForeColor(Qt::black);
+
+    SetWindowRectTw(this, 40, 40, ScreenWidthTw(), ScreenHeightTw());
+    Picture1->setScale(-4000, 4000, 4000, -4000);
+    for (QLineEdit* t : Text1) t->clear();
+    Reseed();
+    StampStartTime();
+}
+
+bool Frms5shiyanqu::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            for (int i = 0; i < 6; ++i)
+                if (watched == Text1[i]) {
+                    if (i < 5)
+                        Text1[i + 1]->setFocus();
+                    else
+                        Command1->setFocus();
+                    break;
+                }
+        }
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void Frms5shiyanqu::showMatrix(const Mat2& A)
+{
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j) Text1[2 * i + j]->setText(SignedText(A[i][j]));
+}
+
+void Frms5shiyanqu::Command4_Click() { showMatrix(GenerateRealMatrix()); }
+void Frms5shiyanqu::Command3_Click() { showMatrix(GenerateComplexMatrix()); }
+void Frms5shiyanqu::Command5_Click() { ShowForm<Frms5jisuanqi>(); }
+
+// A dot of radius 30 units: filled with the current fill colour, outlined in
+// the foreground colour.
+void Frms5shiyanqu::dot(double x, double y)
+{
+    const double r = 30;
+    const double pixel = std::abs(Picture1->scaleWidth()) / std::max(1, Picture1->width());
+    for (double rr = r - pixel; rr > 0; rr -= pixel * 0.7) Picture1->circle(x, y, rr, fillColor);
+    Picture1->pset(x, y, fillColor);
+    Picture1->circle(x, y, r, Picture1->foreColor());
+}
+
+void Frms5shiyanqu::Command1_Click()
+{
+    ++drawcount;
+    fillColor = Qt::black;
+    Mat2 A{};
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j) A[i][j] = NumericValue(Text1[2 * i + j]->text());
+
+    // The axes, over whatever was drawn before.
+    Picture1->setDrawWidth(2);
+    Picture1->line(-3000, 0, 3000, 0, QColor(255, 0, 0));
+    Picture1->line(0, -3000, 0, 3000, QColor(0, 0, 255));
+    Picture1->setDrawWidth(1);
+
+    const QPointF x0(NumericValue(Text1[4]->text()), NumericValue(Text1[5]->text()));
+    const Trajectory t = ComputeTrajectory(A, x0);
+    if (t.equalEigenvalues) {
+        MsgBox(QStringLiteral("两个特征值相等，矩阵不能对角化，请重新输入！！"), this);
+        return;
+    }
+    orbit = t.points;
+    for (int k = 0; k <= 30; ++k) {
+        dot(PlotCoordinate(t.scale, orbit[k].x()), PlotCoordinate(t.scale, orbit[k].y()));
+        fillColor = DotColor(drawcount, k);
+    }
+}
+
+void Frms5shiyanqu::Command2_Click()
+{
+    Picture1->cls();
+    Picture1->line(-3000, 0, 3000, 0, Picture1->foreColor());
+    Picture1->line(0, -3000, 0, 3000, Picture1->foreColor());
+    fillColor = Qt::black;
+}

@@ -1,0 +1,210 @@
+#include "experiments/dynamics/frms5jisuanqi.h"
+#include "experiments/dynamics/frms5shiyanqu.h"
+#include "shell/numbers.h"
+#include "shell/session.h"
+#include "shell/twips.h"
+#include "shell/ui/msgbox.h"
+#include "testkit.h"
+
+#include <QTest>
+
+class TestFrms5shiyanqu : public QObject {
+    Q_OBJECT
+
+    Frms5shiyanqu* open()
+    {
+        auto* w = ShowForm<Frms5shiyanqu>();
+        if (!QTest::qWaitForWindowExposed(w)) qWarning("window not exposed");
+        return w;
+    }
+    static void type(Frms5shiyanqu* w, const QStringList& texts)
+    {
+        for (int i = 0; i < texts.size(); ++i) w->Text1[i]->setText(texts[i]);
+    }
+    static QColor at(Frms5shiyanqu* w, double x, double y)
+    {
+        const QPointF p = w->Picture1->toPixels(x, y);
+        return w->Picture1->image().pixelColor(int(p.x()), int(p.y()));
+    }
+
+private slots:
+    void init() { SetScreenOverride(QSize(1024, 768)); }
+    void cleanup()
+    {
+        if (IsFormLoaded<Frms5jisuanqi>()) LoadForm<Frms5jisuanqi>()->close();
+        if (IsFormLoaded<Frms5shiyanqu>()) LoadForm<Frms5shiyanqu>()->close();
+        Settle();
+        SetScreenOverride(QSize());
+    }
+
+    void loadState()
+    {
+        StartTime.clear();
+        auto* w = open();
+        QCOMPARE(w->windowTitle(), QStringLiteral("离散动力系统实验区"));
+        QCOMPARE(w->objectName(), QStringLiteral("Frms5shiyanqu"));
+        QVERIFY(!StartTime.isEmpty());
+        for (QLineEdit* t : w->Text1) QVERIFY(t->text().isEmpty());
+        QCOMPARE(w->Picture1->scaleLeft(), -4000.0);
+        QCOMPARE(w->Picture1->scaleHeight(), -8000.0);
+        QCOMPARE(w->drawcount, 0);
+        QVERIFY(w->height() <= 768);
+    }
+
+    void realTrajectoryDots()
+    {
+        auto* w = open();
+        type(w, {"2", "0", "0", "0.5", "1", "1"});
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QCOMPARE(w->drawcount, 1);
+        QCOMPARE(w->orbit[2], QPointF(4, 0.25));
+        QCOMPARE(at(w, 500, 500), QColor(0, 0, 0));      // dot 0 is black
+        QCOMPARE(at(w, 1000, 250), QColor(0, 255, 0));   // dot 1: the green ramp at 0
+        QCOMPARE(at(w, 2000, 125), QColor(4, 251, 4));   // dot 2
+        QCOMPARE(at(w, 2000, 0), QColor(255, 0, 0));     // the x axis
+        QCOMPARE(at(w, 0, -2000), QColor(0, 0, 255));    // the y axis
+        Shot(w, "dynamics-lab-real");
+    }
+
+    void colourCycle()
+    {
+        auto* w = open();
+        type(w, {"0.8", "-0.6", "0.6", "0.8", "1", "0"});
+        const QList<QColor> first{QColor(0, 255, 0), QColor(255, 0, 0), QColor(255, 255, 0), QColor(0, 0, 255),
+                                  QColor(0, 255, 0)};
+        for (const QColor& c : first) {
+            w->Command1_Click();
+            // r = 1, so s = 1500; dot 1 is 36.87 degrees round the circle.
+            QCOMPARE(at(w, 1500 * 0.8, 1500 * 0.6), c);
+        }
+        QCOMPARE(w->drawcount, 5);
+        Shot(w, "dynamics-lab-rotation");
+    }
+
+    void equalEigenvaluesMessage_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("shear") << QStringList{"1", "1", "0", "1", "1", "1"};
+        QTest::newRow("all empty") << QStringList{};
+    }
+    void equalEigenvaluesMessage()
+    {
+        QFETCH(QStringList, texts);
+        auto* w = open();
+        type(w, texts);
+        MsgRecorder rec;
+        w->Command1_Click();
+        QCOMPARE(rec.texts(), QStringList{QStringLiteral("两个特征值相等，矩阵不能对角化，请重新输入！！")});
+        QCOMPARE(w->drawcount, 1);
+        QCOMPARE(at(w, 1500, 0), QColor(255, 0, 0));  // the axes are drawn
+        QCOMPARE(at(w, 1500, 1500), QColor(224, 224, 224));
+    }
+
+    void eraseKeepsTheCount()
+    {
+        auto* w = open();
+        type(w, {"2", "0", "0", "0.5", "1", "1"});
+        w->Command1_Click();
+        w->Command2_Click();
+        QCOMPARE(at(w, 500, 500), QColor(224, 224, 224));
+        QCOMPARE(at(w, 2000, 0), QColor(0, 0, 0));
+        QCOMPARE(w->drawcount, 1);
+        w->Command1_Click();
+        QCOMPARE(at(w, 1000, 250), QColor(255, 0, 0));  // second drawing: the red ramp
+    }
+
+    void generators()
+    {
+        auto* w = open();
+        type(w, {"", "", "", "", "3", "4"});
+        {
+            ScriptedRandom r({0.1, 0.2});
+            QTest::mouseClick(w->Command3, Qt::LeftButton);
+        }
+        QCOMPARE(w->Text1[0]->text(), QStringLiteral("-.999"));
+        QCOMPARE(w->Text1[3]->text(), QStringLiteral(" 2.6"));
+        {
+            ScriptedRandom r({0.5, 0.5, 0.0, 0.25});
+            QTest::mouseClick(w->Command4, Qt::LeftButton);
+        }
+        QCOMPARE(w->Text1[0]->text(), QStringLiteral(" 3.75"));
+        QCOMPARE(w->Text1[4]->text(), QStringLiteral("3"));
+        QCOMPARE(w->drawcount, 0);
+    }
+
+    void enterMovesToDraw()
+    {
+        auto* w = open();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        type(w, {"2", "0", "0", "0.5", "1", "1"});
+        w->Text1[0]->setFocus();
+        QTest::keyClick(w->Text1[0], Qt::Key_Return);
+        QVERIFY(w->Text1[1]->hasFocus());
+        w->Text1[5]->setFocus();
+        QTest::keyClick(w->Text1[5], Qt::Key_Return);
+        QVERIFY(w->Command1->hasFocus());
+        QCOMPARE(w->drawcount, 0);
+    }
+
+    void calculatorWindow()
+    {
+        auto* w = open();
+        QTest::mouseClick(w->Command5, Qt::LeftButton);
+        QVERIFY(IsFormLoaded<Frms5jisuanqi>());
+        auto* c = LoadForm<Frms5jisuanqi>();
+        w->Command5_Click();
+        QCOMPARE(LoadForm<Frms5jisuanqi>(), c);
+        QCOMPARE(c->windowTitle(), QStringLiteral("计算器"));
+        QVERIFY(!c->OLE1->isVisible() && !c->OLE3->isVisible());
+
+        const QStringList a{"0.7", "0.2", "-0.4", "0.1"};
+        for (int i = 0; i < 4; ++i) c->Text1[i]->setText(a[i]);
+        QTest::mouseClick(c->Command3, Qt::LeftButton);
+        QStringList shown;
+        for (QLabel* l : c->Label1) shown << l->text();
+        QCOMPARE(shown, (QStringList{"特征值", "0.5", "0.3", "特征值向量", "1", "-1", "-0.5", "1"}));
+        QVERIFY(c->OLE1->isVisible() && c->OLE3->isVisible());
+        Shot(c, "dynamics-calculator-real");
+
+        QTest::keyClicks(c->Text1[2], "5");
+        for (QLabel* l : c->Label1) QVERIFY(l->text().isEmpty());
+        QVERIFY(!c->OLE1->isVisible() && !c->OLE3->isVisible());
+
+        const QStringList rot{"0.8", "-0.6", "0.6", "0.8"};
+        for (int i = 0; i < 4; ++i) c->Text1[i]->setText(rot[i]);
+        c->Command3_Click();
+        QCOMPARE(c->Label1[1]->text(), QStringLiteral("( .8, .6)"));
+        QCOMPARE(c->Label1[2]->text(), QStringLiteral("( .8,-.6)"));
+        QVERIFY(c->Label1[3]->text().isEmpty() && c->Label1[4]->text().isEmpty());
+        QVERIFY(c->OLE1->isVisible() && !c->OLE3->isVisible());
+        Shot(c, "dynamics-calculator-complex");
+
+        c->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(c));
+        c->Text1[3]->setFocus();
+        QTest::keyClick(c->Text1[3], Qt::Key_Return);
+        QVERIFY(c->Text1[0]->hasFocus());
+    }
+
+    void screenshots_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("1024x768") << QSize(1024, 768);
+        QTest::newRow("1920x1080") << QSize(1920, 1080);
+    }
+    void screenshots()
+    {
+        QFETCH(QSize, screen);
+        SetScreenOverride(screen);
+        auto* w = open();
+        type(w, {"0.9", "-0.3", "0.3", "0.9", "2", "1"});
+        w->Command1_Click();
+        type(w, {"0.7", "0.2", "-0.4", "1.4", "1", "2"});
+        w->Command1_Click();
+        Shot(w, QStringLiteral("dynamics-lab-%1x%2").arg(screen.width()).arg(screen.height()));
+    }
+};
+
+QTEST_MAIN(TestFrms5shiyanqu)
+#include "tst_frms5shiyanqu.moc"
