@@ -83,9 +83,9 @@ Frms5jisuanqi::Frms5jisuanqi(QWidget* parent) : QWidget(parent)
     label(3, 240, 2760, 1200)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     OLE1 = Group(this, QStringLiteral("OLE1"));
     CentreOn(new Fragment(QStringLiteral("\\lambda_{1} ="), 0, 0, text, OLE1), Tw(2040), true, 1680, 375);
-    CentreOn(new Fragment(QStringLiteral(",\\quad \\lambda_{2} ="), 0, 0, text, OLE1), Tw(5040), true, 1680, 375);
-    label(1, 2040, 1680, 2400);
-    label(2, 5040, 1680, 2400);
+    CentreOn(new Fragment(QStringLiteral("\\lambda_{2} ="), 0, 0, text, OLE1), Tw(5040), true, 1680, 375);
+    label(1, 2100, 1680, 2400)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label(2, 5100, 1680, 2400)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     OLE3 = Group(this, QStringLiteral("OLE3"));
     const double vTop = 2520, vH = 2 * 375;
@@ -95,12 +95,12 @@ Frms5jisuanqi::Frms5jisuanqi(QWidget* parent) : QWidget(parent)
         CentreOn(new Fragment(QStringLiteral("\\left. \\room \\right)"), 2, Tw(vH), text, OLE3), Tw(left + 1095) + 4,
                  false, vTop, vH);
     };
-    column(QStringLiteral("v_{1}"), 2040);
-    column(QStringLiteral("v_{2}"), 5040);
-    label(4, 2040, 2520, 1095);
-    label(5, 2040, 2895, 1095);
-    label(6, 5040, 2520, 1095);
-    label(7, 5040, 2895, 1095);
+    column(QStringLiteral("v_{1}"), 2640);
+    column(QStringLiteral("v_{2}"), 5640);
+    label(4, 2640, 2520, 1095);
+    label(5, 2640, 2895, 1095);
+    label(6, 5640, 2520, 1095);
+    label(7, 5640, 2895, 1095);
 
     for (QLineEdit* t : Text1) t->clear();
     clearResults();

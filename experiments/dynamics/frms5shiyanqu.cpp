@@ -37,6 +37,13 @@ QFont BoxFont()
     return f;
 }
 
+QFont Font11()
+{
+    QFont f = PageFont();
+    f.setPointSizeF(11);
+    return f;
+}
+
 void CentreOn(QWidget* w, int x, bool rightEdge, double topTw, double heightTw)
 {
     w->move(rightEdge ? x - w->width() : x, Tw(topTw) + (Tw(heightTw) - w->height()) / 2);
@@ -66,22 +73,28 @@ Frms5shiyanqu::Frms5shiyanqu(QWidget* parent) : QWidget(parent)
 
     // The sentence of the top line: words, the framed matrix, words, the framed vector.
     QFont text = PageFont();
-    auto* ole1 = new Fragment(QStringLiteral("\\text{请输入动力系统}\\; x_{k+1} = A x_{k} \\;\\text{的矩阵}"), 0, 0, text,
-                              this);
+    auto* ole1 = new Fragment(QStringLiteral("\\text{请输入动力系统}\\; x_{k+1} = A x_{k} \\;\\text{的矩阵}"), 0, 0,
+                              Font11(), this);
     SetControlName(ole1, QStringLiteral("OLE1"));
     CentreOn(ole1, Tw(720), false, 840, 375);
     const double frameTop = 480, frameH = 1080 + 375 - 480;
-    auto* openA = new Fragment(QStringLiteral("A = \\left( \\room \\right."), 2, Tw(frameH), text, this);
-    SetControlName(openA, QStringLiteral("OLE2"), 0);
-    CentreOn(openA, Tw(5400) - 4, true, frameTop, frameH);
-    auto* closeA = new Fragment(QStringLiteral("\\left. \\room \\right),"), 2, Tw(frameH), text, this);
+    // An opening bracket at the boxes, its name before it in the text's size.
+    auto opening = [&](const QString& name, int index, const QString& markup, double boxLeft) {
+        auto* bracket = new Fragment(QStringLiteral("\\left( \\room \\right."), 2, Tw(frameH), text, this);
+        SetControlName(bracket, name, index);
+        CentreOn(bracket, Tw(boxLeft) - 4, true, frameTop, frameH);
+        auto* words = new Fragment(markup, 0, 0, text, this);
+        CentreOn(words, bracket->x() - 2, true, frameTop, frameH);
+    };
+    opening(QStringLiteral("OLE2"), 0, QStringLiteral("A ="), 5400);
+    auto* closeA = new Fragment(QStringLiteral("\\left. \\room \\right)"), 2, Tw(frameH), text, this);
     CentreOn(closeA, Tw(7815) + 4, false, frameTop, frameH);
+    auto* comma = new Fragment(QStringLiteral(","), 0, 0, text, this);
+    CentreOn(comma, closeA->geometry().right() + 2, false, frameTop, frameH);
     auto* ole3 = new Fragment(QStringLiteral("\\text{和初始向量}"), 0, 0, text, this);
     SetControlName(ole3, QStringLiteral("OLE3"));
-    CentreOn(ole3, closeA->geometry().right() + Tw(120), false, 840, 375);
-    auto* openX = new Fragment(QStringLiteral("x_{0} = \\left( \\room \\right."), 2, Tw(frameH), text, this);
-    SetControlName(openX, QStringLiteral("OLE2"), 1);
-    CentreOn(openX, Tw(10680) - 4, true, frameTop, frameH);
+    CentreOn(ole3, Tw(8400), false, 840, 375);
+    opening(QStringLiteral("OLE2"), 1, QStringLiteral("x_{0} ="), 10680);
     auto* closeX = new Fragment(QStringLiteral("\\left. \\room \\right)"), 2, Tw(frameH), text, this);
     CentreOn(closeX, Tw(11775) + 4, false, frameTop, frameH);
 
