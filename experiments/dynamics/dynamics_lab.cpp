@@ -200,3 +200,17 @@ QColor DotColor(int drawCount, int k)
 }
 
 }  // namespace dyn
+
+namespace dyn {
+
+QColor UnitVectorColor(int t)
+{
+    if (t <= 40) return QColor(255 - 5 * t, 0, 0);
+    if (t <= 80) return QColor(50, 255 - 2 * t, 0);
+    if (t <= 120) return QColor(50, 50, 255 - t / 2);
+    if (t <= 160) return QColor(RoundToInt16(t / 4.0 + 50).value_or(0), 50, 255 - t / 2);
+    if (t <= 200) return QColor(255 - t, 255 - t, 255 - t);
+    return QColor(100, 100, 100);
+}
+
+}  // namespace dyn

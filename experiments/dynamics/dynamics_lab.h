@@ -39,3 +39,8 @@ double PlotCoordinate(double s, double v);
 QColor DotColor(int drawCount, int k);
 
 }  // namespace dyn
+
+namespace dyn {
+// The colour of the direction of t degrees in the unit-vector window.
+QColor UnitVectorColor(int t);
+}  // namespace dyn
