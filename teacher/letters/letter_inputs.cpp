@@ -1,0 +1,4 @@
+#include "teacher/letters/letter_inputs.h"
+
+QString LetterStudentName;
+QString LetterTotalText;
