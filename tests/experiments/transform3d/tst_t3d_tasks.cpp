@@ -1,0 +1,458 @@
+#include "experiments/transform3d/t3d_tasks.h"
+#include "shell/numbers.h"
+
+#include <QTest>
+#include <cmath>
+
+using namespace t3d;
+
+Q_DECLARE_METATYPE(t3d::Mat3)
+
+namespace {
+
+std::vector<double> V(const QList<double>& l) { return std::vector<double>(l.begin(), l.end()); }
+
+Texts T(const QStringList& l)
+{
+    Texts t;
+    for (int k = 0; k < 9 && k < l.size(); ++k) t[k] = l[k];
+    return t;
+}
+
+Texts FromMat(const Mat3& m)
+{
+    Texts t;
+    for (int k = 0; k < 9; ++k) t[k] = GeneralText(m[k]);
+    return t;
+}
+
+Captions Cap(const QStringList& l)
+{
+    Captions c;
+    for (int k = 0; k < 9; ++k) c[k] = l[k];
+    return c;
+}
+
+int OffDiagonalNonZero(const Mat3& m, int* row)
+{
+    int n = 0;
+    for (int k = 0; k < 9; ++k)
+        if (k % 4 != 0 && m[k] != 0) {
+            ++n;
+            if (row) *row = k / 3;
+        }
+    return n;
+}
+
+}  // namespace
+
+class TestT3dTasks : public QObject {
+    Q_OBJECT
+private slots:
+    void elementary_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QList<double>>("draws");
+        QTest::addColumn<Mat3>("want");
+        QTest::newRow("stretch low") << "shensuo" << QList<double>{0, 0, 0} << Mat3{1, 0, 0, 0, 1, 0, 0, 0, 2};
+        QTest::newRow("stretch high") << "shensuo" << QList<double>{0.9999, 0.99, 0.9999999} << Mat3{3, 0, 0, 0, 3, 0, 0, 0, 4};
+        // Three +1 signs would be the identity: the first is turned.
+        QTest::newRow("mirror all plus") << "duichen" << QList<double>{0.9, 0.9, 0.9} << Mat3{-1, 0, 0, 0, 1, 0, 0, 0, 1};
+        // A draw of exactly 0.5 gives -1.
+        QTest::newRow("mirror half") << "duichen" << QList<double>{0.5, 0.9, 0.1} << Mat3{-1, 0, 0, 0, 1, 0, 0, 0, -1};
+        QTest::newRow("shear row 0") << "jianqie" << QList<double>{0.0, 0.9, 0.9, 0.0, 0.1}
+                                     << Mat3{1, 3, -1, 0, 1, 0, 0, 0, 1};
+        QTest::newRow("shear row 1") << "jianqie" << QList<double>{0.5, 0.5, 0.2, 0.4, 0.7}
+                                     << Mat3{1, 0, 0, -2, 1, 2, 0, 0, 1};
+        QTest::newRow("shear row 2") << "jianqie" << QList<double>{0.7, 0.1, 0.6, 0.1, 0.6}
+                                     << Mat3{1, 0, 0, 0, 1, 0, 1, 1, 1};
+    }
+    void elementary()
+    {
+        QFETCH(QString, which);
+        QFETCH(QList<double>, draws);
+        QFETCH(Mat3, want);
+        ScriptedRandom s(V(draws));
+        const Mat3 got = which == "shensuo" ? shensuo() : which == "duichen" ? duichen() : jianqie();
+        QCOMPARE(got, want);
+        QCOMPARE(s.drawn(), draws.size());
+    }
+
+    void pormSign_data()
+    {
+        QTest::addColumn<double>("draw");
+        QTest::addColumn<int>("sign");
+        QTest::newRow("0") << 0.0 << -1;
+        QTest::newRow("0.5") << 0.5 << -1;
+        QTest::newRow("0.51") << 0.51 << 1;
+        QTest::newRow("0.999") << 0.999 << 1;
+    }
+    void pormSign()
+    {
+        QFETCH(double, draw);
+        QFETCH(int, sign);
+        ScriptedRandom s({draw});
+        QCOMPARE(porm(), sign);
+    }
+
+    void randomMatrix_data()
+    {
+        QTest::addColumn<bool>("mirror");
+        QTest::addColumn<QList<double>>("draws");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("mirrorAfter");
+        QTest::newRow("reflection") << false << QList<double>{0.1, 0.9, 0.9, 0.9} << 0 << true;
+        QTest::newRow("stretch") << false << QList<double>{0.5, 0, 0, 0} << 1 << false;
+        QTest::newRow("shear") << false << QList<double>{0.9, 0, 0, 0.6, 0, 0.6} << 2 << false;
+        // After a reflection only stretches and shears are drawn.
+        QTest::newRow("used, low") << true << QList<double>{0.1, 0, 0, 0} << 1 << true;
+        QTest::newRow("used, high") << true << QList<double>{0.6, 0, 0, 0.6, 0, 0.6} << 2 << true;
+    }
+    void randomMatrix()
+    {
+        QFETCH(bool, mirror);
+        QFETCH(QList<double>, draws);
+        QFETCH(int, kind);
+        QFETCH(bool, mirrorAfter);
+        ScriptedRandom s(V(draws));
+        int got = -1;
+        matrix(mirror, &got);
+        QCOMPARE(got, kind);
+        QCOMPARE(mirror, mirrorAfter);
+    }
+
+    // Over many real draws: the kinds keep their shapes.
+    void elementaryShapes()
+    {
+        SeedRandom(10);
+        for (int i = 0; i < 2000; ++i) {
+            const Mat3 st = shensuo();
+            QVERIFY(st != Identity());
+            QCOMPARE(OffDiagonalNonZero(st, nullptr), 0);
+            QVERIFY(st[0] >= 1 && st[0] <= 3 && st[4] >= 1 && st[4] <= 3 && st[8] >= 2 && st[8] <= 4);
+            const Mat3 re = duichen();
+            QVERIFY(re != Identity());
+            for (int k : {0, 4, 8}) QVERIFY(std::abs(re[k]) == 1);
+            int row = -1;
+            const Mat3 sh = jianqie();
+            QCOMPARE(OffDiagonalNonZero(sh, &row), 2);
+            for (int k = 0; k < 9; ++k)
+                if (k % 4 != 0 && sh[k] != 0) QCOMPARE(k / 3, row);
+            for (int k : {0, 4, 8}) QCOMPARE(sh[k], 1.0);
+            bool used = true;
+            int kind = -1;
+            matrix(used, &kind);
+            QVERIFY(kind == 1 || kind == 2);
+        }
+    }
+
+    void generateTask1()
+    {
+        ScriptedRandom s({0.25, 0.55, 0.95, 0.65});
+        const Task1 t = GenerateTask1();
+        QCOMPARE(t.label2, Cap({"3", "0", "0", "0", "6", "0", "0", "0", "10"}));
+        QCOMPARE(t.label3, QStringLiteral("7"));
+    }
+
+    void typedEntry_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("hasValue");
+        QTest::addColumn<double>("value");
+        QTest::newRow("number") << "2.5" << true << 2.5;
+        QTest::newRow("empty") << "" << true << 0.0;
+        QTest::newRow("fraction") << "10/3" << true << 10.0 / 3;
+        QTest::newRow("sign below") << "10/-3" << true << -10.0 / 3;
+        QTest::newRow("two slashes") << "10/3/2" << true << 10.0 / 3;
+        QTest::newRow("over zero") << "10/0" << false << 0.0;
+        QTest::newRow("over nothing") << "10/" << false << 0.0;
+        QTest::newRow("too large") << "1e400" << false << 0.0;
+    }
+    void typedEntry()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, hasValue);
+        QFETCH(double, value);
+        const auto v = TypedEntry(text);
+        QCOMPARE(bool(v), hasValue);
+        if (hasValue) QCOMPARE(*v, value);
+    }
+
+    void markTask1_data()
+    {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<bool>("pass");
+        // D = diag(3, 6, 10), L = 10: diag(10/3, 5/3, 1).
+        QTest::newRow("fractions") << QStringList{"10/3", "", "", "", "5/3", "", "", "", "1"} << true;
+        QTest::newRow("unreduced") << QStringList{"20/6", "0", "0", "0", "10/6", "0", "0", "0", "2/2"} << true;
+        QTest::newRow("signs both below") << QStringList{"-10/-3", "", "", "", "5/3", "", "", "", "1.0"} << true;
+        QTest::newRow("decimal") << QStringList{"3.33", "", "", "", "5/3", "", "", "", "1"} << false;
+        QTest::newRow("over zero") << QStringList{"10/3", "", "", "", "5/0", "", "", "", "1"} << false;
+        QTest::newRow("zero over zero off diagonal") << QStringList{"10/3", "0/0", "", "", "5/3", "", "", "", "1"} << false;
+        QTest::newRow("wrong off diagonal") << QStringList{"10/3", "1", "", "", "5/3", "", "", "", "1"} << false;
+        QTest::newRow("all empty") << QStringList{} << false;
+    }
+    void markTask1()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(bool, pass);
+        QCOMPARE(MarkTask1(Cap({"3", "0", "0", "0", "6", "0", "0", "0", "10"}), "10", T(typed)), pass);
+    }
+
+    void task2_data()
+    {
+        QTest::addColumn<double>("draw");
+        QTest::addColumn<QString>("plane");
+        QTest::addColumn<QStringList>("right");
+        QTest::newRow("XOY") << 0.1 << "XOY" << QStringList{"1", "", "", "", "1", "", "", "", "-1"};
+        QTest::newRow("XOZ") << 0.5 << "XOZ" << QStringList{"1", "", "", "", "-1", "", "", "", "1"};
+        QTest::newRow("YOZ") << 0.9 << "YOZ" << QStringList{"-1", "0", "0", "0", "1", "0", "0", "0", "1"};
+    }
+    void task2()
+    {
+        QFETCH(double, draw);
+        QFETCH(QString, plane);
+        QFETCH(QStringList, right);
+        ScriptedRandom s({draw});
+        QCOMPARE(GenerateTask2(), plane);
+        QVERIFY(MarkTask2(plane, T(right)));
+        QStringList wrong = right;
+        wrong[4] = wrong[4] == "1" ? "-1" : "1";
+        QVERIFY(!MarkTask2(plane, T(wrong)));
+        QVERIFY(!MarkTask2(plane, T({})));
+    }
+
+    void task3()
+    {
+        // Row 1 carries the shear: 4 and -1.
+        ScriptedRandom s({0.5, 0.35, 0.9, 0.05, 0.2});
+        const Captions c = GenerateTask3();
+        QCOMPARE(c, Cap({"1", "0", "0", "4", "1", "-1", "0", "0", "1"}));
+        QVERIFY(MarkTask3(c, T({"1", "", "", "-4", "1", "1", "", "", "1"})));
+        QVERIFY(MarkTask3(c, T({"1", "0", "-0", "-4", "1", "1", "0", "0", "1"})));
+        QVERIFY(!MarkTask3(c, T({"1", "", "", "4", "1", "-1", "", "", "1"})));  // D itself
+        QVERIFY(!MarkTask3(c, T({"1", "", "", "-4", "1", "1", "", "", ""})));
+    }
+
+    void task4_data()
+    {
+        QTest::addColumn<QList<double>>("draws");
+        QTest::addColumn<QString>("colour");
+        QTest::addColumn<QString>("axis");
+        QTest::addColumn<Mat3>("want");
+        QTest::newRow("red X") << QList<double>{0.1, 0.9} << "红" << "X" << Mat3{0, 1, 0, -1, 0, 0, 0, 0, 1};
+        QTest::newRow("red Z") << QList<double>{0.1, 0.2} << "红" << "Z" << Mat3{1, 0, 0, 0, 0, -1, 0, 1, 0};
+        QTest::newRow("blue X") << QList<double>{0.5, 0.9} << "蓝" << "X" << Mat3{0, 0, 1, 0, 1, 0, -1, 0, 0};
+        QTest::newRow("blue Y") << QList<double>{0.5, 0.5} << "蓝" << "Y" << Mat3{1, 0, 0, 0, 0, 1, 0, -1, 0};
+        QTest::newRow("green Y") << QList<double>{0.9, 0.9} << "绿" << "Y" << Mat3{0, -1, 0, 1, 0, 0, 0, 0, 1};
+        QTest::newRow("green Z") << QList<double>{0.9, 0.1} << "绿" << "Z" << Mat3{0, 0, -1, 0, 1, 0, 1, 0, 0};
+    }
+    void task4()
+    {
+        QFETCH(QList<double>, draws);
+        QFETCH(QString, colour);
+        QFETCH(QString, axis);
+        QFETCH(Mat3, want);
+        ScriptedRandom s(V(draws));
+        const Task4 t = GenerateTask4();
+        QCOMPARE(t.label6, colour);
+        QCOMPARE(t.label7, axis);
+        QCOMPARE(ExpectedTask4(colour, axis), want);
+        QVERIFY(MarkTask4(colour, axis, FromMat(want)));
+        Mat3 transposed{};
+        for (int k = 0; k < 9; ++k) transposed[k] = want[3 * (k % 3) + k / 3];
+        QVERIFY(!MarkTask4(colour, axis, FromMat(transposed)));
+        // The face's normal goes onto the named positive axis.
+        const int normal = colour == "红" ? 1 : colour == "蓝" ? 2 : 0;
+        const int target = axis == "X" ? 0 : axis == "Y" ? 1 : 2;
+        QCOMPARE(want[3 * target + normal], 1.0);
+    }
+
+    void generateTask5()
+    {
+        // kind 平面; k1 = 2, k2 = -3; a = (1, 2, 3), b = (-1, -1, -1); row 1.
+        ScriptedRandom s({0.9, 0.3, 0.9, 0.5, 0.1,
+                          0.0, 0.9, 0.0, 0.1,
+                          0.3, 0.9, 0.0, 0.1,
+                          0.5, 0.9, 0.0, 0.1,
+                          0.2});
+        const Task5 t = GenerateTask5();
+        QCOMPARE(t.label8, QStringLiteral("平面"));
+        QCOMPARE(t.k1, 2.0);
+        QCOMPARE(t.k2, -3.0);
+        QCOMPARE(t.row, 1);
+        QCOMPARE(t.label9, Cap({"5", "7", "9", "1", "2", "3", "-1", "-1", "-1"}));
+        QVERIFY(MarkTask5Plane(t.k1, t.k2, t.row, "1", "-2", "3"));
+    }
+
+    void task5Kind_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("pass");
+        QTest::newRow("origin") << "原点" << "0" << true;
+        QTest::newRow("line") << "直线" << "1" << true;
+        QTest::newRow("plane") << "平面" << "2" << true;
+        QTest::newRow("plane wrong") << "平面" << "1" << false;
+        QTest::newRow("blank before") << "平面" << " 2" << false;
+        QTest::newRow("blank after") << "平面" << "2 " << false;
+        QTest::newRow("decimal") << "平面" << "2.0" << false;
+        QTest::newRow("full width") << "平面" << "２" << false;
+        QTest::newRow("empty") << "原点" << "" << false;
+    }
+    void task5Kind()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, typed);
+        QFETCH(bool, pass);
+        QCOMPARE(MarkTask5Kind(kind, typed), pass);
+    }
+
+    void task5Plane_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<double>("k1");
+        QTest::addColumn<double>("k2");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<bool>("pass");
+        QTest::newRow("row 1") << 1 << 2.0 << -3.0 << QStringList{"1", "-2", "3"} << true;
+        QTest::newRow("row 1 multiple") << 1 << 2.0 << -3.0 << QStringList{"-2", "4", "-6"} << true;
+        QTest::newRow("row 1 wrong signs") << 1 << 2.0 << -3.0 << QStringList{"1", "2", "-3"} << false;
+        QTest::newRow("row 1 third empty") << 1 << 2.0 << -3.0 << QStringList{"1", "-2", ""} << false;
+        QTest::newRow("row 1 decimals") << 1 << 2.0 << -3.0 << QStringList{"0.1", "-0.2", "0.3"} << false;
+        QTest::newRow("row 2") << 2 << 4.0 << 1.0 << QStringList{"4", "-1", "1"} << true;
+        QTest::newRow("row 3") << 3 << 4.0 << 1.0 << QStringList{"4", "1", "-1"} << true;
+        QTest::newRow("row 3 as row 2") << 3 << 4.0 << 1.0 << QStringList{"4", "-1", "1"} << false;
+        QTest::newRow("zeros") << 3 << 4.0 << 1.0 << QStringList{"0", "0", "0"} << false;
+        QTest::newRow("letters") << 3 << 4.0 << 1.0 << QStringList{"a", "b", "c"} << false;
+        QTest::newRow("too large") << 3 << 4.0 << 1.0 << QStringList{"4e400", "1e400", "-1e400"} << false;
+        QTest::newRow("overflowing products") << 3 << 4.0 << 1.0 << QStringList{"4e308", "1e308", "-1e308"} << false;
+    }
+    void task5Plane()
+    {
+        QFETCH(int, row);
+        QFETCH(double, k1);
+        QFETCH(double, k2);
+        QFETCH(QStringList, typed);
+        QFETCH(bool, pass);
+        QCOMPARE(MarkTask5Plane(k1, k2, row, typed[0], typed[1], typed[2]), pass);
+    }
+
+    // Over real draws the shown matrix satisfies the plane the marking expects.
+    void task5Consistent()
+    {
+        SeedRandom(5);
+        for (int i = 0; i < 500; ++i) {
+            const Task5 t = GenerateTask5();
+            const auto n = PlaneNormal(t.k1, t.k2, t.row);
+            for (int col = 0; col < 3; ++col) {
+                double dot = 0;
+                for (int r = 0; r < 3; ++r) dot += n[r] * NumericValue(t.label9[3 * r + col]);
+                QCOMPARE(dot, 0.0);
+            }
+            QVERIFY(t.k1 != 0 && t.k2 != 0 && std::abs(t.k1) <= 5 && std::abs(t.k2) <= 5);
+        }
+    }
+
+    void generateTask6()
+    {
+        SeedRandom(6);
+        int counts[5] = {};
+        for (int i = 0; i < 600; ++i) {
+            bool mirror = false;
+            const Task6 t = GenerateTask6(mirror);
+            ++counts[t.count];
+            const Mat3 p = t.count == 2 ? Multiply(t.factors[0], t.factors[1])
+                                        : Multiply(Multiply(t.factors[0], t.factors[1]), t.factors[2]);
+            for (int k = 0; k < 9; ++k) QCOMPARE(NumericValue(t.label10[k]), p[k]);
+            // The shown answer itself passes.
+            std::array<Texts, 4> grids{FromMat(t.factors[0]), FromMat(t.factors[1]), FromMat(t.factors[2]), Texts{}};
+            const Task6Mark m = MarkTask6(QString::number(t.count == 4 ? 3 : t.count), grids, t.label10);
+            QVERIFY(m.pass);
+        }
+        QVERIFY(counts[2] > 0 && counts[3] > 0 && counts[4] > 0);
+    }
+
+    void openGrids_data()
+    {
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<int>("open");  // -1: unchanged
+        QTest::newRow("1") << "1" << 1;
+        QTest::newRow("4") << "4" << 4;
+        QTest::newRow("2.0") << "2.0" << 2;
+        QTest::newRow("2 blank") << "2 " << 2;
+        QTest::newRow("0") << "0" << -1;
+        QTest::newRow("5") << "5" << -1;
+        QTest::newRow("2.5") << "2.5" << -1;
+        QTest::newRow("empty") << "" << -1;
+        QTest::newRow("letters") << "ab" << -1;
+    }
+    void openGrids()
+    {
+        QFETCH(QString, count);
+        QFETCH(int, open);
+        const auto v = OpenGrids(count);
+        QCOMPARE(v ? *v : -1, open);
+    }
+
+    void markTask6_data()
+    {
+        // A = J·E with J the shear (1 2 0; 0 1 0; 0 0 1), E = diag(1, -1, 1).
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QList<QStringList>>("grids");
+        QTest::addColumn<int>("used");
+        QTest::addColumn<bool>("pass");
+        const QStringList J{"1", "2", "0", "0", "1", "0", "0", "0", "1"};
+        const QStringList E{"1", "0", "0", "0", "-1", "0", "0", "0", "1"};
+        const QStringList I{"1", "", "", "", "1", "", "", "", "1"};
+        const QStringList A{"1", "-2", "0", "0", "-1", "0", "0", "0", "1"};
+        QTest::newRow("J E") << "2" << QList<QStringList>{J, E, {}, {}} << 2 << true;
+        QTest::newRow("E J") << "2" << QList<QStringList>{E, J, {}, {}} << 2 << false;
+        QTest::newRow("I A") << "2" << QList<QStringList>{I, A, {}, {}} << 2 << true;
+        QTest::newRow("three") << "3" << QList<QStringList>{J, I, E, {"9"}} << 3 << true;
+        QTest::newRow("four") << "4" << QList<QStringList>{I, J, I, E} << 4 << true;
+        QTest::newRow("count 1") << "1" << QList<QStringList>{A, {}, {}, {}} << 0 << false;
+        QTest::newRow("count 2.0") << "2.0" << QList<QStringList>{J, E, {}, {}} << 0 << false;
+        QTest::newRow("count blank") << "2 " << QList<QStringList>{J, E, {}, {}} << 0 << false;
+        QTest::newRow("count empty") << "" << QList<QStringList>{J, E, {}, {}} << 0 << false;
+        QTest::newRow("decimal thirds") << "2" << QList<QStringList>{{"3", "", "", "", "1", "", "", "", "1"},
+                                                                    {"0.3333", "-0.6667", "", "", "-1", "", "", "", "1"}, {}, {}}
+                                        << 2 << false;
+        QTest::newRow("too large") << "2" << QList<QStringList>{{"1e200", "", "", "", "1", "", "", "", "1"},
+                                                               {"1e200", "", "", "", "-1", "", "", "", "1"}, {}, {}}
+                                   << 2 << false;
+    }
+    void markTask6()
+    {
+        QFETCH(QString, count);
+        QFETCH(QList<QStringList>, grids);
+        QFETCH(int, used);
+        QFETCH(bool, pass);
+        std::array<Texts, 4> g{};
+        for (int i = 0; i < 4; ++i) g[i] = T(grids[i]);
+        const Task6Mark m = MarkTask6(count, g, Cap({"1", "-2", "0", "0", "-1", "0", "0", "0", "1"}));
+        QCOMPARE(m.used, used);
+        QCOMPARE(m.pass, pass);
+    }
+
+    void score_data()
+    {
+        QTest::addColumn<Passes>("passes");
+        QTest::addColumn<int>("score");
+        QTest::newRow("none") << Passes{} << 0;
+        QTest::newRow("all") << Passes{true, true, true, true, true, true, true} << 100;
+        QTest::newRow("task 1 and 6") << Passes{true, false, false, false, false, false, true} << 35;
+        QTest::newRow("task 5 items") << Passes{false, false, false, false, true, true, false} << 20;
+    }
+    void score()
+    {
+        QFETCH(Passes, passes);
+        QFETCH(int, score);
+        QCOMPARE(Score(passes), score);
+    }
+};
+
+Q_DECLARE_METATYPE(t3d::Passes)
+
+QTEST_GUILESS_MAIN(TestT3dTasks)
+#include "tst_t3d_tasks.moc"

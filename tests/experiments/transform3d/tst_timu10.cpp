@@ -1,0 +1,274 @@
+#include "experiments/transform3d/t3d_tasks.h"
+#include "experiments/transform3d/timu10.h"
+#include "shell/numbers.h"
+#include "shell/session.h"
+#include "shell/twips.h"
+#include "testkit.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace t3d;
+
+namespace {
+
+const QColor kWhite(255, 255, 255);
+const QColor kRed(255, 0, 0);
+const QColor kGreen(0, 255, 0);
+const QColor kGrey(224, 224, 224);
+
+QList<QLineEdit*> Grid(timu10* w, const char* name)
+{
+    QList<QLineEdit*> g;
+    for (int k = 0; k < 9; ++k) g << Find<QLineEdit>(w, name, k);
+    return g;
+}
+
+// Types the right answer into every task of the generated sheet.
+void AnswerAll(timu10* w)
+{
+    const double L = NumericValue(w->Label3->text());
+    for (int k = 0; k < 9; ++k) {
+        const bool diag = k % 4 == 0;
+        w->Text1[k]->setText(diag ? QStringLiteral("%1/%2").arg(L).arg(w->Label2[k]->text()) : QString());
+        w->Text3[k]->setText(diag ? QStringLiteral("1") : GeneralText(-NumericValue(w->Label5[k]->text()) + 0.0));
+    }
+    const QString plane = w->Label4->text();
+    const Mat3 refl = plane == "XOY" ? Mat3{1, 0, 0, 0, 1, 0, 0, 0, -1}
+                      : plane == "XOZ" ? Mat3{1, 0, 0, 0, -1, 0, 0, 0, 1}
+                                       : Mat3{-1, 0, 0, 0, 1, 0, 0, 0, 1};
+    const Mat3 turn = ExpectedTask4(w->Label6->text(), w->Label7->text());
+    for (int k = 0; k < 9; ++k) {
+        w->Text2[k]->setText(GeneralText(refl[k]));
+        w->Text4[k]->setText(GeneralText(turn[k]));
+    }
+    const QString kind = w->Label8->text();
+    w->Text5->setText(kind == "原点" ? "0" : kind == "直线" ? "1" : "2");
+    const auto n = PlaneNormal(w->dep_k1, w->dep_k2, w->dep_row);
+    w->Text6->setText(GeneralText(n[0]));
+    w->Text7->setText(GeneralText(n[1]));
+    w->Text8->setText(GeneralText(n[2]));
+    w->Text9->setText("2");
+    for (int k = 0; k < 9; ++k) {
+        w->Text10[k]->setText(k % 4 == 0 ? "1" : "0");
+        w->Text11[k]->setText(w->Label10[k]->text());
+    }
+}
+
+}  // namespace
+
+class TestTimu10 : public QObject {
+    Q_OBJECT
+
+    timu10* open()
+    {
+        auto* w = ShowForm<timu10>();
+        if (!QTest::qWaitForWindowExposed(w)) qWarning("window not exposed");
+        return w;
+    }
+    timu10* generated()
+    {
+        auto* w = open();
+        w->cmdCreate->click();
+        return w;
+    }
+
+private slots:
+    void init()
+    {
+        SetScreenOverride(QSize(1024, 768));
+        LoginName = QStringLiteral("张三");
+        LoginClass = QStringLiteral("数学1班");
+    }
+    void cleanup()
+    {
+        if (IsFormLoaded<timu10>()) LoadForm<timu10>()->close();
+        Settle();
+        SetScreenOverride(QSize());
+    }
+
+    void loaded()
+    {
+        auto* w = open();
+        QCOMPARE(w->objectName(), QStringLiteral("timu10"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("实验十 三维图形变换"));
+        QVERIFY(w->Picture2->isVisible());
+        QVERIFY(!w->Frame1->isVisible());
+        QVERIFY(w->cmdCreate->isEnabled());
+        QVERIFY(!w->cmdTijiao->isEnabled());
+        QVERIFY(!w->cmdShiyanqu->isEnabled());
+        QCOMPARE(w->LblName->text(), QStringLiteral("张三"));
+        QCOMPARE(w->LblClass->text(), QStringLiteral("数学1班"));
+        for (const char* g : {"Text10", "Text11", "Text12", "Text13"})
+            for (QLineEdit* t : Grid(w, g)) {
+                QVERIFY(!t->isEnabled());
+                QCOMPARE(BackColor(t), kGrey);
+            }
+        for (const char* n : {"OLE1", "OLE2", "OLE3", "Text5", "Text9", "Label3", "Label8", "VScroll1"})
+            QVERIFY(w->findChild<QWidget*>(QLatin1String(n)));
+        Shot(w, "t3d-cover");
+    }
+
+    void generate()
+    {
+        auto* w = open();
+        {
+            // Task 1 diag(3, 6, 10) and L = 7, task 2 "XOZ".
+            ScriptedRandom s({0.25, 0.55, 0.95, 0.65, 0.5});
+            w->cmdCreate->click();
+        }
+        QVERIFY(!w->Picture2->isVisible());
+        QVERIFY(w->Frame1->isVisible() && w->VScroll1->isVisible());
+        QVERIFY(!w->cmdCreate->isEnabled());
+        QVERIFY(w->cmdTijiao->isEnabled() && w->cmdShiyanqu->isEnabled());
+        QCOMPARE(w->Label2[0]->text(), QStringLiteral("3"));
+        QCOMPARE(w->Label2[1]->text(), QStringLiteral("0"));
+        QCOMPARE(w->Label2[8]->text(), QStringLiteral("10"));
+        QCOMPARE(w->Label3->text(), QStringLiteral("7"));
+        QCOMPARE(w->Label4->text(), QStringLiteral("XOZ"));
+        for (QLabel* l : w->Label10) QVERIFY(!l->text().isEmpty());
+        for (QLabel* l : w->Label9) QVERIFY(!l->text().isEmpty());
+        QVERIFY(!w->Label8->text().isEmpty());
+        // The factor grids stay closed until a count is typed.
+        for (QLineEdit* t : w->Text10) QVERIFY(!t->isEnabled());
+    }
+
+    void submitAllRight()
+    {
+        auto* w = generated();
+        AnswerAll(w);
+        w->cmdTijiao->click();
+        QCOMPARE(w->lblScore->text(), QStringLiteral("100"));
+        for (const char* g : {"Text1", "Text2", "Text3", "Text4", "Text10", "Text11"})
+            for (QLineEdit* t : Grid(w, g)) QCOMPARE(BackColor(t), kGreen);
+        for (QLineEdit* t : {w->Text5, w->Text6, w->Text7, w->Text8, w->Text9}) QCOMPARE(BackColor(t), kGreen);
+        // Grids beyond the count are neither read nor coloured.
+        for (QLineEdit* t : w->Text12) QCOMPARE(BackColor(t), kGrey);
+        QVERIFY(w->cmdCreate->isEnabled());
+        QVERIFY(!w->cmdTijiao->isEnabled());
+        QVERIFY(w->cmdShiyanqu->isEnabled());
+        Shot(w, "t3d-marked");
+
+        // A second generate: neutral boxes, empty answers, the score kept.
+        w->cmdCreate->click();
+        QCOMPARE(w->lblScore->text(), QStringLiteral("100"));
+        for (QLineEdit* t : w->Text1) {
+            QCOMPARE(BackColor(t), kWhite);
+            QVERIFY(t->text().isEmpty());
+        }
+        // The grids the count opened stay open, with the neutral colour.
+        for (QLineEdit* t : w->Text11) {
+            QVERIFY(t->isEnabled());
+            QCOMPARE(BackColor(t), kWhite);
+        }
+        QVERIFY(w->Text9->text().isEmpty());
+    }
+
+    void submitOneWrongPerTask_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("score");
+        QTest::newRow("task 1") << "Text1" << 4 << 85;
+        QTest::newRow("task 2") << "Text2" << 8 << 85;
+        QTest::newRow("task 3") << "Text3" << 0 << 85;
+        QTest::newRow("task 4") << "Text4" << 1 << 85;
+        QTest::newRow("task 5 kind") << "Text5" << -1 << 90;
+        QTest::newRow("task 5 plane") << "Text7" << -1 << 90;
+        QTest::newRow("task 6") << "Text11" << 2 << 80;
+    }
+    void submitOneWrongPerTask()
+    {
+        QFETCH(QString, box);
+        QFETCH(int, index);
+        QFETCH(int, score);
+        auto* w = generated();
+        AnswerAll(w);
+        QLineEdit* t = Find<QLineEdit>(w, box, index);
+        t->setText(t->text() + "7");
+        w->cmdTijiao->click();
+        QCOMPARE(w->lblScore->text(), QString::number(score));
+        QCOMPARE(BackColor(t), kRed);
+        if (index >= 0)
+            for (QLineEdit* g : Grid(w, qPrintable(box))) QCOMPARE(BackColor(g), kRed);
+    }
+
+    void submitEmpty()
+    {
+        auto* w = generated();
+        w->cmdTijiao->click();
+        QCOMPARE(w->lblScore->text(), QStringLiteral("0"));
+        for (const char* g : {"Text1", "Text2", "Text3", "Text4", "Text10", "Text11", "Text12", "Text13"})
+            for (QLineEdit* t : Grid(w, g)) QCOMPARE(BackColor(t), kRed);
+        for (QLineEdit* t : {w->Text5, w->Text6, w->Text7, w->Text8, w->Text9}) QCOMPARE(BackColor(t), kRed);
+    }
+
+    void countOpensGrids_data()
+    {
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<int>("open");
+        QTest::newRow("1") << "1" << 1;
+        QTest::newRow("3") << "3" << 3;
+        QTest::newRow("4") << "4" << 4;
+        QTest::newRow("2.0") << "2.0" << 2;
+        QTest::newRow("0 leaves them") << "0" << 0;
+        QTest::newRow("letters leave them") << "x" << 0;
+    }
+    void countOpensGrids()
+    {
+        QFETCH(QString, count);
+        QFETCH(int, open);
+        auto* w = generated();
+        w->Text9->setFocus();
+        QTest::keyClicks(w->Text9, count);
+        const char* grids[4] = {"Text10", "Text11", "Text12", "Text13"};
+        for (int g = 0; g < 4; ++g)
+            for (QLineEdit* t : Grid(w, grids[g])) {
+                QCOMPARE(t->isEnabled(), g < open);
+                // Generate gave every box the neutral colour and left the
+                // grids closed; a count outside 1 to 4 changes nothing.
+                QCOMPARE(BackColor(t), g < open || open == 0 ? kWhite : kGrey);
+            }
+    }
+
+    void closingKeepsTexts()
+    {
+        auto* w = generated();
+        w->Text9->setText("4");
+        w->Text13[0]->setText("5");
+        w->Text9->setText("2");
+        QVERIFY(!w->Text13[0]->isEnabled());
+        QCOMPARE(w->Text13[0]->text(), QStringLiteral("5"));
+    }
+
+    void scrolling_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("1024") << QSize(1024, 768);
+        QTest::newRow("1920") << QSize(1920, 1080);
+    }
+    void scrolling()
+    {
+        QFETCH(QSize, screen);
+        SetScreenOverride(screen);
+        auto* w = generated();
+        const double H = HeightTw(w->Picture1), S = ScreenHeightTw();
+        w->VScroll1->setValue(1000);
+        // Within a pixel: the frame stands on whole pixels.
+        QVERIFY(std::abs(w->frameTopTw() - (H - (41415 - S + H + 1000))) < 15);
+        // The page's bottom stands 1000 twips above the screen's bottom.
+        QVERIFY(std::abs(w->frameTopTw() + 41415 - (S - 1000)) < 15);
+        w->VScroll1->setValue(0);
+        QVERIFY(std::abs(w->frameTopTw() - H) < 15);
+        Shot(w, QStringLiteral("t3d-top-%1").arg(screen.width()));
+        for (int v : {250, 500, 700, 850}) {
+            w->VScroll1->setValue(v);
+            Shot(w, QStringLiteral("t3d-page-%1-%2").arg(screen.width()).arg(v));
+        }
+    }
+};
+
+QTEST_MAIN(TestTimu10)
+#include "tst_timu10.moc"
