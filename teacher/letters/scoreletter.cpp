@@ -146,6 +146,7 @@ void ScoreLetter::buildLetter()
     SetCaption(label(0), m_plan.greeting);
     MoveTw(label(0), c.greetingLeftAfterLoad, TopTw(label(0)));
     for (std::size_t k = 0; k < c.topics.size(); ++k) SetCaption(label(c.topics[k].pointsLabel), m_plan.points[k]);
+    centerTableCells();
     SetCaption(label(4), m_plan.totalText);
     // A long total must not run into the words after it.
     if (LeftTw(label(4)) < LeftTw(label(3)) + WidthTw(label(3)) + kGap) followWithGap(label(3), label(4));
@@ -167,6 +168,24 @@ void ScoreLetter::buildLetter()
     followWithGap(label(31), label(32));
     followWithGap(label(32), label(33));
     fitPage();
+}
+
+void ScoreLetter::centerTableCells()
+{
+    // The designed places suit a face whose glyphs fill a 240-twip label; any
+    // other face is a little wider and taller, so each header and point is
+    // centred in its own cell of the table instead, clear of the rules.
+    const Chapter& c = m_chapter;
+    std::vector<double> edges{c.tableLeft};
+    edges.insert(edges.end(), c.separators.begin(), c.separators.end());
+    edges.push_back(c.tableRight);
+    auto center = [](QLabel* l, double x0, double x1, double y0, double y1) {
+        l->move(Tw((x0 + x1) / 2) - l->width() / 2, Tw((y0 + y1) / 2) - l->height() / 2);
+    };
+    for (std::size_t k = 0; k < c.topics.size() && k + 1 < edges.size(); ++k) {
+        center(label(c.topics[k].headerLabel), edges[k], edges[k + 1], c.tableTop, c.tableMiddle);
+        center(label(c.topics[k].pointsLabel), edges[k], edges[k + 1], c.tableMiddle, c.tableBottom);
+    }
 }
 
 void ScoreLetter::placeRows()

@@ -27,6 +27,7 @@ protected:
 private:
     QLabel* place(int index, const QString& text, double left, double top);
     void buildLetter();
+    void centerTableCells();
     void placeRows();
     void followWithGap(QLabel* leader, QLabel* follower);
     void fitPage();
