@@ -1,9 +1,30 @@
 #include "experiments/graphics/frmshiyan77.h"
 
+#include "experiments/graphics/frms77shiyanqu.h"
+#include "experiments/graphics/graphics_page.h"
+#include "shell/numbers.h"
+#include "shell/session.h"
 #include "shell/twips.h"
+#include "shell/ui/forms.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <algorithm>
 
 namespace {
 constexpr double kHeaderHeightTw = 1095;
+constexpr double kDocLeft = 120, kDocWidth = 13215, kDocHeight = 13335;
+constexpr double kOle1Top = 1680, kOle2Top = 15000;
+// The text stands a little in from the document's edges.
+constexpr double kDocMargin = 240;
+
+graphics::ReadingDocument* Document(QWidget* page, const QString& name, const QString& resource, double top)
+{
+    auto* d = new graphics::ReadingDocument(resource, Tw(kDocWidth - 2 * kDocMargin), page);
+    SetControlName(d, name);
+    MoveTw(d, kDocLeft + kDocMargin, top);
+    return d;
+}
 } // namespace
 
 Frmshiyan77::Frmshiyan77(QWidget* parent)
@@ -15,6 +36,20 @@ Frmshiyan77::Frmshiyan77(QWidget* parent)
     Label5_7 = PlaceLabel(Picture1, QStringLiteral("Label5"), 7, QStringLiteral("班级"), 720, 300, 855);
     LblName = PlaceLoginLabel(Picture1, QStringLiteral("LblName"), 4680, 310, 1935);
     LblClass = PlaceLoginLabel(Picture1, QStringLiteral("LblClass"), 1680, 310, 1935);
+    Command1 = PlaceButton(Picture1, QStringLiteral("Command1"), -1, QStringLiteral("生成实验"), 8280, 180, 1575, 615);
+    Command3 = PlaceButton(Picture1, QStringLiteral("Command3"), -1, QStringLiteral("实验区"), 9840, 180, 1575, 615);
+    connect(Command1, &QPushButton::clicked, this, &Frmshiyan77::Command1_Click);
+    connect(Command3, &QPushButton::clicked, this, &Frmshiyan77::Command3_Click);
+
+    QFont title = PageFont();
+    title.setPointSizeF(26.25);
+    title.setBold(true);
+    Label19 = PlaceLabel(Frame1, QStringLiteral("Label19"), -1, QStringLiteral("实验七   矩阵在计算机图形学中的应用"), 0, 360);
+    Label19->setFont(title);
+    Label19->adjustSize();
+    SetForeColor(Label19, QColor(0, 0, 255));
+    OLE1 = Document(Frame1, QStringLiteral("OLE1"), QStringLiteral(":/content/graphics/ole1.html"), kOle1Top);
+    OLE2 = Document(Frame1, QStringLiteral("OLE2"), QStringLiteral(":/content/graphics/ole2.html"), kOle2Top);
     Form_Load();
 }
 
@@ -29,10 +64,36 @@ void Frmshiyan77::Form_Load()
     SetGeometryTw(Frame1, 20, below, W, 3 * H);
     const double barW = PxToTw(VScroll1->sizeHint().width());
     SetGeometryTw(VScroll1, W - barW - 140, below, barW, H - HeightTw(Picture1) - 1130);
+    // The designed value is in place before the page is laid out: setting it
+    // is not a scroll.
+    VScroll1->blockSignals(true);
     VScroll1->setup(0, 20000, 100, 300, 200);
-    SetGeometryTw(Picture2, LeftTw(Picture1), below - 80, ScreenWidthTw(), ScreenHeightTw() - HeightTw(Picture1));
+    VScroll1->blockSignals(false);
+    // The cover reaches at least to the window's bottom, so no strip of the
+    // page shows below it.
+    const double coverTop = below - 80;
+    SetGeometryTw(Picture2, LeftTw(Picture1), coverTop, ScreenWidthTw(),
+                  std::max(ScreenHeightTw() - HeightTw(Picture1), H - coverTop));
+    MoveTw(Label19, kDocLeft + (kDocWidth - WidthTw(Label19)) / 2, 360);
+    Command1->setEnabled(true);
+    Command3->setEnabled(false);
+    for (QPushButton* b : {Command1, Command3}) SetBackColor(b, HeaderButtonColor());
     Frame1->lower();
-    Picture1->raise();
     VScroll1->raise();
+    Picture2->raise();
+    Picture1->raise();
     ShowLogin(LblName, LblClass);
 }
+
+void Frmshiyan77::Command1_Click()
+{
+    Reseed();
+    StampStartTime();
+    Command1->setEnabled(false);
+    Command3->setEnabled(true);
+    Picture2->hide();
+}
+
+void Frmshiyan77::Command3_Click() { ShowForm<Frms77shiyanqu>(); }
+
+void Frmshiyan77::onScroll(int value) { setFrameTopTw(820 - value); }

@@ -1,0 +1,226 @@
+#include "experiments/graphics/frms77shiyanqu.h"
+
+#include "shell/numbers.h"
+#include "shell/twips.h"
+#include "shell/ui/artwork.h"
+#include "shell/ui/forms.h"
+#include "shell/ui/formula.h"
+#include "shell/ui/picturebox.h"
+#include "shell/ui/sheetkit.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace graphics;
+
+namespace {
+
+const QColor kWindow(192, 192, 255);
+const QColor kBoxGrey(224, 224, 224);
+const QColor kWhite(255, 255, 255);
+const QColor kClosed(190, 190, 190);
+const QColor kBlue(0, 0, 255);
+
+constexpr double kBoxW = 735;
+constexpr double kBoxH = 375;
+const double kRowTops[3] = {840, 1320, 1800};
+const double kMatrixLefts[3] = {3480, 4320, 5160};
+const double kMatrixTops[3] = {2480, 2960, 3440};
+
+QFont Bold(double pt)
+{
+    QFont f = PageFont();
+    f.setPointSizeF(pt);
+    f.setBold(true);
+    return f;
+}
+
+QString BracketMarkup(const QString& name, bool opening, int rows)
+{
+    QStringList cells;
+    for (int i = 0; i < rows; ++i) cells << QStringLiteral("0");
+    const QString room = QStringLiteral("\\phantom{\\mat{%1}}").arg(cells.join(QStringLiteral(" \\\\ ")));
+    if (!opening) return QStringLiteral("\\left. %1 \\right)").arg(room);
+    return QStringLiteral("%1 = \\left( %2 \\right.").arg(name, room);
+}
+
+} // namespace
+
+Frms77shiyanqu::Frms77shiyanqu(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Frms77shiyanqu"));
+    setWindowTitle(QStringLiteral("矩阵在计算机图形学中的应用实验区"));
+    setWindowIcon(WindowIcon());
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kWindow);
+    setPalette(pal);
+    setFont(Bold(12));
+
+    Label1 = PlaceLabel(this, QStringLiteral("Label1"), -1, QStringLiteral("请先输入字母或图形的顶点数："), 480, 240);
+    Label2 = PlaceLabel(this, QStringLiteral("Label2"), -1, QStringLiteral("，然后输入字母或图形顶点的齐次坐标矩阵："),
+                        4920, 240);
+    Label3 = PlaceLabel(this, QStringLiteral("Label3"), -1, QStringLiteral("变换矩阵"), 1440, 3000);
+
+    auto box = [&](int i, double left, double top) {
+        QLineEdit* t = PlaceTextBox(this, QStringLiteral("Text1"), i, left, top, kBoxW, kBoxH);
+        t->setFont(Bold(12));
+        t->setAlignment(Qt::AlignCenter);
+        SetBackColor(t, kBoxGrey);
+        // A closed box still shows its number legibly.
+        QPalette tp = t->palette();
+        tp.setColor(QPalette::Disabled, QPalette::Text, QColor(90, 90, 110));
+        t->setPalette(tp);
+        // The design text, so that clearing the boxes at load is a change.
+        t->setText(QStringLiteral("Text1"));
+        Text1[i] = t;
+    };
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < kColumns; ++c) box(kColumns * r + c, 1320 + 840 * c, kRowTops[r]);
+    box(36, 4080, 200);
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) box(37 + 3 * i + j, kMatrixLefts[j], kMatrixTops[i]);
+    for (int i = 0; i < 46; ++i)
+        connect(Text1[i], &QLineEdit::textChanged, this, [this, i] { Text1_Change(i); });
+
+    // Brackets around the two grids, close to their boxes.
+    placeBrackets(QStringLiteral("D"), 1320, 1320 + 840 * 11 + kBoxW, kRowTops[0], kRowTops[2] + kBoxH);
+    placeBrackets(QStringLiteral("T"), kMatrixLefts[0], kMatrixLefts[2] + kBoxW, kMatrixTops[0],
+                  kMatrixTops[2] + kBoxH);
+
+    auto button = [&](const QString& name, const QString& text, double top) {
+        QPushButton* b = PlaceButton(this, name, -1, text, 7200, top, 1695, 495);
+        b->setFont(Bold(14.25));
+        SetBackColor(b, kWindow);
+        return b;
+    };
+    Command1 = button(QStringLiteral("Command1"), QStringLiteral("绘  图"), 2400);
+    Command2 = button(QStringLiteral("Command2"), QStringLiteral("变  换"), 2880);
+    Command3 = button(QStringLiteral("Command3"), QStringLiteral("还  原"), 3360);
+    connect(Command1, &QPushButton::clicked, this, &Frms77shiyanqu::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Frms77shiyanqu::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &Frms77shiyanqu::Command3_Click);
+
+    Picture1 = PlacePicture(this, QStringLiteral("Picture1"), -1, 1320, 3960, 9500, 6000);
+    Picture1->setBackColor(kBoxGrey);
+
+    // Form load.
+    SetWindowRectTw(this, 40, 40, ScreenWidthTw() - 200, ScreenHeightTw() - 200);
+    for (QLineEdit* t : Text1) t->setText(QString());
+    setN();
+    Picture1->setScale(-200, 4800, 9300, -200);
+}
+
+void Frms77shiyanqu::placeBrackets(const QString& name, double leftTw, double rightTw, double topTw,
+                                   double bottomTw)
+{
+    const QFont font = Bold(12);
+    const double needPx = Tw(bottomTw - topTw) + 6;
+    int rows = 2;
+    while (rows < 10 && FormulaSize(BracketMarkup(name, true, rows), font).height() < needPx) ++rows;
+    // The blank column that gives a bracket its height would stand between
+    // the bracket and the boxes; the brackets reach over it.
+    const double blank = FormulaSize(QStringLiteral("\\mat{0}"), font).width();
+    const int middle = Tw((topTw + bottomTw) / 2);
+    const int gap = Tw(40);
+    for (bool opening : {true, false}) {
+        auto* f = new FormulaView(QString(), this);
+        f->setFont(font);
+        f->setFormula(BracketMarkup(name, opening, rows));
+        f->adjustSize();
+        f->setAttribute(Qt::WA_TransparentForMouseEvents);
+        const int x = opening ? Tw(leftTw) - gap - f->width() + int(blank) : Tw(rightTw) + gap - int(blank);
+        f->move(x, middle - f->height() / 2);
+        f->lower();
+        Brackets << f;
+    }
+}
+
+void Frms77shiyanqu::setN()
+{
+    // Each box written re-reads the matrix from the boxes, so the letter is
+    // written from its own copy.
+    const VertexMatrix letter = LetterN();
+    m_v = letter;
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < kColumns; ++c) Text1[kColumns * r + c]->setText(GeneralText(letter[r][c]));
+    Text1[36]->setText(QStringLiteral("8"));
+    for (int i = 37; i <= 45; ++i) Text1[i]->setText(QStringLiteral("0"));
+    for (int i : {37, 41, 45}) Text1[i]->setText(QStringLiteral("1"));
+    for (int i = 0; i < 36; ++i) Text1[i]->setEnabled(false);
+}
+
+void Frms77shiyanqu::readVertices()
+{
+    QStringList boxes;
+    for (int i = 0; i < 36; ++i) boxes << Text1[i]->text();
+    m_v = ReadVertices(boxes);
+}
+
+void Frms77shiyanqu::Text1_Change(int index)
+{
+    if (index < 36) {
+        // Every keystroke in a coordinate box replaces the matrix, transformed
+        // or not, by the typed values.
+        readVertices();
+        return;
+    }
+    if (index != 36) return;  // the transform is read when it is applied
+    // The clearing at load and the "8" of the letter N are not edits.
+    if (++m_edits <= 2) return;
+    const int firstClosed = FirstClosedColumn(Text1[36]->text());
+    for (int i = 0; i < 36; ++i) {
+        Text1[i]->setText(QString());
+        Text1[i]->setEnabled(true);
+        SetBackColor(Text1[i], kWhite);
+    }
+    Picture1->cls();
+    for (int i = 37; i <= 45; ++i) Text1[i]->setText(QStringLiteral("0"));
+    for (int i : {37, 41, 45}) Text1[i]->setText(QStringLiteral("1"));
+    for (int c = firstClosed; c < kColumns; ++c)
+        for (int r = 0; r < 3; ++r) {
+            QLineEdit* t = Text1[kColumns * r + c];
+            t->setEnabled(false);
+            SetBackColor(t, kClosed);
+        }
+}
+
+void Frms77shiyanqu::drawPolygon()
+{
+    // A count that is not one of 1..12 has no polygon to draw.
+    const std::optional<int> n = DrawCount(Text1[36]->text());
+    if (!n) return;
+    const QList<QPointF> pts = Outline(m_v, *n);
+    // A line from a vertex to itself paints nothing by itself: it is a point.
+    if (*n == 1) {
+        Picture1->pset(pts[0].x(), pts[0].y(), kBlue);
+        return;
+    }
+    for (qsizetype i = 0; i + 1 < pts.size(); ++i)
+        Picture1->line(pts[i].x(), pts[i].y(), pts[i + 1].x(), pts[i + 1].y(), kBlue);
+}
+
+void Frms77shiyanqu::Command1_Click()
+{
+    Picture1->setDrawWidth(2);
+    drawPolygon();
+}
+
+void Frms77shiyanqu::Command2_Click()
+{
+    QStringList boxes;
+    for (int i = 37; i <= 45; ++i) boxes << Text1[i]->text();
+    m_t = ReadTransform(boxes);
+    m_v = Apply(m_t, m_v);
+}
+
+void Frms77shiyanqu::Command3_Click()
+{
+    Picture1->cls();
+    readVertices();
+    const VertexMatrix typed = m_v;
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < kColumns; ++c) Text1[kColumns * r + c]->setText(GeneralText(typed[r][c]));
+    drawPolygon();
+}

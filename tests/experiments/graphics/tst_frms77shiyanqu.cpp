@@ -1,0 +1,218 @@
+#include "experiments/graphics/frms77shiyanqu.h"
+#include "shell/twips.h"
+#include "shell/ui/picturebox.h"
+#include "shell/ui/sheetkit.h"
+#include "testkit.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace graphics;
+
+namespace {
+const QColor kBlue(0, 0, 255);
+const QColor kWhite(255, 255, 255);
+const QColor kClosed(190, 190, 190);
+const QColor kGrey(224, 224, 224);
+
+// Is there a blue pixel within 2 pixels of the figure point (x, y)?
+bool BlueNear(PictureBox* pb, double x, double y)
+{
+    const QPointF at = pb->toPixels(200 * x, 200 * y);
+    const QImage& img = pb->image();
+    for (int dx = -2; dx <= 2; ++dx)
+        for (int dy = -2; dy <= 2; ++dy) {
+            const int px = int(at.x()) + dx, py = int(at.y()) + dy;
+            if (px < 0 || py < 0 || px >= img.width() || py >= img.height()) continue;
+            const QColor c = img.pixelColor(px, py);
+            if (c.blue() > 200 && c.red() < 120 && c.green() < 120) return true;
+        }
+    return false;
+}
+
+int BluePixels(PictureBox* pb)
+{
+    int n = 0;
+    const QImage& img = pb->image();
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            if (c.blue() > 200 && c.red() < 120 && c.green() < 120) ++n;
+        }
+    return n;
+}
+} // namespace
+
+class TestFrms77shiyanqu : public QObject {
+    Q_OBJECT
+
+    Frms77shiyanqu* open()
+    {
+        auto* w = ShowForm<Frms77shiyanqu>();
+        if (!QTest::qWaitForWindowExposed(w)) qWarning("window not exposed");
+        return w;
+    }
+    void setMatrix(Frms77shiyanqu* w, const QStringList& t)
+    {
+        for (int i = 0; i < 9; ++i) w->Text1[37 + i]->setText(t[i]);
+    }
+
+private slots:
+    void init() { SetScreenOverride(QSize(1024, 768)); }
+    void cleanup()
+    {
+        if (IsFormLoaded<Frms77shiyanqu>()) LoadForm<Frms77shiyanqu>()->close();
+        Settle();
+        SetScreenOverride(QSize());
+    }
+
+    void loadsTheLetterN()
+    {
+        auto* w = open();
+        QCOMPARE(w->objectName(), QStringLiteral("Frms77shiyanqu"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("矩阵在计算机图形学中的应用实验区"));
+        const QStringList row0{"0", "0.5", "0.5", "6", "6", "5.5", "5.5", "0", "0", "0", "0", "0"};
+        const QStringList row1{"0", "0", "6.42", "0", "8", "8", "1.58", "8", "0", "0", "0", "0"};
+        for (int c = 0; c < 12; ++c) {
+            QCOMPARE(Find<QLineEdit>(w, "Text1", c)->text(), row0[c]);
+            QCOMPARE(Find<QLineEdit>(w, "Text1", 12 + c)->text(), row1[c]);
+            QCOMPARE(Find<QLineEdit>(w, "Text1", 24 + c)->text(), QStringLiteral("1"));
+        }
+        for (int i = 0; i < 36; ++i) QVERIFY(!w->Text1[i]->isEnabled());
+        QCOMPARE(w->Text1[36]->text(), QStringLiteral("8"));
+        QVERIFY(w->Text1[36]->isEnabled());
+        for (int i = 0; i < 9; ++i)
+            QCOMPARE(w->Text1[37 + i]->text(), (i % 4 == 0) ? QStringLiteral("1") : QStringLiteral("0"));
+        QCOMPARE(w->editCount(), 2);
+        QCOMPARE(BluePixels(w->Picture1), 0);
+        QVERIFY(w->vertices() == LetterN());
+        Shot(w, "graphics-lab-1024");
+    }
+
+    void drawShowsTheN()
+    {
+        auto* w = open();
+        w->Command1->click();
+        QCOMPARE(w->Picture1->drawWidth(), 2);
+        for (auto [x, y] : {std::pair{0.0, 4.0}, {0.25, 0.0}, {3.0, 3.5}, {6.0, 4.0}, {5.75, 8.0}, {0.0, 8.0}})
+            QVERIFY2(BlueNear(w->Picture1, x, y), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+        // Nothing is drawn where the N has no line.
+        QVERIFY(!BlueNear(w->Picture1, 3.0, 7.5));
+        Shot(w, "graphics-lab-drawn");
+    }
+
+    void shearAddsTheItalicN()
+    {
+        auto* w = open();
+        w->Command1->click();
+        setMatrix(w, {"1", "0.5", "0", "0", "1", "0", "0", "0", "1"});
+        w->Command2->click();
+        // Transform changes no box and draws nothing.
+        QCOMPARE(w->Text1[4]->text(), QStringLiteral("6"));
+        QVERIFY(!BlueNear(w->Picture1, 10.0, 8.0));
+        QCOMPARE(w->vertices()[0][4], 10.0);
+        w->Command1->click();
+        QVERIFY(BlueNear(w->Picture1, 10.0, 8.0));
+        QVERIFY(BlueNear(w->Picture1, 0.0, 4.0));  // the upright N stays
+        // A second transform multiplies again.
+        w->Command2->click();
+        QCOMPARE(w->vertices()[0][4], 14.0);
+        // Restore: the typed N alone.
+        w->Command3->click();
+        QVERIFY(w->vertices() == LetterN());
+        QVERIFY(!BlueNear(w->Picture1, 10.0, 8.0));
+        QVERIFY(BlueNear(w->Picture1, 6.0, 4.0));
+    }
+
+    void countEdit_data()
+    {
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<int>("open");
+        QTest::newRow("5") << "5" << 5;
+        QTest::newRow("12") << "12" << 12;
+        QTest::newRow("1") << "1" << 1;
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("20") << "20" << 12;
+        QTest::newRow("-4") << "-4" << 0;
+    }
+    void countEdit()
+    {
+        QFETCH(QString, count);
+        QFETCH(int, open);
+        auto* w = this->open();
+        w->Command1->click();
+        setMatrix(w, {"2", "0", "0", "0", "2", "0", "0", "0", "2"});
+        w->Text1[36]->setText(count);
+        QCOMPARE(BluePixels(w->Picture1), 0);
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 12; ++c) {
+                QLineEdit* t = w->Text1[12 * r + c];
+                QVERIFY(t->text().isEmpty());
+                QCOMPARE(t->isEnabled(), c < open);
+                QCOMPARE(BackColor(t), c < open ? kWhite : kClosed);
+            }
+        for (int i = 0; i < 9; ++i)
+            QCOMPARE(w->Text1[37 + i]->text(), (i % 4 == 0) ? QStringLiteral("1") : QStringLiteral("0"));
+        // The row of ones is cleared too.
+        for (int c = 0; c < 12; ++c) QCOMPARE(w->vertices()[2][c], 0.0);
+        // A count that is no polygon draws nothing, and nothing breaks.
+        w->Command1->click();
+        w->Command3->click();
+        if (open == 0 || count == QLatin1String("20")) QCOMPARE(BluePixels(w->Picture1), 0);
+    }
+
+    void typedPolygonAndShift()
+    {
+        auto* w = open();
+        w->Text1[36]->setText(QStringLiteral("3"));
+        // A triangle (1,1), (4,1), (1,5); its third vertex typed as a direction.
+        const QStringList xs{"1", "4", "1"}, ys{"1", "1", "5"}, ws{"1", "1", "0"};
+        for (int c = 0; c < 3; ++c) {
+            w->Text1[c]->setText(xs[c]);
+            w->Text1[12 + c]->setText(ys[c]);
+            w->Text1[24 + c]->setText(ws[c]);
+        }
+        setMatrix(w, {"1", "0", "2", "0", "1", "0", "0", "0", "1"});
+        w->Command2->click();
+        QCOMPARE(w->vertices()[0][0], 3.0);
+        QCOMPARE(w->vertices()[0][1], 6.0);
+        QCOMPARE(w->vertices()[0][2], 1.0);  // third coordinate 0: not moved
+        // Editing any coordinate replaces the transformed matrix by the typed one.
+        w->Text1[13]->setText(QStringLiteral("1.0"));
+        QCOMPARE(w->vertices()[0][0], 1.0);
+        // Restore writes the numbers back in their general form.
+        w->Text1[1]->setText(QStringLiteral("4.50"));
+        w->Text1[2]->setText(QStringLiteral("abc"));
+        w->Command3->click();
+        QCOMPARE(w->Text1[1]->text(), QStringLiteral("4.5"));
+        QCOMPARE(w->Text1[2]->text(), QStringLiteral("0"));
+        QCOMPARE(w->Text1[13]->text(), QStringLiteral("1"));
+        QVERIFY(BlueNear(w->Picture1, 2.5, 1.0));
+        // Restore does not set the line width.
+        QCOMPARE(w->Picture1->drawWidth(), 1);
+    }
+
+    void singleVertexIsAPoint()
+    {
+        auto* w = open();
+        w->Text1[36]->setText(QStringLiteral("1"));
+        w->Text1[0]->setText(QStringLiteral("10"));
+        w->Text1[12]->setText(QStringLiteral("10"));
+        w->Command1->click();
+        QVERIFY(BlueNear(w->Picture1, 10, 10));
+        QVERIFY(BluePixels(w->Picture1) < 30);
+    }
+
+    void largeScreen()
+    {
+        SetScreenOverride(QSize(1920, 1080));
+        auto* w = open();
+        w->Command1->click();
+        QVERIFY(w->Picture1->geometry().bottom() < w->height());
+        Shot(w, "graphics-lab-1920");
+    }
+};
+
+QTEST_MAIN(TestFrms77shiyanqu)
+#include "tst_frms77shiyanqu.moc"

@@ -1,0 +1,129 @@
+#include "experiments/graphics/graphics_lab.h"
+
+#include <QTest>
+
+using namespace graphics;
+
+class TestGraphicsLab : public QObject {
+    Q_OBJECT
+
+private slots:
+    void letterN()
+    {
+        const VertexMatrix v = LetterN();
+        const double xs[8] = {0, 0.5, 0.5, 6, 6, 5.5, 5.5, 0};
+        const double ys[8] = {0, 0, 6.42, 0, 8, 8, 1.58, 8};
+        for (int c = 0; c < kColumns; ++c) {
+            QCOMPARE(v[0][c], c < 8 ? xs[c] : 0.0);
+            QCOMPARE(v[1][c], c < 8 ? ys[c] : 0.0);
+            QCOMPARE(v[2][c], 1.0);
+        }
+    }
+
+    void readVertices()
+    {
+        QStringList boxes;
+        for (int i = 0; i < 36; ++i) boxes << QString();
+        boxes[0] = QStringLiteral("1.5");
+        boxes[12 + 11] = QStringLiteral("-2abc");
+        boxes[24 + 3] = QStringLiteral("xyz");
+        boxes[5] = QStringLiteral("1e999");  // too large for a double
+        const VertexMatrix v = ReadVertices(boxes);
+        QCOMPARE(v[0][0], 1.5);
+        QCOMPARE(v[1][11], -2.0);
+        QCOMPARE(v[2][3], 0.0);
+        QCOMPARE(v[0][5], 0.0);
+        QCOMPARE(v[2][0], 0.0);
+    }
+
+    void apply_data()
+    {
+        QTest::addColumn<QStringList>("t");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::addColumn<double>("w");
+        QTest::addColumn<double>("wantX");
+        QTest::addColumn<double>("wantY");
+        QTest::addColumn<double>("wantW");
+        const QStringList identity{"1", "0", "0", "0", "1", "0", "0", "0", "1"};
+        const QStringList shear{"1", "0.5", "0", "0", "1", "0", "0", "0", "1"};
+        const QStringList shift{"1", "0", "2", "0", "1", "0", "0", "0", "1"};
+        QTest::newRow("identity") << identity << 0.5 << 6.42 << 1.0 << 0.5 << 6.42 << 1.0;
+        QTest::newRow("shear") << shear << 6.0 << 8.0 << 1.0 << 10.0 << 8.0 << 1.0;
+        QTest::newRow("shift moves a point") << shift << 3.0 << 4.0 << 1.0 << 5.0 << 4.0 << 1.0;
+        QTest::newRow("shift keeps a direction") << shift << 3.0 << 4.0 << 0.0 << 3.0 << 4.0 << 0.0;
+        QTest::newRow("third row") << QStringList{"0", "0", "0", "0", "0", "0", "1", "2", "3"} << 1.0 << 2.0 << 3.0
+                                   << 0.0 << 0.0 << 14.0;
+    }
+    void apply()
+    {
+        QFETCH(QStringList, t);
+        QFETCH(double, x);
+        QFETCH(double, y);
+        QFETCH(double, w);
+        QFETCH(double, wantX);
+        QFETCH(double, wantY);
+        QFETCH(double, wantW);
+        VertexMatrix v{};
+        for (int c = 0; c < kColumns; ++c) {
+            v[0][c] = x;
+            v[1][c] = y;
+            v[2][c] = w;
+        }
+        const VertexMatrix p = Apply(ReadTransform(t), v);
+        // Every column is transformed, whatever the vertex count.
+        for (int c = 0; c < kColumns; ++c) {
+            QCOMPARE(p[0][c], wantX);
+            QCOMPARE(p[1][c], wantY);
+            QCOMPARE(p[2][c], wantW);
+        }
+    }
+
+    void counts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("draw");  // 0: nothing drawn
+        QTest::addColumn<int>("closed");
+        QTest::newRow("8") << "8" << 8 << 8;
+        QTest::newRow("1") << "1" << 1 << 1;
+        QTest::newRow("12") << "12" << 12 << 12;
+        QTest::newRow("empty") << "" << 0 << 0;
+        QTest::newRow("0") << "0" << 0 << 0;
+        QTest::newRow("negative") << "-3" << 0 << 0;
+        QTest::newRow("13") << "13" << 0 << 12;
+        QTest::newRow("huge") << "1e300" << 0 << 12;
+        QTest::newRow("too large for a double") << "1e999" << 0 << 0;
+        QTest::newRow("2.5 halves to even") << "2.5" << 2 << 2;
+        QTest::newRow("3.5 halves to even") << "3.5" << 4 << 4;
+        QTest::newRow("0.4") << "0.4" << 0 << 0;
+        QTest::newRow("12.4") << "12.4" << 12 << 12;
+        QTest::newRow("text") << "abc" << 0 << 0;
+    }
+    void counts()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, draw);
+        QFETCH(int, closed);
+        const std::optional<int> n = DrawCount(text);
+        QCOMPARE(n.value_or(0), draw);
+        QCOMPARE(FirstClosedColumn(text), closed);
+    }
+
+    void outline()
+    {
+        const VertexMatrix v = LetterN();
+        const QList<QPointF> pts = Outline(v, 8);
+        QCOMPARE(pts.size(), 9);
+        QCOMPARE(pts[2], QPointF(100, 1284));
+        QCOMPARE(pts[7], QPointF(0, 1600));
+        QCOMPARE(pts[8], QPointF(0, 0));  // closing line back to vertex 0
+        const QList<QPointF> one = Outline(v, 1);
+        QCOMPARE(one.size(), 2);
+        QCOMPARE(one[0], one[1]);
+        QVERIFY(Outline(v, 0).isEmpty());
+        QVERIFY(Outline(v, 13).isEmpty());
+    }
+};
+
+QTEST_APPLESS_MAIN(TestGraphicsLab)
+#include "tst_graphics_lab.moc"
