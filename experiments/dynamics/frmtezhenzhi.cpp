@@ -186,10 +186,7 @@ void Frmtezhenzhi::buildPage()
     }
 
     buildReading();
-    buildMatrixTask(1, 0, 0);
-    buildMatrixTask(2, 0, 0);
-    buildMatrixTask(3, 0, 0);
-    buildMatrixTask(4, 0, 0);
+    for (int task = 1; task <= 4; ++task) buildMatrixTask(task);
     buildTasks56();
 }
 
@@ -226,7 +223,7 @@ void Frmtezhenzhi::buildReading()
     MoveTw(doc, 1080, 3060);
 }
 
-void Frmtezhenzhi::buildMatrixTask(int task, double, double)
+void Frmtezhenzhi::buildMatrixTask(int task)
 {
     QWidget* page = Frame1;
     const MatrixTaskPlaces& p = kPlaces[task - 1];
@@ -266,11 +263,12 @@ void Frmtezhenzhi::buildMatrixTask(int task, double, double)
         SetGeometryTw(Label1[4 * (task - 1) + k], k % 2 ? 2520 : 1680, p.rowTop[k / 2], 855, 255);
     before(bracket(true, 1680, mTop, mBottom - mTop), QStringLiteral("%1.\\; A =").arg(task), mTop, mBottom - mTop);
     bracket(false, 3375, mTop, mBottom - mTop);
-    place(Text1[b], p.eig[0][0], p.eig[0][1], 1035);
+    const double eigWidth = task == 1 ? 1035 : 1095;
+    place(Text1[b], p.eig[0][0], p.eig[0][1], eigWidth);
     place(Text1[b + 1], p.eig[1][0], p.eig[1][1]);
     formula(QStringLiteral("\\text{的特征值}\\; \\lambda_{1}, \\lambda_{2} ="), p.eig[0][0] - 40, true, p.eig[0][1],
             kLine, 0);
-    say(QStringLiteral("，"), p.eig[0][0] + 1035, false, p.eig[0][1]);
+    say(QStringLiteral("，"), p.eig[0][0] + eigWidth, false, p.eig[0][1]);
 
     // v1 = ( ), v2 = ( ) and x(k) = c1( )^k v1 + c2( )^k v2.
     const double vTop = p.vTop[0], vH = p.vTop[1] + kLine - p.vTop[0];

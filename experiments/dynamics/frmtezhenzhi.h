@@ -57,7 +57,7 @@ private:
     void buildHeader();
     void buildPage();
     void buildReading();
-    void buildMatrixTask(int task, double top, double rowGap);
+    void buildMatrixTask(int task);
     void buildTasks56();
     int16_t diagonalScore(int task);
     dyn::Mat2 labelMatrix(int first) const;

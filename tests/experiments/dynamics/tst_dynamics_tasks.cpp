@@ -158,8 +158,6 @@ private slots:
         QTest::addColumn<QStringList>("boxes");
         QTest::addColumn<int>("points");
         QTest::addColumn<QString>("passed");  // box offsets that turn green, as digits/letters 0..a
-        const Mat2 unused{};
-        Q_UNUSED(unused);
         QTest::newRow("attractor full") << 0.3 << 0.8 << 1
                                         << Boxes({"0.3", "0.8", "1", "0", "0", "1", "0.3", "0.8", "1", "y=0", "0"}) << 10
                                         << "0123456789a";
