@@ -20,6 +20,8 @@ const double kGap = 40;     // twips between a label and the one that follows it
 const double kPitch = 480;  // twips between the rating rows
 const double kMargin = 360; // twips of paper kept right of and below the text
 
+double Right(const QWidget* w) { return LeftTw(w) + WidthTw(w); }
+
 // Labels that receive lists and ratings.
 bool IsBlue(int i) { return i == 20 || i == 23 || i == 26 || i == 29 || i == 31 || i == 33; }
 }  // namespace
@@ -197,6 +199,13 @@ void ScoreLetter::placeRows()
         SetCaption(list, m_plan.lists[r - 1]);
         if (!list->text().isEmpty()) {
             followWithGap(list, tail);
+            // A long list leaves no room for its tail on a narrow screen: the
+            // tail then starts the next line under the list, and the rows
+            // below make room for it.
+            if (Right(tail) > paperRight()) {
+                MoveTw(tail, LeftTw(list), TopTw(list) + kPitch);
+                for (int i = 19 + 3 * r; i <= 33; ++i) MoveTw(label(i), LeftTw(label(i)), TopTw(label(i)) + kPitch);
+            }
             continue;
         }
         lead->hide();
@@ -204,6 +213,13 @@ void ScoreLetter::placeRows()
         tail->hide();
         for (int i = 19 + 3 * r; i <= 33; ++i) MoveTw(label(i), LeftTw(label(i)), TopTw(label(i)) - kPitch);
     }
+}
+
+double ScoreLetter::paperRight() const
+{
+    // Chapter 2's window may grow to the screen's width to hold a long row.
+    const double width = m_chapter.fillsScreen ? PxToTw(this->width()) : ScreenWidthTw();
+    return width - kMargin;
 }
 
 void ScoreLetter::fitPage()

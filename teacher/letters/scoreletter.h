@@ -30,6 +30,7 @@ private:
     void centerTableCells();
     void placeRows();
     void followWithGap(QLabel* leader, QLabel* follower);
+    double paperRight() const;
     void fitPage();
 
     const Letters::Chapter& m_chapter;

@@ -313,6 +313,8 @@ private slots:
         for (QLabel* l : shown) QVERIFY(w->page()->rect().contains(l->geometry()));
         const int reach = area->viewport()->width() + area->horizontalScrollBar()->maximum();
         QVERIFY(reach >= w->page()->width());
+        // At these sizes the letter fits its window: nothing to scroll to.
+        QCOMPARE(area->horizontalScrollBar()->maximum(), 0);
         QVERIFY(w->width() <= screen.width());
         Shot(w, QString(QTest::currentDataTag()).replace(' ', '-'));
     }
