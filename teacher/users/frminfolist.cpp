@@ -1,0 +1,214 @@
+#include "teacher/users/frminfolist.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "shell/db.h"
+#include "shell/numbers.h"
+#include "shell/session.h"
+#include "shell/settings.h"
+#include "shell/twips.h"
+#include "shell/ui/forms.h"
+#include "shell/ui/msgbox.h"
+#include "shell/ui/sheetkit.h"
+#include "teacher/users/export.h"
+#include "teacher/users/flexgrid.h"
+#include "teacher/users/user_admin.h"
+
+namespace {
+
+constexpr int kCentre = 4;
+constexpr int kCols = 7;
+constexpr int kAdminCol = 6;
+
+const QString kTitleTip = QStringLiteral("提示");
+const QString kRefusal = QStringLiteral("只有超级管理员才能修改其他管理员信息！");
+
+QString FieldText(const char* name)
+{
+    const QVariant v = Rs().value(QLatin1String(name));
+    return v.isValid() && !v.isNull() ? TrimBlanks(v.toString()) : QString();
+}
+
+} // namespace
+
+FrmInfoList::FrmInfoList(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FrmInfoList"));
+    setWindowTitle(QStringLiteral("学生信息报表"));
+    // The designed 9-point face: "是否管理员：" just fits before its box.
+    QFont f = HeaderFont();
+    f.setPointSizeF(9);
+    setFont(f);
+    setFixedSize(Tw(11160), Tw(8985));
+
+    GrdTBL = new FlexGrid(this);
+    SetControlName(GrdTBL, QStringLiteral("GrdTBL"));
+    SetGeometryTw(GrdTBL, 120, 120, 11160 - 120, 7095);
+
+    struct Box {
+        QLineEdit** box;
+        const char* name;
+        const char* label;
+        double labelLeft, labelTop, left, top, width, height;
+    };
+    const Box boxes[] = {
+        {&TxtID, "TxtID", "学号：", 120, 7440, 720, 7320, 2295, 390},
+        {&TxtName, "TxtName", "姓名：", 3480, 7440, 4080, 7320, 2295, 375},
+        {&TxtPWD, "TxtPWD", "密码：", 6840, 7440, 7440, 7320, 2295, 375},
+        {&TxtDepartment, "TxtDepartment", "系别：", 120, 7920, 720, 7800, 2295, 375},
+        {&TxtClass, "TxtClass", "班级：", 3480, 7920, 4080, 7800, 2295, 375},
+        {&TxtIf, "TxtIf", "是否管理员：", 6840, 7920, 7920, 7800, 1815, 375},
+    };
+    int labelIndex = 0;
+    for (const Box& b : boxes) {
+        QLabel* l = PlaceLabel(this, QStringLiteral("Label1"), labelIndex++, QString::fromUtf8(b.label), b.labelLeft,
+                               b.labelTop);
+        l->setFont(font());
+        SetCaption(l, l->text());
+        *b.box = PlaceTextBox(this, QString::fromLatin1(b.name), -1, b.left, b.top, b.width, b.height);
+    }
+    CmdModify = PlaceButton(this, QStringLiteral("CmdModify"), -1, QStringLiteral("修  改"), 4920, 8400, 1215, 375);
+    CmdDelect = PlaceButton(this, QStringLiteral("CmdDelect"), -1, QStringLiteral("删  除"), 6120, 8400, 1215, 375);
+    cmdBaobiao = PlaceButton(this, QStringLiteral("cmdBaobiao"), -1, QStringLiteral("打  印"), 7320, 8400, 1215, 375);
+    cmdExit = PlaceButton(this, QStringLiteral("cmdExit"), -1, QStringLiteral("退  出"), 8520, 8400, 1215, 375);
+
+    connect(GrdTBL, &FlexGrid::cellClicked, this, [this](int, int) { GrdTBL_Click(); });
+    connect(CmdModify, &QPushButton::clicked, this, &FrmInfoList::CmdModify_Click);
+    connect(CmdDelect, &QPushButton::clicked, this, &FrmInfoList::CmdDelect_Click);
+    connect(cmdBaobiao, &QPushButton::clicked, this, [this] { ExportToExcel(*GrdTBL); });
+    connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
+
+    formLoad();
+}
+
+void FrmInfoList::formLoad()
+{
+    const Signer signer{LoginID, LoginName, LoginLevel, IDPrefix};
+    const QString superID = SuperAdminID();
+    const ListingQuery q = BuildListingQuery(QryType, QryID, QryName, QryDepartment, QryClass, signer, superID);
+    if (q.unknownType) MsgBox(QStringLiteral("请选择查询类型！"), this);
+
+    if (q.statement) {
+        OpenConn();
+        if (OpenRs(q.statement->sql, q.statement->params)) {
+            static const char* const headers[kCols] = {"", "学号", "密码", "姓名", "系别", "班级", "是否管理员"};
+            static const int widths[kCols] = {200, 1800, 1800, 1800, 1800, 1800, 1800};
+            GrdTBL->setCols(kCols);
+            GrdTBL->setRow(0);
+            for (int c = 0; c < kCols; ++c) {
+                GrdTBL->setCol(c);
+                GrdTBL->setText(QString::fromUtf8(headers[c]));
+                GrdTBL->setColWidth(c, widths[c]);
+                GrdTBL->setCellAlignment(kCentre);
+            }
+            if (Rs().moveFirst()) {
+                for (; !Rs().eof(); Rs().moveNext()) {
+                    GrdTBL->AddItem();
+                    GrdTBL->setRow(GrdTBL->Rows() - 1);
+                    const QVariant flag = Rs().value(QStringLiteral("Ifadmin"));
+                    const QString id = FieldText("UserID");
+                    const QString cells[kCols] = {
+                        QString(), id, QString(), FieldText("UserName"), FieldText("Department"), FieldText("Class"),
+                        flag.isValid() && !flag.isNull() ? (flag.toBool() ? QStringLiteral("√") : QStringLiteral("×"))
+                                                         : QString()};
+                    for (int c = 0; c < kCols; ++c) {
+                        GrdTBL->setCol(c);
+                        GrdTBL->setText(cells[c]);
+                        GrdTBL->setCellAlignment(kCentre);
+                    }
+                    if (const auto n = IdAsInt32(id)) GrdTBL->setRowData(GrdTBL->Row(), *n);
+                }
+                CloseConn();
+            }
+        }
+    }
+    TxtPWD->setEnabled(IsSuperAdminID(LoginID, superID));
+}
+
+void FrmInfoList::GrdTBL_Click()
+{
+    const int r = GrdTBL->Row();
+    TxtID->setText(TrimBlanks(GrdTBL->TextMatrix(r, 1)));
+    TxtPWD->setText(TrimBlanks(GrdTBL->TextMatrix(r, 2)));
+    TxtName->setText(TrimBlanks(GrdTBL->TextMatrix(r, 3)));
+    TxtDepartment->setText(TrimBlanks(GrdTBL->TextMatrix(r, 4)));
+    TxtClass->setText(TrimBlanks(GrdTBL->TextMatrix(r, 5)));
+    TxtIf->setText(GrdTBL->TextMatrix(r, kAdminCol) == QStringLiteral("√") ? QStringLiteral("是")
+                                                                          : QStringLiteral("否"));
+    GrdTBL->setCol(kAdminCol);
+}
+
+void FrmInfoList::CmdModify_Click()
+{
+    const UserBoxes boxes{TxtID->text(), TxtName->text(), TxtPWD->text(),
+                          TxtDepartment->text(), TxtClass->text(), TxtIf->text()};
+    switch (SaveUserEdit(boxes, LoginName, LoginID, SuperAdminName())) {
+    case EditOutcome::Saved:
+        MsgBoxEx(QStringLiteral("修改信息成功！"), kTitleTip, MsgKind::Information, this);
+        break;
+    case EditOutcome::Refused:
+        MsgBoxEx(kRefusal, kTitleTip, MsgKind::Information, this);
+        break;
+    default:
+        break;
+    }
+}
+
+void FrmInfoList::clearBoxes()
+{
+    TxtID->clear();
+    TxtPWD->clear();
+    TxtName->clear();
+    TxtDepartment->clear();
+    TxtClass->clear();
+    TxtIf->clear();
+}
+
+void FrmInfoList::CmdDelect_Click()
+{
+    const QString id = TrimBlanks(TxtID->text());
+    if (MsgBoxEx(QStringLiteral("数据删除后将不能恢复，确认要删除当前数据吗？"), QStringLiteral("删除数据"),
+                 MsgKind::Question, this) != MsgAnswer::Yes)
+        return;
+    const DeleteOutcome out = DeleteUser(id, LoginName, LoginID, SuperAdminName());
+    if (out == DeleteOutcome::Refused) MsgBoxEx(kRefusal, kTitleTip, MsgKind::Information, this);
+    if (out != DeleteOutcome::Deleted) return;
+
+    const int r = GrdTBL->Row();
+    if (r != 0) {
+        if (GrdTBL->Rows() == 2) {
+            for (int c = 1; c < GrdTBL->Cols(); ++c) GrdTBL->setTextMatrix(r, c, QString());
+        } else {
+            GrdTBL->RemoveItem(r);
+        }
+    }
+    clearBoxes();
+    MsgBoxEx(QStringLiteral("删除用户成功！"), kTitleTip, MsgKind::Information, this);
+}
+
+void FrmInfoList::DeleteClass(const QString& className)
+{
+    if (MsgBoxEx(QStringLiteral("数据删除后将不能恢复，确认要删除当前数据吗？"), QStringLiteral("删除数据"),
+                 MsgKind::Question, this) != MsgAnswer::Yes)
+        return;
+    const DeleteOutcome out = DeleteClassAccounts(className, LoginName, LoginID, SuperAdminName());
+    if (out == DeleteOutcome::Refused) MsgBoxEx(kRefusal, kTitleTip, MsgKind::Information, this);
+    if (out != DeleteOutcome::Deleted) return;
+
+    // Every row with an ID goes; rows without one (the empty row 1) stay.
+    for (int i = 1; i < GrdTBL->Rows() - 1;) {
+        if (!GrdTBL->TextMatrix(i, 1).isEmpty()) GrdTBL->RemoveItem(i);
+        else ++i;
+    }
+    if (GrdTBL->Rows() == 2) {
+        if (!GrdTBL->TextMatrix(1, 1).isEmpty()) {
+            for (int c = 1; c < GrdTBL->Cols(); ++c) GrdTBL->setTextMatrix(1, c, QString());
+            return;
+        }
+    } else if (!GrdTBL->TextMatrix(GrdTBL->Rows() - 1, 1).isEmpty()) {
+        GrdTBL->RemoveItem(GrdTBL->Rows() - 1);
+    }
+    clearBoxes();
+    MsgBoxEx(QStringLiteral("删除用户成功！"), kTitleTip, MsgKind::Information, this);
+}

@@ -1,0 +1,75 @@
+#pragma once
+// Listing, editing and deleting accounts of user_info, without any window:
+// the statements, who may do what, and the database work.
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <optional>
+
+// The signed-in user as the rules see it.
+struct Signer {
+    QString loginID;      // as filled in by the caller, untrimmed
+    QString loginName;
+    int loginLevel = 0;
+    QString idPrefix;     // used untrimmed
+};
+
+// The super-administrator tests. A setting left empty names nobody.
+bool IsSuperAdminID(const QString& loginID, const QString& superAdminID);
+bool IsSuperAdminName(const QString& loginName, const QString& superAdminName);
+
+struct Statement {
+    QString sql;
+    QVariantList params;
+};
+
+struct ListingQuery {
+    std::optional<Statement> statement;  // none: nothing is listed
+    bool unknownType = false;            // "请选择查询类型！" is due
+};
+
+// The listing statement for a query kind and its criteria, within the range
+// of accounts the signed-in user may manage.
+ListingQuery BuildListingQuery(const QString& qryType, const QString& qryID, const QString& qryName,
+                               const QString& qryDepartment, const QString& qryClass, const Signer& signer,
+                               const QString& superAdminID);
+
+// A LIKE pattern for the IDs that begin with `prefix`: its own % and _ match
+// themselves (the statement names '!' as the escape character).
+QString PrefixPattern(const QString& prefix);
+
+// A user ID as a 32-bit integer, the way the grids keep it as row data.
+std::optional<qint32> IdAsInt32(const QString& id);
+
+// The account stored under an ID, as the edit and the delete see it.
+struct StoredAccount {
+    QString userID;
+    QString userName;
+    bool admin = false;
+};
+// Whether a user other than the super-administrator may change or delete it.
+bool MayManage(const StoredAccount& account, const QString& loginName, const QString& loginID);
+
+// ---- Editing ----
+struct UserBoxes {
+    QString id, name, pwd, department, cls, ifAdmin;
+};
+enum class EditOutcome { LookupFailed, NotFound, Refused, Saved, SaveFailed };
+// Saves the boxes into the account whose ID stands in the ID box.
+EditOutcome SaveUserEdit(const UserBoxes& boxes, const QString& loginName, const QString& loginID,
+                         const QString& superAdminName);
+
+// ---- Deleting ----
+enum class DeleteList { Full, Short, Class };
+// The tables of a list, in the order their statements run; the last decides.
+QStringList DeleteTables(DeleteList list);
+// The statement that deletes a user's (or a class's) rows from one table of the lists.
+QString DeleteStatement(DeleteList list, const QString& table);
+
+enum class DeleteOutcome { Refused, Failed, Deleted, LookupFailed };
+// Deletes one account with its score rows (the confirmation is asked before).
+DeleteOutcome DeleteUser(const QString& id, const QString& loginName, const QString& loginID,
+                         const QString& superAdminName);
+// Deletes every account of a class with its chapter-test rows.
+DeleteOutcome DeleteClassAccounts(const QString& className, const QString& loginName, const QString& loginID,
+                                  const QString& superAdminName);
