@@ -1,0 +1,55 @@
+#pragma once
+// The arithmetic of experiment 8's lab window: the conic ±x²/m² ± y²/n² = 1,
+// its plot scale, the curve points in standard position and turned, and the
+// coefficients of the turned equation Ax² + Bxy + Cy² = 1.
+#include <QList>
+#include <QPointF>
+#include <QString>
+#include <cstdint>
+
+namespace conics {
+
+constexpr double kTEnd = 6.2831852;
+constexpr double kDeg = 3.1415926 / 180;
+
+enum class Kind { Ellipse, HyperbolaX, HyperbolaY };
+// m and n are never both negative and never 0.
+Kind KindOf(double m, double n);
+
+// A parameter as the lab reads it from its box: the leading number, with
+// 0 for empty or non-numeric text and also for a magnitude whose powers the
+// equation needs would overflow or vanish (beyond 1e75 or under 1e-75), so
+// such a text is replaced by the default like an empty one.
+double ParameterValue(const QString& text);
+// The angle in degrees from its box: outside 0..180, or unreadable, it is 0.
+double AngleValue(const QString& text);
+
+// The plot scale from k = max(|m|, |n|).
+int16_t PlotScale(double m, double n);
+
+// The standard-equation labels: the sign before x² ("" when it is a plus),
+// the denominator m², the sign before y², the denominator n².
+struct StandardLabels {
+    QString xSign, xDen, ySign, yDen;
+};
+StandardLabels StandardEquation(double m, double n);
+
+// A, B, C of the turned equation, each cut to three decimals downwards.
+struct Coefficients {
+    double a = 0, b = 0, c = 0;
+};
+Coefficients RotatedCoefficients(double m, double n, double thetaDeg);
+// v cut to three decimals: Int(v * 1000 + 0.005) / 1000.
+double CutThree(double v);
+// B and C as shown after their formulas: "+" and the number for v >= 0,
+// "-…" otherwise.
+QString SignedCoefficient(double v);
+
+// One point per step of the curve parameter, in picture units (single
+// precision), for the standard curve and the curve turned by thetaDeg.
+QList<QPointF> StandardCurve(double m, double n, double scale);
+QList<QPointF> RotatedCurve(double m, double n, double scale, double thetaDeg);
+// The whole degree number of a parameter value (hyperbolas skip multiples of 90).
+int DegreeOf(double t);
+
+} // namespace conics

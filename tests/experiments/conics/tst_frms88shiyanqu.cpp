@@ -1,0 +1,289 @@
+#include "experiments/conics/frms88shiyanqu.h"
+#include "shell/twips.h"
+#include "shell/ui/msgbox.h"
+#include "shell/ui/picturebox.h"
+#include "testkit.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+const QString kBothNegative = QStringLiteral("输入错误！！m 和 n 不能同时为负，请重新输入！！");
+
+bool IsBlue(const QColor& c) { return c.blue() > 200 && c.red() < 100 && c.green() < 100; }
+bool IsBlack(const QColor& c) { return c.blue() < 80 && c.red() < 80 && c.green() < 80; }
+
+// Does a pixel of the kind lie within 2 pixels of the plot point (x, y)?
+template <class Pred>
+bool Near(PictureBox* pb, double x, double y, Pred pred)
+{
+    const QPointF at = pb->toPixels(x, y);
+    const QImage& img = pb->image();
+    for (int dx = -2; dx <= 2; ++dx)
+        for (int dy = -2; dy <= 2; ++dy) {
+            const int px = int(at.x()) + dx, py = int(at.y()) + dy;
+            if (px >= 0 && py >= 0 && px < img.width() && py < img.height() && pred(img.pixelColor(px, py)))
+                return true;
+        }
+    return false;
+}
+} // namespace
+
+class TestFrms88shiyanqu : public QObject {
+    Q_OBJECT
+
+    Frms88shiyanqu* open()
+    {
+        auto* w = ShowForm<Frms88shiyanqu>();
+        if (!QTest::qWaitForWindowExposed(w)) qWarning("window not exposed");
+        return w;
+    }
+    QStringList standard(Frms88shiyanqu* w)
+    {
+        return {w->Label4[3]->text(), w->Label4[0]->text(), w->Label4[1]->text(), w->Label4[2]->text()};
+    }
+    QStringList rotated(Frms88shiyanqu* w)
+    {
+        return {w->Label4[4]->text(), w->Label4[5]->text(), w->Label4[6]->text()};
+    }
+
+private slots:
+    void init() { SetScreenOverride(QSize(1024, 768)); }
+    void cleanup()
+    {
+        if (IsFormLoaded<Frms88shiyanqu>()) LoadForm<Frms88shiyanqu>()->close();
+        Settle();
+        SetScreenOverride(QSize());
+    }
+
+    void loads()
+    {
+        auto* w = open();
+        QCOMPARE(w->objectName(), QStringLiteral("Frms88shiyanqu"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("二次曲线几何性质的研究实验区"));
+        QCOMPARE(w->m(), 3.0);
+        QCOMPARE(w->n(), 2.0);
+        QCOMPARE(w->theta(), 0.0);
+        QCOMPARE(int(w->scale()), 600);
+        QCOMPARE(w->plots(), 0);
+        QCOMPARE(Find<QLineEdit>(w, "Text1", 0)->text(), QStringLiteral("3"));
+        QCOMPARE(Find<QLineEdit>(w, "Text1", 1)->text(), QStringLiteral("2"));
+        QCOMPARE(Find<QLineEdit>(w, "Text1", 2)->text(), QStringLiteral("0"));
+        QCOMPARE(standard(w), (QStringList{"", "9", "+", "4"}));
+        QCOMPARE(rotated(w), (QStringList{"0.11", "+ 0", "+ 0.25"}));
+        QCOMPARE(w->Label7->text(), QStringLiteral("0"));
+        for (int i = 0; i < 3; ++i) QCOMPARE(Find<QScrollBar>(w, "VScroll1", i)->value(), 0);
+        QCOMPARE(w->VScroll1[0]->minimum(), -30);
+        QCOMPARE(w->VScroll1[2]->maximum(), 180);
+        // Everything fits in the window.
+        QVERIFY(w->Frame2->geometry().bottom() < w->height());
+        QVERIFY(w->Picture1->geometry().right() < w->width());
+        Shot(w, "conic-lab-loaded");
+    }
+
+    void parameters_data()
+    {
+        QTest::addColumn<QString>("m");
+        QTest::addColumn<QString>("n");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<double>("wantM");
+        QTest::addColumn<double>("wantN");
+        QTest::addColumn<int>("scale");
+        QTest::newRow("3 2") << "3" << "2" << QStringList{"", " 9", "+", " 4"} << 3.0 << 2.0 << 600;
+        QTest::newRow("-3 2") << "-3" << "2" << QStringList{"-", " 9", "+", " 4"} << -3.0 << 2.0 << 600;
+        QTest::newRow("-3 5") << "-3" << "5" << QStringList{"-", " 9", "+", " 25"} << -3.0 << 5.0 << 600;
+        QTest::newRow("3 -2") << "3" << "-2" << QStringList{"", " 9", "-", " 4"} << 3.0 << -2.0 << 600;
+        QTest::newRow("4 -2") << "4" << "-2" << QStringList{"", " 16", "-", " 4"} << 4.0 << -2.0 << 600;
+        QTest::newRow("6.5 2") << "6.5" << "2" << QStringList{"", " 42.25", "+", " 4"} << 6.5 << 2.0 << 90;
+        QTest::newRow("empty m") << "" << "2" << QStringList{"", " 9", "+", " 4"} << 3.0 << 2.0 << 600;
+        QTest::newRow("minus m") << "-" << "7" << QStringList{"", " 9", "+", " 49"} << 3.0 << 7.0 << 300;
+        QTest::newRow("zero n") << "10" << "0" << QStringList{"", " 100", "+", " 4"} << 10.0 << 2.0 << 120;
+        QTest::newRow("text n") << "3" << "abc" << QStringList{"", " 9", "+", " 4"} << 3.0 << 2.0 << 600;
+        QTest::newRow("huge m") << "1e300" << "2" << QStringList{"", " 9", "+", " 4"} << 3.0 << 2.0 << 600;
+    }
+    void parameters()
+    {
+        QFETCH(QString, m);
+        QFETCH(QString, n);
+        QFETCH(QStringList, labels);
+        QFETCH(double, wantM);
+        QFETCH(double, wantN);
+        QFETCH(int, scale);
+        auto* w = open();
+        MsgRecorder rec;
+        // From other values, so that every box below is a change.
+        w->Text1[1]->setText(QStringLiteral("1"));
+        w->Text1[0]->setText(QStringLiteral("1"));
+        w->Text1[0]->setText(m);
+        w->Text1[1]->setText(n);
+        QCOMPARE(standard(w), labels);
+        QCOMPARE(w->m(), wantM);
+        QCOMPARE(w->n(), wantN);
+        QCOMPARE(int(w->scale()), scale);
+        QVERIFY(rec.records.isEmpty());
+        // A parameter alone does not redraw.
+        QCOMPARE(w->plots(), 0);
+    }
+
+    void bothNegativeRefused()
+    {
+        auto* w = open();
+        MsgRecorder rec;
+        w->Text1[1]->setText(QStringLiteral("-2"));
+        QVERIFY(rec.records.isEmpty());
+        // The m scroll bar one step down onto -1.
+        w->VScroll1[0]->setValue(-1);
+        QCOMPARE(rec.texts(), QStringList{kBothNegative});
+        QCOMPARE(rec.records[0].title, ApplicationTitle());
+        QCOMPARE(w->Text1[0]->text(), QStringLiteral("3"));
+        QCOMPARE(w->VScroll1[0]->value(), -1);
+        QCOMPARE(w->m(), 3.0);
+        QCOMPARE(standard(w), (QStringList{"", " 9", "-", " 4"}));
+        QTRY_VERIFY(w->Text1[0]->hasFocus());
+        // Typed into n while m is negative.
+        rec.clear();
+        w->Text1[1]->setText(QStringLiteral("2"));
+        w->Text1[0]->setText(QStringLiteral("-4"));
+        w->Text1[1]->setText(QStringLiteral("-5"));
+        QCOMPARE(rec.texts(), QStringList{kBothNegative});
+        QCOMPARE(w->Text1[1]->text(), QStringLiteral("2"));
+        QCOMPARE(w->n(), 2.0);
+        QCOMPARE(standard(w), (QStringList{"-", " 16", "+", " 4"}));
+    }
+
+    void scrollStepsParameters()
+    {
+        auto* w = open();
+        w->VScroll1[1]->setValue(7);
+        QCOMPARE(w->Text1[1]->text(), QStringLiteral("7"));
+        QCOMPARE(w->n(), 7.0);
+        QCOMPARE(int(w->scale()), 300);
+        // A step onto 0 becomes the default.
+        w->VScroll1[1]->setValue(0);
+        QCOMPARE(w->Text1[1]->text(), QStringLiteral("2"));
+        QCOMPARE(w->n(), 2.0);
+    }
+
+    void angle_data()
+    {
+        QTest::addColumn<int>("barBefore");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("theta");
+        QTest::addColumn<int>("bar");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("label7");
+        QTest::newRow("45") << 0 << "45" << 45.0 << 45 << "45" << "45";
+        QTest::newRow("200 with bar at 30") << 30 << "200" << 0.0 << 0 << "0" << "0";
+        QTest::newRow("200 with bar at 0") << 0 << "200" << 0.0 << 0 << "200" << "0";
+        QTest::newRow("pasted 30.5") << 0 << "30.5" << 30.0 << 30 << "30" << "30";
+        QTest::newRow("30.5 with bar at 30") << 30 << "30.5" << 30.5 << 30 << "30.5" << "30.5";
+        QTest::newRow("negative") << 10 << "-5" << 0.0 << 0 << "0" << "0";
+        QTest::newRow("too large for a double") << 10 << "1e999" << 0.0 << 0 << "0" << "0";
+    }
+    void angle()
+    {
+        QFETCH(int, barBefore);
+        QFETCH(QString, typed);
+        QFETCH(double, theta);
+        QFETCH(int, bar);
+        QFETCH(QString, box);
+        QFETCH(QString, label7);
+        auto* w = open();
+        w->VScroll1[2]->setValue(barBefore);
+        w->Text1[2]->setText(typed);
+        QCOMPARE(w->theta(), theta);
+        QCOMPARE(w->VScroll1[2]->value(), bar);
+        QCOMPARE(w->Text1[2]->text(), box);
+        QCOMPARE(w->Label7->text(), label7);
+        QVERIFY(w->plots() > 0);
+    }
+
+    void typedKeyByKey()
+    {
+        auto* w = open();
+        w->Text1[2]->clear();
+        for (const char* t : {"3", "30", "30.", "30.5"}) w->Text1[2]->setText(QString::fromLatin1(t));
+        QCOMPARE(w->theta(), 30.5);
+        QCOMPARE(w->VScroll1[2]->value(), 30);
+        QCOMPARE(w->Label7->text(), QStringLiteral("30.5"));
+    }
+
+    void plotAndEquation_data()
+    {
+        QTest::addColumn<QString>("m");
+        QTest::addColumn<QString>("n");
+        QTest::addColumn<QString>("theta");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("ellipse 0") << "3" << "2" << "0" << QStringList{"0.111", "+0", "+.25"};
+        QTest::newRow("ellipse 45") << "3" << "2" << "45" << QStringList{"0.18", "-0.139", "+.18"};
+        QTest::newRow("hyperbola y 0") << "-3" << "2" << "0" << QStringList{"-0.112", "+0", "+.25"};
+    }
+    void plotAndEquation()
+    {
+        QFETCH(QString, m);
+        QFETCH(QString, n);
+        QFETCH(QString, theta);
+        QFETCH(QStringList, shown);
+        auto* w = open();
+        w->Text1[0]->setText(m);
+        w->Text1[1]->setText(n);
+        w->Text1[2]->setText(QStringLiteral("1"));
+        w->Text1[2]->setText(theta);
+        QCOMPARE(rotated(w), shown);
+    }
+
+    void ellipsePlot()
+    {
+        auto* w = open();
+        w->Text1[2]->setText(QStringLiteral("1"));
+        w->Text1[2]->setText(QStringLiteral("0"));
+        PictureBox* pb = w->Picture1;
+        // θ = 0: the blue ellipse covers the black one; blue half-axes up and left.
+        QVERIFY(Near(pb, 1800, 0, IsBlue));
+        QVERIFY(Near(pb, 0, 1200, IsBlue));
+        QVERIFY(Near(pb, 0, 3000, IsBlue));
+        QVERIFY(Near(pb, -3000, 0, IsBlue));
+        QVERIFY(Near(pb, 3000, 0, IsBlack));
+        QVERIFY(Near(pb, 0, -3000, IsBlack));
+        Shot(w, "conic-lab-ellipse-0");
+        w->Text1[2]->setText(QStringLiteral("90"));
+        // Turned a quarter: (1800, 0) goes to (0, 1800); the black curve stays.
+        QVERIFY(Near(pb, 0, 1800, IsBlue));
+        QVERIFY(Near(pb, 1800, 0, IsBlack));
+        QVERIFY(Near(pb, 0, 3000, IsBlue));
+        w->Text1[2]->setText(QStringLiteral("30"));
+        // The turned x axis on the right, the turned y axis on the left.
+        const double t = std::tan(30 * 3.1415926 / 180);
+        QVERIFY(Near(pb, 3000, 3000 * t, IsBlue));
+        QVERIFY(Near(pb, -1000, 1000 / t, IsBlue));
+        Shot(w, "conic-lab-ellipse-30");
+    }
+
+    void hyperbolaPlot()
+    {
+        auto* w = open();
+        w->Text1[1]->setText(QStringLiteral("-2"));
+        w->Text1[2]->setText(QStringLiteral("30"));
+        PictureBox* pb = w->Picture1;
+        // The standard vertex (1800, 0) in black, the turned one in blue.
+        QVERIFY(Near(pb, 1800, 0, IsBlack));
+        const double c = std::cos(30 * 3.1415926 / 180), s = std::sin(30 * 3.1415926 / 180);
+        QVERIFY(Near(pb, 1800 * c, 1800 * s, IsBlue));
+        Shot(w, "conic-lab-hyperbola");
+    }
+
+    void largeScreen()
+    {
+        SetScreenOverride(QSize(1920, 1080));
+        auto* w = open();
+        w->Text1[0]->setText(QStringLiteral("-3"));
+        w->Text1[2]->setText(QStringLiteral("60"));
+        QVERIFY(w->Frame2->geometry().bottom() < w->height());
+        Shot(w, "conic-lab-1920");
+    }
+};
+
+QTEST_MAIN(TestFrms88shiyanqu)
+#include "tst_frms88shiyanqu.moc"
