@@ -1,0 +1,317 @@
+// The volume task sheet driven as a student would: generate, type, submit,
+// read the score and colours; the OpenGL pictures, the drag and the vertex pick.
+#include <QtTest>
+
+#include "controls/helpbox.h"
+#include "experiments/volume/frmtj.h"
+#include "shell/numbers.h"
+#include "shell/session.h"
+#include "shell/twips.h"
+#include "shell/ui/msgbox.h"
+#include "testkit.h"
+
+#include <QLineEdit>
+#include <QMatrix4x4>
+#include <QPushButton>
+
+using namespace volume;
+
+namespace {
+
+const QColor kGreen(0, 255, 0), kYellowGreen(204, 255, 0), kRed(255, 0, 0);
+
+QString Text(double x) { return QString::number(x, 'f', 6); }
+QString ApexText(const Vec3& a, double dz = 0)
+{
+    return QStringLiteral("(%1,%2,%3)").arg(Text(a[0]), Text(a[1]), Text(a[2] + dz));
+}
+
+// Where a vertex of picture i appears, in the picture's pixels (y down).
+QPointF Project(SolidView* v, const Vec3& p, float lift, float scale)
+{
+    const double w = v->width(), h = v->height();
+    QMatrix4x4 m;
+    m.ortho(float(-10 * w / h), float(10 * w / h), -10, 10, -900, 900);
+    m.lookAt({90, 90, 90}, {0, 0, 0}, {0, 1, 0});
+    m.translate(0, lift, 0);
+    m.scale(scale);
+    const QVector3D n = m.map(QVector3D(float(p[0]), float(p[1]), float(p[2])));
+    return {(n.x() + 1) / 2 * w, (1 - n.y()) / 2 * h};
+}
+
+int NonBackground(const QImage& img)
+{
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            if (std::abs(c.red() - 230) > 8 || std::abs(c.green() - 230) > 8 || std::abs(c.blue() - 230) > 8) ++n;
+        }
+    return n;
+}
+
+}  // namespace
+
+class TstFrmtj : public QObject {
+    Q_OBJECT
+
+    Frmtj* open()
+    {
+        auto* w = ShowForm<Frmtj>();
+        QTest::qWaitForWindowExposed(w);
+        return w;
+    }
+    Frmtj* generated()
+    {
+        auto* w = open();
+        ScriptedRandom s({0.0});
+        w->cmdCreate->click();
+        return w;
+    }
+    void typeAll(Frmtj* w, double off, double apexOff)
+    {
+        const SheetData& d = Sheet();
+        w->txtAnswer2->setText(Text(d.Ans[2] + off));
+        w->txtAnswer3->setText(Text(d.Ans[3] + off));
+        w->txtT4->setText(ApexText(d.B2[6], apexOff));
+        w->txtAnswer4->setText(Text(d.Ans[4] + off));
+        w->txtAnswer5->setText(Text(d.Ans[5] + off));
+    }
+
+private slots:
+    void init()
+    {
+        SetScreenOverride(QSize(1024, 768));
+        LoginName = QStringLiteral("张三");
+        LoginClass = QStringLiteral("数学1班");
+    }
+    void cleanup()
+    {
+        if (IsFormLoaded<Frmtj>()) LoadForm<Frmtj>()->close();
+        Settle();
+        SetScreenOverride(QSize());
+    }
+
+    void loaded()
+    {
+        auto* w = open();
+        QCOMPARE(w->objectName(), QStringLiteral("Frmtj"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("空间立体体积的研究"));
+        QVERIFY(w->Picture2->isVisible());
+        QVERIFY(w->cmdCreate->isEnabled());
+        QVERIFY(!w->cmdTijiao->isEnabled());
+        QVERIFY(!w->cmdShiyanqu->isEnabled());
+        QCOMPARE(BackColor(w->cmdCreate), HeaderButtonColor());
+        QCOMPARE(w->LblName->text(), QStringLiteral("张三"));
+        QCOMPARE(w->LblClass->text(), QStringLiteral("数学1班"));
+        QVERIFY(!w->Timer1->isActive());
+        QCOMPARE(w->Timer1->interval(), 500);
+        QVERIFY(w->HelpBox1->Text().startsWith(QStringLiteral("★鼠标左键单击并拖动可以旋转立体\r\n\r\n★鼠标移动")));
+        QCOMPARE(w->HelpBox1->Text().count(QStringLiteral("\r\n\r\n")), 5);
+        QCOMPARE(w->HelpBox1->Title(), QStringLiteral("帮助"));
+        for (const char* n : {"Pictimu(0)", "Pictimu(3)", "OLE1", "OLE5", "txtT4", "lblT5Vtx", "HelpBox1", "VScroll1"})
+            QVERIFY2(w->findChild<QWidget*>(QLatin1String(n)), n);
+        Shot(w, "volume-cover");
+    }
+
+    void generateFillsLabelsAndAnswers()
+    {
+        auto* w = open();
+        StartTime.clear();
+        w->txtAnswer2->setText(QStringLiteral("9"));
+        SetBackColor(w->txtAnswer2, kRed);
+        w->lblScore->setText(QStringLiteral(" 42"));
+        {
+            ScriptedRandom s({0.0});
+            w->cmdCreate->click();
+            // 12 draws for each of the first three solids, 5 + 3 for the last.
+            QCOMPARE(s.drawn(), 12 * 3 + 8);
+        }
+        QVERIFY(!StartTime.isEmpty());
+        QVERIFY(!w->Picture2->isVisible());
+        QVERIFY(!w->cmdCreate->isEnabled());
+        QVERIFY(w->cmdTijiao->isEnabled() && w->cmdShiyanqu->isEnabled());
+        QVERIFY(w->txtAnswer2->text().isEmpty());
+        QCOMPARE(BackColor(w->txtAnswer2), QColor(Qt::white));
+        QCOMPARE(w->lblScore->text(), QStringLiteral(" 42"));  // the old score stays until a submit
+        QCOMPARE(w->lblT3[1]->text(), QStringLiteral("(15,0,0),"));
+        QCOMPARE(w->lblT3[3]->text(), QStringLiteral("(8.1,10.6,6.8),"));
+        QCOMPARE(w->lblT5Vtx->text(), QStringLiteral("( 0, 40, 0)"));
+        QVERIFY(std::fabs(Sheet().Ans[3] - 2337.3 / 6) < 1e-9);
+        QVERIFY(std::fabs(Sheet().Ans[2] - 2337.3) < 1e-9);
+        // Rows read as one list; the second row starts 200 twips under the first.
+        for (QLabel* const* row : {w->lblT2, w->lblT5}) {
+            for (int k : {1, 2, 3, 5, 6, 7}) {
+                QCOMPARE(row[k]->x(), row[k - 1]->x() + row[k - 1]->width());
+                QCOMPARE(row[k]->y(), row[k < 4 ? 0 : 4]->y());
+                QVERIFY(row[k]->isVisible());
+            }
+            QCOMPARE(row[4]->x(), row[0]->x());
+            QCOMPARE(row[4]->y(), row[0]->y() + row[0]->height() + Tw(200));
+        }
+        QCOMPARE(w->lblT4[3]->x(), w->lblT4[0]->x());
+        QVERIFY(w->lblT4[3]->y() > w->lblT4[0]->y());
+        // The labels stay clear of the text boxes and documents below them.
+        QVERIFY(w->lblT2[4]->geometry().bottom() < w->txtAnswer2->y());
+        QVERIFY(w->lblT4[3]->geometry().bottom() < w->txtT4->y());
+    }
+
+    void submit_data()
+    {
+        QTest::addColumn<double>("off");
+        QTest::addColumn<double>("apexOff");
+        QTest::addColumn<QString>("score");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("all right") << 0.0 << 0.0 << " 100" << kGreen;
+        QTest::newRow("all within 1") << 0.5 << 0.5 << " 51" << kYellowGreen;
+        QTest::newRow("all wrong") << 3.0 << 3.0 << " 0" << kRed;
+    }
+    void submit()
+    {
+        QFETCH(double, off);
+        QFETCH(double, apexOff);
+        QFETCH(QString, score);
+        QFETCH(QColor, colour);
+        auto* w = generated();
+        typeAll(w, off, apexOff);
+        w->cmdTijiao->click();
+        QCOMPARE(w->lblScore->text(), score);
+        for (QLineEdit* t : {w->txtAnswer2, w->txtAnswer3, w->txtT4, w->txtAnswer4, w->txtAnswer5})
+            QCOMPARE(BackColor(t), colour);
+        QVERIFY(w->cmdCreate->isEnabled());
+        QVERIFY(!w->cmdTijiao->isEnabled());
+        Shot(w, "volume-marked-" + QString(QTest::currentDataTag()).replace(' ', '-'));
+    }
+
+    void fullWidthApexIsRefused()
+    {
+        auto* w = generated();
+        typeAll(w, 0, 0);
+        w->txtT4->setText(QStringLiteral("（1,2,3）"));
+        w->lblScore->setText(QStringLiteral(" 7"));
+        MsgRecorder rec;
+        w->cmdTijiao->click();
+        QCOMPARE(rec.records.size(), 1);
+        QCOMPARE(rec.records[0].text, QStringLiteral("输入格式错误，请检查是否是在英文状态下输入！"));
+        QCOMPARE(rec.records[0].title, QStringLiteral("提示"));
+        QCOMPARE(w->lblScore->text(), QStringLiteral(" 7"));
+        QCOMPARE(BackColor(w->txtAnswer2), QColor(Qt::white));
+        QVERIFY(w->cmdTijiao->isEnabled());
+        QVERIFY(!w->cmdCreate->isEnabled());
+    }
+
+    void helpBoxStaysInTheCorner()
+    {
+        auto* w = open();
+        auto corner = [&] {
+            QCOMPARE(w->HelpBox1->geometry().right() + 1, w->VScroll1->x());
+            QCOMPARE(w->HelpBox1->geometry().bottom() + 1, w->height());
+        };
+        corner();
+        w->HelpBox1->FlatButton1_Click();
+        QCOMPARE(w->HelpBox1->width(), Tw(1575));
+        corner();
+        w->HelpBox1->FlatButton1_Click();
+        corner();
+        w->resize(w->width() - 100, w->height() - 50);
+        corner();
+    }
+
+    void picturesRender()
+    {
+        auto* w = generated();
+        for (int i = 0; i < 4; ++i) {
+            w->VScroll1->setValue(std::min(2750, std::max(0, w->Pictimu[i]->y() - 120)));
+            QTest::qWait(30);
+            const QImage img = w->Pictimu[i]->grabFramebuffer();
+            QVERIFY(!img.isNull());
+            // Axes and solid: a good share of the picture is not background.
+            QVERIFY2(NonBackground(img) > img.width() * img.height() / 50, qPrintable(QString::number(i)));
+            if (i == 0) Shot(w, "volume-page-top");
+            if (i == 3) Shot(w, "volume-page-bottom");
+        }
+    }
+
+    void dragTurnsOnePicture()
+    {
+        auto* w = generated();
+        SolidView* v = w->Pictimu[0];
+        w->VScroll1->setValue(v->y() - 120);
+        QTest::mousePress(v, Qt::LeftButton, {}, QPoint(100, 100));
+        QMouseEvent move(QEvent::MouseMove, QPointF(130, 110), v->mapToGlobal(QPointF(130, 110)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(v, &move);
+        QCOMPARE(Sheet().RotY[0], 30.f);
+        QCOMPARE(Sheet().RotX[0], 10.f);
+        QCOMPARE(Sheet().RotY[1], 0.f);
+        QTest::mouseRelease(v, Qt::LeftButton, {}, QPoint(130, 110));
+        // A generate starts every picture from its first view again.
+        w->cmdTijiao->click();
+        w->cmdCreate->click();
+        QCOMPARE(Sheet().RotY[0], 0.f);
+    }
+
+    // The vertex nearest the eye is never hidden: hovering over it picks it.
+    void hoverPicksAVertexAndBlinks()
+    {
+        auto* w = generated();
+        SolidView* v = w->Pictimu[1];
+        w->VScroll1->setValue(v->y() - 120);
+        QTest::qWait(30);
+        const SheetData& d = Sheet();
+        int best = 0;
+        for (int k = 1; k < 4; ++k)
+            if (d.A1[k][0] + d.A1[k][1] + d.A1[k][2] > d.A1[best][0] + d.A1[best][1] + d.A1[best][2]) best = k;
+        const QPointF at = Project(v, d.A1[best], -2.5f, 0.5f);
+        const auto p = v->PointUnder(int(std::lround(at.x())), int(std::lround(at.y())));
+        QVERIFY(p.has_value());
+        QCOMPARE(PickVertex(*p, d.A1.data(), 4), best);
+
+        QMouseEvent move(QEvent::MouseMove, at, v->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(v, &move);
+        QVERIFY(w->Timer1->isActive());
+        QCOMPARE(Sheet().PickPic, 1);
+        QCOMPARE(Sheet().PickVtx, best);
+        const bool phase = Sheet().blinkPhase;
+        w->Timer1_Timer();
+        QCOMPARE(BackColor(w->lblT3[best]), phase ? QColor(0, 0, 255) : QColor(255, 0, 0));
+        QVERIFY(w->lblT3[best]->autoFillBackground());
+
+        // Over the background nothing is near: the timer stops and the labels reset.
+        QMouseEvent away(QEvent::MouseMove, QPointF(3, 3), v->mapToGlobal(QPointF(3, 3)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(v, &away);
+        QVERIFY(!w->Timer1->isActive());
+        QVERIFY(!w->lblT3[best]->autoFillBackground());
+    }
+
+    void layoutAtTwoScreens_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("1024x768") << QSize(1024, 768);
+        QTest::newRow("1920x1080") << QSize(1920, 1080);
+    }
+    void layoutAtTwoScreens()
+    {
+        QFETCH(QSize, screen);
+        SetScreenOverride(screen);
+        auto* w = generated();
+        QCOMPARE(w->width(), screen.width());
+        QVERIFY(w->height() <= screen.height());
+        QVERIFY(w->Frame1->height() >= Tw(4 * ScreenHeightTw() + 7000) - 1);
+        // The last answer box can be scrolled into view.
+        w->VScroll1->setValue(2750);
+        QVERIFY(w->txtAnswer5->mapTo(w, QPoint(0, w->txtAnswer5->height())).y() < w->height());
+        const QString tag = QTest::currentDataTag();
+        w->VScroll1->setValue(0);
+        Shot(w, "volume-top-" + tag);
+        for (int v : {600, 1150, 1650, 2200, 2750}) {
+            w->VScroll1->setValue(v);
+            QTest::qWait(20);
+            Shot(w, QStringLiteral("volume-page-%1-%2").arg(tag).arg(v));
+        }
+    }
+};
+
+QTEST_MAIN(TstFrmtj)
+#include "tst_frmtj.moc"

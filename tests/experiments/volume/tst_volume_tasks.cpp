@@ -1,0 +1,227 @@
+// The volume sheet's exercises without widgets: rounding, determinants, the
+// random solids, the label captions, the apex reading and the marking.
+#include <QtTest>
+
+#include "experiments/volume/volume_tasks.h"
+#include "shell/numbers.h"
+
+#include <cmath>
+
+using namespace volume;
+
+namespace {
+bool OnTenthGrid(double x) { return std::fabs(x * 10 - std::round(x * 10)) < 1e-9; }
+}  // namespace
+
+Q_DECLARE_METATYPE(volume::Vec3)
+
+class TstVolumeTasks : public QObject {
+    Q_OBJECT
+private slots:
+    void rounding_data()
+    {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("trunc");
+        QTest::addColumn<double>("round");
+        QTest::newRow("2.37") << 2.37 << 2.3 << 2.4;
+        QTest::newRow("-2.37") << -2.37 << -2.3 << -2.4;
+        QTest::newRow("0.06") << 0.06 << 0.0 << 0.1;
+        QTest::newRow("2.35 half up") << 2.35 << 2.3 << 2.4;
+        QTest::newRow("-2.35 half away") << -2.35 << -2.3 << -2.4;
+        QTest::newRow("0.1+0.2 noise") << (0.1 + 0.2) << 0.3 << 0.3;
+    }
+    void rounding()
+    {
+        QFETCH(double, x);
+        QFETCH(double, trunc);
+        QFETCH(double, round);
+        QCOMPARE(TruncTenth(x), trunc);
+        QCOMPARE(RoundTenth(x), round);
+    }
+
+    void determinantAndDistance()
+    {
+        const Vec3 e1{1, 0, 0}, e2{0, 1, 0}, e3{0, 0, 1};
+        QCOMPARE(Det3(e1, e2, e3), 1.0);
+        QCOMPARE(Det3(e2, e1, e3), -1.0);
+        QCOMPARE(Det3(e1, e1, e3), 0.0);
+        QCOMPARE(Det3({2, 0, 0}, {0, 3, 0}, {1, 1, 4}), 24.0);
+        QCOMPARE(Distance3({0, 0, 0}, {3, 4, 0}), 5.0);
+        QCOMPARE(Distance3({1, 2, 3}, {1, 2, 3}), 0.0);
+    }
+
+    // All draws 0: edges 3, 1, 2 are (az 40, el 45, 15), (0, 0, 15), (80, 0, 15)
+    // = (8.1, 10.6, 6.8), (15, 0, 0), (2.6, 0, 14.7) and the corner is the origin.
+    // |det| = 15 * 10.6 * 14.7 = 2337.3, worked out by hand.
+    void solidsFromKnownDraws()
+    {
+        {
+            ScriptedRandom script({0.0});
+            const Tetrahedron t = GenerateTetrahedron();
+            QCOMPARE(script.drawn(), 12);
+            QCOMPARE(t.v[1], (Vec3{15, 0, 0}));
+            QCOMPARE(t.v[2], (Vec3{2.6, 0, 14.7}));
+            QCOMPARE(t.v[3], (Vec3{8.1, 10.6, 6.8}));
+            QVERIFY(std::fabs(t.volume - 2337.3 / 6) < 1e-9);
+        }
+        {
+            ScriptedRandom script({0.0});
+            const Parallelepiped p = GenerateParallelepiped();
+            QCOMPARE(script.drawn(), 12);
+            QCOMPARE(p.v[7], (Vec3{25.7, 10.6, 21.5}));
+            QCOMPARE(p.v[4], (Vec3{17.6, 0, 14.7}));
+            QVERIFY(std::fabs(p.volume - 2337.3) < 1e-9);
+        }
+        {
+            // Draws of 0.5 put the corners at -2.5 (tetrahedron) and -4 (parallelepiped).
+            ScriptedRandom script({0.5});
+            QCOMPARE(GenerateTetrahedron().v[0], (Vec3{-2.5, -2.5, -2.5}));
+            QCOMPARE(GenerateParallelepiped().v[0], (Vec3{-4, -4, -4}));
+        }
+    }
+
+    void randomSolidsStayInRange()
+    {
+        SeedRandom(20261217);
+        for (int n = 0; n < 300; ++n) {
+            const Tetrahedron t = GenerateTetrahedron();
+            const Parallelepiped p = GenerateParallelepiped();
+            const Frustum3 f3 = GenerateFrustum3();
+            const Frustum4 f4 = GenerateFrustum4();
+            for (int c = 0; c < 3; ++c) {
+                QVERIFY(t.v[0][c] >= -4.9 && t.v[0][c] <= 0);
+                QVERIFY(p.v[0][c] >= -7.9 && p.v[0][c] <= 0);
+            }
+            for (const Vec3& v : t.v)
+                for (double x : v) QVERIFY(OnTenthGrid(x));
+            for (const Vec3& v : p.v)
+                for (double x : v) QVERIFY(OnTenthGrid(x));
+            QVERIFY(t.volume > 0);
+            QVERIFY(p.volume > 0);
+            // The expected volume is the one of the printed coordinates.
+            QCOMPARE(p.volume, std::fabs(Det3(Minus(p.v[1], p.v[0]), Minus(p.v[2], p.v[0]), Minus(p.v[3], p.v[0]))));
+
+            QVERIFY(f3.v[6][1] >= 30 && f3.v[6][1] <= 35);
+            QCOMPARE(f3.v[6][0], 0.0);
+            for (int k = 0; k < 6; ++k) QVERIFY(OnTenthGrid(f3.v[k][1]));
+            QVERIFY(f3.volume > 0);
+
+            QVERIFY(f4.v[7][1] >= 5 && f4.v[7][1] <= 30);
+            QVERIFY(f4.v[8][1] >= 40 && f4.v[8][1] <= 50);
+            for (int k = 0; k < 4; ++k) {
+                QCOMPARE(f4.v[k][1], 0.0);
+                QVERIFY(std::fabs(f4.v[k][0]) < 20 && std::fabs(f4.v[k][2]) < 20);
+            }
+            QVERIFY(f4.volume > 0);
+        }
+    }
+
+    // Task 4 with known draws: the frustum's volume is the larger pyramid
+    // minus the smaller one, and for unrounded heights that is (b^3 - t^3) / b^3
+    // of the larger pyramid.
+    void triangularFrustumFromKnownDraws()
+    {
+        ScriptedRandom script({0.0});
+        const Frustum3 f = GenerateFrustum3();
+        QCOMPARE(script.drawn(), 12);
+        QCOMPARE(f.v[6], (Vec3{0, 30, 0}));
+        // t = 1, b = 2: Z0 = 5, Y0 = -15, X0 = Fix(-5/sqrt3 + 2) = 0.
+        QCOMPARE(f.v[3], (Vec3{0, 15, 5}));
+        QCOMPARE(f.v[0], (Vec3{0, 0, 10}));
+        const double large = std::fabs(Det3(Minus(f.v[0], f.v[6]), Minus(f.v[1], f.v[6]), Minus(f.v[2], f.v[6]))) / 6;
+        QVERIFY(std::fabs(f.volume - large * 7 / 8) < 1e-9);
+    }
+
+    void baseVertices()
+    {
+        QCOMPARE(BaseVertex(180), (Vec3{-19.9, 0, 0}));
+        QCOMPARE(BaseVertex(120)[0], -9.9);
+        QCOMPARE(BaseVertex(90)[2], 19.9);
+    }
+
+    // A level top face always lies on the lines from the apex and in the band.
+    void levelTopFace()
+    {
+        Frustum4 f;
+        f.v[0] = BaseVertex(60);
+        f.v[1] = BaseVertex(130);
+        f.v[2] = BaseVertex(200);
+        f.v[3] = BaseVertex(290);
+        f.v[8] = {0, 40, 0};
+        QVERIFY(PlaceTopFace(f, 20, 20, 20));
+        QCOMPARE(f.v[7][1], 20.0);
+        QCOMPARE(f.v[7][0], RoundTenth(f.v[3][0] / 2));
+        QCOMPARE(f.v[7][2], RoundTenth(f.v[3][2] / 2));
+    }
+
+    void captions()
+    {
+        QCOMPARE(VertexCaption({-3.2, 11.7, 9.8}), QStringLiteral("(-3.2,11.7,9.8),"));
+        QCOMPARE(VertexCaption({7 * 2.3, -0.0, 0}), QStringLiteral("(16.1,0,0),"));
+        QCOMPARE(ApexCaption({0, 45.3, 0}), QStringLiteral("( 0, 45.3, 0)"));
+    }
+
+    void readApex_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<Vec3>("apex");
+        QTest::newRow("brackets") << "(1.5,-2,30.25)" << Vec3{1.5, -2, 30.25};
+        QTest::newRow("no brackets") << "1,2,3" << Vec3{0, 2, 0};
+        QTest::newRow("two parts") << "(1,2)" << Vec3{1, 0, 2};
+        QTest::newRow("empty") << "" << Vec3{0, 0, 0};
+        QTest::newRow("no commas: the bracket stays in z") << "(5)" << Vec3{0, 0, 0};
+        QTest::newRow("open end") << "(1,2,3" << Vec3{1, 2, 0};
+    }
+    void readApex()
+    {
+        QFETCH(QString, text);
+        QFETCH(Vec3, apex);
+        QCOMPARE(ReadApex(text), apex);
+    }
+
+    void marking_data()
+    {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("grades");  // W, P, F per item
+        QTest::addColumn<double>("score");
+        QTest::newRow("all right") << QStringList{"12.3456", "2.5", "(1.5,-2,30.25)", "100.1234", "77.777"} << "FFFFF" << 100.0;
+        QTest::newRow("all near") << QStringList{"12.8456", "3", "(2,-1.5,30.75)", "100.5", "77.2"} << "PPPPP" << 51.0;
+        QTest::newRow("blanks in apex") << QStringList{"12.3456", "2.5", " ( 1.5 , -2 , 30.25 ) ", "100.1234", "77.777"} << "FFFFF" << 100.0;
+        QTest::newRow("edge 0.0001 is partial") << QStringList{"12.3457", "2.5001", "(1.5001,-2,30.25)", "100.1235", "77.778"} << "PPPPP" << 51.0;
+        QTest::newRow("edge 1 is wrong") << QStringList{"13.3456", "1.5", "(2.5,-2,30.25)", "101.1234", "76.777"} << "WWWWW" << 0.0;
+        QTest::newRow("item 5 full at 0.0005") << QStringList{"", "", "", "", "77.7775"} << "WWWWF" << 30.0;
+        QTest::newRow("letters and empty read 0") << QStringList{"abc", "", "", "x", "y"} << "WWWWW" << 0.0;
+        QTest::newRow("number too large") << QStringList{"1e999", "2.5", "(1.5,-2,1e999)", "100.1234", "77.777"} << "WFWFF" << 65.0;
+        QTest::newRow("one coordinate off") << QStringList{"12.3456", "2.5", "(1.5,-2,31.25)", "100.1234", "77.777"} << "FFWFF" << 80.0;
+    }
+    void marking()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(QString, grades);
+        QFETCH(double, score);
+        const Expected e{12.3456, 2.5, 100.1234, 77.777, {1.5, -2, 30.25}};
+        const Marks m = MarkSheet({typed[0], typed[1], typed[2], typed[3], typed[4]}, e);
+        QVERIFY(!m.formatError);
+        QString got;
+        for (Grade g : m.grade) got += g == Grade::Full ? u'F' : g == Grade::Partial ? u'P' : u'W';
+        QCOMPARE(got, grades);
+        QCOMPARE(m.score, score);
+    }
+
+    void fullWidthPunctuationStopsTheMarking_data()
+    {
+        QTest::addColumn<QString>("apex");
+        QTest::newRow("brackets") << QStringLiteral("（1,2,3）");
+        QTest::newRow("comma") << QStringLiteral("(1，2,3)");
+    }
+    void fullWidthPunctuationStopsTheMarking()
+    {
+        QFETCH(QString, apex);
+        const Marks m = MarkSheet({"1", "1", apex, "1", "1"}, Expected{1, 1, 1, 1, {1, 2, 3}});
+        QVERIFY(m.formatError);
+        QCOMPARE(m.score, 0.0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstVolumeTasks)
+#include "tst_volume_tasks.moc"
