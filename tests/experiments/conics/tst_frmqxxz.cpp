@@ -1,0 +1,153 @@
+#include "experiments/conics/conics_page.h"
+#include "experiments/conics/frmqxxz.h"
+#include "experiments/conics/frms88shiyanqu.h"
+#include "shell/session.h"
+#include "shell/twips.h"
+#include "testkit.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+class TestFrmqxxz : public QObject {
+    Q_OBJECT
+
+    frmqxxz* open()
+    {
+        auto* w = qobject_cast<frmqxxz*>(ShowFormByName(QStringLiteral("frmqxxz")));
+        if (w && !QTest::qWaitForWindowExposed(w)) qWarning("window not exposed");
+        return w;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        void RegisterConicsWindows();
+        RegisterConicsWindows();
+    }
+    void init()
+    {
+        SetScreenOverride(QSize(1024, 768));
+        LoginName = QStringLiteral("李四");
+        LoginClass = QStringLiteral("数学2班");
+    }
+    void cleanup()
+    {
+        if (IsFormLoaded<Frms88shiyanqu>()) LoadForm<Frms88shiyanqu>()->close();
+        if (IsFormLoaded<frmqxxz>()) LoadForm<frmqxxz>()->close();
+        Settle();
+        SetScreenOverride(QSize());
+    }
+
+    void loadsCovered()
+    {
+        auto* w = open();
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), QStringLiteral("二次曲线几何性质的研究"));
+        QVERIFY(w->Picture2->isVisible());
+        QVERIFY(w->Picture2->geometry().bottom() + 1 >= w->height());
+        QPushButton* generate = Find<QPushButton>(w, "Command1", 3);
+        QPushButton* lab = Find<QPushButton>(w, "Command1", 1);
+        QCOMPARE(generate->text(), QStringLiteral("生成实验"));
+        QCOMPARE(lab->text(), QStringLiteral("实验区"));
+        QVERIFY(generate->isEnabled());
+        QVERIFY(!lab->isEnabled());
+        QCOMPARE(Find<QLabel>(w, "LblName")->text(), QStringLiteral("李四"));
+        QCOMPARE(Find<QLabel>(w, "LblClass")->text(), QStringLiteral("数学2班"));
+        auto* bar = Find<PageScrollBar>(w, "VScroll4");
+        QVERIFY(bar);
+        QCOMPARE(bar->value(), 0);
+        QCOMPARE(bar->maximum(), 14000);
+        QVERIFY(std::abs(HeightTw(w->Frame1) - 27415) <= 15);
+        QCOMPARE(Find<QLabel>(w, "Label8", 2)->text(), QStringLiteral("1. 证明坐标变换公式（2）为正交变换。"));
+        QCOMPARE(Find<QLabel>(w, "Label8", 9)->text(), QStringLiteral("所围成图形的面积.\n"));
+        for (const char* n : {"OLE1", "OLE5", "OLE6", "OLE7", "Label19"}) QVERIFY(w->findChild<QWidget*>(QLatin1String(n)));
+        Shot(w, "conics-sheet-cover");
+    }
+
+    void pageFits()
+    {
+        auto* w = open();
+        // The document ends above the tasks; no task line runs into the next piece.
+        QVERIFY(TopTw(w->OLE1) + HeightTw(w->OLE1) <= 13320);
+        QVERIFY(w->OLE5->geometry().right() < w->Label8[4]->x());
+        QVERIFY(w->Label8[3]->geometry().right() < w->OLE5->x());
+        QVERIFY(w->Label8[10]->geometry().right() < w->OLE7->x());
+        QVERIFY(w->OLE7->geometry().right() < w->Label8[9]->x());
+        QVERIFY(w->OLE6->geometry().right() < Tw(120 + 13215));
+        for (int i = 1; i <= 10; ++i) QVERIFY(w->Label8[i]->geometry().right() < Tw(120 + 13215));
+        const double mid = LeftTw(w->Label19) + WidthTw(w->Label19) / 2;
+        QVERIFY(std::abs(mid - (120 + 13215 / 2.0)) < 30);
+    }
+
+    void generateAndLab()
+    {
+        auto* w = open();
+        QPushButton* generate = Find<QPushButton>(w, "Command1", 3);
+        QPushButton* lab = Find<QPushButton>(w, "Command1", 1);
+        StartTime.clear();
+        generate->click();
+        QVERIFY(!StartTime.isEmpty());
+        QVERIFY(!w->Picture2->isVisible());
+        QVERIFY(lab->isEnabled());
+        // Generate stays enabled and may be pressed again.
+        QVERIFY(generate->isEnabled());
+        StartTime.clear();
+        generate->click();
+        QVERIFY(!StartTime.isEmpty());
+        // The lab button stamps the time too and opens one lab window.
+        StartTime.clear();
+        lab->click();
+        QVERIFY(!StartTime.isEmpty());
+        QVERIFY(IsFormLoaded<Frms88shiyanqu>());
+        auto* first = LoadForm<Frms88shiyanqu>();
+        lab->click();
+        QCOMPARE(LoadForm<Frms88shiyanqu>(), first);
+    }
+
+    void scrolling_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<double>("top");
+        QTest::newRow("max") << 14000 << -13180.0;
+        QTest::newRow("min") << 0 << 820.0;
+        QTest::newRow("page") << 300 << 520.0;
+    }
+    void scrolling()
+    {
+        QFETCH(int, value);
+        QFETCH(double, top);
+        auto* w = open();
+        Find<QPushButton>(w, "Command1", 3)->click();
+        w->VScroll4->setValue(1);
+        w->VScroll4->setValue(value);
+        QVERIFY(std::abs(w->frameTopTw() - top) <= 15);
+    }
+
+    void wheel()
+    {
+        auto* w = open();
+        Find<QPushButton>(w, "Command1", 3)->click();
+        QTest::mouseClick(w->Frame1, Qt::LeftButton, {}, QPoint(5, 400));
+        QTRY_VERIFY(w->VScroll4->armed());
+    }
+
+    void shots()
+    {
+        for (QSize s : {QSize(1024, 768), QSize(1920, 1080)}) {
+            SetScreenOverride(s);
+            auto* w = open();
+            Find<QPushButton>(w, "Command1", 3)->click();
+            w->VScroll4->setValue(1);
+            w->VScroll4->setValue(0);
+            Shot(w, QStringLiteral("conics-sheet-%1").arg(s.width()));
+            w->VScroll4->setValue(s.width() == 1024 ? 9000 : 7000);
+            Shot(w, QStringLiteral("conics-sheet-%1-tasks").arg(s.width()));
+            w->close();
+            Settle();
+        }
+    }
+};
+
+QTEST_MAIN(TestFrmqxxz)
+#include "tst_frmqxxz.moc"
