@@ -377,8 +377,11 @@ private slots:
         w[0] = " 0.5";
         w[1] = "0.3abc";
         w[n - 1] = "0.2";
+        MsgRecorder rec;
         GradeTable* t = openTable(variant, w);
         QVERIFY(t);
+        QVERIFY(rec.records.isEmpty());
+        QVERIFY(Conn().isOpen());        // an empty result leaves the connection open
         QCOMPARE(t->GrdTBL->Rows(), 2);  // header only
         QCOMPARE(t->GrdTBL->TextMatrix(0, 0), QStringLiteral("学号"));
         QCOMPARE(rowTexts(t->GrdTBL, 1), QStringList(t->GrdTBL->Cols(), QString()));
@@ -403,6 +406,24 @@ private slots:
         }
         for (int k = 0; k + 1 < n; ++k)
             QVERIFY(!t->weightLabels.at(k)->geometry().intersects(t->weightLabels.at(k + 1)->geometry()));
+    }
+
+    // A table that is still open only comes to the front: its legend and
+    // rows stay those of its first loading.
+    void openTableKeepsItsContents()
+    {
+        clearCatalog();
+        addStudent(GradeVariant::Paper, {"5", "丁", "E", Same(7, 70)});
+        ChosenClass = "E";
+        GradeTable* t = openTable(GradeVariant::Paper, {"1"});
+        QVERIFY(t);
+        QCOMPARE(t->GrdTBL->TextMatrix(2, 9), QStringLiteral("70"));
+        addStudent(GradeVariant::Paper, {"6", "戊", "E", Same(7, 90)});
+        QCOMPARE(openTable(GradeVariant::Paper, {"0.5", "0.5"}), t);
+        QVERIFY(!IsFormLoaded<FrmZPCJ>());
+        QCOMPARE(t->GrdTBL->Rows(), 3);
+        QCOMPARE(t->weightLabels.at(0)->text(), QStringLiteral("1"));
+        QCOMPARE(t->weightLabels.at(1)->text(), QString());
     }
 
     void unreachableDatabase()
