@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QXmlStreamReader>
 
@@ -324,6 +325,34 @@ private slots:
         QPrintPreviewDialog* none = MakeSheetPreview(sheet, QString());
         QVERIFY(!none->findChild<QAction*>("SaveAs")->isEnabled());
         delete none;
+    }
+
+    // Without the recorder the preview opens modally; closing it ends the
+    // export and takes the temporary workbook with it.
+    void previewShownThenFileRemoved()
+    {
+        const QStringList before = QDir(QDir::tempPath()).entryList({"lumidex-export-*"}, QDir::Dirs);
+        FlexGrid g;
+        FillReport(g, {"", "学号"}, {{"", "0012"}});
+        bool seen = false;
+        bool saveEnabled = false;
+        QStringList during;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* dlg = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            if (!dlg) return;
+            seen = true;
+            saveEnabled = dlg->findChild<QAction*>("SaveAs")->isEnabled();
+            during = QDir(QDir::tempPath()).entryList({"lumidex-export-*"}, QDir::Dirs);
+            dlg->reject();
+        });
+        poll.start(50);
+        ExportToExcel(g);
+        poll.stop();
+        QVERIFY(seen);
+        QVERIFY(saveEnabled);
+        QCOMPARE(during.size(), before.size() + 1);
+        QCOMPARE(QDir(QDir::tempPath()).entryList({"lumidex-export-*"}, QDir::Dirs), before);
     }
 
     void saveCopiesTheWorkbook()

@@ -132,7 +132,9 @@ private slots:
     void exportAcceptsGrid()
     {
         FlexGrid g;
+        ExportRecorder rec;
         ExportToExcel(g);
+        QCOMPARE(rec.records.size(), 1);
     }
 };
 
