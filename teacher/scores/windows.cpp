@@ -1,4 +1,8 @@
 #include "shell/ui/forms.h"
+#include "teacher/scores/frmscorelist.h"
 
 // The windows of this area that are opened by name.
-void RegisterScoresWindows() {}
+void RegisterScoresWindows()
+{
+    RegisterForm(QStringLiteral("FrmScoreList"), [] { return ShowForm<FrmScoreList>(); });
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The score report window: one report of one student or one class, chosen by
+// QryType and filled once, while the window loads.
+#include <QWidget>
+
+class FlexGrid;
+class QPushButton;
+struct ReportKind;
+struct ReportRow;
+
+class FrmScoreList : public QWidget {
+    Q_OBJECT
+public:
+    explicit FrmScoreList(QWidget* parent = nullptr);
+
+    FlexGrid* GrdTBL;
+    QPushButton* cmdBaobiao;
+    QPushButton* cmdExit;
+
+private:
+    void formLoad();
+    // The kinds the load answers itself: no message, whatever goes wrong.
+    void fillFirstPart(const ReportKind& kind);
+    // Every other kind; says so when the kind is unknown or the query cannot run.
+    void LoadScoreList2();
+    // Header, records and (class kinds) the average row, once OpenRs succeeded.
+    void fillFromRs(const ReportKind& kind);
+    void writeHeader(const ReportKind& kind);
+    void appendRow(const ReportRow& row);
+};

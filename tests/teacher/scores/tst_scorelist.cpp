@@ -1,0 +1,484 @@
+// The score report window on a small SQLite catalog: every report kind, the
+// class averages, empty and failing queries, the messages and the layout.
+#include "shell/db.h"
+#include "shell/db_catalog.h"
+#include "shell/session.h"
+#include "shell/twips.h"
+#include "shell/ui/msgbox.h"
+#include "teacher/scores/frmscorelist.h"
+#include "teacher/scores/score_report.h"
+#include "teacher/users/export.h"
+#include "teacher/users/flexgrid.h"
+#include "testkit.h"
+
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <algorithm>
+
+namespace {
+
+const QString kId = QStringLiteral("20230001");
+const QString kName = QStringLiteral("张三");
+const QString kClass = QStringLiteral("数学1班");
+
+QStringList RowTexts(const FlexGrid* g, int r)
+{
+    QStringList t;
+    for (int c = 0; c < g->Cols(); ++c) t << g->TextMatrix(r, c);
+    return t;
+}
+
+const ReportKind* KindOf(const QString& type)
+{
+    return FirstPartKind(type) ? FirstPartKind(type) : SecondPartKind(type);
+}
+
+QStringList KindTypes(bool classKinds)
+{
+    QStringList t;
+    for (const ReportKind* k : AllReportKinds())
+        if (k->hasAverage() == classKinds) t << k->type;
+    return t;
+}
+
+}  // namespace
+
+void RegisterScoresWindows();
+
+class TestScoreList : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir home_;
+    QString ini_;
+
+    void writeSettings(const QString& catalog)
+    {
+        CloseConn();
+        QFile::remove(ini_);
+        QSettings s(ini_, QSettings::IniFormat);
+        s.setValue("Database/Driver", "QSQLITE");
+        s.setValue("Database/Catalog", catalog);
+        s.sync();
+    }
+
+    static void addUser(const QString& id, const QString& name, const QString& cls)
+    {
+        QVERIFY(ExecSql(QStringLiteral("INSERT INTO user_info (UserID, UserName, Pwd, Department, Class, Ifadmin) "
+                                       "VALUES (?, ?, '', '', ?, 0)"),
+                        {id, name, cls}));
+    }
+
+    // One mark row in the kind's table; topics fill its knowledge-point columns in order.
+    static void addMark(const ReportKind& kind, const QString& id, const QVariant& score, const QVariantList& topics = {})
+    {
+        QString cols = QStringLiteral("Userid, Testid, score");
+        QString marks = QStringLiteral("?, 'T', ?");
+        QVariantList params{id, score};
+        for (int i = 0; i < kind.topics.size(); ++i) {
+            cols += QStringLiteral(", ") + kind.topics[i];
+            marks += QStringLiteral(", ?");
+            params << topics.value(i);
+        }
+        QVERIFY(ExecSql(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(kind.table, cols, marks), params));
+    }
+
+    static FrmScoreList* open(const QString& type, const QString& name, const QString& cls)
+    {
+        QryType = type;
+        QryName = name;
+        QryClass = cls;
+        return LoadForm<FrmScoreList>();
+    }
+
+    // The record rows (from row 2 on, the average row left out) in a fixed order.
+    static QList<QStringList> recordRows(const FlexGrid* g, bool withAverage)
+    {
+        QList<QStringList> rows;
+        for (int r = 2; r < g->Rows() - (withAverage ? 1 : 0); ++r) rows << RowTexts(g, r);
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    }
+
+    static void verifyHeader(const FlexGrid* g, const ReportKind& k)
+    {
+        QCOMPARE(g->Cols(), k.columnCount());
+        for (int c = 0; c < k.columnCount(); ++c) {
+            QCOMPARE(g->TextMatrix(0, c), k.columns[c].header);
+            QCOMPARE(g->ColWidth(c), k.columns[c].widthTw);
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(home_.isValid());
+        qputenv("XDG_DATA_HOME", home_.filePath("data").toUtf8());
+        qputenv("XDG_CONFIG_HOME", home_.filePath("config").toUtf8());
+        ini_ = home_.filePath("lumidex.ini");
+        qputenv("LUMIDEX_SETTINGS", ini_.toUtf8());
+        RegisterScoresWindows();
+    }
+
+    void init()
+    {
+        writeSettings(QStringLiteral("tst_scorelist"));
+        QVERIFY(OpenConn());
+        for (const QString& t : CatalogTables()) QVERIFY(ExecSql(QStringLiteral("DELETE FROM ") + t));
+        CloseConn();
+        QVERIFY(OpenConn());
+    }
+
+    void cleanup()
+    {
+        if (IsFormLoaded<FrmScoreList>()) LoadForm<FrmScoreList>()->close();
+        Settle();
+        CloseConn();
+        SetScreenOverride({});
+    }
+
+    // Each kind lists exactly the marks of its student or class, from row 2 on.
+    void everyKind_data()
+    {
+        QTest::addColumn<QString>("type");
+        for (const ReportKind* k : AllReportKinds()) QTest::newRow(qPrintable(k->type)) << k->type;
+    }
+    void everyKind()
+    {
+        QFETCH(QString, type);
+        const ReportKind& k = *KindOf(type);
+        addUser(kId, kName, kClass);
+        addUser("20230002", "李四", kClass);
+        addUser("20230003", kName, "数学2班");  // same name, another class
+        QVariantList mine, theirs;
+        for (int i = 0; i < k.topics.size(); ++i) {
+            mine << 70 + i;
+            theirs << 60 + i;
+        }
+        addMark(k, kId, 85, mine);
+        addMark(k, "20230002", 90, theirs);
+        addMark(k, "20230003", 40, theirs);
+        // The same student's mark in another test must not show.
+        const ReportKind& other = *KindOf(k.table == ExperimentTable(1) ? "Only12" : "Only11");
+        addMark(other, kId, 11);
+        CloseConn();
+
+        MsgRecorder boxes;
+        FrmScoreList* w = open(type, QStringLiteral(" ") + kName + QStringLiteral(" "), kClass + QStringLiteral("  "));
+        const FlexGrid* g = w->GrdTBL;
+        QCOMPARE(boxes.texts(), QStringList());
+        verifyHeader(g, k);
+        QCOMPARE(RowTexts(g, 1), QStringList(k.columnCount(), QString()));
+
+        QStringList me{kId, kName, kClass, k.label, "85"};
+        QStringList li{"20230002", "李四", kClass, k.label, "90"};
+        QStringList avg{"平均分", "", "", k.label, "87"};
+        for (int i = 0; i < k.topics.size(); ++i) {
+            me << QString::number(70 + i) + "%";
+            li << QString::number(60 + i) + "%";
+            avg << QString::number(65 + i) + "%";
+        }
+        if (k.hasAverage()) {
+            QCOMPARE(g->Rows(), 5);
+            QCOMPARE(recordRows(g, true), (QList<QStringList>{me, li}));
+            QCOMPARE(RowTexts(g, 4), avg);
+            QCOMPARE(g->RowData(4), 0);
+            QCOMPARE(QSet<qint64>({g->RowData(2), g->RowData(3)}), QSet<qint64>({20230001, 20230002}));
+        } else {
+            QCOMPARE(g->Rows(), 3);
+            QCOMPARE(RowTexts(g, 2), me);
+            QCOMPARE(g->RowData(2), 20230001);
+        }
+        QVERIFY(!Conn().isOpen());  // closed after a complete read
+    }
+
+    void classAverages_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QVariantList>("scores");
+        QTest::addColumn<QString>("average");
+        QTest::newRow("chapter 80 85 89") << "Class1" << QVariantList{80, 85, 89} << "84";
+        QTest::newRow("paper 85.5 70.5") << "Class6" << QVariantList{85.5, 70.5} << "78";
+        // Whole-number sums rounded at every step against a plain double sum.
+        QTest::newRow("paper 1.5 1.5") << "Class6" << QVariantList{1.5, 1.5} << "2";
+        QTest::newRow("experiment 1.5 1.5") << "Class11" << QVariantList{1.5, 1.5} << "1";
+        QTest::newRow("experiment 8 1.5 1.5") << "Class18" << QVariantList{1.5, 1.5} << "2";
+        QTest::newRow("experiment 80 85 85") << "Class12" << QVariantList{80, 85, 85} << "83";
+        QTest::newRow("experiment 83 84") << "Class13" << QVariantList{83, 84} << "83";
+        QTest::newRow("experiment 90 85") << "Class20" << QVariantList{90, 85} << "87";
+        QTest::newRow("experiment one mark") << "Class19" << QVariantList{60} << "60";
+        // A missing mark, or one that is no number, counts and adds nothing.
+        QTest::newRow("chapter null mark") << "Class2" << QVariantList{QVariant(), 90} << "45";
+        QTest::newRow("experiment null mark") << "Class15" << QVariantList{QVariant(), 90} << "45";
+        QTest::newRow("experiment text mark") << "Class16" << QVariantList{"缺考", 90} << "45";
+    }
+    void classAverages()
+    {
+        QFETCH(QString, type);
+        QFETCH(QVariantList, scores);
+        QFETCH(QString, average);
+        const ReportKind& k = *KindOf(type);
+        QStringList shownMarks;
+        for (int i = 0; i < scores.size(); ++i) {
+            const QString id = QString::number(20230101 + i);
+            addUser(id, QStringLiteral("学生%1").arg(i), kClass);
+            addMark(k, id, scores[i]);
+            shownMarks << FieldText(scores[i]).value_or(QString());
+        }
+        CloseConn();
+        FrmScoreList* w = open(type, QString(), kClass);
+        const FlexGrid* g = w->GrdTBL;
+        QCOMPARE(g->Rows(), 2 + scores.size() + 1);
+        QStringList marks;
+        for (int r = 2; r < g->Rows() - 1; ++r) marks << g->TextMatrix(r, 4);
+        std::sort(marks.begin(), marks.end());
+        std::sort(shownMarks.begin(), shownMarks.end());
+        QCOMPARE(marks, shownMarks);
+        QCOMPARE(RowTexts(g, g->Rows() - 1).mid(0, 5), (QStringList{"平均分", "", "", k.label, average}));
+    }
+
+    // Percentages: a missing one shows "%" alone and lowers the average; a
+    // sum too large for the average's product leaves that cell empty.
+    void topicAverages()
+    {
+        const ReportKind& k = *FirstPartKind("Class3");  // T3_1 … T3_4, T3_0
+        addUser("1", "甲", kClass);
+        addUser("2", "乙", kClass);
+        addUser("3", "丙", kClass);
+        addMark(k, "1", 80, {78, QVariant(), 30000000, 10.5, 100});
+        addMark(k, "2", 85, {78, 90, 1, 10.5, 100});
+        addMark(k, "3", 89, {79, 90, 1, 10.5, 100});
+        CloseConn();
+        const FlexGrid* g = open("Class3", QString(), kClass)->GrdTBL;
+        QCOMPARE(g->Rows(), 6);
+        bool sawMissing = false;
+        for (int r = 2; r <= 4; ++r)
+            if (g->TextMatrix(r, 0) == "1") {
+                QCOMPARE(RowTexts(g, r), (QStringList{"1", "甲", kClass, "第三章", "80", "78%", "%", "30000000%", "10.5%", "100%"}));
+                sawMissing = true;
+            }
+        QVERIFY(sawMissing);
+        // 10.5 rounds to 10, then 20.5 to 20, then 30.5 to 30: 30 / 3 = 10.
+        QCOMPARE(RowTexts(g, 5), (QStringList{"平均分", "", "", "第三章", "84", "78%", "60%", "", "10%", "100%"}));
+    }
+
+    // Marks and IDs the database holds in odd shapes.
+    void oddFields()
+    {
+        const ReportKind& k = *SecondPartKind("Only11");
+        addUser("20230000001", kName, kClass);  // eleven digits: no row data value
+        addUser("A17", kName, kClass);
+        addMark(k, "20230000001", QVariant());
+        addMark(k, "A17", " 77 ");
+        CloseConn();
+        const FlexGrid* g = open("Only11", kName, kClass)->GrdTBL;
+        QCOMPARE(g->Rows(), 4);
+        QCOMPARE(recordRows(g, false), (QList<QStringList>{{"20230000001", kName, kClass, "实验一", ""},
+                                                           {"A17", kName, kClass, "实验一", "77"}}));
+        QCOMPARE(g->RowData(2), 0);
+        QCOMPARE(g->RowData(3), 0);
+    }
+
+    // One row per record: a student who took the test twice, two students of one name.
+    void repeatedRecords_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::newRow("Only2") << "Only2";
+        QTest::newRow("Only16") << "Only16";
+        QTest::newRow("Only6") << "Only6";
+    }
+    void repeatedRecords()
+    {
+        QFETCH(QString, type);
+        const ReportKind& k = *KindOf(type);
+        addUser(kId, kName, kClass);
+        addUser("20230009", kName, kClass);
+        addMark(k, kId, 50);
+        addMark(k, kId, 60);
+        addMark(k, "20230009", 70);
+        CloseConn();
+        const FlexGrid* g = open(type, kName, kClass)->GrdTBL;
+        QCOMPARE(g->Rows(), 5);
+        QStringList marks;
+        for (int r = 2; r < 5; ++r) {
+            marks << g->TextMatrix(r, 4);
+            QCOMPARE(g->TextMatrix(r, 3), k.label);
+        }
+        std::sort(marks.begin(), marks.end());
+        QCOMPARE(marks, (QStringList{"50", "60", "70"}));
+    }
+
+    // Quotes and "%" in a name or class are plain data, never pattern or SQL.
+    void quotesTravelAsData_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::newRow("Only1") << "Only1";
+        QTest::newRow("Class1") << "Class1";
+        QTest::newRow("Only13") << "Only13";
+        QTest::newRow("Class13") << "Class13";
+    }
+    void quotesTravelAsData()
+    {
+        QFETCH(QString, type);
+        const ReportKind& k = *KindOf(type);
+        const QString name = QStringLiteral("O'Brien%");
+        const QString cls = QStringLiteral("1'班 % --");
+        addUser("7", name, cls);
+        addUser("8", QStringLiteral("O'Brien-Smith"), cls);
+        addUser("9", name, QStringLiteral("1'班 % -- x"));
+        addMark(k, "7", 61);
+        addMark(k, "8", 62);
+        addMark(k, "9", 63);
+        CloseConn();
+        const FlexGrid* g = open(type, name, cls)->GrdTBL;
+        QStringList ids;
+        for (int r = 2; r < g->Rows() - (k.hasAverage() ? 1 : 0); ++r) ids << g->TextMatrix(r, 0);
+        std::sort(ids.begin(), ids.end());
+        QCOMPARE(ids, (k.hasAverage() ? QStringList{"7", "8"} : QStringList{"7"}));
+        QCOMPARE(g->TextMatrix(2, 2), cls);
+    }
+
+    // No record: the header alone, no message, and the connection stays open.
+    void emptyResult_data()
+    {
+        QTest::addColumn<QString>("type");
+        for (const char* t : {"Only1", "Only0", "Class1", "Class6", "Class18", "Only6", "Only11", "Class11", "Class20"})
+            QTest::newRow(t) << QString::fromLatin1(t);
+    }
+    void emptyResult()
+    {
+        QFETCH(QString, type);
+        addUser(kId, kName, kClass);
+        addMark(*KindOf(type), "20230005", 90);  // a mark of nobody's account
+        CloseConn();
+        MsgRecorder boxes;
+        const FlexGrid* g = open(type, kName, kClass)->GrdTBL;
+        QCOMPARE(boxes.texts(), QStringList());
+        verifyHeader(g, *KindOf(type));
+        QCOMPARE(g->Rows(), 2);
+        QVERIFY(Conn().isOpen());
+    }
+
+    // Anything but a kind of the report: two boxes, the connection closed, the grid untouched.
+    void unmatchedKind_data()
+    {
+        QTest::addColumn<QString>("type");
+        for (const char* t : {"", "only6", "Only6 ", "Class6 ", "class6", "CLASS18", "Class8", "Only7", "UserID"})
+            QTest::newRow(qPrintable(QStringLiteral("'%1'").arg(QString::fromLatin1(t)))) << QString::fromLatin1(t);
+    }
+    void unmatchedKind()
+    {
+        QFETCH(QString, type);
+        addUser(kId, kName, kClass);
+        CloseConn();
+        MsgRecorder boxes;
+        const FlexGrid* g = open(type, kName, kClass)->GrdTBL;
+        QCOMPARE(boxes.texts(), (QStringList{"请选择查询类型！", "查询的学生不存在或者此学生没有参加本章的考试！"}));
+        QCOMPARE(boxes.records.first().title, ApplicationTitle());
+        QCOMPARE(boxes.records.first().kind, MsgKind::Plain);
+        QCOMPARE(g->Rows(), 2);
+        QCOMPARE(g->Cols(), 2);
+        for (int r = 0; r < 2; ++r) QCOMPARE(RowTexts(g, r), (QStringList{"", ""}));
+        QVERIFY(!Conn().isOpen());
+    }
+
+    // The database cannot be reached: the first part stays silent, the second says so.
+    void unreachableDatabase_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QStringList>("messages");
+        const QStringList none;
+        const QStringList said{"查询的学生不存在或者此学生没有参加本章的考试！"};
+        QTest::newRow("Only1") << "Only1" << none;
+        QTest::newRow("Class6") << "Class6" << none;
+        QTest::newRow("Class18") << "Class18" << none;
+        QTest::newRow("Only6") << "Only6" << said;
+        QTest::newRow("Class17") << "Class17" << said;
+    }
+    void unreachableDatabase()
+    {
+        QFETCH(QString, type);
+        QFETCH(QStringList, messages);
+        writeSettings(QStringLiteral("../outside"));
+        MsgRecorder boxes;
+        const FlexGrid* g = open(type, kName, kClass)->GrdTBL;
+        QCOMPARE(boxes.texts(), messages);
+        QCOMPARE(g->Rows(), 2);
+        QCOMPARE(g->Cols(), 2);
+        for (int r = 0; r < 2; ++r) QCOMPARE(RowTexts(g, r), (QStringList{"", ""}));
+    }
+
+    // The report is made once per load; a new load starts from zero.
+    void reloadStartsAfresh()
+    {
+        const ReportKind& k = *FirstPartKind("Class6");
+        addUser(kId, kName, kClass);
+        addMark(k, kId, 70);
+        CloseConn();
+        FrmScoreList* w = open("Class6", QString(), kClass);
+        QCOMPARE(w->GrdTBL->Rows(), 4);
+        QryType = QStringLiteral("Only1");
+        QCOMPARE(ShowFormByName("FrmScoreList"), w);  // still loaded: nothing is queried again
+        QCOMPARE(w->GrdTBL->Rows(), 4);
+        QTest::mouseClick(w->cmdExit, Qt::LeftButton);
+        Settle();
+        QVERIFY(!IsFormLoaded<FrmScoreList>());
+        w = open("Class6", QString(), kClass);
+        QCOMPARE(w->GrdTBL->Rows(), 4);
+        QCOMPARE(RowTexts(w->GrdTBL, 3), (QStringList{"平均分", "", "", "卷面成绩", "70"}));
+    }
+
+    void layout_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("1024x768") << QSize(1024, 768);
+        QTest::newRow("1920x1080") << QSize(1920, 1080);
+    }
+    void layout()
+    {
+        QFETCH(QSize, screen);
+        SetScreenOverride(screen);
+        const ReportKind& k = *FirstPartKind("Class5");
+        const char* names[] = {"王小明", "欧阳娜娜", "李四", "赵六"};
+        for (int i = 0; i < 4; ++i) {
+            const QString id = QString::number(20230101 + i);
+            addUser(id, QString::fromUtf8(names[i]), kClass);
+            addMark(k, id, 70 + 7 * i, {81 + i, 62 + i, 93 - i, 55 + 2 * i, 100, 47.5});
+        }
+        CloseConn();
+        FrmScoreList* w = open("Class5", QString(), kClass);
+        QCOMPARE(w->objectName(), QStringLiteral("FrmScoreList"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("学生成绩报表"));
+        const int wpx = Tw(PxToTw(screen.width()) - 1400);
+        const int hpx = Tw(PxToTw(screen.height()) - 400);
+        QCOMPARE(w->size(), QSize(wpx, hpx));
+        QCOMPARE(w->GrdTBL->geometry(), TwRect(100, 100, PxToTw(wpx) - 200, PxToTw(hpx) - 1200));
+        QCOMPARE(w->cmdExit->text(), QStringLiteral("退  出"));
+        QCOMPARE(w->cmdBaobiao->text(), QStringLiteral("打  印"));
+        QCOMPARE(w->cmdExit->geometry(), TwRect(PxToTw(wpx) - 2515, PxToTw(hpx) - 875, 1215, 375));
+        QCOMPARE(w->cmdBaobiao->geometry(), TwRect(PxToTw(wpx) - 3730, PxToTw(hpx) - 875, 1215, 375));
+        QCOMPARE(w->cmdBaobiao->geometry().right() + 1, w->cmdExit->geometry().left());
+        QVERIFY(w->GrdTBL->geometry().bottom() < w->cmdBaobiao->geometry().top());
+        // Tab order: the grid, the print button, the exit button.
+        QList<QWidget*> chain;
+        for (QWidget* f = w->GrdTBL->nextInFocusChain(); f != w->GrdTBL && chain.size() < 2; f = f->nextInFocusChain())
+            if (f->focusPolicy() & Qt::TabFocus && !w->GrdTBL->isAncestorOf(f)) chain << f;
+        QCOMPARE(chain, (QList<QWidget*>{w->cmdBaobiao, w->cmdExit}));
+        ShowForm<FrmScoreList>();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        Shot(w, QStringLiteral("scorelist_%1x%2").arg(screen.width()).arg(screen.height()));
+        // The print button hands the whole report to the export and leaves it as it is.
+        ExportRecorder exports;
+        QTest::mouseClick(w->cmdBaobiao, Qt::LeftButton);
+        QCOMPARE(exports.records.size(), 1);
+        const SheetModel& sheet = exports.records.first().sheet;
+        QCOMPARE(sheet.displayText(3, 6), QStringLiteral("正交向量组与正交矩阵"));
+        QCOMPARE(sheet.displayText(9, 1), QStringLiteral("平均分"));
+        QCOMPARE(sheet.lastRow(), 9);
+        QCOMPARE(w->GrdTBL->Rows(), 7);
+        QCOMPARE(w->GrdTBL->TextMatrix(6, 0), QStringLiteral("平均分"));
+    }
+};
+
+QTEST_MAIN(TestScoreList)
+#include "tst_scorelist.moc"
