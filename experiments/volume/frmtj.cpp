@@ -1,6 +1,7 @@
 #include "experiments/volume/frmtj.h"
 
 #include "controls/helpbox.h"
+#include "experiments/volume/frms9shiyanqu.h"
 #include "experiments/volume/volume_page.h"
 #include "shell/numbers.h"
 #include "shell/session.h"
@@ -268,7 +269,7 @@ void Frmtj::SetT5()
     Pictimu[3]->update();
 }
 
-void Frmtj::cmdShiyanqu_Click() { ShowFormByName(QStringLiteral("frmS9shiyanqu")); }
+void Frmtj::cmdShiyanqu_Click() { ShowForm<Frms9shiyanqu>(); }
 
 void Frmtj::cmdTijiao_Click()
 {

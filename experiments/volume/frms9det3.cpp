@@ -1,0 +1,85 @@
+#include "experiments/volume/frms9det3.h"
+
+#include "experiments/volume/volume_lab.h"
+#include "shell/numbers.h"
+#include "shell/twips.h"
+#include "shell/ui/forms.h"
+#include "shell/ui/sheetkit.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+using namespace volume;
+
+namespace {
+
+const QColor kWindow(192, 192, 255);
+
+QFont Bold(double pt)
+{
+    QFont f = PageFont();
+    f.setPointSizeF(pt);
+    f.setBold(true);
+    return f;
+}
+
+}  // namespace
+
+Frms9det3::Frms9det3(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmS9Det3"));
+    setWindowTitle(QStringLiteral("三阶行列式的计算"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kWindow);
+    setPalette(pal);
+    setFont(Bold(12));
+    setFixedSize(Tw(6855), Tw(3420));
+
+    for (int k = 0; k < 9; ++k) {
+        Text1[k] = PlaceTextBox(this, QStringLiteral("Text1"), k, 1200 + 1200 * (k % 3), 720 + 480 * (k / 3), 1095, 375);
+        Text1[k]->setFont(Bold(12));
+        Text1[k]->setAlignment(Qt::AlignCenter);
+        Text1[k]->setText(QStringLiteral("0"));
+    }
+    Label1 = PlaceLabel(this, QStringLiteral("Label1"), -1, QString(), 4920, 1320, 1695, 255);
+    Label1->setFont(Bold(12));
+    Label1->setWordWrap(false);
+    // The result may be long: the label may run to the window's edge.
+    Label1->setMinimumWidth(Tw(1695));
+    Label1->resize(width() - Label1->x(), Label1->height() + 4);
+    cmdCal = PlaceButton(this, QStringLiteral("cmdCal"), -1, QStringLiteral("计 算"), 2280, 2520, 975, 495);
+    cmdExit = PlaceButton(this, QStringLiteral("cmdExit"), -1, QStringLiteral("退 出"), 3240, 2520, 975, 495);
+    for (QPushButton* b : {cmdCal, cmdExit}) {
+        b->setFont(Bold(10.5));
+        SetBackColor(b, kWindow);
+    }
+    QList<QWidget*> order;
+    for (int k = 8; k >= 0; --k) order << Text1[k];
+    order << cmdExit << cmdCal;
+    for (int n = 0; n + 1 < order.size(); ++n) setTabOrder(order[n], order[n + 1]);
+    connect(cmdCal, &QPushButton::clicked, this, &Frms9det3::cmdCal_Click);
+    connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void Frms9det3::cmdCal_Click()
+{
+    Mat3 a{};
+    for (int k = 0; k < 9; ++k) {
+        // An entry that is not a number leaves the last result as it was.
+        const auto v = StrictNumber(Text1[k]->text());
+        if (!v) return;
+        a[k / 3][k % 3] = *v;
+    }
+    Label1->setText(QStringLiteral("=") + GeneralText(Sarrus(a)));
+}
+
+void Frms9det3::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setPen(QPen(Qt::black, 1));
+    p.drawLine(Tw(1080), Tw(720), Tw(1080), Tw(2040));
+    p.drawLine(Tw(4800), Tw(720), Tw(4800), Tw(2040));
+}

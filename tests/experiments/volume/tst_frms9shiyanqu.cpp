@@ -1,0 +1,245 @@
+// The parallelepiped lab with its column-transformation dialog and the
+// determinant calculator, driven through their controls.
+#include <QtTest>
+
+#include "experiments/volume/frms9det3.h"
+#include "experiments/volume/frms9input.h"
+#include "experiments/volume/frms9shiyanqu.h"
+#include "shell/ui/msgbox.h"
+#include "testkit.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace volume;
+
+namespace {
+
+int NonBackground(const QImage& img)
+{
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            if (std::abs(c.red() - 230) > 8 || std::abs(c.green() - 230) > 8 || std::abs(c.blue() - 230) > 8) ++n;
+        }
+    return n;
+}
+
+int CountColour(const QImage& img, QColor want)
+{
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            if (std::abs(c.red() - want.red()) < 12 && std::abs(c.green() - want.green()) < 12 &&
+                std::abs(c.blue() - want.blue()) < 12)
+                ++n;
+        }
+    return n;
+}
+
+void Identity(Frms9shiyanqu* w)
+{
+    for (int k = 0; k < 9; ++k) w->txtIn[k]->setText(k % 4 == 0 ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+}  // namespace
+
+class TstFrms9shiyanqu : public QObject {
+    Q_OBJECT
+
+    Frms9shiyanqu* open()
+    {
+        auto* w = ShowForm<Frms9shiyanqu>();
+        QTest::qWaitForWindowExposed(w);
+        return w;
+    }
+    QImage picture(Frms9shiyanqu* w)
+    {
+        QTest::qWait(20);
+        return w->Picture1->grabFramebuffer();
+    }
+    // Opens the dialog with Command1(index) and confirms column i + k column j.
+    void transform(Frms9shiyanqu* w, int index, const QString& i, const QString& k, const QString& j)
+    {
+        w->Command1[index]->click();
+        auto* d = LoadForm<Frms9input>();
+        d->Text1[0]->setText(i);
+        d->Text2->setText(k);
+        d->Text1[1]->setText(j);
+        d->cmdOK->click();
+        Settle();
+    }
+
+private slots:
+    void cleanup()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+        Settle();
+    }
+
+    void loaded()
+    {
+        auto* w = open();
+        QCOMPARE(w->objectName(), QStringLiteral("frmS9shiyanqu"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("空间立体体积的研究实验区"));
+        for (int k = 0; k < 9; ++k) {
+            QCOMPARE(w->txtIn[k]->text(), QStringLiteral("0"));
+            QCOMPARE(w->Label2[k]->text(), QStringLiteral("0"));
+            QCOMPARE(w->Label3[k]->text(), QStringLiteral("0"));
+        }
+        for (QPushButton* b : w->cmdDraw) QCOMPARE(b->text(), QStringLiteral("绘 图"));
+        QCOMPARE(w->Zoom, 5.f);
+        QCOMPARE(Lab().ColStep, 0);
+        QCOMPARE(w->Picture1->size(), QSize(700, 500));
+        // Only the axes: red, green and blue lines on the grey.
+        const QImage img = picture(w);
+        QVERIFY(NonBackground(img) > 50);
+        QCOMPARE(CountColour(img, QColor(152, 1, 223)), 0);
+        Shot(w, "volume-lab-loaded");
+    }
+
+    void drawIdentityAndHideIt()
+    {
+        auto* w = open();
+        Identity(w);
+        w->cmdDraw[0]->click();
+        QCOMPARE(w->cmdDraw[0]->text(), QStringLiteral("取 消"));
+        QCOMPARE(Lab().VtxD[7], (Vec3{1, 1, 1}));
+        const QImage img = picture(w);
+        // The cube's faces: violet, the blue face colour and yellow-green.
+        QVERIFY(CountColour(img, QColor(152, 1, 223)) > 500);
+        QVERIFY(CountColour(img, QColor(3, 124, 219)) > 500);
+        QVERIFY(CountColour(img, QColor(151, 218, 18)) > 500);
+        Shot(w, "volume-lab-cube");
+        w->cmdDraw[0]->click();
+        QCOMPARE(w->cmdDraw[0]->text(), QStringLiteral("绘 图"));
+        QCOMPARE(CountColour(picture(w), QColor(152, 1, 223)), 0);
+    }
+
+    void columnStepsAndNext()
+    {
+        auto* w = open();
+        const int axesBlue = CountColour(picture(w), QColor(0, 0, 255));  // the z axis
+        Identity(w);
+        w->cmdDraw[0]->click();
+        transform(w, 0, "1", "2", "2");
+        QVERIFY(!IsFormLoaded<Frms9input>());
+        QVERIFY(!w->Command1[0]->isEnabled());
+        QCOMPARE(Lab().ColStep, 1);
+        // D1's first column reads 1, 2, 0 from top to bottom.
+        QCOMPARE(w->Label2[0]->text(), QStringLiteral(" 1"));
+        QCOMPARE(w->Label2[1]->text(), QStringLiteral(" 2"));
+        QCOMPARE(w->Label2[2]->text(), QStringLiteral(" 0"));
+        QCOMPARE(w->Label2[4]->text(), QStringLiteral(" 1"));
+        w->cmdDraw[1]->click();
+        QVERIFY(CountColour(picture(w), QColor(0, 0, 255)) > axesBlue + 100);  // blue edges
+
+        transform(w, 1, "2", "-1", "3");
+        QCOMPARE(Lab().ColStep, 2);
+        QCOMPARE(w->Command1[1]->text(), QStringLiteral("下一次"));
+        QCOMPARE(w->Label3[5]->text(), QStringLiteral("-1"));  // row 2 of column 1
+        w->cmdDraw[2]->click();
+        Shot(w, "volume-lab-three");
+
+        w->Command1[1]->click();  // 下一次: D1 takes D2's values
+        QCOMPARE(w->Command1[1]->text(), QStringLiteral("列变换"));
+        QCOMPARE(w->Label2[5]->text(), QStringLiteral("-1"));
+        QCOMPARE(w->Label3[5]->text(), QStringLiteral("-1"));
+        QCOMPARE(w->cmdDraw[1]->text(), QStringLiteral("绘 图"));
+        QCOMPARE(Lab().MatD1, Lab().MatD2);
+
+        // An edit clears everything at once.
+        w->txtIn[4]->setText(QStringLiteral("3"));
+        for (int k = 0; k < 9; ++k) QCOMPARE(w->Label2[k]->text(), QStringLiteral("0"));
+        for (QPushButton* b : w->cmdDraw) QCOMPARE(b->text(), QStringLiteral("绘 图"));
+        QVERIFY(w->Command1[0]->isEnabled());
+        QCOMPARE(Lab().MatD, Mat3{});
+        QCOMPARE(CountColour(picture(w), QColor(0, 0, 255)), axesBlue);
+    }
+
+    void dialogRejects()
+    {
+        auto* w = open();
+        Identity(w);
+        w->cmdDraw[0]->click();
+        w->Command1[0]->click();
+        auto* d = LoadForm<Frms9input>();
+        QCOMPARE(d->windowTitle(), QStringLiteral("列变换"));
+        QVERIFY(d->Text1[0]->text().isEmpty() && d->Text2->text().isEmpty());
+        MsgRecorder rec;
+        d->Text1[0]->setText("4");
+        d->Text1[1]->setText("1");
+        d->cmdOK->click();
+        QVERIFY(rec.records.isEmpty());
+        QVERIFY(IsFormLoaded<Frms9input>());
+        d->Text1[0]->setText("2");
+        d->Text1[1]->setText("2");
+        d->cmdOK->click();
+        QCOMPARE(rec.last(), QStringLiteral("您输入的列标相等，错误！请重新输入"));
+        QVERIFY(IsFormLoaded<Frms9input>());
+        QCOMPARE(d->Text1[0]->text(), QStringLiteral("2"));
+        Shot(d, "volume-lab-dialog");
+    }
+
+    void zoomAndDrag()
+    {
+        auto* w = open();
+        w->cmdFangda->click();
+        w->cmdFangda->click();
+        QVERIFY(std::fabs(w->Zoom - 7.2f) < 1e-5);
+        w->cmdSuoxiao->click();
+        QVERIFY(std::fabs(w->Zoom - 6.f) < 1e-5);
+        const float y0 = Frms9shiyanqu::AngleY;
+        QTest::mousePress(w->Picture1, Qt::LeftButton, {}, QPoint(100, 100));
+        QMouseEvent move(QEvent::MouseMove, QPointF(190, 100), w->Picture1->mapToGlobal(QPointF(190, 100)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w->Picture1, &move);
+        QTest::mouseRelease(w->Picture1, Qt::LeftButton, {}, QPoint(190, 100));
+        QCOMPARE(Frms9shiyanqu::AngleY, y0 + 90);
+        // The turn outlives the window; the zoom does not.
+        w->close();
+        Settle();
+        auto* again = open();
+        QCOMPARE(Frms9shiyanqu::AngleY, y0 + 90);
+        QCOMPARE(again->Zoom, 5.f);
+    }
+
+    void calculator_data()
+    {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("zeros") << QStringList{"0", "0", "0", "0", "0", "0", "0", "0", "0"} << "=0";
+        QTest::newRow("identity") << QStringList{"1", "0", "0", "0", "1", "0", "0", "0", "1"} << "=1";
+        QTest::newRow("1..10") << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "10"} << "=-3";
+        QTest::newRow("halves") << QStringList{"0.5", "0", "0", "0", "0.5", "0", "0", "0", "0.5"} << "=0.125";
+    }
+    void calculator()
+    {
+        QFETCH(QStringList, entries);
+        QFETCH(QString, shown);
+        auto* lab = open();
+        lab->cmdCalculate->click();
+        auto* c = LoadForm<Frms9det3>();
+        QTest::qWaitForWindowExposed(c);
+        QCOMPARE(c->windowTitle(), QStringLiteral("三阶行列式的计算"));
+        QVERIFY(c->Label1->text().isEmpty());
+        for (int k = 0; k < 9; ++k) QCOMPARE(c->Text1[k]->text(), QStringLiteral("0"));
+        for (int k = 0; k < 9; ++k) c->Text1[k]->setText(entries[k]);
+        c->cmdCal->click();
+        QCOMPARE(c->Label1->text(), shown);
+        // A bad entry leaves the last result.
+        c->Text1[3]->setText("x");
+        c->cmdCal->click();
+        QCOMPARE(c->Label1->text(), shown);
+        Shot(c, "volume-calculator");
+        c->cmdExit->click();
+        Settle();
+        QVERIFY(!IsFormLoaded<Frms9det3>());
+    }
+};
+
+QTEST_MAIN(TstFrms9shiyanqu)
+#include "tst_frms9shiyanqu.moc"
