@@ -296,6 +296,12 @@ private slots:
         QCOMPARE(l.pages[0].firstCol, 1);
         QCOMPARE(l.pages[1].firstCol, 1);   // down first
         QVERIFY(l.rowHeight[0] > l.rowHeight[1]);   // the 16-point title row
+
+        QPrintPreviewDialog* dlg = MakeSheetPreview(s, QString());
+        dlg->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dlg));
+        Shot(dlg, "export_preview_pages");
+        delete dlg;
     }
 
     void previewOffersSaveAs()
