@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 using namespace graphics;
 
@@ -115,26 +116,34 @@ Frms77shiyanqu::Frms77shiyanqu(QWidget* parent) : QWidget(parent)
 void Frms77shiyanqu::placeBrackets(const QString& name, double leftTw, double rightTw, double topTw,
                                    double bottomTw)
 {
-    const QFont font = Bold(12);
-    const double needPx = Tw(bottomTw - topTw) + 6;
-    int rows = 2;
-    while (rows < 10 && FormulaSize(BracketMarkup(name, true, rows), font).height() < needPx) ++rows;
+    // A bracket of three rows, its size following the height of the grid so
+    // it reaches just over the boxes; the matrix name keeps the text size.
+    const QFont text = Bold(12);
+    QFont font = text;
+    const double needPx = Tw(bottomTw - topTw) + 8;
+    const double natural = FormulaSize(BracketMarkup(QString(), false, 3), font).height();
+    if (natural > 0) font.setPointSizeF(font.pointSizeF() * std::clamp(needPx / natural, 0.75, 2.0));
     // The blank column that gives a bracket its height would stand between
     // the bracket and the boxes; the brackets reach over it.
     const double blank = FormulaSize(QStringLiteral("\\mat{0}"), font).width();
     const int middle = Tw((topTw + bottomTw) / 2);
     const int gap = Tw(40);
-    for (bool opening : {true, false}) {
-        auto* f = new FormulaView(QString(), this);
-        f->setFont(font);
-        f->setFormula(BracketMarkup(name, opening, rows));
-        f->adjustSize();
-        f->setAttribute(Qt::WA_TransparentForMouseEvents);
-        const int x = opening ? Tw(leftTw) - gap - f->width() + int(blank) : Tw(rightTw) + gap - int(blank);
-        f->move(x, middle - f->height() / 2);
-        f->lower();
-        Brackets << f;
-    }
+    auto view = [&](const QString& markup, const QFont& f) {
+        auto* v = new FormulaView(QString(), this);
+        v->setFont(f);
+        v->setFormula(markup);
+        v->adjustSize();
+        v->setAttribute(Qt::WA_TransparentForMouseEvents);
+        v->lower();
+        Brackets << v;
+        return v;
+    };
+    FormulaView* open = view(QStringLiteral("\\left( %1 \\right.").arg(QStringLiteral("\\phantom{\\mat{0 \\\\ 0 \\\\ 0}}")), font);
+    open->move(Tw(leftTw) - gap - open->width() + int(blank), middle - open->height() / 2);
+    FormulaView* close = view(BracketMarkup(QString(), false, 3), font);
+    close->move(Tw(rightTw) + gap - int(blank), middle - close->height() / 2);
+    FormulaView* label = view(name + QStringLiteral(" ="), text);
+    label->move(open->x() - label->width() + Tw(30), middle - label->height() / 2);
 }
 
 void Frms77shiyanqu::setN()
