@@ -200,6 +200,20 @@ private slots:
         QVERIFY(!w->cmdCreate->isEnabled());
     }
 
+    void scrollingAndTheLabButton()
+    {
+        auto* w = generated();
+        w->VScroll1->setValue(1000);
+        QCOMPARE(w->Frame1->y(), -1000);
+        QCOMPARE(w->VScroll1->maximum(), 2750);
+        QCOMPARE(w->VScroll1->pageStep(), 40);
+        QTest::mouseClick(w->Frame1, Qt::LeftButton, {}, QPoint(5, 1100));
+        QVERIFY(w->VScroll1->armed());
+        w->cmdShiyanqu->click();
+        QVERIFY(LoadedForm(QStringLiteral("frmS9shiyanqu")));
+        LoadedForm(QStringLiteral("frmS9shiyanqu"))->close();
+    }
+
     void helpBoxStaysInTheCorner()
     {
         auto* w = open();
@@ -211,6 +225,7 @@ private slots:
         w->HelpBox1->FlatButton1_Click();
         QCOMPARE(w->HelpBox1->width(), Tw(1575));
         corner();
+        Shot(w, "volume-help-collapsed");
         w->HelpBox1->FlatButton1_Click();
         corner();
         w->resize(w->width() - 100, w->height() - 50);
@@ -244,6 +259,12 @@ private slots:
         QCOMPARE(Sheet().RotY[0], 30.f);
         QCOMPARE(Sheet().RotX[0], 10.f);
         QCOMPARE(Sheet().RotY[1], 0.f);
+        // Left and right held together do not turn the picture.
+        QMouseEvent both(QEvent::MouseMove, QPointF(150, 130), v->mapToGlobal(QPointF(150, 130)), Qt::NoButton,
+                         Qt::LeftButton | Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(v, &both);
+        QCOMPARE(Sheet().RotY[0], 30.f);
+        QCOMPARE(Sheet().RotX[0], 10.f);
         QTest::mouseRelease(v, Qt::LeftButton, {}, QPoint(130, 110));
         // A generate starts every picture from its first view again.
         w->cmdTijiao->click();
@@ -272,10 +293,13 @@ private slots:
         QVERIFY(w->Timer1->isActive());
         QCOMPARE(Sheet().PickPic, 1);
         QCOMPARE(Sheet().PickVtx, best);
+        // The timer itself blinks the label, red and blue in turn.
+        QTRY_VERIFY_WITH_TIMEOUT(w->lblT3[best]->autoFillBackground(), 3000);
         const bool phase = Sheet().blinkPhase;
+        QCOMPARE(BackColor(w->lblT3[best]), phase ? QColor(255, 0, 0) : QColor(0, 0, 255));
+        Shot(w, "volume-blink");
         w->Timer1_Timer();
         QCOMPARE(BackColor(w->lblT3[best]), phase ? QColor(0, 0, 255) : QColor(255, 0, 0));
-        QVERIFY(w->lblT3[best]->autoFillBackground());
 
         // Over the background nothing is near: the timer stops and the labels reset.
         QMouseEvent away(QEvent::MouseMove, QPointF(3, 3), v->mapToGlobal(QPointF(3, 3)), Qt::NoButton, Qt::NoButton,
