@@ -1,5 +1,6 @@
 #include "experiments/transform3d/timu10.h"
 
+#include "experiments/transform3d/experiment.h"
 #include "experiments/transform3d/t3d_page.h"
 #include "shell/numbers.h"
 #include "shell/twips.h"
@@ -412,4 +413,4 @@ void timu10::cmdTijiao_Click()
     SetCaption(lblScore, QString::number(Score(p)));
 }
 
-void timu10::cmdShiyanqu_Click() { ShowFormByName(QStringLiteral("experiment")); }
+void timu10::cmdShiyanqu_Click() { ShowForm<experiment>(); }

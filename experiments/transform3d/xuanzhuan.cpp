@@ -1,0 +1,75 @@
+#include "experiments/transform3d/xuanzhuan.h"
+
+#include "experiments/transform3d/experiment.h"
+#include "experiments/transform3d/t3d_page.h"
+#include "shell/numbers.h"
+#include "shell/twips.h"
+#include "shell/ui/forms.h"
+#include "shell/ui/msgbox.h"
+#include "shell/ui/sheetkit.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace t3d;
+
+xuanzhuan::xuanzhuan(QWidget* parent) : QWidget(parent)
+{
+    SetControlName(this, QStringLiteral("xuanzhuan"));
+    setWindowTitle(QStringLiteral("任意轴旋转"));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(192, 192, 255));
+    setPalette(pal);
+    setAutoFillBackground(true);
+    setFont(PageFont());
+    setFixedSize(Tw(5190), Tw(2940));
+    Frame1 = new QWidget(this);
+    SetControlName(Frame1, QStringLiteral("Frame1"));
+    Frame1->setProperty("lumidexPage", true);
+    Frame1->setFont(PageFont());
+    Frame1->setGeometry(rect());
+    Label2 = PlaceLabel(Frame1, QStringLiteral("Label2"), -1, QStringLiteral("旋转角 ="), 1560, 360);
+    Label2->move(Label2->x(), Tw(360 + 127) - Label2->height() / 2);
+    Text4 = PlaceTextBox(Frame1, QStringLiteral("Text4"), -1, 2760, 315, 615, 375);
+    T3dRow(Frame1, 3375 + 40, 315 + 187, {QStringLiteral("（度）")});
+    // The direction: "旋转轴方向 = (  ,  ,  )" with the boxes in the brackets.
+    T3dRowEndingAt(Frame1, 2280 - 120, 1050 + 187, {QStringLiteral("旋转轴方向 = (")});
+    T3dRow(Frame1, 2775 + 20, 1050 + 187, {QStringLiteral(",")});
+    T3dRow(Frame1, 3495 + 20, 1050 + 187, {QStringLiteral(",")});
+    T3dRow(Frame1, 4215 + 40, 1050 + 187, {QStringLiteral(")")});
+    Text1 = PlaceTextBox(Frame1, QStringLiteral("Text1"), -1, 2280, 1050, 495, 375);
+    Text2 = PlaceTextBox(Frame1, QStringLiteral("Text2"), -1, 3000, 1050, 495, 375);
+    Text3 = PlaceTextBox(Frame1, QStringLiteral("Text3"), -1, 3720, 1050, 495, 375);
+    for (QLineEdit* t : {Text1, Text2, Text3, Text4}) {
+        t->setAlignment(Qt::AlignCenter);
+        t->clear();
+    }
+    Command1 = PlaceButton(Frame1, QStringLiteral("Command1"), -1, QStringLiteral("旋转"), 1920, 1920, 1215, 375);
+    connect(Command1, &QPushButton::clicked, this, &xuanzhuan::Command1_Click);
+}
+
+void xuanzhuan::Command1_Click()
+{
+    if (Text1->text().isEmpty() || Text2->text().isEmpty() || Text3->text().isEmpty() || Text4->text().isEmpty()) {
+        MsgBox(QStringLiteral("参数不全，无法进行旋转"), this);
+        return;
+    }
+    const auto r = RotationAbout(NumericValue(Text1->text()), NumericValue(Text2->text()),
+                                 NumericValue(Text3->text()), NumericValue(Text4->text()));
+    // An axis without a direction gives no rotation: the same message.
+    if (!r) {
+        MsgBox(QStringLiteral("参数不全，无法进行旋转"), this);
+        return;
+    }
+    if (IsFormLoaded<experiment>()) {
+        experiment* lab = LoadForm<experiment>();
+        lab->change_array = *r;
+        lab->chan_array_r = Multiply(lab->change_array, lab->chan_array_l);
+        lab->new_point = Apply(lab->change_array, lab->now_point);
+        lab->picture_change_visible();
+        lab->picture_change_Paint();
+        lab->key_enabled();
+    }
+    close();
+}

@@ -1,0 +1,498 @@
+#include "experiments/transform3d/calculatorform.h"
+#include "experiments/transform3d/experiment.h"
+#include "experiments/transform3d/helpform.h"
+#include "experiments/transform3d/t3d_gl.h"
+#include "experiments/transform3d/xuanzhuan.h"
+#include "shell/numbers.h"
+#include "shell/twips.h"
+#include "shell/ui/sheetkit.h"
+#include "shell/ui/msgbox.h"
+#include "testkit.h"
+
+#include <QImage>
+#include <QTextBrowser>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <cmath>
+#include <dlfcn.h>
+#include <string>
+
+using namespace t3d;
+
+namespace {
+
+// Mesa unloads its driver when the last context goes; leaks reported inside
+// it afterwards have no module name for the suppressions to match. Keeping
+// the driver loaded lets them be named (and suppressed as system leaks).
+[[maybe_unused]] const bool kKeepDriver = [] {
+    for (const char* dir : {"/usr/lib/x86_64-linux-gnu/dri/", "/usr/lib64/dri/", "/usr/lib/dri/"})
+        for (const char* so : {"swrast_dri.so", "kms_swrast_dri.so"})
+            dlopen((std::string(dir) + so).c_str(), RTLD_LAZY | RTLD_NODELETE | RTLD_NOLOAD) ||
+                dlopen((std::string(dir) + so).c_str(), RTLD_LAZY | RTLD_NODELETE);
+    return true;
+}();
+
+struct Buttons {
+    bool generate, change, rotate, nextstep, initialize, exchange;
+};
+
+void Expect(experiment* w, const Buttons& b, int line)
+{
+    const bool got[6] = {w->generate->isEnabled(), w->change->isEnabled(),     w->rotate->isEnabled(),
+                         w->nextstep->isEnabled(), w->initialize->isEnabled(), w->exchange->isEnabled()};
+    const bool want[6] = {b.generate, b.change, b.rotate, b.nextstep, b.initialize, b.exchange};
+    const char* names[6] = {"generate", "change", "rotate", "nextstep", "initialize", "exchange"};
+    for (int i = 0; i < 6; ++i)
+        if (got[i] != want[i]) QFAIL(qPrintable(QStringLiteral("line %1: %2 is %3").arg(line).arg(names[i]).arg(got[i])));
+}
+#define EXPECT(w, ...) Expect(w, Buttons{__VA_ARGS__}, __LINE__)
+
+void TypeStep(experiment* w, const QStringList& m)
+{
+    for (int k = 0; k < 9; ++k) w->Text2[k]->setText(k < m.size() ? m[k] : QString());
+}
+
+// Pixels of a colour (within a small tolerance) in a rendered picture.
+int Count(const QImage& img, const QColor& c)
+{
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor p = img.pixelColor(x, y);
+            if (std::abs(p.red() - c.red()) <= 3 && std::abs(p.green() - c.green()) <= 3 &&
+                std::abs(p.blue() - c.blue()) <= 3)
+                ++n;
+        }
+    return n;
+}
+
+bool Same(const Points& a, const Points& b, double tol = 1e-9)
+{
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 8; ++j)
+            if (!(std::abs(a[i][j] - b[i][j]) <= tol)) return false;
+    return true;
+}
+
+const QColor kFace1(51, 51, 255);
+const QColor kBackground(51, 51, 51);
+
+}  // namespace
+
+class TestExperiment : public QObject {
+    Q_OBJECT
+
+    experiment* open()
+    {
+        auto* w = ShowForm<experiment>();
+        if (!QTest::qWaitForWindowExposed(w)) qWarning("window not exposed");
+        Settle();
+        return w;
+    }
+
+private slots:
+    void init() { SetScreenOverride(QSize(1024, 768)); }
+    void cleanup()
+    {
+        for (QWidget* w : {LoadedForm("xuanzhuan"), LoadedForm("calculatorform"), LoadedForm("helpform"),
+                           LoadedForm("experiment")})
+            if (w) w->close();
+        Settle();
+        SetScreenOverride(QSize());
+    }
+
+    void loaded()
+    {
+        auto* w = open();
+        QCOMPARE(w->windowTitle(), QStringLiteral("三维图形变换实验区"));
+        EXPECT(w, false, false, true, false, false, false);
+        for (QPushButton* b : {w->enlarge, w->reduce, w->calculator, w->help}) QVERIFY(b->isEnabled());
+        QCOMPARE(w->exchange->text(), QStringLiteral("显示初始图"));
+        for (int k = 0; k < 9; ++k) {
+            QCOMPARE(w->Text1[k]->text(), k % 4 == 0 ? QStringLiteral("1") : QString());
+            QVERIFY(w->Text2[k]->text().isEmpty());
+        }
+        QVERIFY(w->picture_origin->isVisible());
+        QVERIFY(!w->picture_change->isVisible());
+        QVERIFY(Same(w->now_point, UnitCube()));
+        QVERIFY(Same(w->first_point, UnitCube()));
+        QCOMPARE(w->camera.theta, 45.0);
+        QCOMPARE(w->camera.phi, 45.0);
+        // Typing into the step grid offers a step.
+        w->Text2[0]->setText("2");
+        QVERIFY(w->change->isEnabled());
+    }
+
+    void layout1024_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QList<double>>("rect");  // left, top, width, height (twips; -1: not checked)
+        QTest::newRow("picture_origin") << "picture_origin" << QList<double>{384, 2304, 6144, 6144};
+        QTest::newRow("picture_change") << "picture_change" << QList<double>{8832, 2304, 6144, 6144};
+        QTest::newRow("generate") << "generate" << QList<double>{6912, 2611.2, 1536, 614.4};
+        QTest::newRow("calculator") << "calculator" << QList<double>{6912, 2611.2 + 8 * 614.4, 1536, 614.4};
+        QTest::newRow("Text1(0)") << "Text1(0)" << QList<double>{1893.5, 576, 975, 460.8};
+        QTest::newRow("Text1(5)") << "Text1(5)" << QList<double>{4043.5, 921.6, 975, 460.8};
+        QTest::newRow("Text1(7)") << "Text1(7)" << QList<double>{2968.5, 1267.2, 975, 460.8};
+        QTest::newRow("OLE_bracket_l1") << "OLE_bracket_l1" << QList<double>{1653.5, 417.024, 615, 1728};
+        QTest::newRow("OLE_bracket_r1") << "OLE_bracket_r1" << QList<double>{4603.5, 417.024, 735, 1728};
+        QTest::newRow("label_oria") << "label_oria" << QList<double>{153.5, 1024.5, 1500, 255};
+        QTest::newRow("D") << "D" << QList<double>{1193.5, 994.5, 375, 375};
+        QTest::newRow("label_origin") << "label_origin" << QList<double>{2668.5, 8548, 1575, -1};
+        QTest::newRow("help") << "help" << QList<double>{13985, 10025, 975, 495};
+    }
+    void layout1024()
+    {
+        QFETCH(QString, control);
+        QFETCH(QList<double>, rect);
+        auto* w = open();
+        auto* c = w->findChild<QWidget*>(control);
+        QVERIFY(c);
+        const double got[4] = {LeftTw(c), TopTw(c), WidthTw(c), HeightTw(c)};
+        for (int i = 0; i < 4; ++i)
+            if (rect[i] >= 0) QVERIFY2(std::abs(got[i] - rect[i]) <= 15, qPrintable(QString::number(got[i])));
+    }
+
+    void layout1920()
+    {
+        SetScreenOverride(QSize(1920, 1080));
+        auto* w = open();
+        QVERIFY(std::abs(WidthTw(w->picture_origin) - 10530) <= 15);
+        QVERIFY(std::abs(HeightTw(w->picture_origin) - 10530) <= 15);
+        // The data grid stays centred on 0.225 of the screen's width.
+        QVERIFY(std::abs(LeftTw(w->Text1[1]) + 975 / 2.0 - 6480) <= 15);
+        w->Text2[4]->setText("1");
+        w->Text2[0]->setText("1");
+        w->Text2[7]->setText("0.5");
+        w->Text2[8]->setText("1");
+        w->change->click();
+        Settle();
+        Shot(w, "t3d-lab-1920");
+    }
+
+    void renders()
+    {
+        auto* w = open();
+        const QImage left = w->picture_origin->grabFramebuffer();
+        QVERIFY(!left.isNull());
+        QCOMPARE(left.size(), w->picture_origin->size() * w->picture_origin->devicePixelRatio());
+        QVERIFY(Count(left, kBackground) > left.width() * left.height() / 2);
+        // The blue face z = 1 faces the camera; the red axis is drawn.
+        QVERIFY(Count(left, kFace1) > 500);
+        QVERIFY(Count(left, QColor(255, 0, 0)) > 20);
+        // The lettering's dark strokes lie on the faces.
+        QVERIFY(Count(left, QColor(51, 51, 51)) > 0);
+        Shot(w, "t3d-lab-1024");
+    }
+
+    void stepThrough()
+    {
+        auto* w = open();
+        TypeStep(w, {"2", "0", "0", "0", "1", "0", "0", "0", "1"});
+        QVERIFY(w->change->isEnabled());
+        w->change->click();
+        Settle();
+        EXPECT(w, false, false, false, true, true, false);
+        QVERIFY(w->picture_change->isVisible());
+        for (QLineEdit* t : w->Text1) QVERIFY(!t->isEnabled());
+        QCOMPARE(w->new_point[0][2], 2.0);
+        const QImage right = w->picture_change->grabFramebuffer();
+        QVERIFY(Count(right, kFace1) > 500);
+        Shot(w, "t3d-lab-step");
+
+        w->nextstep->click();
+        Settle();
+        EXPECT(w, false, true, true, false, true, true);
+        QVERIFY(Same(w->now_point, w->new_point));
+        QCOMPARE(w->chan_array_l, w->chan_array_r);
+
+        // Exchange to the initial figure and back.
+        w->exchange->click();
+        QCOMPARE(w->exchange->text(), QStringLiteral("显示当前图"));
+        EXPECT(w, false, false, false, false, true, true);
+        QVERIFY(Same(w->now_point, UnitCube()));
+        QCOMPARE(w->chan_array_l, Identity());
+        w->exchange->click();
+        QCOMPARE(w->exchange->text(), QStringLiteral("显示初始图"));
+        EXPECT(w, false, true, true, false, true, true);
+        QCOMPARE(w->now_point[0][2], 2.0);
+
+        // A second step multiplies on the left.
+        TypeStep(w, {"1", "0", "0", "0", "3", "0", "0", "0", "1"});
+        w->change->click();
+        Settle();
+        QCOMPARE(w->chan_array_r, (Mat3{2, 0, 0, 0, 3, 0, 0, 0, 1}));
+        QCOMPARE(w->new_point[1][2], 3.0);
+
+        // Restore: back to the figure as drawn, data grid open again.
+        w->initialize->click();
+        EXPECT(w, false, false, true, false, false, false);
+        QVERIFY(!w->picture_change->isVisible());
+        QVERIFY(Same(w->now_point, UnitCube()));
+        QCOMPARE(w->chan_array_r, Identity());
+        for (QLineEdit* t : w->Text2) QVERIFY(t->text().isEmpty());
+        for (QLineEdit* t : w->Text1) QVERIFY(t->isEnabled());
+    }
+
+    void flatFirstStep_data()
+    {
+        QTest::addColumn<QStringList>("step");
+        QTest::addColumn<QColor>("marker");
+        QTest::newRow("class 0, empty grid") << QStringList{} << QColor(255, 255, 255);
+        QTest::newRow("class 1") << QStringList{"1", "1", "1", "2", "2", "2", "0", "0", "0"} << QColor(255, 255, 0);
+        QTest::newRow("class 2") << QStringList{"1", "0", "0", "0", "1", "0", "0", "0", "0"} << QColor(0, 204, 0);
+    }
+    void flatFirstStep()
+    {
+        QFETCH(QStringList, step);
+        QFETCH(QColor, marker);
+        auto* w = open();
+        w->Text2[0]->setText("9");  // offers the step
+        TypeStep(w, step);
+        QVERIFY(w->change->isEnabled());
+        w->change->click();
+        Settle();
+        // The picture's first paint after showing it takes "下一次" away again.
+        EXPECT(w, false, false, false, false, true, false);
+        const QImage right = w->picture_change->grabFramebuffer();
+        QVERIFY(Count(right, marker) > 0);
+    }
+
+    void flatStepAfterNext()
+    {
+        auto* w = open();
+        TypeStep(w, {"2", "0", "0", "0", "1", "0", "0", "0", "1"});
+        w->change->click();
+        Settle();
+        w->nextstep->click();
+        TypeStep(w, {"1", "2", "3", "2", "4", "6", "0", "1", "0"});
+        w->change->click();
+        Settle();
+        // The right picture was already shown: "下一次" stays on.
+        EXPECT(w, false, false, false, true, true, true);
+        w->nextstep->click();
+        Settle();
+        EXPECT(w, false, true, true, false, true, true);
+        // A zoom repaints the right picture: its flat step turns them off.
+        w->enlarge->click();
+        EXPECT(w, false, false, false, false, true, true);
+        // Typing into the step grid gives the saved states back.
+        w->Text2[0]->setText("5");
+        EXPECT(w, false, true, true, false, true, true);
+    }
+
+    void zoom()
+    {
+        auto* w = open();
+        const Points before = w->now_point;
+        for (int i = 0; i < 3; ++i) w->enlarge->click();
+        QCOMPARE(w->zoom, 3);
+        QVERIFY(std::abs(w->now_point[0][2] - 1.728) < 1e-12);
+        for (int i = 0; i < 3; ++i) w->reduce->click();
+        QCOMPARE(w->zoom, 0);
+        QVERIFY(Same(w->now_point, before, 1e-12));
+        // Bounded: the figure never leaves the double range.
+        for (int i = 0; i < 5000; ++i) w->enlarge->click();
+        QCOMPARE(w->zoom, experiment::kZoomLimit);
+        QVERIFY(AllFinite(w->now_point));
+        for (int i = 0; i < 10000; ++i) w->reduce->click();
+        QCOMPARE(w->zoom, -experiment::kZoomLimit);
+        QVERIFY(w->now_point[0][2] > 0);
+    }
+
+    void restoreAfterZoom()
+    {
+        auto* w = open();
+        w->enlarge->click();
+        TypeStep(w, {"1", "0", "0", "0", "1", "0", "0", "0", "2"});
+        w->change->click();
+        w->initialize->click();
+        QCOMPARE(w->zoom, 0);
+        QVERIFY(Same(w->now_point, UnitCube()));
+    }
+
+    void dataGrid_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("same value") << "1.0" << false;
+        QTest::newRow("same with letters") << "1abc" << false;
+        QTest::newRow("other") << "2" << true;
+        QTest::newRow("empty") << "" << true;
+    }
+    void dataGrid()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, offered);
+        auto* w = open();
+        w->Text1[4]->setText(text);
+        QCOMPARE(w->generate->isEnabled(), offered);
+        if (!offered) return;
+        w->generate->click();
+        QVERIFY(!w->generate->isEnabled());
+        QCOMPARE(w->now_point[1][2], NumericValue(text));
+        QVERIFY(Same(w->first_point, w->now_point));
+    }
+
+    void drag_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("dxPx");
+        QTest::addColumn<int>("dyPx");
+        QTest::addColumn<double>("phi");
+        QTest::addColumn<double>("theta");
+        // 500 twips a degree: 100 px is 1500 twips, three degrees.
+        QTest::newRow("right") << int(Qt::LeftButton) << 100 << 0 << 48.0 << 45.0;
+        QTest::newRow("up") << int(Qt::LeftButton) << 0 << -100 << 45.0 << 48.0;
+        QTest::newRow("right button") << int(Qt::RightButton) << 100 << 0 << 45.0 << 45.0;
+    }
+    void drag()
+    {
+        QFETCH(int, button);
+        QFETCH(int, dxPx);
+        QFETCH(int, dyPx);
+        QFETCH(double, phi);
+        QFETCH(double, theta);
+        auto* w = open();
+        QWidget* p = w->picture_origin;
+        const QPoint start(100, 100);
+        QTest::mousePress(p, Qt::MouseButton(button), {}, start);
+        QMouseEvent move(QEvent::MouseMove, QPointF(start + QPoint(dxPx, dyPx)), p->mapToGlobal(QPointF(start + QPoint(dxPx, dyPx))),
+                         Qt::NoButton, Qt::MouseButtons(button), {});
+        QApplication::sendEvent(p, &move);
+        QVERIFY(std::abs(w->camera.phi - phi) < 1e-4);
+        QVERIFY(std::abs(w->camera.theta - theta) < 1e-4);
+        QTest::mouseRelease(p, Qt::MouseButton(button), {}, start + QPoint(dxPx, dyPx));
+    }
+
+    void rotationDialog()
+    {
+        auto* w = open();
+        w->rotate->click();
+        auto* d = qobject_cast<xuanzhuan*>(LoadedForm("xuanzhuan"));
+        QVERIFY(d);
+        for (QLineEdit* t : {d->Text1, d->Text2, d->Text3, d->Text4}) QVERIFY(t->text().isEmpty());
+        {
+            MsgRecorder rec;
+            d->Text1->setText("0");
+            d->Text2->setText("0");
+            d->Text3->setText("1");
+            d->Command1->click();
+            QCOMPARE(rec.texts(), QStringList{QStringLiteral("参数不全，无法进行旋转")});
+            // An axis without a direction builds no rotation.
+            d->Text3->setText("0");
+            d->Text4->setText("90");
+            d->Command1->click();
+            QCOMPARE(rec.records.size(), 2);
+            QVERIFY(d->isVisible());
+            QCOMPARE(w->change_array, Mat3{});
+        }
+        Shot(d, "t3d-rotate");
+        d->Text3->setText("1");
+        d->Command1->click();
+        Settle();
+        QVERIFY(!LoadedForm("xuanzhuan"));
+        EXPECT(w, false, false, false, true, true, false);
+        QVERIFY(w->picture_change->isVisible());
+        QVERIFY(std::abs(w->change_array[1] + 1) < 1e-4 && std::abs(w->change_array[3] - 1) < 1e-4);
+        // V7 = (1, 0, 0) turns onto the y axis.
+        QVERIFY(std::abs(w->new_point[1][7] - 1) < 1e-4);
+        QCOMPARE(w->chan_array_r, w->change_array);
+        w->nextstep->click();
+        EXPECT(w, false, true, true, false, true, true);
+    }
+
+    void calculator_data()
+    {
+        QTest::addColumn<QStringList>("a");
+        QTest::addColumn<QStringList>("b");
+        QTest::addColumn<QStringList>("c");
+        const QStringList zeros{"0", "0", "0", "0", "0", "0", "0", "0", "0"};
+        QTest::newRow("empty") << QStringList{} << QStringList{} << zeros;
+        QTest::newRow("identity") << QStringList{"1", "", "", "", "1", "", "", "", "1"}
+                                  << QStringList{"1.50", "2", "3", "4", "5", "6", "7", "8", "9"}
+                                  << QStringList{"1.5", "2", "3", "4", "5", "6", "7", "8", "9"};
+        QTest::newRow("letters") << QStringList{"2abc", "x", "", "", "1", "", "", "", "1"}
+                                 << QStringList{"1", "1", "1", "1", "1", "1", "1", "1", "1"}
+                                 << QStringList{"2", "2", "2", "1", "1", "1", "1", "1", "1"};
+        QTest::newRow("order") << QStringList{"1", "2", "", "", "1", "", "", "", "1"}
+                               << QStringList{"1", "", "", "3", "1", "", "", "", "1"}
+                               << QStringList{"7", "2", "0", "3", "1", "0", "0", "0", "1"};
+    }
+    void calculator()
+    {
+        QFETCH(QStringList, a);
+        QFETCH(QStringList, b);
+        QFETCH(QStringList, c);
+        auto* w = open();
+        w->calculator->click();
+        auto* calc = qobject_cast<calculatorform*>(LoadedForm("calculatorform"));
+        QVERIFY(calc);
+        for (int k = 0; k < 9; ++k) {
+            calc->Text1[k]->setText(k < a.size() ? a[k] : QString());
+            calc->Text2[k]->setText(k < b.size() ? b[k] : QString());
+        }
+        calc->compute->click();
+        for (int k = 0; k < 9; ++k) QCOMPARE(calc->Text3[k]->text(), c[k]);
+        calc->compute->click();
+        for (int k = 0; k < 9; ++k) QCOMPARE(calc->Text3[k]->text(), c[k]);
+    }
+
+    void calculatorChain()
+    {
+        auto* calc = ShowForm<calculatorform>();
+        // "下一次" before any compute empties A.
+        calc->Text1[0]->setText("5");
+        calc->next->click();
+        QVERIFY(calc->Text1[0]->text().isEmpty());
+        const QStringList m{"1", "1", "", "", "1", "", "", "", "1"};
+        for (int k = 0; k < 9; ++k) {
+            calc->Text1[k]->setText(m[k]);
+            calc->Text2[k]->setText(m[k]);
+        }
+        calc->compute->click();
+        calc->next->click();
+        QCOMPARE(calc->Text1[1]->text(), QStringLiteral("2"));
+        for (int k = 0; k < 9; ++k) {
+            QVERIFY(calc->Text2[k]->text().isEmpty());
+            calc->Text2[k]->setText(m[k]);
+        }
+        calc->compute->click();
+        QCOMPARE(calc->Text3[1]->text(), QStringLiteral("3"));
+        Shot(calc, "t3d-calculator");
+        calc->clean->click();
+        for (QLineEdit** g : {calc->Text1, calc->Text2, calc->Text3})
+            for (int k = 0; k < 9; ++k) QVERIFY(g[k]->text().isEmpty());
+    }
+
+    void helpWindow()
+    {
+        auto* w = open();
+        w->help->click();
+        auto* h = qobject_cast<helpform*>(LoadedForm("helpform"));
+        QVERIFY(h);
+        QVERIFY(h->OLE1->toPlainText().contains(QStringLiteral("三维图形变换实验区操作说明")));
+        Shot(h, "t3d-help");
+    }
+
+    void noPixelFormat()
+    {
+        bool ended = false;
+        SetGlProbeForTest([] { return false; });
+        SetEndProgramForTest([&] { ended = true; });
+        {
+            MsgRecorder rec;
+            auto* w = LoadForm<experiment>();
+            QCOMPARE(rec.texts(), QStringList{QStringLiteral("there has no PixelFormat")});
+            QVERIFY(ended);
+            w->close();
+        }
+        SetGlProbeForTest(nullptr);
+        SetEndProgramForTest(nullptr);
+    }
+};
+
+QTEST_MAIN(TestExperiment)
+#include "tst_experiment.moc"
