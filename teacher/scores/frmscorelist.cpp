@@ -27,6 +27,11 @@ FrmScoreList::FrmScoreList(QWidget* parent) : QWidget(parent)
 
     GrdTBL = new FlexGrid(this);
     SetControlName(GrdTBL, QStringLiteral("GrdTBL"));
+    // The report's column widths were made for the grid control's own 9-point
+    // font; at the window's larger font the narrow columns lose their text.
+    QFont gridFont = font();
+    gridFont.setPointSizeF(9);
+    GrdTBL->setFont(gridFont);
     cmdBaobiao = PlaceButton(this, QStringLiteral("cmdBaobiao"), -1, QStringLiteral("打  印"), 0, 0, kButtonWidthTw,
                              kButtonHeightTw);
     cmdExit = PlaceButton(this, QStringLiteral("cmdExit"), -1, QStringLiteral("退  出"), 0, 0, kButtonWidthTw,
@@ -102,6 +107,8 @@ void FrmScoreList::writeHeader(const ReportKind& kind)
         GrdTBL->setText(kind.columns[c].header);
         GrdTBL->setColWidth(c, kind.columns[c].widthTw);
         GrdTBL->setCellAlignment(kCentre);
+        // Several knowledge-point names are longer than their column.
+        if (QTableWidgetItem* item = GrdTBL->item(0, c)) item->setToolTip(kind.columns[c].header);
     }
 }
 

@@ -13,6 +13,8 @@
 
 #include <QPushButton>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <algorithm>
 
@@ -28,6 +30,12 @@ QStringList RowTexts(const FlexGrid* g, int r)
     for (int c = 0; c < g->Cols(); ++c) t << g->TextMatrix(r, c);
     return t;
 }
+
+QString Env(const char* name) { return qEnvironmentVariable(name); }
+
+// The PostgreSQL server of scripts/services.sh, when its variables are set.
+bool HavePg() { return !Env("LUMIDEX_TEST_PG_HOST").isEmpty() && !Env("LUMIDEX_TEST_PG_PORT").isEmpty(); }
+const QString kPgDatabase = QStringLiteral("lumidex_tst_scorelist");
 
 const ReportKind* KindOf(const QString& type)
 {
@@ -60,6 +68,32 @@ class TestScoreList : public QObject {
         s.setValue("Database/Driver", "QSQLITE");
         s.setValue("Database/Catalog", catalog);
         s.sync();
+    }
+
+    // Points the settings at a back end with an empty catalog, connection
+    // open; false when that back end is not available here.
+    bool useBackend(const QString& backend)
+    {
+        if (backend == QLatin1String("sqlite")) return true;  // init() made it ready
+        if (!HavePg()) return false;
+        CloseConn();
+        QFile::remove(ini_);
+        {
+            QSettings s(ini_, QSettings::IniFormat);
+            s.setValue("Database/Driver", "QPSQL");
+            s.setValue("Database/Server", Env("LUMIDEX_TEST_PG_HOST"));
+            s.setValue("Database/Port", Env("LUMIDEX_TEST_PG_PORT"));
+            s.setValue("Database/Catalog", kPgDatabase);
+            s.setValue("Database/Login", Env("LUMIDEX_TEST_PG_USER"));
+            s.sync();
+        }
+        qputenv("LUMIDEX_DB_PASSWORD", Env("LUMIDEX_TEST_PG_PASSWORD").toUtf8());
+        if (!OpenConn()) return false;
+        QSqlDatabase db = Conn();
+        if (!db.tables().contains(QStringLiteral("user_info"), Qt::CaseInsensitive) && !CreateCatalog(db)) return false;
+        for (const QString& t : CatalogTables())
+            if (!ExecSql(QStringLiteral("DELETE FROM ") + t)) return false;
+        return true;
     }
 
     static void addUser(const QString& id, const QString& name, const QString& cls)
@@ -118,10 +152,31 @@ private slots:
         ini_ = home_.filePath("lumidex.ini");
         qputenv("LUMIDEX_SETTINGS", ini_.toUtf8());
         RegisterScoresWindows();
+        if (!HavePg()) return;
+        // This program's own database on the shared test server.
+        {
+            QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("tst_scorelist_admin"));
+            admin.setHostName(Env("LUMIDEX_TEST_PG_HOST"));
+            admin.setPort(Env("LUMIDEX_TEST_PG_PORT").toInt());
+            admin.setDatabaseName(Env("LUMIDEX_TEST_PG_DB"));
+            admin.setUserName(Env("LUMIDEX_TEST_PG_USER"));
+            admin.setPassword(Env("LUMIDEX_TEST_PG_PASSWORD"));
+            QVERIFY2(admin.open(), "cannot reach the PostgreSQL test server");
+            {
+                QSqlQuery q(admin);
+                QVERIFY(q.prepare(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?")));
+                q.addBindValue(kPgDatabase);
+                QVERIFY(q.exec());
+                if (!q.next()) QVERIFY(q.exec(QStringLiteral("CREATE DATABASE ") + kPgDatabase));
+            }
+            admin.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("tst_scorelist_admin"));
     }
 
     void init()
     {
+        qunsetenv("LUMIDEX_DB_PASSWORD");
         writeSettings(QStringLiteral("tst_scorelist"));
         QVERIFY(OpenConn());
         for (const QString& t : CatalogTables()) QVERIFY(ExecSql(QStringLiteral("DELETE FROM ") + t));
@@ -140,12 +195,18 @@ private slots:
     // Each kind lists exactly the marks of its student or class, from row 2 on.
     void everyKind_data()
     {
+        QTest::addColumn<QString>("backend");
         QTest::addColumn<QString>("type");
-        for (const ReportKind* k : AllReportKinds()) QTest::newRow(qPrintable(k->type)) << k->type;
+        for (const char* backend : {"sqlite", "qpsql"})
+            for (const ReportKind* k : AllReportKinds())
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(backend), k->type)))
+                    << QString::fromLatin1(backend) << k->type;
     }
     void everyKind()
     {
+        QFETCH(QString, backend);
         QFETCH(QString, type);
+        if (!useBackend(backend)) QSKIP("no PostgreSQL test server (scripts/services.sh)");
         const ReportKind& k = *KindOf(type);
         addUser(kId, kName, kClass);
         addUser("20230002", "李四", kClass);
@@ -311,15 +372,18 @@ private slots:
     // Quotes and "%" in a name or class are plain data, never pattern or SQL.
     void quotesTravelAsData_data()
     {
+        QTest::addColumn<QString>("backend");
         QTest::addColumn<QString>("type");
-        QTest::newRow("Only1") << "Only1";
-        QTest::newRow("Class1") << "Class1";
-        QTest::newRow("Only13") << "Only13";
-        QTest::newRow("Class13") << "Class13";
+        for (const char* backend : {"sqlite", "qpsql"})
+            for (const char* type : {"Only1", "Class1", "Only13", "Class13"})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(backend), QLatin1String(type))))
+                    << QString::fromLatin1(backend) << QString::fromLatin1(type);
     }
     void quotesTravelAsData()
     {
+        QFETCH(QString, backend);
         QFETCH(QString, type);
+        if (!useBackend(backend)) QSKIP("no PostgreSQL test server (scripts/services.sh)");
         const ReportKind& k = *KindOf(type);
         const QString name = QStringLiteral("O'Brien%");
         const QString cls = QStringLiteral("1'班 % --");
