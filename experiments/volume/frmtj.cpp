@@ -202,8 +202,8 @@ void Frmtj::cmdCreate_Click()
     }
     Sheet().RotX = {};
     Sheet().RotY = {};
+    // This sheet's generate leaves the start time alone.
     Reseed();
-    StampStartTime();
     SetT3();
     SetT2();
     SetT4();

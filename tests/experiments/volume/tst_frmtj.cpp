@@ -127,7 +127,7 @@ private slots:
             // 12 draws for each of the first three solids, 5 + 3 for the last.
             QCOMPARE(s.drawn(), 12 * 3 + 8);
         }
-        QVERIFY(!StartTime.isEmpty());
+        QVERIFY(StartTime.isEmpty());
         QVERIFY(!w->Picture2->isVisible());
         QVERIFY(!w->cmdCreate->isEnabled());
         QVERIFY(w->cmdTijiao->isEnabled() && w->cmdShiyanqu->isEnabled());

@@ -154,6 +154,39 @@ private slots:
         QCOMPARE(f.v[7][2], RoundTenth(f.v[3][2] / 2));
     }
 
+    // A top face whose fourth vertex keeps missing the band is not drawn
+    // forever: after many misses the face is laid level.
+    void topFaceRedrawEnds()
+    {
+        // Draws 0 give base angles 50, 100, 150, 200 and the apex at height 40.
+        Frustum4 probe;
+        for (int k = 0; k < 4; ++k) probe.v[k] = BaseVertex(50 * (k + 1));
+        probe.v[8] = {0, 40, 0};
+        std::array<double, 3> miss{};
+        bool found = false;
+        for (double a : {0.0, 0.99})
+            for (double b : {0.0, 0.99})
+                for (double c : {0.0, 0.99}) {
+                    Frustum4 f = probe;
+                    const auto h = [](double r) { return Truncate(101 * r + 150) / 10; };
+                    if (!found && (!PlaceTopFace(f, h(a), h(b), h(c)) || f.v[7][1] < 5 || f.v[7][1] > 30)) {
+                        miss = {a, b, c};
+                        found = true;
+                    }
+                }
+        QVERIFY(found);
+        int n = 0;
+        ScriptedRandom script([&] {
+            const int i = n++;
+            return i < 5 ? 0.0 : miss[(i - 5) % 3];
+        });
+        const Frustum4 f = GenerateFrustum4();
+        QCOMPARE(f.passes, 1000);
+        QCOMPARE(f.v[7][1], 20.0);
+        QCOMPARE(f.v[4][1], 20.0);
+        QVERIFY(f.volume > 0);
+    }
+
     void captions()
     {
         QCOMPARE(VertexCaption({-3.2, 11.7, 9.8}), QStringLiteral("(-3.2,11.7,9.8),"));
