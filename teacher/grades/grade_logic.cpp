@@ -114,7 +114,7 @@ bool WeightsAccepted(const QStringList& weightTexts)
     return std::abs(WeightSum(weightTexts) - 1) < 0.0001;
 }
 
-QString FieldText(const QVariant& value)
+QString GradeFieldText(const QVariant& value)
 {
     if (!value.isValid() || value.isNull()) return {};
     switch (value.typeId()) {
@@ -132,7 +132,7 @@ std::optional<double> WeightedTotal(const QList<QVariant>& scores, const QList<d
     for (int i = 0; i < scores.size() && i < weights.size(); ++i) {
         const QVariant& s = scores.at(i);
         if (!s.isValid() || s.isNull()) continue;
-        sum += NumericValue(FieldText(s)) * weights.at(i);
+        sum += NumericValue(GradeFieldText(s)) * weights.at(i);
     }
     const double total = Truncate(sum + 0.5) + 0.0;  // + 0.0: no "-0"
     if (!std::isfinite(total)) return std::nullopt;

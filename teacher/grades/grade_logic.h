@@ -57,7 +57,7 @@ inline const QString kWeightsWrongMessage = QStringLiteral("你输入的权值�
 
 // A field's value as the grid shows it: empty for NULL, numbers in their
 // general form, leading and trailing blanks removed.
-QString FieldText(const QVariant& value);
+QString GradeFieldText(const QVariant& value);
 // Σ score_i · weight_i over the scores that are not NULL, added from i = 0
 // up, plus 0.5, truncated toward zero; nullopt when the result is no finite
 // number (a weight or score too large to hold).

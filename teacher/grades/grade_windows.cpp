@@ -240,7 +240,7 @@ GradeFill FillGradeGrid(FlexGrid& grid, GradeVariant variant, const std::functio
         grid.setRow(grid.Rows() - 1);
         for (int f = 0; f < rs.fieldCount(); ++f) {
             grid.setCol(f);
-            grid.setText(FieldText(rs.value(f)));
+            grid.setText(GradeFieldText(rs.value(f)));
             grid.setCellAlignment(4);
         }
         QList<QVariant> scores;

@@ -92,7 +92,7 @@ private slots:
     {
         QFETCH(QVariant, value);
         QFETCH(QString, text);
-        QCOMPARE(FieldText(value), text);
+        QCOMPARE(GradeFieldText(value), text);
     }
 
     void rowData_data()
