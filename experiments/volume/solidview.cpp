@@ -108,7 +108,8 @@ void SolidView::paintGL() { drawScene(); }
 
 std::optional<Vec3> SolidView::PointUnder(int x, int y)
 {
-    if (width() <= 0 || height() <= 0) return std::nullopt;
+    // No context before the first paint: nothing to read yet.
+    if (width() <= 0 || height() <= 0 || !isValid()) return std::nullopt;
     makeCurrent();
     // The depth of the last paint is not guaranteed to survive composition,
     // so the same scene is drawn again (giving the same picture) before the

@@ -3,6 +3,7 @@
 
 #include "controls/flatbutton.h"
 #include "shell/twips.h"
+#include "shell/ui/msgbox.h"
 #include "shell/ui/sheetkit.h"
 #include "testkit.h"
 
@@ -92,6 +93,17 @@ private slots:
         QCOMPARE(ImageOf(b.imgButton()).pixelColor(0, 0), QColor(Qt::yellow));
         b.setStyle(1);
         QCOMPARE(ImageOf(b.imgButton()).pixelColor(0, 0), QColor(Qt::green));
+    }
+
+    void showMsg()
+    {
+        MsgRecorder rec;
+        FlatButton b;
+        b.ShowMsg(QStringLiteral("hi"));
+        QCOMPARE(rec.records.size(), 1);
+        QCOMPARE(rec.records[0].text, QStringLiteral("Show Msg :hi"));
+        QCOMPARE(rec.records[0].title, QStringLiteral("平面按钮"));
+        QCOMPARE(rec.records[0].kind, MsgKind::Information);
     }
 
     void savedProperties()

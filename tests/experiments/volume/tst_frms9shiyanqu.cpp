@@ -14,6 +14,8 @@
 
 using namespace volume;
 
+void RegisterVolumeWindows();
+
 namespace {
 
 int NonBackground(const QImage& img)
@@ -99,6 +101,17 @@ private slots:
         QVERIFY(NonBackground(img) > 50);
         QCOMPARE(CountColour(img, QColor(152, 1, 223)), 0);
         Shot(w, "volume-lab-loaded");
+    }
+
+    void openedByName()
+    {
+        RegisterVolumeWindows();
+        for (const char* name : {"Frmtj", "frmS9shiyanqu", "frmS9input", "frmS9Det3"}) {
+            QWidget* w = ShowFormByName(QLatin1String(name));
+            QVERIFY2(w && w->objectName() == QLatin1String(name), name);
+            w->close();
+            Settle();
+        }
     }
 
     void drawIdentityAndHideIt()
