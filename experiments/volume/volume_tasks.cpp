@@ -41,7 +41,7 @@ double AbsDet(const Vec3& apex, const Vec3& a, const Vec3& b, const Vec3& c)
     return std::fabs(Det3(Minus(a, apex), Minus(b, apex), Minus(c, apex)));
 }
 
-// VB's Mid$ with a count: a negative count is a run-time error, which the
+// A substring from a 1-based start and a count: a negative count is an error, which the
 // submit skips, so that piece reads as 0.
 QString Mid(const QString& s, qsizetype start, qsizetype count, bool& ok)
 {
@@ -50,7 +50,7 @@ QString Mid(const QString& s, qsizetype start, qsizetype count, bool& ok)
     return s.mid(start - 1, count);
 }
 
-// The value of Mid$(s, start, count); a failing Mid$ leaves the piece at 0.
+// The value of the substring (s, start, count); a failing one leaves the piece at 0.
 double Piece(const QString& s, qsizetype start, qsizetype count)
 {
     bool ok = true;
