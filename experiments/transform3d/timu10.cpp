@@ -245,7 +245,7 @@ void timu10::buildTasks5And6()
     const double midA = 31620 + 187;
     T3dRowEndingAt(doc, 4750 - 40 - 600, midA - o, {QStringLiteral("（1）当 R(A) =")});
     Text5 = AnswerBox(Frame1, QStringLiteral("Text5"), -1, 4750, 31620, 255, 375);
-    T3dRow(doc, 4750 + 255 + 40 - 600, midA - o, {QStringLiteral("时，线性变换 y = Ax 把立体图形映射为")});
+    T3dRow(doc, 4750 + 255 + 40 - 600, midA - o, {QStringLiteral("时，变换 y = Ax 把立体图形映射为")});
     Label8 = NumberLabel(Frame1, QStringLiteral("Label8"), -1, 9090, 31620 + 60 - 60, 615);
     T3dRow(doc, 9090 + 615 - 600, midA - o, {QStringLiteral("。")});
     // Task 5 (b): the image plane of the shown singular matrix.

@@ -16,23 +16,10 @@
 #include <QPushButton>
 #include <QTest>
 #include <cmath>
-#include <dlfcn.h>
-#include <string>
 
 using namespace t3d;
 
 namespace {
-
-// Mesa unloads its driver when the last context goes; leaks reported inside
-// it afterwards have no module name for the suppressions to match. Keeping
-// the driver loaded lets them be named (and suppressed as system leaks).
-[[maybe_unused]] const bool kKeepDriver = [] {
-    for (const char* dir : {"/usr/lib/x86_64-linux-gnu/dri/", "/usr/lib64/dri/", "/usr/lib/dri/"})
-        for (const char* so : {"swrast_dri.so", "kms_swrast_dri.so"})
-            dlopen((std::string(dir) + so).c_str(), RTLD_LAZY | RTLD_NODELETE | RTLD_NOLOAD) ||
-                dlopen((std::string(dir) + so).c_str(), RTLD_LAZY | RTLD_NODELETE);
-    return true;
-}();
 
 struct Buttons {
     bool generate, change, rotate, nextstep, initialize, exchange;

@@ -150,6 +150,8 @@ private slots:
         QVERIFY(!w->cmdTijiao->isEnabled());
         QVERIFY(w->cmdShiyanqu->isEnabled());
         Shot(w, "t3d-marked");
+        w->VScroll1->setValue(880);
+        Shot(w, "t3d-marked-end");
 
         // A second generate: neutral boxes, empty answers, the score kept.
         w->cmdCreate->click();
@@ -231,6 +233,19 @@ private slots:
                 // grids closed; a count outside 1 to 4 changes nothing.
                 QCOMPARE(BackColor(t), g < open || open == 0 ? kWhite : kGrey);
             }
+    }
+
+    void labButton()
+    {
+        auto* w = generated();
+        w->cmdShiyanqu->click();
+        QWidget* lab = LoadedForm("experiment");
+        QVERIFY(lab && lab->isVisible());
+        QCOMPARE(lab->windowTitle(), QStringLiteral("三维图形变换实验区"));
+        // A second click shows the same window.
+        w->cmdShiyanqu->click();
+        QCOMPARE(LoadedForm("experiment"), lab);
+        lab->close();
     }
 
     void closingKeepsTexts()
