@@ -10,7 +10,11 @@ Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$fifo_dir/fd" >"$fifo_
 xvfb=$!
 read -r -t 20 num <"$fifo_dir/fd" || { echo "with-display: Xvfb did not start" >&2; cat "$fifo_dir/log" >&2; kill "$xvfb" 2>/dev/null; exit 1; }
 export DISPLAY=":$num" QT_QPA_PLATFORM=xcb
-"$@"
+if [[ -n "${LUMIDEX_KEEP_LOADED:-}" ]]; then
+  LD_PRELOAD="$LUMIDEX_KEEP_LOADED${LD_PRELOAD:+:$LD_PRELOAD}" "$@"
+else
+  "$@"
+fi
 rc=$?
 kill "$xvfb" 2>/dev/null
 wait "$xvfb" 2>/dev/null
