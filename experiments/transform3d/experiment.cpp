@@ -105,6 +105,28 @@ protected:
     }
 };
 
+// The drag cursor: two curved arrows circling round, hot spot at the top left.
+QCursor RotateCursor()
+{
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (const auto& [colour, width] : {std::pair{QColor(Qt::white), 4.0}, std::pair{QColor(Qt::black), 2.0}}) {
+        p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
+        const QRectF ring(6, 6, 20, 20);
+        p.drawArc(ring, 20 * 16, 140 * 16);
+        p.drawArc(ring, 200 * 16, 140 * 16);
+        // Arrowheads at the ends of the two arcs.
+        p.drawLine(QPointF(6.5, 13), QPointF(4, 9));
+        p.drawLine(QPointF(6.5, 13), QPointF(10, 10));
+        p.drawLine(QPointF(25.5, 19), QPointF(28, 23));
+        p.drawLine(QPointF(25.5, 19), QPointF(22, 22));
+    }
+    p.end();
+    return QCursor(pm, 0, 0);
+}
+
 QLabel* Caption(QWidget* parent, const QString& name, const QString& text, double width, double height)
 {
     QLabel* l = PlaceLabel(parent, name, -1, text, 0, 0, width, height);
@@ -739,7 +761,7 @@ void experiment::mouseDown(T3dPicture* p, QMouseEvent* e)
     if (e->button() != Qt::LeftButton || e->buttons() != Qt::LeftButton) return;
     mouse_x0 = int(std::lround(PxToTw(e->position().x())));
     mouse_y0 = int(std::lround(PxToTw(e->position().y())));
-    p->setCursor(Qt::ClosedHandCursor);
+    p->setCursor(RotateCursor());
 }
 
 void experiment::mouseMove(QMouseEvent* e)

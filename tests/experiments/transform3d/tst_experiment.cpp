@@ -346,12 +346,15 @@ private slots:
         QWidget* p = w->picture_origin;
         const QPoint start(100, 100);
         QTest::mousePress(p, Qt::MouseButton(button), {}, start);
+        // The left button takes the drag cursor; release gives the default back.
+        QCOMPARE(p->testAttribute(Qt::WA_SetCursor), button == Qt::LeftButton);
         QMouseEvent move(QEvent::MouseMove, QPointF(start + QPoint(dxPx, dyPx)), p->mapToGlobal(QPointF(start + QPoint(dxPx, dyPx))),
                          Qt::NoButton, Qt::MouseButtons(button), {});
         QApplication::sendEvent(p, &move);
         QVERIFY(std::abs(w->camera.phi - phi) < 1e-4);
         QVERIFY(std::abs(w->camera.theta - theta) < 1e-4);
         QTest::mouseRelease(p, Qt::MouseButton(button), {}, start + QPoint(dxPx, dyPx));
+        QVERIFY(!p->testAttribute(Qt::WA_SetCursor));
     }
 
     void rotationDialog()
