@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <cmath>
+#include <limits>
 
 using namespace t3d;
 
@@ -133,6 +134,16 @@ QLabel* Caption(QWidget* parent, const QString& name, const QString& text, doubl
     l->setFont(Bold12());
     l->setWordWrap(false);
     return l;
+}
+
+// Coordinates go to OpenGL in single precision: a figure beyond its range
+// (or not finite) is not drawn.
+bool Drawable(const Points& p)
+{
+    for (const auto& row : p)
+        for (double v : row)
+            if (!(std::abs(v) <= std::numeric_limits<float>::max())) return false;
+    return true;
 }
 
 void Vertex(const Points& p, int c) { glVertex3f(float(p[0][c]), float(p[1][c]), float(p[2][c])); }
@@ -708,7 +719,7 @@ void experiment::frameLeft()
     gluLookAt(camera.x, camera.y, camera.z, 0, 0, 0, 0, 1, 0);
     glPushMatrix();
     DrawAxes();
-    if (AllFinite(now_point)) {
+    if (Drawable(now_point)) {
         DrawCube(now_point);
         letter(chan_array_l);
         DrawEdges(now_point);
@@ -724,7 +735,7 @@ void experiment::frameRight()
     glPushMatrix();
     DrawAxes();
     const int cls = StepClass(change_array);
-    if (AllFinite(new_point)) {
+    if (Drawable(new_point)) {
         switch (cls) {
         case 3:
             DrawCube(new_point);

@@ -1,4 +1,5 @@
 // Linked into every test of this folder.
+#include <cstdlib>
 #include <dlfcn.h>
 #include <string>
 
@@ -14,6 +15,9 @@ namespace {
             if (!dlopen(path.c_str(), RTLD_LAZY | RTLD_NODELETE | RTLD_NOLOAD))
                 dlopen(path.c_str(), RTLD_LAZY | RTLD_NODELETE);
         }
+    // Software rendering on one thread: the leak check stops every thread
+    // at exit, and the renderer's own threads only slow it down there.
+    setenv("LP_NUM_THREADS", "0", 0);
     return true;
 }();
 

@@ -323,6 +323,35 @@ private slots:
         QVERIFY(Same(w->first_point, w->now_point));
     }
 
+    // Entries beyond the double range draw no figure, only the axes.
+    void hugeEntries_data()
+    {
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<QString>("step");
+        QTest::newRow("data too large") << "1e400" << "";
+        QTest::newRow("product overflows") << "1e300" << "1e300";
+        QTest::newRow("beyond single precision") << "1e20" << "1e20";
+    }
+    void hugeEntries()
+    {
+        QFETCH(QString, data);
+        QFETCH(QString, step);
+        auto* w = open();
+        w->Text1[0]->setText(data);
+        w->generate->click();
+        if (!step.isEmpty()) {
+            TypeStep(w, {step, "0", "0", "0", "1", "0", "0", "0", "1"});
+            w->change->click();
+            Settle();
+            const QImage right = w->picture_change->grabFramebuffer();
+            QCOMPARE(Count(right, kFace1), 0);
+            QVERIFY(Count(right, QColor(0, 255, 0)) > 10);
+        }
+        const QImage left = w->picture_origin->grabFramebuffer();
+        QVERIFY(Count(left, QColor(0, 255, 0)) > 10);
+        if (NumericValue(data) > 1e38) QCOMPARE(Count(left, kFace1), 0);
+    }
+
     void drag_data()
     {
         QTest::addColumn<int>("button");
