@@ -223,6 +223,39 @@ private slots:
         for (QLineEdit* t : w->Text1) QVERIFY(t->isEnabled());
     }
 
+    void stepFromInitialFigure()
+    {
+        auto* w = open();
+        TypeStep(w, {"2", "0", "0", "0", "1", "0", "0", "0", "1"});
+        w->change->click();
+        w->nextstep->click();
+        w->exchange->click();
+        EXPECT(w, false, false, false, false, true, true);
+        // Typing brings the saved states back: a step from the initial figure.
+        w->Text2[4]->setText("3");
+        EXPECT(w, false, true, true, false, true, true);
+        w->change->click();
+        QCOMPARE(w->new_point[1][2], 3.0);
+        QCOMPARE(w->new_point[0][2], 2.0);  // the matrix of the step: diag(2, 3, 1)
+    }
+
+    void editedDataWithoutDrawing()
+    {
+        auto* w = open();
+        w->Text1[0]->setText("3");
+        QVERIFY(w->generate->isEnabled());
+        TypeStep(w, {"1", "0", "0", "0", "2", "0", "0", "0", "1"});
+        w->change->click();
+        // The step works on the figure last drawn (the unit cube).
+        QCOMPARE(w->new_point[0][2], 1.0);
+        QCOMPARE(w->new_point[1][2], 2.0);
+        w->initialize->click();
+        QCOMPARE(w->Text1[0]->text(), QStringLiteral("3"));
+        QVERIFY(!w->generate->isEnabled());
+        w->Text1[0]->setText("4");
+        QVERIFY(w->generate->isEnabled());
+    }
+
     void flatFirstStep_data()
     {
         QTest::addColumn<QStringList>("step");
