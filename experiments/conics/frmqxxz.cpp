@@ -1,6 +1,6 @@
 #include "experiments/conics/frmqxxz.h"
 
-#include "experiments/conics/conics_page.h"
+#include "shell/ui/readingdoc.h"
 #include "experiments/conics/frms88shiyanqu.h"
 #include "shell/numbers.h"
 #include "shell/session.h"
@@ -46,7 +46,7 @@ frmqxxz::frmqxxz(QWidget* parent)
     Label19->setFont(Bold(26.25));
     Label19->adjustSize();
     SetForeColor(Label19, QColor(0, 0, 255));
-    OLE1 = new conics::ReadingDocument(QStringLiteral(":/content/conics/ole1.html"), Tw(kDocWidth - 2 * kDocMargin), Frame1);
+    OLE1 = new ReadingDoc(QStringLiteral(":/content/conics/ole1.html"), Tw(kDocWidth - 2 * kDocMargin), Frame1);
     SetControlName(OLE1, QStringLiteral("OLE1"));
     MoveTw(OLE1, kDocLeft + kDocMargin, 1680);
     buildTasks();

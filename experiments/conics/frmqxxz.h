@@ -4,9 +4,7 @@
 // Command1 with indices 1 (lab) and 3 (generate).
 #include "shell/ui/sheetkit.h"
 
-namespace conics {
-class ReadingDocument;
-}
+class ReadingDoc;
 
 class frmqxxz : public TaskSheet {
     Q_OBJECT
@@ -21,7 +19,7 @@ public:
     QLabel* LblName;
     QLabel* LblClass;
     QLabel* Label19;
-    conics::ReadingDocument* OLE1;
+    ReadingDoc* OLE1;
     QLabel* Label8[11] = {};  // 1..10
     FormulaView* OLE5;
     FormulaView* OLE6;

@@ -1,71 +1,16 @@
 #include "experiments/dynamics/dynamics_page.h"
 
 #include "shell/ui/formula.h"
+#include "shell/ui/readingdoc.h"
 
-#include <QFile>
-#include <QLabel>
 #include <QPainter>
-#include <QRegularExpression>
-#include <QTextDocument>
 #include <algorithm>
 #include <cmath>
 
 namespace dyn {
 
-ReadingDoc::ReadingDoc(const QString& resource, int widthPx, const QFont& textFont, QWidget* parent)
-    : QWidget(parent)
-{
-    setAttribute(Qt::WA_TranslucentBackground);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
-    QFile f(resource);
-    const QString source = f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-
-    static const QRegularExpression formula(QStringLiteral("<formula>(.*?)</formula>"),
-                                            QRegularExpression::DotMatchesEverythingOption);
-    int y = 0;
-    QStringList text;
-    auto addText = [&](const QString& piece) {
-        if (piece.trimmed().isEmpty()) return;
-        auto* label = new QLabel(this);
-        label->setFont(textFont);
-        label->setTextFormat(Qt::RichText);
-        label->setWordWrap(true);
-        label->setText(piece.trimmed());
-        label->setAttribute(Qt::WA_TranslucentBackground);
-        const int h = label->heightForWidth(widthPx);
-        label->setGeometry(0, y, widthPx, h);
-        y += h;
-        QTextDocument doc;
-        doc.setHtml(piece);
-        text << doc.toPlainText().trimmed();
-    };
-    qsizetype at = 0;
-    for (auto it = formula.globalMatch(source); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        addText(source.mid(at, m.capturedStart() - at));
-        auto* view = new FormulaView(QString(), this);
-        view->setFont(textFont);
-        view->setFormula(m.captured(1).trimmed());
-        y += 4;
-        view->move(std::max(0, (widthPx - view->width()) / 2), y);
-        y += view->height() + 4;
-        text << m.captured(1).trimmed();
-        at = m.capturedEnd();
-    }
-    addText(source.mid(at));
-    m_height = y;
-    m_text = text.join(u'\n');
-    resize(widthPx, y);
-}
-
 namespace {
-QString Room(int rows)
-{
-    QStringList cells;
-    for (int i = 0; i < rows; ++i) cells << QStringLiteral("0");
-    return QStringLiteral("\\phantom{\\mat{%1}}").arg(cells.join(QStringLiteral(" \\\\ ")));
-}
+QString Room(int rows) { return QStringLiteral("\\phantom{%1}").arg(BracketRoom(rows)); }
 }  // namespace
 
 Fragment::Fragment(const QString& markup, int rows, int heightPx, const QFont& font, QWidget* parent)

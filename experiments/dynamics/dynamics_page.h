@@ -1,28 +1,12 @@
 #pragma once
-// Read-only pieces of experiment 6's pages: reading documents (rich text with
-// stand-alone formulas) and formula fragments whose tall parentheses frame a
-// column of boxes or labels.
+// Read-only pieces of experiment 6's pages: formula fragments whose tall
+// parentheses frame a column of boxes or labels. The reading documents are
+// the kit's ReadingDoc.
 #include <QFont>
 #include <QString>
 #include <QWidget>
 
 namespace dyn {
-
-// A reading document from a rich-text resource. Paragraphs are rich text; a
-// <formula>markup</formula> element on its own line is a stand-alone formula,
-// centred. Transparent, as tall as its content at the given width; it never
-// scrolls, takes no focus and lets clicks through to the page.
-class ReadingDoc : public QWidget {
-    Q_OBJECT
-public:
-    ReadingDoc(const QString& resource, int widthPx, const QFont& textFont, QWidget* parent = nullptr);
-    int contentHeight() const { return m_height; }
-    QString text() const { return m_text; }
-
-private:
-    int m_height = 0;
-    QString m_text;
-};
 
 // A formula fragment drawn by the formula painter. "\room" in its markup
 // stands for a blank of `rows` rows: a \left( \room \right. then gives a tall

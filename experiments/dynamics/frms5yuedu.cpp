@@ -2,6 +2,7 @@
 
 #include "experiments/dynamics/dynamics_lab.h"
 #include "experiments/dynamics/dynamics_page.h"
+#include "shell/ui/readingdoc.h"
 #include "shell/numbers.h"
 #include "shell/twips.h"
 #include "shell/ui/forms.h"
@@ -40,7 +41,7 @@ Frms5yuedu::Frms5yuedu(QWidget* parent) : QWidget(parent)
     SetGeometryTw(Frms5frame, 40, 40, ScreenWidthTw() - 80, 20000);
 
     QFont text = PageFont();
-    auto* doc = new ReadingDoc(QStringLiteral(":/content/dynamics/owl.html"), Tw(WidthTw(Frms5frame) - 80), text,
+    auto* doc = new ReadingDoc(QStringLiteral(":/content/dynamics/owl.html"), Tw(WidthTw(Frms5frame) - 80), {.textFont = text},
                                Frms5frame);
     OLE3 = doc;
     SetControlName(OLE3, QStringLiteral("OLE3"));

@@ -1,6 +1,7 @@
 #include "experiments/dynamics/frmtezhenzhi.h"
 
 #include "experiments/dynamics/dynamics_page.h"
+#include "shell/ui/readingdoc.h"
 #include "shell/numbers.h"
 #include "shell/session.h"
 #include "shell/twips.h"
@@ -218,7 +219,7 @@ void Frmtezhenzhi::buildReading()
     SetBackColor(Command4, kPage);
     connect(Command4, &QPushButton::clicked, this, &Frmtezhenzhi::Command4_Click);
 
-    auto* doc = new ReadingDoc(QStringLiteral(":/content/dynamics/principle.html"), Tw(12000), Font(12), page);
+    auto* doc = new ReadingDoc(QStringLiteral(":/content/dynamics/principle.html"), Tw(12000), {.textFont = Font(12)}, page);
     SetControlName(doc, QStringLiteral("OLE3"), 0);
     MoveTw(doc, 1080, 3060);
 }

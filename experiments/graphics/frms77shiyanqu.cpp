@@ -6,6 +6,7 @@
 #include "shell/ui/forms.h"
 #include "shell/ui/formula.h"
 #include "shell/ui/picturebox.h"
+#include "shell/ui/readingdoc.h"
 #include "shell/ui/sheetkit.h"
 
 #include <QLabel>
@@ -35,15 +36,6 @@ QFont Bold(double pt)
     f.setPointSizeF(pt);
     f.setBold(true);
     return f;
-}
-
-QString BracketMarkup(const QString& name, bool opening, int rows)
-{
-    QStringList cells;
-    for (int i = 0; i < rows; ++i) cells << QStringLiteral("0");
-    const QString room = QStringLiteral("\\phantom{\\mat{%1}}").arg(cells.join(QStringLiteral(" \\\\ ")));
-    if (!opening) return QStringLiteral("\\left. %1 \\right)").arg(room);
-    return QStringLiteral("%1 = \\left( %2 \\right.").arg(name, room);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "experiments/graphics/frms77shiyanqu.h"
 #include "experiments/graphics/graphics_page.h"
+#include "shell/ui/readingdoc.h"
 #include "shell/numbers.h"
 #include "shell/session.h"
 #include "shell/twips.h"
@@ -18,9 +19,9 @@ constexpr double kOle1Top = 1680, kOle2Top = 15000;
 // The text stands a little in from the document's edges.
 constexpr double kDocMargin = 240;
 
-graphics::ReadingDocument* Document(QWidget* page, const QString& name, const QString& resource, double top)
+ReadingDoc* Document(QWidget* page, const QString& name, const QString& resource, double top)
 {
-    auto* d = new graphics::ReadingDocument(resource, Tw(kDocWidth - 2 * kDocMargin), page);
+    auto* d = new ReadingDoc(resource, Tw(kDocWidth - 2 * kDocMargin), {.figure = graphics::LetterFigure}, page);
     SetControlName(d, name);
     MoveTw(d, kDocLeft + kDocMargin, top);
     return d;

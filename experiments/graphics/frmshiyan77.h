@@ -2,9 +2,7 @@
 // Experiment 7's reading sheet, matrices in computer graphics.
 #include "shell/ui/sheetkit.h"
 
-namespace graphics {
-class ReadingDocument;
-}
+class ReadingDoc;
 
 class Frmshiyan77 : public TaskSheet {
     Q_OBJECT
@@ -18,8 +16,8 @@ public:
     QLabel* LblName;
     QLabel* LblClass;
     QLabel* Label19;
-    graphics::ReadingDocument* OLE1;
-    graphics::ReadingDocument* OLE2;
+    ReadingDoc* OLE1;
+    ReadingDoc* OLE2;
 
     void Command1_Click();
     void Command3_Click();

@@ -1,16 +1,9 @@
 #include "experiments/graphics/graphics_page.h"
 
 #include "experiments/graphics/graphics_lab.h"
-#include "shell/ui/formula.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/picturebox.h"
 #include "shell/ui/sheetkit.h"
-
-#include <QFile>
-#include <QLabel>
-#include <QRegularExpression>
-#include <QTextDocument>
-#include <algorithm>
 
 namespace graphics {
 
@@ -63,59 +56,6 @@ QWidget* LetterFigure(const QString& name, QWidget* parent)
         DrawOutline(pb, moved, kLetterNCount, kFigureInk);
     }
     return pb;
-}
-
-ReadingDocument::ReadingDocument(const QString& resource, int widthPx, QWidget* parent) : QWidget(parent)
-{
-    setAttribute(Qt::WA_TranslucentBackground);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
-    QFile f(resource);
-    const QString source = f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-
-    static const QRegularExpression formula(QStringLiteral("<(formula|figure)>(.*?)</\\1>"),
-                                            QRegularExpression::DotMatchesEverythingOption);
-    QStringList text;
-    int y = 0;
-    auto paragraph = [&](const QString& html) {
-        if (html.trimmed().isEmpty()) return;
-        auto* label = new QLabel(this);
-        label->setFont(PageFont());
-        label->setTextFormat(Qt::RichText);
-        label->setWordWrap(true);
-        label->setText(html.trimmed());
-        label->setAttribute(Qt::WA_TranslucentBackground);
-        const int h = label->heightForWidth(widthPx);
-        label->setGeometry(0, y, widthPx, h);
-        y += h;
-        QTextDocument doc;
-        doc.setHtml(html);
-        text << doc.toPlainText().trimmed();
-    };
-    qsizetype at = 0;
-    for (auto it = formula.globalMatch(source); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        paragraph(source.mid(at, m.capturedStart() - at));
-        QWidget* view = nullptr;
-        if (m.captured(1) == QLatin1String("figure")) {
-            view = LetterFigure(m.captured(2).trimmed(), this);
-        } else {
-            auto* formulaView = new FormulaView(QString(), this);
-            formulaView->setFont(PageFont());
-            formulaView->setFormula(m.captured(2).trimmed());
-            formulaView->adjustSize();
-            view = formulaView;
-        }
-        y += 4;
-        view->move(std::max(0, (widthPx - view->width()) / 2), y);
-        y += view->height() + 4;
-        text << m.captured(2).trimmed();
-        at = m.capturedEnd();
-    }
-    paragraph(source.mid(at));
-    m_height = y;
-    m_text = text.join(u'\n');
-    resize(widthPx, y);
 }
 
 } // namespace graphics

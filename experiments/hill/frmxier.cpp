@@ -1,6 +1,7 @@
 #include "experiments/hill/frmxier.h"
 
 #include "experiments/hill/hill_reading.h"
+#include "shell/ui/readingdoc.h"
 #include "shell/numbers.h"
 #include "shell/session.h"
 #include "shell/twips.h"
@@ -187,12 +188,12 @@ void Frmxier::buildPage()
     const QFont docText = PageFont();
     const QFont docFormula = PageFont();
     const double oleTop = TopTw(Label2[1]) + HeightTw(Label2[1]) + 360;
-    OLE1 = new ReadingDocument(QStringLiteral(":/content/hill/ole1.html"), Tw(kDocWidth - 1120), docText, docFormula,
-                               page);
+    OLE1 = new ReadingDoc(QStringLiteral(":/content/hill/ole1.html"), Tw(kDocWidth - 1120),
+                          {.textFont = docText, .formulaFont = docFormula, .passClicks = false}, page);
     SetControlName(OLE1, QStringLiteral("OLE1"));
     MoveTw(OLE1, 40 + 560, oleTop);
-    OLE2 = new ReadingDocument(QStringLiteral(":/content/hill/ole2.html"), Tw(kDocWidth - 1120), docText, docFormula,
-                               page);
+    OLE2 = new ReadingDoc(QStringLiteral(":/content/hill/ole2.html"), Tw(kDocWidth - 1120),
+                          {.textFont = docText, .formulaFont = docFormula, .passClicks = false}, page);
     SetControlName(OLE2, QStringLiteral("OLE2"));
     MoveTw(OLE2, 40 + 560, oleTop + 12050 - 100);
 

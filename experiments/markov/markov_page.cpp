@@ -3,6 +3,7 @@
 #include "shell/twips.h"
 #include "shell/ui/formula.h"
 #include "shell/ui/forms.h"
+#include "shell/ui/readingdoc.h"
 #include "shell/ui/sheetkit.h"
 
 #include <QFontMetrics>
@@ -13,19 +14,10 @@
 
 namespace markov {
 
-namespace {
-QString Room(int rows)
-{
-    QStringList cells;
-    for (int i = 0; i < rows; ++i) cells << QStringLiteral("0");
-    return QStringLiteral("\\mat{%1}").arg(cells.join(QStringLiteral(" \\\\ ")));
-}
-}  // namespace
-
 Bracket::Bracket(const QString& prefix, bool opening, int rows, int heightPx, const QFont& font, QWidget* parent)
     : QWidget(parent), m_font(font), m_opening(opening)
 {
-    const QString room = QStringLiteral("\\phantom{%1}").arg(Room(rows));
+    const QString room = QStringLiteral("\\phantom{%1}").arg(BracketRoom(rows));
     m_markup = opening ? QStringLiteral("%1 \\left( %2 \\right.").arg(prefix, room)
                        : QStringLiteral("\\left. %1 \\right)").arg(room);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -37,7 +29,7 @@ Bracket::Bracket(const QString& prefix, bool opening, int rows, int heightPx, co
         const double factor = std::clamp(heightPx / natural.height(), 0.6, 2.5);
         m_font.setPointSizeF(m_font.pointSizeF() * factor);
     }
-    m_cut = 0.9 * FormulaSize(Room(rows), m_font).width();
+    m_cut = 0.9 * FormulaSize(BracketRoom(rows), m_font).width();
     const QSizeF s = FormulaSize(m_markup, m_font);
     resize(std::max(1, int(std::ceil(s.width() - m_cut)) + 1), int(std::ceil(s.height())) + 1);
 }

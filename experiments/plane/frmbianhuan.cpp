@@ -1,7 +1,7 @@
 #include "experiments/plane/frmbianhuan.h"
 
 #include "experiments/plane/frmbhshiyan.h"
-#include "experiments/plane/plane_page.h"
+#include "shell/ui/readingdoc.h"
 #include "shell/numbers.h"
 #include "shell/session.h"
 #include "shell/twips.h"
@@ -146,7 +146,7 @@ void Frmbianhuan::buildPage()
     Label1->setWordWrap(false);
     SetForeColor(Label1, kBlue);
 
-    OLE3 = new PlaneDocument(QStringLiteral(":/content/plane/ole3.html"), Tw(13215 - 480), page);
+    OLE3 = new ReadingDoc(QStringLiteral(":/content/plane/ole3.html"), Tw(13215 - 480), {.formulaGap = 3}, page);
     SetControlName(OLE3, QStringLiteral("OLE3"));
     MoveTw(OLE3, 240 + 240, 1080);
 

@@ -7,7 +7,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class PlaneDocument;
+class ReadingDoc;
 
 class Frmbianhuan : public TaskSheet {
     Q_OBJECT
@@ -24,7 +24,7 @@ public:
     QLabel* Label1 = nullptr;
     QLabel* Label3[8] = {};
     QLineEdit* Text2[38] = {};
-    PlaneDocument* OLE3 = nullptr;
+    ReadingDoc* OLE3 = nullptr;
     QWidget* OLE4 = nullptr;
     QWidget* OLE5 = nullptr;
 

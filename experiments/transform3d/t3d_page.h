@@ -1,32 +1,24 @@
 #pragma once
-// Pieces of experiment 10's page: reading documents with formulas, and rows
-// of words and formulas lined up with the grids laid over the page.
-#include <QString>
-#include <QStringList>
-#include <QWidget>
+// Experiment 10's page lays its rows and brackets behind the grids over it,
+// and its brackets reach over up to ten rows.
+#include "shell/ui/readingdoc.h"
 
-// A read-only document from a rich-text resource: paragraphs of rich text,
-// and a <formula>markup</formula> element on its own line as a centred
-// formula. Transparent, as tall as its content; clicks fall through.
-class T3dDocument : public QWidget {
-    Q_OBJECT
-public:
-    T3dDocument(const QString& resource, int widthPx, QWidget* parent = nullptr);
-    int contentHeight() const { return m_height; }
-    QString text() const { return m_text; }
+inline constexpr RowStyle kT3dRowStyle{.behind = true, .maxBracketRows = 10};
+// Reading documents keep formulas 3 px from the text around them.
+inline const ReadingDocStyle kT3dDocStyle{.formulaGap = 3};
 
-private:
-    int m_height = 0;
-    QString m_text;
-};
+inline double T3dRow(QWidget* parent, double leftTw, double middleTw, const QStringList& pieces)
+{
+    return PlaceRow(parent, leftTw, middleTw, pieces, kT3dRowStyle);
+}
 
-// Places pieces one after another on a line whose vertical middle is at
-// middleTw; a piece that starts with "$" is formula markup. Returns the right
-// edge in twips.
-double T3dRow(QWidget* parent, double leftTw, double middleTw, const QStringList& pieces);
-// The same, ending at rightTw. Returns the left edge in twips.
-double T3dRowEndingAt(QWidget* parent, double rightTw, double middleTw, const QStringList& pieces);
-// Tall brackets around a grid from leftTw to rightTw and topTw to bottomTw,
-// with "name =" before the opening one. Returns the right edge of the closing one.
-double T3dBrackets(QWidget* parent, const QString& name, double leftTw, double rightTw, double topTw,
-                   double bottomTw);
+inline double T3dRowEndingAt(QWidget* parent, double rightTw, double middleTw, const QStringList& pieces)
+{
+    return PlaceRowEndingAt(parent, rightTw, middleTw, pieces, kT3dRowStyle);
+}
+
+inline double T3dBrackets(QWidget* parent, const QString& name, double leftTw, double rightTw, double topTw,
+                          double bottomTw)
+{
+    return PlaceBrackets(parent, name, leftTw, rightTw, topTw, bottomTw, kT3dRowStyle);
+}

@@ -162,7 +162,7 @@ QLineEdit** timu10::grid(int g)
 
 void timu10::buildPage()
 {
-    OLE1 = new T3dDocument(QStringLiteral(":/content/transform3d/ole1.html"), Tw(13575), Frame1);
+    OLE1 = new ReadingDoc(QStringLiteral(":/content/transform3d/ole1.html"), Tw(13575), kT3dDocStyle, Frame1);
     SetControlName(OLE1, QStringLiteral("OLE1"));
     MoveTw(OLE1, 600, 240);
     OLE2 = TaskDocument(Frame1, QStringLiteral("OLE2"), kOle2Top, 13575);
@@ -238,7 +238,7 @@ void timu10::buildTasks5And6()
 {
     QWidget* doc = OLE3;
     const double o = kOle3Top;
-    auto* reading = new T3dDocument(QStringLiteral(":/content/transform3d/ole3.html"), Tw(13575), doc);
+    auto* reading = new ReadingDoc(QStringLiteral(":/content/transform3d/ole3.html"), Tw(13575), kT3dDocStyle, doc);
     reading->move(0, 0);
 
     // Task 5 (a): the rank for a kind of image.

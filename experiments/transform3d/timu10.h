@@ -3,7 +3,7 @@
 #include "experiments/transform3d/t3d_tasks.h"
 #include "shell/ui/sheetkit.h"
 
-class T3dDocument;
+class ReadingDoc;
 
 class timu10 : public TaskSheet {
     Q_OBJECT
@@ -20,7 +20,7 @@ public:
     QPushButton* cmdTijiao = nullptr;
     QPushButton* cmdShiyanqu = nullptr;
 
-    T3dDocument* OLE1 = nullptr;
+    ReadingDoc* OLE1 = nullptr;
     QWidget* OLE2 = nullptr;
     QWidget* OLE3 = nullptr;
 

@@ -1,4 +1,4 @@
-#include "experiments/conics/conics_page.h"
+#include "shell/ui/readingdoc.h"
 #include "experiments/conics/frmqxxz.h"
 #include "experiments/conics/frms88shiyanqu.h"
 #include "shell/session.h"

@@ -1,7 +1,7 @@
 #include "experiments/dynamics/frms5yuedu.h"
 #include "experiments/dynamics/frmtezhenzhi.h"
 #include "experiments/dynamics/dynamics_lab.h"
-#include "experiments/dynamics/dynamics_page.h"
+#include "shell/ui/readingdoc.h"
 #include "shell/twips.h"
 #include "testkit.h"
 
@@ -68,7 +68,7 @@ private slots:
         sheet->Command4_Click();
         QCOMPARE(LoadForm<Frms5yuedu>(), r);
         QCOMPARE(r->windowTitle(), QStringLiteral("离散动力系统阅读材料"));
-        auto* doc = qobject_cast<dyn::ReadingDoc*>(r->OLE3);
+        auto* doc = qobject_cast<ReadingDoc*>(r->OLE3);
         QVERIFY(doc);
         QVERIFY(doc->text().contains(QStringLiteral("动力系统与斑点猫头鹰")));
         QVERIFY(doc->text().contains(QStringLiteral("0.94")));

@@ -1,6 +1,7 @@
 #include "experiments/graphics/frms77shiyanqu.h"
 #include "experiments/graphics/frmshiyan77.h"
 #include "experiments/graphics/graphics_page.h"
+#include "shell/ui/readingdoc.h"
 #include "shell/session.h"
 #include "shell/twips.h"
 #include "testkit.h"

@@ -1,5 +1,5 @@
 #include "experiments/hill/frmxier.h"
-#include "experiments/hill/hill_reading.h"
+#include "shell/ui/readingdoc.h"
 #include "shell/numbers.h"
 #include "shell/session.h"
 #include "shell/twips.h"
@@ -102,8 +102,8 @@ private slots:
 
     void layoutLeavesNothingOverTheDocuments()
     {
-        auto* ole1 = Find<ReadingDocument>(w, "OLE1");
-        auto* ole2 = Find<ReadingDocument>(w, "OLE2");
+        auto* ole1 = Find<ReadingDoc>(w, "OLE1");
+        auto* ole2 = Find<ReadingDoc>(w, "OLE2");
         QVERIFY(ole1 && ole2);
         QVERIFY(ole1->text().contains(QStringLiteral("最后一组不足")));
         QVERIFY(ole1->text().contains(QStringLiteral("用 Z 补足")));

@@ -1,6 +1,6 @@
 #include "experiments/plane/frmbhshiyan.h"
 #include "experiments/plane/frmbianhuan.h"
-#include "experiments/plane/plane_page.h"
+#include "shell/ui/readingdoc.h"
 #include "shell/numbers.h"
 #include "shell/session.h"
 #include "shell/twips.h"

@@ -1,0 +1,174 @@
+#include "shell/ui/readingdoc.h"
+
+#include "shell/twips.h"
+#include "shell/ui/formula.h"
+#include "shell/ui/sheetkit.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTextDocument>
+#include <algorithm>
+
+QList<DocumentPiece> SplitDocument(const QString& source)
+{
+    static const QRegularExpression element(QStringLiteral("<(formula|figure)>(.*?)</\\1>"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    QList<DocumentPiece> pieces;
+    auto addText = [&](const QString& t) {
+        if (!t.trimmed().isEmpty()) pieces.append({DocumentPiece::Text, t.trimmed()});
+    };
+    qsizetype at = 0;
+    for (auto it = element.globalMatch(source); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        addText(source.mid(at, m.capturedStart() - at));
+        const auto kind = m.captured(1) == QLatin1String("figure") ? DocumentPiece::Figure : DocumentPiece::Formula;
+        pieces.append({kind, m.captured(2).trimmed()});
+        at = m.capturedEnd();
+    }
+    addText(source.mid(at));
+    return pieces;
+}
+
+ReadingDoc::ReadingDoc(const QString& resource, int widthPx, const ReadingDocStyle& style, QWidget* parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    if (style.passClicks) setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    QFile f(resource);
+    const QString source = f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    const QFont textFont = style.textFont.value_or(PageFont());
+    const QFont formulaFont = style.formulaFont.value_or(textFont);
+
+    QStringList text;
+    int y = 0;
+    for (const DocumentPiece& piece : SplitDocument(source)) {
+        if (piece.kind == DocumentPiece::Text) {
+            auto* label = new QLabel(this);
+            label->setFont(textFont);
+            label->setTextFormat(Qt::RichText);
+            label->setWordWrap(true);
+            label->setText(piece.source);
+            label->setAttribute(Qt::WA_TranslucentBackground);
+            label->setAttribute(Qt::WA_TransparentForMouseEvents);
+            const int h = label->heightForWidth(widthPx);
+            label->setGeometry(0, y, widthPx, h);
+            y += h;
+            QTextDocument doc;
+            doc.setHtml(piece.source);
+            text << doc.toPlainText().trimmed();
+            continue;
+        }
+        QWidget* view = nullptr;
+        if (piece.kind == DocumentPiece::Figure) {
+            if (!style.figure) continue;
+            view = style.figure(piece.source, this);
+        } else {
+            auto* formula = new FormulaView(QString(), this);
+            formula->setFont(formulaFont);
+            formula->setFormula(piece.source);
+            formula->adjustSize();
+            view = formula;
+        }
+        view->setAttribute(Qt::WA_TransparentForMouseEvents);
+        y += style.formulaGap;
+        view->move(std::max(0, (widthPx - view->width()) / 2), y);
+        y += view->height() + style.formulaGap;
+        text << piece.source;
+    }
+    m_height = y;
+    m_text = text.join(u'\n');
+    resize(widthPx, y);
+}
+
+QString BracketRoom(int rows)
+{
+    QStringList cells;
+    for (int i = 0; i < rows; ++i) cells << QStringLiteral("0");
+    return QStringLiteral("\\mat{%1}").arg(cells.join(QStringLiteral(" \\\\ ")));
+}
+
+QString BracketMarkup(const QString& name, bool opening, int rows)
+{
+    const QString room = QStringLiteral("\\phantom{%1}").arg(BracketRoom(rows));
+    if (!opening) return QStringLiteral("\\left. %1 \\right)").arg(room);
+    return name.isEmpty() ? QStringLiteral("\\left( %1 \\right.").arg(room)
+                          : QStringLiteral("%1 = \\left( %2 \\right.").arg(name, room);
+}
+
+namespace {
+
+QWidget* Piece(QWidget* parent, const QString& piece, const RowStyle& style)
+{
+    QWidget* w = nullptr;
+    if (piece.startsWith(u'$')) {
+        auto* f = new FormulaView(QString(), parent);
+        f->setFont(PageFont());
+        f->setFormula(piece.mid(1));
+        f->adjustSize();
+        f->setAttribute(Qt::WA_TransparentForMouseEvents);
+        w = f;
+    } else {
+        auto* l = new QLabel(piece, parent);
+        l->setFont(PageFont());
+        l->setAttribute(Qt::WA_TranslucentBackground);
+        if (style.behind) l->setAttribute(Qt::WA_TransparentForMouseEvents);
+        l->adjustSize();
+        w = l;
+    }
+    if (style.behind) w->lower();
+    return w;
+}
+
+void Centre(QWidget* w, double leftPx, double middleTw) { w->move(int(leftPx), Tw(middleTw) - w->height() / 2); }
+
+}  // namespace
+
+double PlaceRow(QWidget* parent, double leftTw, double middleTw, const QStringList& pieces, const RowStyle& style)
+{
+    double x = Tw(leftTw);
+    for (const QString& p : pieces) {
+        QWidget* w = Piece(parent, p, style);
+        Centre(w, x, middleTw);
+        x += w->width();
+    }
+    return PxToTw(x);
+}
+
+double PlaceRowEndingAt(QWidget* parent, double rightTw, double middleTw, const QStringList& pieces,
+                        const RowStyle& style)
+{
+    QList<QWidget*> made;
+    int total = 0;
+    for (const QString& p : pieces) {
+        made << Piece(parent, p, style);
+        total += made.last()->width();
+    }
+    double x = Tw(rightTw) - total;
+    for (QWidget* w : made) {
+        Centre(w, x, middleTw);
+        x += w->width();
+    }
+    return PxToTw(Tw(rightTw) - total);
+}
+
+double PlaceBrackets(QWidget* parent, const QString& name, double leftTw, double rightTw, double topTw,
+                     double bottomTw, const RowStyle& style)
+{
+    const QFont font = PageFont();
+    const double needPx = Tw(bottomTw - topTw) + 6;
+    int rows = 2;
+    while (rows < style.maxBracketRows && FormulaSize(BracketMarkup(name, true, rows), font).height() < needPx)
+        ++rows;
+    // The blank column that gives the bracket its height stands between the
+    // bracket and the grid; the formulas reach over it to sit close.
+    const double blank = FormulaSize(QStringLiteral("\\mat{0}"), font).width();
+    const double middle = (topTw + bottomTw) / 2;
+    const double gap = 40;
+    auto* open = Piece(parent, u'$' + BracketMarkup(name, true, rows), style);
+    Centre(open, Tw(leftTw - gap) - open->width() + blank, middle);
+    auto* close = Piece(parent, u'$' + BracketMarkup(QString(), false, rows), style);
+    Centre(close, Tw(rightTw + gap) - blank, middle);
+    return PxToTw(close->x() + close->width());
+}

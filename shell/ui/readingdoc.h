@@ -1,0 +1,81 @@
+#pragma once
+// Read-only page pieces shared by the experiments' reading sheets: the
+// reading document (rich text from a resource with stand-alone formulas),
+// the markup of tall brackets around a grid, and rows of words and formulas
+// lined up with the grids laid over a page.
+#include <QFont>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+// One piece of a document's source: rich text, a <formula>markup</formula>
+// or a <figure>name</figure> element.
+struct DocumentPiece {
+    enum Kind { Text, Formula, Figure };
+    Kind kind = Text;
+    QString source;  // trimmed
+};
+// Splits a document's source into its pieces; blank text between elements is dropped.
+QList<DocumentPiece> SplitDocument(const QString& source);
+
+struct ReadingDocStyle {
+    std::optional<QFont> textFont;     // the page font when unset
+    std::optional<QFont> formulaFont;  // the text font when unset
+    int formulaGap = 4;                // blank pixels above and below a formula
+    // Clicks pass through the whole document to what lies under it; otherwise
+    // only its paragraphs and formulas let them through (to the document,
+    // and on to its parent).
+    bool passClicks = true;
+    // Makes the widget of a <figure>name</figure> element; without it figures are left out.
+    std::function<QWidget*(const QString& name, QWidget* parent)> figure;
+};
+
+// A read-only document from a rich-text resource: paragraphs of rich text,
+// and a <formula>markup</formula> element on its own line as a centred
+// formula. Transparent, as tall as its content at the given width; it never
+// scrolls and takes no focus.
+class ReadingDoc : public QWidget {
+    Q_OBJECT
+public:
+    ReadingDoc(const QString& resource, int widthPx, const ReadingDocStyle& style = {}, QWidget* parent = nullptr);
+    ReadingDoc(const QString& resource, int widthPx, QWidget* parent)
+        : ReadingDoc(resource, widthPx, ReadingDocStyle{}, parent)
+    {
+    }
+    int contentHeight() const { return m_height; }
+    // Paragraph text, formula markup and figure names in order (for tests).
+    QString text() const { return m_text; }
+
+private:
+    int m_height = 0;
+    QString m_text;
+};
+
+// A blank grid of `rows` rows that gives a bracket its height: "\mat{0 \\ 0}".
+QString BracketRoom(int rows);
+// The markup of a bracket around a grid of `rows` rows: "name = (" (just "("
+// without a name) or ")".
+QString BracketMarkup(const QString& name, bool opening, int rows);
+
+struct RowStyle {
+    // The pieces go behind what is already on the page and let clicks through.
+    bool behind = false;
+    int maxBracketRows = 8;  // the tallest bracket PlaceBrackets draws
+};
+
+// Places text and formula pieces one after another on a line whose vertical
+// middle is at middleTw; a piece that starts with "$" is formula markup.
+// Returns the right edge (twips) of the last piece.
+double PlaceRow(QWidget* parent, double leftTw, double middleTw, const QStringList& pieces,
+                const RowStyle& style = {});
+// The same, right-aligned so the last piece ends at rightTw. Returns the left edge.
+double PlaceRowEndingAt(QWidget* parent, double rightTw, double middleTw, const QStringList& pieces,
+                        const RowStyle& style = {});
+// Brackets around a grid from leftTw to rightTw and topTw to bottomTw: the
+// opening one with "name =" before it, the closing one after. Returns the
+// right edge of the closing bracket.
+double PlaceBrackets(QWidget* parent, const QString& name, double leftTw, double rightTw, double topTw,
+                     double bottomTw, const RowStyle& style = {});
