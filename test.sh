@@ -34,13 +34,7 @@ if [[ -z "${LUMIDEX_TEST_PG_HOST:-}" || -z "${LUMIDEX_TEST_ODBC_DRIVER:-}" ]]; t
   exit 1
 fi
 
-# Mesa unloads its software driver when the display closes, before the leak
-# check runs; its own leaks would then show under no module name, where no
-# suppression can name them. Keeping the driver loaded lets scripts/lsan.supp
-# match them.
-swrast="$(ls /usr/lib/*/dri/swrast_dri.so 2>/dev/null | head -n1 || true)"
-export LUMIDEX_KEEP_LOADED="$swrast"
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:detect_odr_violation=0:verify_asan_link_order=0"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:detect_odr_violation=0"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 

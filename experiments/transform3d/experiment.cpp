@@ -3,6 +3,7 @@
 #include "experiments/transform3d/calculatorform.h"
 #include "experiments/transform3d/helpform.h"
 #include "experiments/transform3d/t3d_gl.h"
+#include "shell/ui/glut.h"
 #include "experiments/transform3d/xuanzhuan.h"
 #include "shell/numbers.h"
 #include "shell/twips.h"

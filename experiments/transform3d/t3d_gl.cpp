@@ -2,6 +2,8 @@
 
 #include "shell/ui/msgbox.h"
 
+#include "shell/ui/glut.h"
+
 #include <GL/freeglut.h>
 #include <QMouseEvent>
 #include <QOffscreenSurface>
@@ -62,17 +64,6 @@ void NoPixelFormat()
     std::exit(1);
 }
 
-void EnsureGlutInit()
-{
-    static bool done = false;
-    if (done) return;
-    done = true;
-    static char name[] = "lumidex";
-    static char* argv[] = {name, nullptr};
-    int argc = 1;
-    glutInit(&argc, argv);
-}
-
 void SetGlProbeForTest(std::function<bool()> probe) { Probe() = std::move(probe); }
 void SetEndProgramForTest(std::function<void()> end) { End() = std::move(end); }
 
@@ -84,7 +75,7 @@ T3dPicture::T3dPicture(QWidget* parent) : QOpenGLWidget(parent)
     setMouseTracking(false);
 }
 
-void T3dPicture::initializeGL() { t3d::EnsureGlutInit(); }
+void T3dPicture::initializeGL() { EnsureGlutInit(); }
 
 void T3dPicture::paintGL()
 {

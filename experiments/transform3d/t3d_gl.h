@@ -16,10 +16,6 @@ bool GlAvailable();
 // The lab's answer when it cannot: the message, then the program ends.
 void NoPixelFormat();
 
-// freeglut's geometry functions need glutInit once; this calls it the first
-// time it runs (with a dummy argument list) and does nothing afterwards.
-void EnsureGlutInit();
-
 // Test seams: replace the availability check and the end of the program.
 void SetGlProbeForTest(std::function<bool()> probe);
 void SetEndProgramForTest(std::function<void()> end);

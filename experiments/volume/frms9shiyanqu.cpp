@@ -4,6 +4,7 @@
 #include "experiments/volume/frms9input.h"
 #include "experiments/volume/solidview.h"
 #include "experiments/volume/volume_gl.h"
+#include "shell/ui/glut.h"
 #include "shell/numbers.h"
 #include "shell/twips.h"
 #include "shell/ui/forms.h"
@@ -65,7 +66,7 @@ LabPicture::LabPicture(Frms9shiyanqu* lab, QWidget* parent) : QOpenGLWidget(pare
     setFormat(ViewFormat());
 }
 
-void LabPicture::initializeGL() { EnsureGlut(); }
+void LabPicture::initializeGL() { EnsureGlutInit(); }
 
 void LabPicture::paintGL()
 {

@@ -1,6 +1,7 @@
 #include "experiments/volume/solidview.h"
 
 #include "experiments/volume/volume_gl.h"
+#include "shell/ui/glut.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -60,7 +61,7 @@ SolidView::SolidView(int index, SheetData* data, QWidget* parent)
     setMouseTracking(true);
 }
 
-void SolidView::initializeGL() { EnsureGlut(); }
+void SolidView::initializeGL() { EnsureGlutInit(); }
 
 void SolidView::placeScene(bool withAxes)
 {

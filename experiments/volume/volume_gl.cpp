@@ -1,5 +1,7 @@
 #include "experiments/volume/volume_gl.h"
 
+#include "shell/ui/glut.h"
+
 #include <GL/freeglut.h>
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -35,17 +37,6 @@ QSurfaceFormat ViewFormat()
     return f;
 }
 
-void EnsureGlut()
-{
-    static bool done = false;
-    if (done) return;
-    done = true;
-    static char name[] = "lumidex";
-    static char* argv[] = {name, nullptr};
-    int argc = 1;
-    glutInit(&argc, argv);
-}
-
 bool GLView(int w, int h)
 {
     if (w <= 0 || h <= 0) return false;
@@ -68,7 +59,7 @@ bool GLView(int w, int h)
 
 void DrawAxes()
 {
-    EnsureGlut();
+    EnsureGlutInit();
     glLineWidth(2);
     glBegin(GL_LINES);
     glColor3f(1, 0, 0);

@@ -12,9 +12,6 @@ namespace volume {
 // drawing is immediate mode), depth buffer, double buffering.
 QSurfaceFormat ViewFormat();
 
-// freeglut's shapes abort unless glutInit ran once; this runs it on first use.
-void EnsureGlut();
-
 // Viewport, light grey background, flat shading, depth test, an orthographic
 // box 20 units high, and the eye at (90, 90, 90) looking at the origin.
 // Returns false (and sets nothing) for a zero width or height.
