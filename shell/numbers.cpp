@@ -83,6 +83,40 @@ double NumericValue(const QString& text)
 }
 
 double Truncate(double x) { return std::trunc(x); }
+
+double RoundHalfAway(double x, int decimals)
+{
+    if (!std::isfinite(x))
+        return x;
+    // Scientific form with 15 significant digits: d.dddddddddddddde±XX.
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.14e", std::abs(x));
+    std::string digits;
+    digits += buf[0];
+    digits.append(buf + 2, 14);
+    const int exp10 = std::atoi(buf + 17);
+    // digits[i] stands for 10^(exp10 - i); keep those with exp10 - i >= -decimals.
+    const int keep = exp10 + decimals + 1;
+    if (keep >= 15)
+        return x;
+    if (keep < 0)
+        return 0.0;
+    std::string kept = digits.substr(0, static_cast<size_t>(keep));
+    const bool up = digits[static_cast<size_t>(keep)] >= '5';
+    // The kept digits as a whole number of units of 10^-decimals; at most 15
+    // digits, so exact in a 64-bit integer.
+    long long units = kept.empty() ? 0 : std::stoll(kept);
+    if (up)
+        ++units;
+    const double value = static_cast<double>(units) / std::pow(10.0, decimals);
+    return x < 0 && value != 0 ? -value : value;
+}
+
+double TruncateHalfUp(double x, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    return Truncate(x * scale + 0.5) / scale;
+}
 double IntFloor(double x) { return std::floor(x); }
 
 template <typename T>

@@ -20,6 +20,18 @@ double Truncate(double x);
 // Int(): the greatest whole number not above x.
 double IntFloor(double x);
 
+// The named roundings to k decimals. Which one a window uses is part of what
+// it shows, so each caller picks by name rather than writing x * 10^k again.
+//
+// Halves away from zero, judged on the number's 15-digit decimal form, so a
+// value typed or computed as 1.00005 rounds to 1.0001 even though the double
+// just below it is what is stored: -0.37228 -> -0.3723, -1 -> -1.
+double RoundHalfAway(double x, int decimals);
+// Truncate(x * 10^k + 0.5) / 10^k: halves upwards for non-negative values, but
+// a negative value moves towards zero (-0.37228 -> -0.3722). Only for results
+// that are never negative, or where that old rule is the one specified.
+double TruncateHalfUp(double x, int decimals);
+
 // Nearest integer, halves to the even neighbour, into a 16- or 32-bit integer.
 // Returns nullopt when the value (or NaN) does not fit: the caller decides what
 // an overflow means for it.

@@ -100,6 +100,43 @@ private slots:
         QCOMPARE(IntFloor(-2.5), -3.0);
     }
 
+    // Expected values are the decimal roundings worked by hand from the
+    // typed decimal: halves away from zero, or the truncating old rule.
+    void namedRoundings_data()
+    {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<double>("away");
+        QTest::addColumn<double>("truncUp");
+        QTest::newRow("negative eigenvalue") << -0.3722813 << 4 << -0.3723 << -0.3722;
+        QTest::newRow("exact minus one") << -1.0 << 4 << -1.0 << -0.9999;
+        QTest::newRow("minus a third") << -1.0 / 3 << 4 << -0.3333 << -0.3332;
+        QTest::newRow("decimal half up") << 1.00005 << 4 << 1.0001 << 1.0001;
+        QTest::newRow("decimal half down") << -1.00005 << 4 << -1.0001 << -1.0;
+        QTest::newRow("two thirds") << 2.0 / 3 << 4 << 0.6667 << 0.6667;
+        QTest::newRow("minus two thirds") << -2.0 / 3 << 4 << -0.6667 << -0.6666;
+        QTest::newRow("hundredths half") << 2.675 << 2 << 2.68 << 2.68;
+        QTest::newRow("tiny negative") << -0.00001 << 4 << 0.0 << 0.0;
+        QTest::newRow("whole") << 7.5 << 0 << 8.0 << 8.0;
+        QTest::newRow("negative whole half") << -7.5 << 0 << -8.0 << -7.0;
+        QTest::newRow("carry") << 0.99996 << 4 << 1.0 << 1.0;
+        QTest::newRow("large stays") << 123456789.123456 << 9 << 123456789.123456 << 123456789.123456;
+    }
+    void namedRoundings()
+    {
+        QFETCH(double, x);
+        QFETCH(int, decimals);
+        QFETCH(double, away);
+        QFETCH(double, truncUp);
+        QCOMPARE(RoundHalfAway(x, decimals), away);
+        QCOMPARE(TruncateHalfUp(x, decimals), truncUp);
+    }
+    void namedRoundingsPassNonFinite()
+    {
+        QVERIFY(std::isnan(RoundHalfAway(std::nan(""), 4)));
+        QVERIFY(std::isinf(RoundHalfAway(HUGE_VAL, 4)));
+    }
+
     void texts_data()
     {
         QTest::addColumn<double>("x");
