@@ -133,6 +133,12 @@ static std::optional<T> roundTo(double x)
 std::optional<int16_t> RoundToInt16(double x) { return roundTo<int16_t>(x); }
 std::optional<int32_t> RoundToInt32(double x) { return roundTo<int32_t>(x); }
 
+QString OverflowText() { return QStringLiteral("溢出"); }
+
+QString GeneralTextOrOverflow(double x) { return std::isfinite(x) ? GeneralText(x) : OverflowText(); }
+
+QString SignedTextOrOverflow(double x) { return std::isfinite(x) ? SignedText(x) : OverflowText(); }
+
 QString GeneralText(double x)
 {
     if (std::isnan(x)) return QStringLiteral("NaN");

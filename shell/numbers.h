@@ -44,6 +44,13 @@ QString GeneralText(double x);
 // before the decimal point: " 3", " .5", "-.25", " 0".
 QString SignedText(double x);
 
+// The word every window shows in place of a result that is not a finite
+// number, so that no "NaN" or "Inf" ever reaches the screen.
+QString OverflowText();
+// GeneralText / SignedText, or OverflowText() for NaN and infinities.
+QString GeneralTextOrOverflow(double x);
+QString SignedTextOrOverflow(double x);
+
 // The text without its leading and trailing blanks (U+0020 only).
 QString TrimBlanks(const QString& text);
 

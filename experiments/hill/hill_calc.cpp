@@ -43,7 +43,7 @@ CalcValue ReadCalcValue(const QString& text)
     return mpz_class(static_cast<long>(*v));
 }
 
-QString CalcOverflowText() { return QStringLiteral("溢出"); }
+QString CalcOverflowText() { return OverflowText(); }
 
 static std::optional<double> shownExactly(const CalcValue& v)
 {

@@ -131,6 +131,24 @@ private slots:
         QCOMPARE(RoundHalfAway(x, decimals), away);
         QCOMPARE(TruncateHalfUp(x, decimals), truncUp);
     }
+    void overflowWord_data()
+    {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<QString>("general");
+        QTest::addColumn<QString>("sign");
+        QTest::newRow("nan") << std::nan("") << "溢出" << "溢出";
+        QTest::newRow("inf") << HUGE_VAL << "溢出" << "溢出";
+        QTest::newRow("-inf") << -HUGE_VAL << "溢出" << "溢出";
+        QTest::newRow("finite") << -0.25 << "-0.25" << "-.25";
+    }
+    void overflowWord()
+    {
+        QFETCH(double, x);
+        QFETCH(QString, general);
+        QFETCH(QString, sign);
+        QCOMPARE(GeneralTextOrOverflow(x), general);
+        QCOMPARE(SignedTextOrOverflow(x), sign);
+    }
     void namedRoundingsPassNonFinite()
     {
         QVERIFY(std::isnan(RoundHalfAway(std::nan(""), 4)));
