@@ -1,16 +1,35 @@
 set(LUMIDEX_AREA_LIBS "" CACHE INTERNAL "")
 
+# The maths of a folder: its task generation and marking, its labs' and
+# calculators' computations, and the shell's numbers, fractions and row
+# reduction. They build into a library of their own that sees only Qt Core
+# and GMP, so a widget include there fails to build.
+set(LUMIDEX_MATH_REGEX "/(shell/(numbers|fraction|rowreduce)|experiments/[a-z0-9]+/[a-z0-9]+_(tasks|lab|calc|cipher))\\.(cpp|h)$")
+
 # lumidex_area(<name> <folder> [DEPENDS libs...])
-# Builds every .cpp under <folder> (except shell/app) into the static library lx_<name>.
+# Builds every .cpp under <folder> (except shell/app) into the static library
+# lx_<name>, its maths into lx_<name>_math (which lx_<name> links).
 function(lumidex_area name dir)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
        ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.h)
   list(FILTER srcs EXCLUDE REGEX "/shell/app/")
+  set(math_srcs ${srcs})
+  list(FILTER math_srcs INCLUDE REGEX "${LUMIDEX_MATH_REGEX}")
+  list(FILTER srcs EXCLUDE REGEX "${LUMIDEX_MATH_REGEX}")
   set(lib lx_${name})
   add_library(${lib} STATIC ${srcs})
   target_include_directories(${lib} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${lib} PUBLIC ${ARG_DEPENDS})
+  if(math_srcs)
+    add_library(${lib}_math STATIC ${math_srcs})
+    target_include_directories(${lib}_math PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${lib}_math PUBLIC Qt6::Core PkgConfig::GMP)
+    if(NOT name STREQUAL "shell")
+      target_link_libraries(${lib}_math PUBLIC lx_shell_math)
+    endif()
+    target_link_libraries(${lib} PUBLIC ${lib}_math)
+  endif()
   if(name STREQUAL "shell")
     target_link_libraries(${lib} PUBLIC
       Qt6::Core Qt6::Gui Qt6::Widgets Qt6::OpenGL Qt6::OpenGLWidgets Qt6::Sql Qt6::PrintSupport

@@ -1,7 +1,6 @@
 #pragma once
 // The computations of experiment 6's trajectory lab window and eigenvalue
 // calculator, apart from their windows.
-#include <QColor>
 #include <QPointF>
 #include <QString>
 #include <array>
@@ -35,12 +34,5 @@ Trajectory ComputeTrajectory(const Mat2& A, QPointF x0);
 // A plotted coordinate: s * v, or 10000 (off the picture) when it is too large
 // or not a number.
 double PlotCoordinate(double s, double v);
-// The fill colour after dot k of the n-th drawing.
-QColor DotColor(int drawCount, int k);
 
-}  // namespace dyn
-
-namespace dyn {
-// The colour of the direction of t degrees in the unit-vector window.
-QColor UnitVectorColor(int t);
 }  // namespace dyn

@@ -1,5 +1,6 @@
 #include "experiments/dynamics/frms5shiyanqu.h"
 
+#include "experiments/dynamics/dynamics_colours.h"
 #include "experiments/dynamics/dynamics_page.h"
 #include "experiments/dynamics/frms5jisuanqi.h"
 #include "shell/numbers.h"

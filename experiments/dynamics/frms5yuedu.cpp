@@ -1,5 +1,6 @@
 #include "experiments/dynamics/frms5yuedu.h"
 
+#include "experiments/dynamics/dynamics_colours.h"
 #include "experiments/dynamics/dynamics_lab.h"
 #include "experiments/dynamics/dynamics_page.h"
 #include "shell/ui/readingdoc.h"

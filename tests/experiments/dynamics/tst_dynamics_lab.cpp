@@ -1,3 +1,4 @@
+#include "experiments/dynamics/dynamics_colours.h"
 #include "experiments/dynamics/dynamics_lab.h"
 #include "shell/numbers.h"
 

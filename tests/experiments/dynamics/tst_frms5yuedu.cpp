@@ -1,6 +1,6 @@
 #include "experiments/dynamics/frms5yuedu.h"
 #include "experiments/dynamics/frmtezhenzhi.h"
-#include "experiments/dynamics/dynamics_lab.h"
+#include "experiments/dynamics/dynamics_colours.h"
 #include "shell/ui/readingdoc.h"
 #include "shell/twips.h"
 #include "testkit.h"
