@@ -113,8 +113,6 @@ Mat2 BasisPinv(int j)
 
 int DrawBasis() { return std::clamp(static_cast<int>(Truncate(Random() * 4 + 1)), 1, 4); }
 
-double DrawEigenvalue() { return Hundredth(1.8, 0.2); }
-
 std::pair<double, double> DrawTask4Eigenvalues()
 {
     const double d1 = HundredthNotOne(1.8, 0.2);

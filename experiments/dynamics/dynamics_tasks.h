@@ -30,8 +30,6 @@ Mat2 BlockOfKind(const Blocks& m, int kind);
 Mat2 BasisP(int j);
 Mat2 BasisPinv(int j);
 int DrawBasis();
-// A hundredth from 0.20 to 2.00 (an eigenvalue of task 4).
-double DrawEigenvalue();
 // d1 and d2 for task 4, each drawn again while it is 1 (an eigenvalue 1 makes
 // the origin none of the three kinds the task asks for), and d2 again while it
 // equals d1 (a multiple of the identity has no line of greatest attraction or

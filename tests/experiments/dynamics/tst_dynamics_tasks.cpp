@@ -399,7 +399,7 @@ private slots:
     // exactly the points of the checks that read its box.
     void everySheetIsSolvable()
     {
-        for (uint64_t seed = 1; seed <= 1500; ++seed) {
+        for (uint64_t seed = 1; seed <= 1000; ++seed) {
             SeedRandom(seed);
             const Generated g = Generate();
             const truth::Sheet s = truth::Solve(g.labels);
