@@ -42,16 +42,20 @@ CalcResult Calculate(const Mat2& A)
         const double l2 = (A[0][0] + A[1][1] - std::sqrt(disc)) / 2;
         const auto v1 = Eigenvector(A, l1, true);
         const auto v2 = Eigenvector(A, l2, false);
-        r.lambda1 = GeneralText(RoundUp4(l1));
-        r.lambda2 = GeneralText(RoundUp4(l2));
-        r.vectors = {GeneralText(CutHundredths(v1[0])), GeneralText(CutHundredths(v1[1])),
-                     GeneralText(CutHundredths(v2[0])), GeneralText(CutHundredths(v2[1]))};
+        r.lambda1 = GeneralTextOrOverflow(RoundHalfAway(l1, 4));
+        r.lambda2 = GeneralTextOrOverflow(RoundHalfAway(l2, 4));
+        r.vectors = {GeneralTextOrOverflow(CutHundredths(v1[0])), GeneralTextOrOverflow(CutHundredths(v1[1])),
+                     GeneralTextOrOverflow(CutHundredths(v2[0])), GeneralTextOrOverflow(CutHundredths(v2[1]))};
         return r;
     }
-    const double alpha = RoundUp4((A[0][0] + A[1][1]) / 2);
-    const double beta = RoundUp4(std::sqrt(std::abs(disc)) / 2);
-    r.lambda1 = QStringLiteral("(") + SignedText(alpha) + QStringLiteral(",") + SignedText(beta) + QStringLiteral(")");
-    r.lambda2 = QStringLiteral("(") + SignedText(alpha) + QStringLiteral(",") + SignedText(-beta) + QStringLiteral(")");
+    const double alpha = RoundHalfAway((A[0][0] + A[1][1]) / 2, 4);
+    const double beta = RoundHalfAway(std::sqrt(std::abs(disc)) / 2, 4);
+    auto pair = [&](double im) {
+        return QStringLiteral("(") + SignedTextOrOverflow(alpha) + QStringLiteral(",") + SignedTextOrOverflow(im) +
+               QStringLiteral(")");
+    };
+    r.lambda1 = pair(beta);
+    r.lambda2 = pair(-beta);
     return r;
 }
 
@@ -95,9 +99,11 @@ Mat2 GenerateRealMatrix()
             l1 = Large();
         }
     }
+    // The exact entries are hundredths; rounding to the nearest one removes
+    // the binary noise of the products, so the shown matrix keeps l1 and l2.
     Mat2 A = RealFromEigenvalues(l1, l2);
     for (auto& row : A)
-        for (double& x : row) x = Truncate(100 * x) / 100;
+        for (double& x : row) x = RoundHalfAway(x, 2);
     return A;
 }
 
@@ -133,9 +139,11 @@ Mat2 GenerateComplexMatrix()
             alpha = Signed();
         }
     }
+    // The exact entries are thousandths; rounding half away from zero keeps
+    // them, negative ones included, so (0.8, 0.6) stays on the unit circle.
     Mat2 A = ComplexFromPair(alpha, beta);
     for (auto& row : A)
-        for (double& x : row) x = Truncate(1000 * x + 0.5) / 1000;
+        for (double& x : row) x = RoundHalfAway(x, 3);
     return A;
 }
 
@@ -168,15 +176,15 @@ Trajectory ComputeTrajectory(const Mat2& A, QPointF x0)
         return t;
     }
     // Complex pair alpha +- beta i (or entries too large to tell: the dots
-    // then fall off the picture). The full angle of alpha + beta i, so a
-    // negative real part turns the right way and a zero one by 90 degrees.
+    // then fall off the picture). The dots are A^k x0, the matrix applied
+    // again and again: in the eigenvectors' own coordinates the orbit turns on
+    // a circle, but A's own orbit runs on an ellipse; only the plot's scale
+    // comes from the eigenvalues' length r.
     const double alpha = (a + d) / 2, beta = std::sqrt(std::abs(disc)) / 2;
     const double r = std::sqrt(alpha * alpha + beta * beta);
-    const double theta = std::atan2(beta, alpha);
-    const double c = std::cos(theta), s = std::sin(theta);
     for (int k = 1; k <= 30; ++k) {
         const QPointF& p = t.points[k - 1];
-        t.points[k] = QPointF(r * (c * p.x() - s * p.y()), r * (s * p.x() + c * p.y()));
+        t.points[k] = QPointF(A[0][0] * p.x() + A[0][1] * p.y(), A[1][0] * p.x() + A[1][1] * p.y());
     }
     t.scale = r > 2 ? 500 : r > 1 ? 800 : 1500;
     return t;

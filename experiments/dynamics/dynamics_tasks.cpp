@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <optional>
 
 namespace dyn {
 
@@ -21,6 +23,16 @@ bool Within(double d, double band) { return d < band - kEdge; }
 constexpr int kMaxDraws = 1000;
 
 double Hundredth(double span, double base) { return Truncate((Random() * span + base) * 100 + 0.5) / 100; }
+
+// A hundredth drawn again while it is 1: an eigenvalue 1 neither attracts nor
+// repels, so a block or matrix holding it has no kind to ask for.
+double HundredthNotOne(double span, double base)
+{
+    double x = Hundredth(span, base);
+    for (int tries = 1; x == 1 && tries < kMaxDraws; ++tries) x = Hundredth(span, base);
+    if (x == 1) x = base < 1 ? 0.99 : 1.01;
+    return x;
+}
 
 Mat2 Mul(const Mat2& x, const Mat2& y)
 {
@@ -43,17 +55,17 @@ bool IsEigenvector(const Mat2& A, double lambda, double x, double y)
 Blocks SetMat()
 {
     Blocks m{};
-    // The attractor: two distinct entries from 0.20 to 1.00.
-    m[0][0] = Hundredth(0.8, 0.2);
-    m[1][1] = Hundredth(0.8, 0.2);
+    // The attractor: two distinct entries from 0.20 to 0.99.
+    m[0][0] = HundredthNotOne(0.8, 0.2);
+    m[1][1] = HundredthNotOne(0.8, 0.2);
     if (m[0][0] == m[1][1]) m[0][0] = m[0][0] == 0.5 ? 0.6 : 0.5;
-    // The repeller: two distinct entries from 1.00 to 4.00.
-    m[0][2] = Hundredth(3, 1);
-    m[1][3] = Hundredth(3, 1);
+    // The repeller: two distinct entries from 1.01 to 4.00.
+    m[0][2] = HundredthNotOne(3, 1);
+    m[1][3] = HundredthNotOne(3, 1);
     if (m[0][2] == m[1][3]) m[0][2] = m[0][2] == 1.2 ? 1.4 : 1.2;
-    // The saddle: one from each range.
-    m[0][4] = Hundredth(3, 1);
-    m[1][5] = Hundredth(0.8, 0.2);
+    // The saddle: one from each range, so its entries always differ.
+    m[0][4] = HundredthNotOne(3, 1);
+    m[1][5] = HundredthNotOne(0.8, 0.2);
     return m;
 }
 
@@ -101,13 +113,11 @@ Mat2 BasisPinv(int j)
 
 int DrawBasis() { return std::clamp(static_cast<int>(Truncate(Random() * 4 + 1)), 1, 4); }
 
-double DrawEigenvalue() { return Hundredth(1.8, 0.2); }
-
 std::pair<double, double> DrawTask4Eigenvalues()
 {
-    const double d1 = DrawEigenvalue();
-    double d2 = DrawEigenvalue();
-    for (int tries = 1; d2 == d1; ++tries) d2 = tries < kMaxDraws ? DrawEigenvalue() : (d1 == 2 ? 1.99 : d1 + 0.01);
+    const double d1 = HundredthNotOne(1.8, 0.2);
+    double d2 = HundredthNotOne(1.8, 0.2);
+    for (int tries = 1; d2 == d1; ++tries) d2 = tries < kMaxDraws ? HundredthNotOne(1.8, 0.2) : (d1 == 0.5 ? 0.6 : 0.5);
     return {d1, d2};
 }
 
@@ -127,42 +137,49 @@ Mat2 Task4Matrix(int j, double d1, double d2)
 
 Model SetT6()
 {
-    Model m;
-    auto draw = [](double span, double base) { return Truncate((Random() * span + base) * 100) / 100; };
+    // The coefficients are drawn as whole hundredths A = 100a, B = 100b,
+    // D = 100d, P = 100p0, so that the tests on the model are exact.
+    auto draw = [](double span, double base) { return static_cast<long long>(Truncate((Random() * span + base) * 100)); };
+    long long A = 0, B = 0;
     int tries = 0;
     do {
-        m.a = draw(0.35, 0.25);
-        m.b = draw(0.35, 0.25);
-    } while (m.a <= m.b && ++tries < kMaxDraws);
-    if (m.a <= m.b) {
-        m.a = 0.59;
-        m.b = 0.25;
+        A = draw(0.35, 0.25);
+        B = draw(0.35, 0.25);
+    } while (A <= B && ++tries < kMaxDraws);
+    if (A <= B) {
+        A = 59;
+        B = 25;
     }
-    m.d = draw(0.3, 1.1);
-    const double pcrit = (m.a + m.d - m.a * m.d - 1) / m.b;
+    const long long D = draw(0.3, 1.1);
+    // At p = pcrit = (1 - a)(d - 1) / b the larger eigenvalue is 1: B P equals
+    // this product exactly when the populations stay level.
+    const long long level = (100 - A) * (D - 100);
+    // Two distinct real eigenvalues: (a - d)^2 - 4 b p0 > 0, in ten-thousandths.
+    auto fits = [&](long long P) { return (A - D) * (A - D) - 4 * B * P > 0 && B * P != level; };
+    long long P = 0;
     tries = 0;
-    do {
-        m.p0 = draw(0.3, 0.1);
-        if (++tries >= kMaxDraws) m.p0 = 0.1;
-    } while ((m.a + m.d) * (m.a + m.d) - 4 * (m.a * m.d + m.b * m.p0) <= 0 && tries < kMaxDraws);
-    m.pcrit = Truncate(pcrit * 10000) / 10000;
+    do P = draw(0.3, 0.1);
+    while (!fits(P) && ++tries < kMaxDraws);
+    if (!fits(P)) P = B * 10 == level ? 11 : 10;  // both always have real, distinct eigenvalues
+
+    Model m;
+    m.a = A / 100.0;
+    m.b = B / 100.0;
+    m.d = D / 100.0;
+    m.p0 = P / 100.0;
+    // pcrit truncated to 4 decimals: 10000 pcrit = 100 level / B, cut to a whole number.
+    m.pcrit = static_cast<double>(100 * level / B) / 10000;
     return m;
 }
 
 double CutHundredths(double x)
 {
+    // Beyond 1e15 a double holds no hundredths to cut (and x * 100 could overflow).
+    if (!std::isfinite(x) || std::abs(x) >= 1e15) return x;
     if (x > 0) return Truncate(x * 100 + 0.1) / 100;
     if (x < 0) return -Truncate(std::abs(x) * 100 + 0.1) / 100;
     return 0;
 }
-
-double RoundAway4(double x)
-{
-    if (x > 0) return Truncate(x * 10000 + 0.5) / 10000;
-    return -Truncate(std::abs(x) * 10000 + 0.5) / 10000;
-}
-
-double RoundUp4(double x) { return Truncate(x * 10000 + 0.5) / 10000; }
 
 std::array<double, 2> Eigenvector(const Mat2& A, double lambda, bool first)
 {
@@ -186,6 +203,81 @@ std::array<double, 2> Eigenvector(const Mat2& A, double lambda, bool first)
     return {v[0] / s + 0.0, v[1] / s + 0.0};
 }
 
+namespace {
+
+// x as a whole number of hundredths, when it is one up to binary noise.
+std::optional<long long> WholeHundredths(double x)
+{
+    if (!std::isfinite(x) || std::abs(x) > 1e9) return std::nullopt;
+    const double h = std::round(x * 100);
+    if (std::abs(x * 100 - h) > 1e-6) return std::nullopt;
+    return static_cast<long long>(h);
+}
+
+// p / q rounded to 4 decimals, halves away from zero, worked in whole numbers.
+double RoundFraction4(long long p, long long q)
+{
+    if (q < 0) {
+        p = -p;
+        q = -q;
+    }
+    const long long units = (2 * std::llabs(p) * 10000 + q) / (2 * q);
+    return static_cast<double>(p < 0 ? -units : units) / 10000;
+}
+
+// The exact eigen-analysis of a matrix whose entries and eigenvalues are
+// hundredths, as every generated task-4 matrix is: eigenvalues in hundredths
+// and eigenvector slopes as fractions, rounded to 4 decimals only here.
+struct ExactEigen {
+    long long l1 = 0, l2 = 0;  // hundredths, l1 > l2
+    double slope1 = 0, slope2 = 0;
+};
+
+std::optional<ExactEigen> ExactEigenOf(const Mat2& A)
+{
+    long long h[2][2];
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j) {
+            const auto n = WholeHundredths(A[i][j]);
+            if (!n) return std::nullopt;
+            h[i][j] = *n;
+        }
+    const long long t = h[0][0] + h[1][1];
+    const long long disc = (h[0][0] - h[1][1]) * (h[0][0] - h[1][1]) + 4 * h[0][1] * h[1][0];
+    if (disc <= 0) return std::nullopt;
+    long long s = std::llround(std::sqrt(static_cast<double>(disc)));
+    while (s * s > disc) --s;
+    while ((s + 1) * (s + 1) <= disc) ++s;
+    if (s * s != disc || (t + s) % 2 != 0) return std::nullopt;
+    ExactEigen x;
+    x.l1 = (t + s) / 2;
+    x.l2 = (t - s) / 2;
+    // The null direction (x, y) of A - L I, from the same row as Eigenvector
+    // takes, in whole numbers; its slope y / x (NaN for a vertical line).
+    auto slope = [&](long long L, bool first) {
+        const long long r1[2] = {h[0][0] - L, h[0][1]};
+        const long long r2[2] = {h[1][0], h[1][1] - L};
+        const long long* r = nullptr;
+        if (first && h[0][1] != 0)
+            r = r1;
+        else if (!first && h[1][0] != 0)
+            r = r2;
+        else {
+            const long long n1 = std::max(std::llabs(r1[0]), std::llabs(r1[1]));
+            const long long n2 = std::max(std::llabs(r2[0]), std::llabs(r2[1]));
+            if (n1 == 0 && n2 == 0) return first ? 0.0 : std::nan("");
+            r = n1 >= n2 ? r1 : r2;
+        }
+        const long long vx = -r[1], vy = r[0];
+        return vx != 0 ? RoundFraction4(vy, vx) : std::nan("");
+    };
+    x.slope1 = slope(x.l1, true);
+    x.slope2 = slope(x.l2, false);
+    return x;
+}
+
+}  // namespace
+
 bool Tezhengzhi(const Mat2& A, Eigen& e)
 {
     const double disc = (A[0][0] - A[1][1]) * (A[0][0] - A[1][1]) + 4 * A[0][1] * A[1][0];
@@ -194,12 +286,20 @@ bool Tezhengzhi(const Mat2& A, Eigen& e)
     const double l2 = (A[0][0] + A[1][1] - std::sqrt(disc)) / 2;
     const auto v1 = Eigenvector(A, l1, true);
     const auto v2 = Eigenvector(A, l2, false);
-    e.E[0][0] = CutHundredths(v1[0]);
-    e.E[1][0] = CutHundredths(v1[1]);
-    e.E[0][1] = CutHundredths(v2[0]);
-    e.E[1][1] = CutHundredths(v2[1]);
-    e.E[0][2] = RoundUp4(l1);
-    e.E[1][2] = RoundUp4(l2);
+    e.E[0][0] = v1[0];
+    e.E[1][0] = v1[1];
+    e.E[0][1] = v2[0];
+    e.E[1][1] = v2[1];
+    if (const auto x = ExactEigenOf(A)) {
+        e.E[0][2] = static_cast<double>(x->l1) / 100;
+        e.E[1][2] = static_cast<double>(x->l2) / 100;
+        e.slope = {x->slope1, x->slope2};
+        return true;
+    }
+    e.E[0][2] = RoundHalfAway(l1, 4);
+    e.E[1][2] = RoundHalfAway(l2, 4);
+    auto slope = [](const std::array<double, 2>& v) { return v[0] != 0 ? RoundHalfAway(v[1] / v[0], 4) : std::nan(""); };
+    e.slope = {slope(v1), slope(v2)};
     return true;
 }
 
@@ -273,10 +373,8 @@ Mark MarkTask4(const Mat2& A, Eigen& e, const QStringList& boxes)
 
     const int kind = (l1 < 1 && l2 < 1) ? 1 : (l1 > 1 && l2 > 1) ? 2 : 3;
     if (N(8) == kind) pass({8});
-    const double slope1 = RoundAway4(e.E[1][0] / e.E[0][0]);
-    const double slope2 = RoundAway4(e.E[1][1] / e.E[0][1]);
-    const double k1 = kind == 2 ? 0 : slope2;
-    const double k2 = kind == 1 ? 0 : slope1;
+    const double k1 = kind == 2 ? 0 : e.slope[1];
+    const double k2 = kind == 1 ? 0 : e.slope[0];
     auto slopeAnswer = [&](int i) { return TrimBlanks(boxes.value(i)).isEmpty() ? -1000.0 : N(i); };
     if (Within(std::abs(slopeAnswer(9) - k1), 0.001)) pass({9});
     if (Within(std::abs(slopeAnswer(10) - k2), 0.001)) pass({10});
@@ -315,7 +413,9 @@ Mark MarkTask6(double a, double b, double d, double p0, double pcrit, const QStr
 
     const double n47 = N(0), n48 = N(1);
     if (Within(std::abs(n47 - l1), 0.001) || Within(std::abs(n47 - l2), 0.001)) pass(0, 6);
-    if ((Within(std::abs(n48 - l1), 0.0001) || Within(std::abs(n48 - l2), 0.0001)) && n48 != n47) pass(1, 6);
+    // Both boxes take the same band: the sheet asks for at most 4 significant
+    // digits, which puts an eigenvalue above 1 up to 0.0005 off.
+    if ((Within(std::abs(n48 - l1), 0.001) || Within(std::abs(n48 - l2), 0.001)) && n48 != n47) pass(1, 6);
 
     const bool grow = p0 < pcrit;
     for (int i : {2, 3}) {
@@ -335,8 +435,8 @@ Mark MarkTask6(double a, double b, double d, double p0, double pcrit, const QStr
     // with r = (1 - a) / b rats per owl. Either way round is accepted.
     const double ratio = b != 0 ? (1 - a) / b : 0;
     const double n52 = N(5);
-    if (ratio != 0 && (Within(std::abs(n52 - RoundAway4(ratio)), 0.01) ||
-                       Within(std::abs(n52 - RoundAway4(1 / ratio)), 0.01)))
+    if (ratio != 0 && (Within(std::abs(n52 - RoundHalfAway(ratio, 4)), 0.01) ||
+                       Within(std::abs(n52 - RoundHalfAway(1 / ratio, 4)), 0.01)))
         pass(5, 7);
 
     if (relation(6, u'>')) pass(6, 7);

@@ -30,33 +30,38 @@ Mat2 BlockOfKind(const Blocks& m, int kind);
 Mat2 BasisP(int j);
 Mat2 BasisPinv(int j);
 int DrawBasis();
-// A hundredth from 0.20 to 2.00 (an eigenvalue of task 4).
-double DrawEigenvalue();
-// d1 and d2 for task 4, d2 drawn again while it equals d1: a multiple of the
-// identity has no line of greatest attraction or repulsion to ask for.
+// d1 and d2 for task 4, each drawn again while it is 1 (an eigenvalue 1 makes
+// the origin none of the three kinds the task asks for), and d2 again while it
+// equals d1 (a multiple of the identity has no line of greatest attraction or
+// repulsion to ask for).
 std::pair<double, double> DrawTask4Eigenvalues();
 // P diag(d1, d2) Pinv with every entry cut to hundredths.
 Mat2 Task4Matrix(int j, double d1, double d2);
 
-// Task 6's predator-prey model.
+// Task 6's predator-prey model. p0 is never the critical rate itself: there
+// the populations stay level, and the task only asks for growth or decline.
 struct Model {
     double a = 0, b = 0, d = 0, p0 = 0;
     double pcrit = 0;  // truncated to 4 decimals
 };
 Model SetT6();
 
-// The two roundings of the marking.
-double CutHundredths(double x);    // truncates, with an allowance of 0.001
-double RoundAway4(double x);       // 4 decimals, halves away from zero
-double RoundUp4(double x);         // Truncate(x * 10000 + 0.5) / 10000, also for negatives
+// Cuts to hundredths towards zero, with an allowance of 0.001 for binary noise
+// (0.6667 -> 0.66, 0.4999999 -> 0.5). NaN and infinities pass unchanged.
+double CutHundredths(double x);
 
-// Eigen-analysis of task 4 (and of the calculator).
+// Eigen-analysis of task 4.
 struct Eigen {
-    std::array<std::array<double, 3>, 2> E{};  // columns: v1, v2, (lambda1, lambda2)
+    // Columns: v1 = (1, y1) of the larger eigenvalue, v2 = (x2, 1) of the
+    // smaller one, unrounded; then (lambda1, lambda2) rounded to 4 decimals.
+    std::array<std::array<double, 3>, 2> E{};
+    // The slopes y/x of v1 and v2 rounded to 4 decimals, worked from the
+    // exact eigenvectors when the matrix's entries and eigenvalues are
+    // hundredths (every generated matrix), so no earlier cut shifts them.
+    std::array<double, 2> slope{};
 };
-// Writes v1 = (1, y1), v2 = (x2, 1) cut to hundredths and the eigenvalues
-// rounded to 4 decimals when the discriminant is positive; false otherwise
-// (E keeps what it held).
+// Fills e when the discriminant is positive; false otherwise (e keeps what
+// it held).
 bool Tezhengzhi(const Mat2& A, Eigen& e);
 
 // An eigenvector of A for lambda (A - lambda I singular). v1 is scaled to a

@@ -1,6 +1,7 @@
 #include "experiments/dynamics/dynamics_lab.h"
 #include "experiments/dynamics/dynamics_tasks.h"
 #include "shell/numbers.h"
+#include "support_dynamics.h"
 
 #include <QTest>
 
@@ -20,34 +21,87 @@ static QStringList Boxes(std::initializer_list<const char*> texts)
     return l;
 }
 
-static int Greens(const Mark& m) { return static_cast<int>(std::count(m.green.begin(), m.green.end(), true)); }
+
+// One generate of the sheet, as its labels show it: Label1(0..23).
+struct Generated {
+    QStringList labels;
+    int order = 0;
+    double pcrit = 0;
+};
+
+static Generated Generate()
+{
+    Generated g;
+    const Blocks mat = SetMat();
+    const int basis = DrawBasis();
+    g.order = DrawOrder();
+    for (int t = 1; t <= 3; ++t) {
+        const Mat2 block = BlockOfKind(mat, KindOfTask(g.order, t));
+        g.labels << GeneralText(block[0][0]) << GeneralText(block[0][1]) << GeneralText(block[1][0])
+                 << GeneralText(block[1][1]);
+    }
+    const auto [d1, d2] = DrawTask4Eigenvalues();
+    const Mat2 A = Task4Matrix(basis, d1, d2);
+    g.labels << GeneralText(A[0][0]) << GeneralText(A[0][1]) << GeneralText(A[1][0]) << GeneralText(A[1][1]);
+    const Model m = SetT6();
+    g.labels << GeneralText(m.a) << GeneralText(m.b) << GeneralText(m.d) << GeneralText(m.a) << GeneralText(m.d)
+             << SignedText((m.d - 1) * 100) << GeneralText(m.b) << GeneralText(m.p0);
+    g.pcrit = m.pcrit;
+    return g;
+}
+
+// Submit on the generated sheet: the six markers, boxes Text1(0..53).
+static Mark Submit(const Generated& g, const QStringList& boxes)
+{
+    auto n = [&](int i) { return NumericValue(g.labels[i]); };
+    auto matrix = [&](int first) { return Mat2{{{n(first), n(first + 1)}, {n(first + 2), n(first + 3)}}}; };
+    Mark all;
+    auto add = [&](const Mark& m) {
+        all.points += m.points;
+        all.green.insert(all.green.end(), m.green.begin(), m.green.end());
+    };
+    for (int t = 1; t <= 3; ++t)
+        add(MarkDiagonal(matrix(4 * (t - 1)), KindOfTask(g.order, t), boxes.mid(11 * (t - 1), 11)));
+    Eigen e;
+    add(MarkTask4(matrix(12), e, boxes.mid(33, 11)));
+    add(MarkTask5(boxes.mid(44, 3)));
+    add(MarkTask6(n(16), n(17), n(18), n(23), g.pcrit, boxes.mid(47, 7)));
+    return all;
+}
 
 class TestDynamicsTasks : public QObject {
     Q_OBJECT
 private slots:
+    // Random() values for the blocks: S(x) draws x from the range 0.20 .. 1.00,
+    // L(x) from 1.00 .. 4.00; a drawn 1.00 is drawn again.
     void diagonalBlocks_data()
     {
-        QTest::addColumn<QList<double>>("draws");
+        auto S = [](double x) { return Rounded(0.8, 0.2, x); };
+        auto L = [](double x) { return Rounded(3, 1, x); };
+        QTest::addColumn<QList<double>>("script");
         QTest::addColumn<QList<double>>("entries");  // attractor, repeller, saddle diagonals
-        QTest::newRow("distinct") << QList<double>{0.3, 0.8, 2.5, 3.1, 4.0, 0.2}
+        QTest::newRow("distinct") << QList<double>{S(0.3), S(0.8), L(2.5), L(3.1), L(4.0), S(0.2)}
                                   << QList<double>{0.3, 0.8, 2.5, 3.1, 4.0, 0.2};
-        QTest::newRow("equal attractor 0.5") << QList<double>{0.5, 0.5, 2.5, 3.1, 1.0, 1.0}
-                                             << QList<double>{0.6, 0.5, 2.5, 3.1, 1.0, 1.0};
-        QTest::newRow("equal attractor 0.37") << QList<double>{0.37, 0.37, 1.2, 1.2, 1.0, 1.0}
-                                              << QList<double>{0.5, 0.37, 1.4, 1.2, 1.0, 1.0};
-        QTest::newRow("equal repeller 2.5") << QList<double>{1.0, 0.2, 2.5, 2.5, 3, 0.9}
-                                            << QList<double>{1.0, 0.2, 1.2, 2.5, 3, 0.9};
+        QTest::newRow("equal attractor 0.5") << QList<double>{S(0.5), S(0.5), L(2.5), L(3.1), L(1.01), S(0.99)}
+                                             << QList<double>{0.6, 0.5, 2.5, 3.1, 1.01, 0.99};
+        QTest::newRow("equal attractor 0.37") << QList<double>{S(0.37), S(0.37), L(1.2), L(1.2), L(2), S(0.5)}
+                                              << QList<double>{0.5, 0.37, 1.4, 1.2, 2, 0.5};
+        QTest::newRow("equal repeller 2.5") << QList<double>{S(0.99), S(0.2), L(2.5), L(2.5), L(3), S(0.9)}
+                                            << QList<double>{0.99, 0.2, 1.2, 2.5, 3, 0.9};
+        QTest::newRow("ones drawn again") << QList<double>{S(1), S(0.3), S(0.8), L(1), L(1), L(2.5), L(3.1), L(4), S(0.2)}
+                                          << QList<double>{0.3, 0.8, 2.5, 3.1, 4.0, 0.2};
+        // Two ones would make a saddle without a line of attraction or
+        // repulsion: each is drawn again.
+        QTest::newRow("saddle of two ones") << QList<double>{S(0.3), S(0.8), L(2.5), L(3.1), L(1), L(1.5), S(1), S(0.4)}
+                                            << QList<double>{0.3, 0.8, 2.5, 3.1, 1.5, 0.4};
     }
     void diagonalBlocks()
     {
-        QFETCH(QList<double>, draws);
+        QFETCH(QList<double>, script);
         QFETCH(QList<double>, entries);
-        const double spans[6] = {0.8, 0.8, 3, 3, 3, 0.8}, bases[6] = {0.2, 0.2, 1, 1, 1, 0.2};
-        std::vector<double> script;
-        for (int i = 0; i < 6; ++i) script.push_back(Rounded(spans[i], bases[i], draws[i]));
-        ScriptedRandom r(script);
+        ScriptedRandom r(std::vector<double>(script.begin(), script.end()));
         const Blocks m = SetMat();
-        QCOMPARE(r.drawn(), 6);
+        QCOMPARE(r.drawn(), script.size());
         const double got[6] = {m[0][0], m[1][1], m[0][2], m[1][3], m[0][4], m[1][5]};
         for (int i = 0; i < 6; ++i) QCOMPARE(got[i], entries[i]);
         QCOMPARE(m[0][1] + m[1][0] + m[0][3] + m[1][2] + m[0][5] + m[1][4], 0.0);
@@ -92,16 +146,39 @@ private slots:
         QCOMPARE(e.E[1][2], std::min(d1, d2));
     }
 
-    void task4EigenvaluesAreDistinct()
+    void task4Eigenvalues_data()
     {
-        // 0.2 + 1.8 r hundredths: 1.1, 1.1 again, then 0.56.
-        ScriptedRandom r({Rounded(1.8, 0.2, 1.1), Rounded(1.8, 0.2, 1.1), Rounded(1.8, 0.2, 0.56)});
-        const auto [d1, d2] = DrawTask4Eigenvalues();
-        QCOMPARE(d1, 1.1);
-        QCOMPARE(d2, 0.56);
-        ScriptedRandom same({Rounded(1.8, 0.2, 0.7)});  // never anything else: the loop still ends
+        auto E = [](double x) { return Rounded(1.8, 0.2, x); };  // 0.2 + 1.8 r in hundredths
+        QTest::addColumn<QList<double>>("script");
+        QTest::addColumn<double>("d1");
+        QTest::addColumn<double>("d2");
+        QTest::newRow("equal drawn again") << QList<double>{E(1.1), E(1.1), E(0.56)} << 1.1 << 0.56;
+        QTest::newRow("first is one") << QList<double>{E(1), E(1.1), E(0.56)} << 1.1 << 0.56;
+        QTest::newRow("second is one") << QList<double>{E(0.5), E(1), E(1), E(2)} << 0.5 << 2.0;
+        QTest::newRow("ends") << QList<double>{E(0.2), E(2)} << 0.2 << 2.0;
+    }
+    void task4Eigenvalues()
+    {
+        QFETCH(QList<double>, script);
+        QFETCH(double, d1);
+        QFETCH(double, d2);
+        ScriptedRandom r(std::vector<double>(script.begin(), script.end()));
         const auto [e1, e2] = DrawTask4Eigenvalues();
-        QVERIFY(e1 != e2);
+        QCOMPARE(e1, d1);
+        QCOMPARE(e2, d2);
+        QCOMPARE(r.drawn(), script.size());
+    }
+
+    void repeatingDrawsStillEnd()
+    {
+        for (double x : {0.7, 1.0}) {
+            ScriptedRandom same({Rounded(1.8, 0.2, x)});  // never anything else: the loops still end
+            const auto [e1, e2] = DrawTask4Eigenvalues();
+            QVERIFY(e1 != e2 && e1 != 1 && e2 != 1);
+        }
+        ScriptedRandom ones({Rounded(3, 1, 1)});  // 1.00 in both ranges
+        const Blocks m = SetMat();
+        for (double x : {m[0][0], m[1][1], m[0][2], m[1][3], m[0][4], m[1][5]}) QVERIFY(x != 1);
     }
 
     void predatorPrey()
@@ -127,28 +204,38 @@ private slots:
         QCOMPARE(SetT6().pcrit, 0.8522);
     }
 
-    void roundings_data()
+    void levelPopulationsDrawnAgain()
+    {
+        // a 0.5, b 0.25, d 1.1: pcrit = 0.5 * 0.1 / 0.25 = 0.2 exactly. p0 = 0.2 would keep both
+        // populations level, where neither growth nor decline is right: p0 is drawn again.
+        ScriptedRandom r({Cut(0.35, 0.25, 0.5), Cut(0.35, 0.25, 0.25), Cut(0.3, 1.1, 1.1), Cut(0.3, 0.1, 0.2),
+                          Cut(0.3, 0.1, 0.21)});
+        const Model m = SetT6();
+        QCOMPARE(r.drawn(), 5);
+        QCOMPARE(m.pcrit, 0.2);
+        QCOMPARE(m.p0, 0.21);
+    }
+
+    // The four-decimal roundings of these values are the shared helper's rows.
+    void cutHundredths_data()
     {
         QTest::addColumn<double>("x");
         QTest::addColumn<double>("cut");
-        QTest::addColumn<double>("away4");
-        QTest::addColumn<double>("up4");
-        QTest::newRow("2/3") << 2.0 / 3 << 0.66 << 0.6667 << 0.6667;
-        QTest::newRow("-2/3") << -2.0 / 3 << -0.66 << -0.6667 << -0.6666;
-        QTest::newRow("almost a half") << 0.4999999 << 0.5 << 0.5 << 0.5;
-        QTest::newRow("-0.3722813") << -0.3722813 << -0.37 << -0.3723 << -0.3722;
-        QTest::newRow("zero") << 0.0 << 0.0 << 0.0 << 0.0;
+        QTest::newRow("2/3") << 2.0 / 3 << 0.66;
+        QTest::newRow("-2/3") << -2.0 / 3 << -0.66;
+        QTest::newRow("almost a half") << 0.4999999 << 0.5;
+        QTest::newRow("-0.3722813") << -0.3722813 << -0.37;
+        QTest::newRow("zero") << 0.0 << 0.0;
+        QTest::newRow("too large to cut") << 1e300 << 1e300;
+        QTest::newRow("infinite") << -HUGE_VAL << -HUGE_VAL;
     }
-    void roundings()
+    void cutHundredths()
     {
         QFETCH(double, x);
         QFETCH(double, cut);
-        QFETCH(double, away4);
-        QFETCH(double, up4);
         QCOMPARE(CutHundredths(x), cut);
-        QCOMPARE(RoundAway4(x), away4);
-        QCOMPARE(RoundUp4(x), up4);
     }
+    void cutHundredthsKeepsNaN() { QVERIFY(std::isnan(CutHundredths(std::nan("")))); }
 
     void diagonalMarking_data()
     {
@@ -180,9 +267,9 @@ private slots:
                                             << 2 << "9a";
         QTest::newRow("saddle") << 2.4 << 0.6 << 3 << Boxes({"", "", "", "", "", "", "", "", "3", "x=0", "y=0"}) << 3
                                 << "89a";
-        QTest::newRow("saddle of two ones") << 1.0 << 1.0 << 3
-                                            << Boxes({"1", "1", "1", "0", "0", "1", "1", "1", "3", "x=0", "y=0"}) << 8
-                                            << "023456789a";
+        QTest::newRow("saddle next to one") << 1.01 << 0.99 << 3
+                                            << Boxes({"1.01", "0.99", "1", "0", "0", "1", "1.01", "0.99", "3", "x=0", "y=0"})
+                                            << 10 << "0123456789a";
         QTest::newRow("huge number") << 0.3 << 0.8 << 1 << Boxes({"1e999", "", "1e999", "0", "", "", "1e999"}) << 0
                                      << "";
     }
@@ -221,16 +308,24 @@ private slots:
             << 1 << 0.5 << 0.3 << Boxes({"0.5001", "0.3", "1", "-0.99", "0", "0", "0", "0.3", "2", "-1.998", ""}) << 2
             << "17";
         QTest::newRow("same eigenvalue twice") << 1 << 0.5 << 0.3 << Boxes({"0.5", "0.5"}) << 1 << "0";
-        QTest::newRow("cut components give the slope")
-            << 3 << 0.9 << 0.6 << Boxes({"", "", "", "", "", "", "", "", "1", "-1.515", "0"}) << 3 << "89a";
-        QTest::newRow("exact slope fails after the cut")
-            << 3 << 0.9 << 0.6 << Boxes({"", "", "", "", "", "", "", "", "1", "-1.5", "0"}) << 2 << "8a";
+        // v2 = (-2, 3): the slope is -1.5 exactly, not that of a vector cut to (-0.66, 1).
+        QTest::newRow("slope of a cut vector fails")
+            << 3 << 0.9 << 0.6 << Boxes({"", "", "", "", "", "", "", "", "1", "-1.515", "0"}) << 2 << "8a";
+        QTest::newRow("exact slope passes")
+            << 3 << 0.9 << 0.6 << Boxes({"", "", "", "", "", "", "", "", "1", "-1.5", "0"}) << 3 << "89a";
+        // A = (5.05 3.22; -4.83 -3): eigenvalues 1.83 with (1, -1) and 0.22 with (-2, 3).
+        QTest::newRow("saddle 1.83 0.22")
+            << 3 << 1.83 << 0.22 << Boxes({"1.83", "0.22", "1", "-1", "-2", "3", "1.83", "0.22", "3", "-1.5", "-1"})
+            << 10 << "0123456789a";
         QTest::newRow("negative slope of v2") << 2 << 0.8 << 0.4 << Boxes({"", "", "", "", "", "", "", "", "1", "-0.667", "0"})
                                               << 3 << "89a";
         QTest::newRow("saddle") << 1 << 1.5 << 0.3 << Boxes({"", "", "", "", "", "", "", "", "3", "-2", "-1"}) << 3
                                 << "89a";
-        QTest::newRow("repeller") << 4 << 1.5 << 1.2 << Boxes({"", "", "", "", "", "", "", "", "2", "0", "-0.66"})
+        // v1 = (3, -2): slope -2/3 rounds to -0.6667; -0.66 is 0.0067 off.
+        QTest::newRow("repeller") << 4 << 1.5 << 1.2 << Boxes({"", "", "", "", "", "", "", "", "2", "0", "-0.6667"})
                                   << 3 << "89a";
+        QTest::newRow("repeller, cut slope") << 4 << 1.5 << 1.2
+                                             << Boxes({"", "", "", "", "", "", "", "", "2", "0", "-0.66"}) << 2 << "89";
         QTest::newRow("strict band edge") << 1 << 0.5 << 0.3 << Boxes({"", "", "", "", "", "", "", "", "", "-1.999", "-0.001"})
                                           << 0 << "";
     }
@@ -276,8 +371,10 @@ private slots:
         QTest::newRow("full") << 0.1 << Boxes({"1.024", "0.5764", "1", "1", "=0.125", "1.25", ">0.125"}) << 45 << "0123456";
         QTest::newRow("spelled otherwise") << 0.1 << Boxes({"0.576", "1.0236", " 1", "1.0", " = 0.125", "0.8", " >0.1254"})
                                            << 45 << "0123456";
-        QTest::newRow("tight second band") << 0.1 << Boxes({"0.576", "1.024", "0", "", "=0.1254", "1.309", ">=0.125"})
-                                           << 13 << "04";
+        // 1.024 is 0.0004 off 1.0236068: the second box takes the same band as the first.
+        QTest::newRow("same band in both boxes") << 0.1 << Boxes({"0.576", "1.024", "0", "", "=0.1254", "1.309", ">=0.125"})
+                                                 << 19 << "014";
+        QTest::newRow("second band is strict") << 0.1 << Boxes({"", "1.0247", "", "", "", "", ""}) << 0 << "";
         QTest::newRow("same value twice") << 0.1 << Boxes({"1.0236", "1.0236"}) << 6 << "0";
         QTest::newRow("decline needs a typed 0") << 0.2 << Boxes({"", "", "0", "", "0.125", "", "0.125"}) << 6 << "2";
         QTest::newRow("decline, blank counts as typed") << 0.2 << Boxes({"", "", " ", "0"}) << 12 << "23";
@@ -295,6 +392,30 @@ private slots:
         for (int i = 0; i < 7; ++i)
             if (m.green[i]) got += QString::number(i);
         QCOMPARE(got, passed);
+    }
+
+    // Every generated sheet can be answered fully: the answers worked out
+    // independently from its labels score 100, and one wrong answer loses
+    // exactly the points of the checks that read its box.
+    void everySheetIsSolvable()
+    {
+        for (uint64_t seed = 1; seed <= 1000; ++seed) {
+            SeedRandom(seed);
+            const Generated g = Generate();
+            const truth::Sheet s = truth::Solve(g.labels);
+            const QString where = QStringLiteral("seed %1, labels %2: ").arg(seed).arg(g.labels.join(u'|'));
+            QVERIFY2(s.problem.isEmpty(), qPrintable(where + s.problem));
+            const Mark right = Submit(g, s.answers);
+            QVERIFY2(right.points == 100,
+                     qPrintable(where + QStringLiteral("%1 points for %2").arg(right.points).arg(s.answers.join(u'|'))));
+            for (int i = 0; i < 54; ++i) {
+                QStringList boxes = s.answers;
+                boxes[i] = s.wrong[i];
+                const Mark m = Submit(g, boxes);
+                QVERIFY2(m.points == 100 - s.cost[i] && !m.green[i],
+                         qPrintable(where + QStringLiteral("box %1 = %2 gives %3 points").arg(i).arg(boxes[i]).arg(m.points)));
+            }
+        }
     }
 
     void eigenvectorOfTriangularMatrices()

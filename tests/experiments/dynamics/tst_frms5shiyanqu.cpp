@@ -4,6 +4,7 @@
 #include "shell/session.h"
 #include "shell/twips.h"
 #include "shell/ui/msgbox.h"
+#include "support_dynamics.h"
 #include "testkit.h"
 
 #include <QTest>
@@ -121,7 +122,7 @@ private slots:
             ScriptedRandom r({0.1, 0.2});
             QTest::mouseClick(w->Command3, Qt::LeftButton);
         }
-        QCOMPARE(w->Text1[0]->text(), QStringLiteral("-.999"));
+        QCOMPARE(w->Text1[0]->text(), QStringLiteral("-1"));
         QCOMPARE(w->Text1[3]->text(), QStringLiteral(" 2.6"));
         {
             ScriptedRandom r({0.5, 0.5, 0.0, 0.25});
@@ -132,19 +133,40 @@ private slots:
         QCOMPARE(w->drawcount, 0);
     }
 
+    // The window's focus widget moves; the window need not be the active one.
     void enterMovesToDraw()
     {
         auto* w = open();
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
         type(w, {"2", "0", "0", "0.5", "1", "1"});
-        w->Text1[0]->setFocus();
         QTest::keyClick(w->Text1[0], Qt::Key_Return);
-        QVERIFY(w->Text1[1]->hasFocus());
-        w->Text1[5]->setFocus();
+        QCOMPARE(w->focusWidget(), w->Text1[1]);
         QTest::keyClick(w->Text1[5], Qt::Key_Return);
-        QVERIFY(w->Command1->hasFocus());
+        QCOMPARE(w->focusWidget(), w->Command1);
         QCOMPARE(w->drawcount, 0);
+    }
+
+    // Generate a complex matrix, draw: the dots are A^k x0 of the matrix in the boxes.
+    void generatedComplexOrbit()
+    {
+        auto* w = open();
+        for (uint64_t seed = 1; seed <= 40; ++seed) {
+            SeedRandom(seed);
+            QTest::mouseClick(w->Command3, Qt::LeftButton);
+            w->Text1[4]->setText("1");
+            w->Text1[5]->setText("-2");
+            QTest::mouseClick(w->Command1, Qt::LeftButton);
+            double a[4];
+            for (int i = 0; i < 4; ++i) a[i] = NumericValue(w->Text1[i]->text());
+            // F^-1 A F = (alpha -beta; beta alpha), F = (2 -1; -1 1).
+            const double alpha = 2 * (a[0] + a[2]) - (a[1] + a[3]), beta = 2 * (a[0] + 2 * a[2]) - (a[1] + 2 * a[3]);
+            for (int k = 0; k <= 30; ++k) {
+                const auto [x, y] = truth::RotationPower(alpha, beta, k, 1, -2);
+                const double tol = 1e-8 * std::max(1.0, std::pow(std::hypot(alpha, beta), k));
+                QVERIFY2(std::abs(w->orbit[k].x() - x) < tol && std::abs(w->orbit[k].y() - y) < tol,
+                         qPrintable(QStringLiteral("seed %1, k %2").arg(seed).arg(k)));
+            }
+        }
+        Shot(w, "dynamics-lab-generated-complex");
     }
 
     void calculatorWindow()
@@ -180,11 +202,15 @@ private slots:
         QVERIFY(c->OLE1->isVisible() && !c->OLE3->isVisible());
         Shot(c, "dynamics-calculator-complex");
 
-        c->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(c));
-        c->Text1[3]->setFocus();
         QTest::keyClick(c->Text1[3], Qt::Key_Return);
-        QVERIFY(c->Text1[0]->hasFocus());
+        QCOMPARE(c->focusWidget(), c->Text1[0]);
+
+        // Overflowing input shows the overflow word.
+        const QStringList huge{"1e300", "-1e300", "1e300", "1e300"};
+        for (int i = 0; i < 4; ++i) c->Text1[i]->setText(huge[i]);
+        c->Command3_Click();
+        QCOMPARE(c->Label1[1]->text(), QStringLiteral("( 1E+300,溢出)"));
+        Shot(c, "dynamics-calculator-overflow");
     }
 
     void screenshots_data()
@@ -203,6 +229,12 @@ private slots:
         type(w, {"0.7", "0.2", "-0.4", "1.4", "1", "2"});
         w->Command1_Click();
         Shot(w, QStringLiteral("dynamics-lab-%1x%2").arg(screen.width()).arg(screen.height()));
+        w->Command5_Click();
+        auto* c = LoadForm<Frms5jisuanqi>();
+        const QStringList a{"1", "2", "3", "4"};
+        for (int i = 0; i < 4; ++i) c->Text1[i]->setText(a[i]);
+        c->Command3_Click();
+        Shot(c, QStringLiteral("dynamics-calculator-%1x%2").arg(screen.width()).arg(screen.height()));
     }
 };
 

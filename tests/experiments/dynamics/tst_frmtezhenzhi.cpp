@@ -2,9 +2,11 @@
 #include "shell/numbers.h"
 #include "shell/session.h"
 #include "shell/twips.h"
+#include "support_dynamics.h"
 #include "testkit.h"
 
 #include <QTest>
+#include <random>
 
 // Random() values that give the wanted hundredths.
 using Changes = QMap<int, QString>;
@@ -134,6 +136,28 @@ private slots:
         QVERIFY(w->Command1->isEnabled() && !w->Command2->isEnabled() && w->Command3->isEnabled());
     }
 
+    // Sheets generated from a seeded source and typed with the right answers
+    // worked out from their labels score 100 in the window too.
+    void rightAnswersScoreFull()
+    {
+        auto* w = open();
+        std::mt19937_64 rng;
+        std::uniform_real_distribution<double> uniform(0, 1);
+        for (uint64_t seed = 1; seed <= 25; ++seed) {
+            rng.seed(seed);
+            ScriptedRandom source([&] { return uniform(rng); });
+            w->Command1_Click();
+            QStringList labels;
+            for (QLabel* l : w->Label1) labels << l->text();
+            const truth::Sheet t = truth::Solve(labels);
+            const QString where = QStringLiteral("seed %1, labels %2: ").arg(seed).arg(labels.join(u'|'));
+            QVERIFY2(t.problem.isEmpty(), qPrintable(where + t.problem));
+            for (int i = 0; i < 54; ++i) w->Text1[i]->setText(t.answers[i]);
+            w->Command2_Click();
+            QVERIFY2(w->Score->text() == QStringLiteral("100"), qPrintable(where + w->Score->text()));
+        }
+    }
+
     void emptySheetScoresZero()
     {
         auto* w = generated();
@@ -149,19 +173,16 @@ private slots:
         QVERIFY(w->Score->text().isEmpty());
     }
 
+    // The window's focus widget moves; the window need not be the active one.
     void enterMovesOn()
     {
         auto* w = generated();
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
-        w->Text1[0]->setFocus();
         QTest::keyClick(w->Text1[0], Qt::Key_Return);
-        QVERIFY(w->Text1[1]->hasFocus());
-        w->Text1[52]->setFocus();
+        QCOMPARE(w->focusWidget(), w->Text1[1]);
         QTest::keyClick(w->Text1[52], Qt::Key_Enter);
-        QVERIFY(w->Text1[53]->hasFocus());
+        QCOMPARE(w->focusWidget(), w->Text1[53]);
         QTest::keyClick(w->Text1[53], Qt::Key_Return);
-        QVERIFY(w->Text1[53]->hasFocus());
+        QCOMPARE(w->focusWidget(), w->Text1[53]);
     }
 
     void scrolling_data()
