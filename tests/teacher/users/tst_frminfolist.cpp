@@ -1,5 +1,6 @@
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -595,6 +596,9 @@ private slots:
         click(w, 2);
         QCOMPARE(w->TxtID->text(), QString("060101"));
         MsgRecorder msgs(MsgAnswer::Yes);
+        // The cause goes to the warning output.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^statement failed: DELETE FROM exam_analyse_03 .*row kept"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("rolled back"));
         if (wholeClass) w->DeleteClass("06级1班");
         else w->CmdDelect->click();
         QCOMPARE(msgs.texts().mid(1), QStringList{"删除用户失败！"});
@@ -768,6 +772,26 @@ private slots:
         // Every row with an ID goes, whatever its class; the empty row stays.
         QCOMPARE(w->GrdTBL->Rows(), 2);
         QCOMPARE(w->GrdTBL->TextMatrix(0, 1), QString("学号"));
+    }
+
+    // A class with no account deletes nothing and leaves the grid alone.
+    void deleteClassWithoutAccounts_data()
+    {
+        QTest::addColumn<QString>("className");
+        QTest::newRow("no such class") << "无此班";
+        QTest::newRow("empty name") << " ";
+    }
+    void deleteClassWithoutAccounts()
+    {
+        QFETCH(QString, className);
+        SignIn(kSuper);
+        FrmInfoList* w = open("Department", "数学系");
+        const QStringList before = ListedIds(w->GrdTBL);
+        MsgRecorder msgs(MsgAnswer::Yes);
+        w->DeleteClass(className);
+        QCOMPARE(msgs.texts().mid(1), QStringList{"该用户不存在！"});
+        QCOMPARE(ListedIds(w->GrdTBL), before);
+        for (const Account& a : kAccounts) QCOMPARE(Count("user_info", a.id), 1);
     }
 
     void printCopiesGrid()
