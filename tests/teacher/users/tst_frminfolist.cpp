@@ -529,25 +529,30 @@ private slots:
     // database, not the grid, not the boxes.
     void deleteWithoutAccountChangesNothing_data()
     {
-        QTest::addColumn<QString>("typed");
-        QTest::newRow("empty ID") << "";
-        QTest::newRow("blank ID") << "   ";
-        QTest::newRow("unknown ID") << "123456";
+        QTest::addColumn<QString>("typed");   // the ID box, or DeleteClass's class name
+        QTest::addColumn<bool>("wholeClass");
+        QTest::newRow("empty ID") << "" << false;
+        QTest::newRow("blank ID") << "   " << false;
+        QTest::newRow("unknown ID") << "123456" << false;
+        QTest::newRow("class without accounts") << "无此班" << true;
+        QTest::newRow("blank class name") << " " << true;
     }
     void deleteWithoutAccountChangesNothing()
     {
         QFETCH(QString, typed);
+        QFETCH(bool, wholeClass);
         SignIn(kSuper);
         FrmInfoList* w = open("Department", "数学系");
         const QStringList before = ListedIds(w->GrdTBL);
         click(w, 2);
-        w->TxtID->setText(typed);
+        if (!wholeClass) w->TxtID->setText(typed);
         MsgRecorder msgs(MsgAnswer::Yes);
-        w->CmdDelect->click();
+        if (wholeClass) w->DeleteClass(typed);
+        else w->CmdDelect->click();
         QCOMPARE(msgs.texts().mid(1), QStringList{"该用户不存在！"});
         QCOMPARE(msgs.records.value(1).title, QString("提示"));
         QCOMPARE(ListedIds(w->GrdTBL), before);
-        QCOMPARE(w->TxtID->text(), typed);
+        QCOMPARE(w->TxtID->text(), wholeClass ? QString("060101") : typed);
         QCOMPARE(w->TxtName->text(), QString("张三"));
         for (const Account& a : kAccounts) QCOMPARE(Count("user_info", a.id), 1);
     }
@@ -772,26 +777,6 @@ private slots:
         // Every row with an ID goes, whatever its class; the empty row stays.
         QCOMPARE(w->GrdTBL->Rows(), 2);
         QCOMPARE(w->GrdTBL->TextMatrix(0, 1), QString("学号"));
-    }
-
-    // A class with no account deletes nothing and leaves the grid alone.
-    void deleteClassWithoutAccounts_data()
-    {
-        QTest::addColumn<QString>("className");
-        QTest::newRow("no such class") << "无此班";
-        QTest::newRow("empty name") << " ";
-    }
-    void deleteClassWithoutAccounts()
-    {
-        QFETCH(QString, className);
-        SignIn(kSuper);
-        FrmInfoList* w = open("Department", "数学系");
-        const QStringList before = ListedIds(w->GrdTBL);
-        MsgRecorder msgs(MsgAnswer::Yes);
-        w->DeleteClass(className);
-        QCOMPARE(msgs.texts().mid(1), QStringList{"该用户不存在！"});
-        QCOMPARE(ListedIds(w->GrdTBL), before);
-        for (const Account& a : kAccounts) QCOMPARE(Count("user_info", a.id), 1);
     }
 
     void printCopiesGrid()
