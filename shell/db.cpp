@@ -348,6 +348,30 @@ bool ExecSql(const QString& sql, const QVariantList& params)
     return RunStatement(sql, params, SharedRs());
 }
 
+namespace {
+
+bool Transact(const char* what, bool (QSqlDatabase::*step)())
+{
+    if (!QSqlDatabase::contains(kConn) || !QSqlDatabase::database(kConn, false).isOpen()) {
+        qCWarning(lcDb).noquote() << "the database connection is closed; cannot" << what << "a transaction";
+        return false;
+    }
+    QSqlDatabase db = QSqlDatabase::database(kConn, false);
+    bool ok = false;
+    {
+        DriverWarningsHeld held;
+        ok = (db.*step)();
+    }
+    if (!ok) qCWarning(lcDb).noquote() << "cannot" << what << "a transaction:" << ErrorText(db.lastError());
+    return ok;
+}
+
+} // namespace
+
+bool BeginTrans() { return Transact("begin", &QSqlDatabase::transaction); }
+bool CommitTrans() { return Transact("commit", &QSqlDatabase::commit); }
+bool RollbackTrans() { return Transact("roll back", &QSqlDatabase::rollback); }
+
 void CloseConn()
 {
     SharedRs().close();

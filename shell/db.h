@@ -23,6 +23,12 @@ bool OpenRs(const QString& sql, const QVariantList& params = {});
 bool ExecSql(const QString& sql, const QVariantList& params = {});
 // Closes the shared connection; harmless when none is open.
 void CloseConn();
+// A unit of work on the open shared connection: the statements run between
+// BeginTrans and CommitTrans take effect together, or none of them after
+// RollbackTrans. Each returns false (cause logged) when the driver refuses.
+bool BeginTrans();
+bool CommitTrans();
+bool RollbackTrans();
 
 // The rows a statement returned, read the way the teacher side reads them:
 // the first record is current after a query; a read that cannot be answered

@@ -1,6 +1,8 @@
 #pragma once
 // Helpers shared by the GUI tests.
 #include <QApplication>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 #include <QWidget>
 
@@ -30,4 +32,39 @@ inline void Shot(QWidget* w, const QString& name)
     if (dir.isEmpty() || !w) return;
     QCoreApplication::processEvents();
     w->grab().save(QString::fromLocal8Bit(dir) + "/" + name + ".png");
+}
+
+// The PostgreSQL server that scripts/services.sh starts for the tests: set
+// when its LUMIDEX_TEST_PG_* variables are.
+inline bool HaveTestPg()
+{
+    return !qEnvironmentVariable("LUMIDEX_TEST_PG_HOST").isEmpty()
+           && !qEnvironmentVariable("LUMIDEX_TEST_PG_PORT").isEmpty();
+}
+
+// Creates a test program's own database on that server unless it exists, so
+// parallel test programs never share tables; false when the server cannot be
+// reached or refuses.
+inline bool EnsureTestPgDatabase(const QString& name)
+{
+    const QString conn = QStringLiteral("testkit_pg_admin");
+    bool ok = false;
+    {
+        QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), conn);
+        admin.setHostName(qEnvironmentVariable("LUMIDEX_TEST_PG_HOST"));
+        admin.setPort(qEnvironmentVariable("LUMIDEX_TEST_PG_PORT").toInt());
+        admin.setDatabaseName(qEnvironmentVariable("LUMIDEX_TEST_PG_DB"));
+        admin.setUserName(qEnvironmentVariable("LUMIDEX_TEST_PG_USER"));
+        admin.setPassword(qEnvironmentVariable("LUMIDEX_TEST_PG_PASSWORD"));
+        if (admin.open()) {
+            QSqlQuery q(admin);
+            ok = q.prepare(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"));
+            q.addBindValue(name);
+            ok = ok && q.exec();
+            if (ok && !q.next()) ok = q.exec(QStringLiteral("CREATE DATABASE ") + name);
+        }
+        admin.close();
+    }
+    QSqlDatabase::removeDatabase(conn);
+    return ok;
 }

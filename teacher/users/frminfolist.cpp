@@ -23,6 +23,15 @@ constexpr int kAdminCol = 6;
 
 const QString kTitleTip = QStringLiteral("提示");
 const QString kRefusal = QStringLiteral("只有超级管理员才能修改其他管理员信息！");
+const QString kConfirm = QStringLiteral("数据删除后将不能恢复，确认要删除当前数据吗？");
+const QString kDeleted = QStringLiteral("删除用户成功！");
+const QString kDeleteFailed = QStringLiteral("删除用户失败！");
+const QString kNoSuchUser = QStringLiteral("该用户不存在！");
+
+Actor SignedIn()
+{
+    return Actor{Signer{LoginID, LoginName, LoginLevel, IDPrefix}, SuperAdminID(), SuperAdminName()};
+}
 
 QString FieldText(const char* name)
 {
@@ -68,6 +77,8 @@ FrmInfoList::FrmInfoList(QWidget* parent) : QWidget(parent)
         SetCaption(l, l->text());
         *b.box = PlaceTextBox(this, QString::fromLatin1(b.name), -1, b.left, b.top, b.width, b.height);
     }
+    // A password being typed must not be readable over the user's shoulder.
+    TxtPWD->setEchoMode(QLineEdit::Password);
     CmdModify = PlaceButton(this, QStringLiteral("CmdModify"), -1, QStringLiteral("修  改"), 4920, 8400, 1215, 375);
     CmdDelect = PlaceButton(this, QStringLiteral("CmdDelect"), -1, QStringLiteral("删  除"), 6120, 8400, 1215, 375);
     cmdBaobiao = PlaceButton(this, QStringLiteral("cmdBaobiao"), -1, QStringLiteral("打  印"), 7320, 8400, 1215, 375);
@@ -84,9 +95,10 @@ FrmInfoList::FrmInfoList(QWidget* parent) : QWidget(parent)
 
 void FrmInfoList::formLoad()
 {
-    const Signer signer{LoginID, LoginName, LoginLevel, IDPrefix};
-    const QString superID = SuperAdminID();
-    const ListingQuery q = BuildListingQuery(QryType, QryID, QryName, QryDepartment, QryClass, signer, superID);
+    const Actor actor = SignedIn();
+    const QString& superID = actor.superAdminID;
+    const ListingQuery q =
+        BuildListingQuery(QryType, QryID, QryName, QryDepartment, QryClass, actor.signer, superID);
     if (q.unknownType) MsgBox(QStringLiteral("请选择查询类型！"), this);
 
     if (q.statement) {
@@ -143,7 +155,7 @@ void FrmInfoList::CmdModify_Click()
 {
     const UserBoxes boxes{TxtID->text(), TxtName->text(), TxtPWD->text(),
                           TxtDepartment->text(), TxtClass->text(), TxtIf->text()};
-    switch (SaveUserEdit(boxes, LoginName, LoginID, SuperAdminName())) {
+    switch (SaveUserEdit(boxes, SignedIn())) {
     case EditOutcome::Saved:
         MsgBoxEx(QStringLiteral("修改信息成功！"), kTitleTip, MsgKind::Information, this);
         break;
@@ -165,18 +177,35 @@ void FrmInfoList::clearBoxes()
     TxtIf->clear();
 }
 
+// Tells the user how a delete ended; true when accounts went.
+bool FrmInfoList::reportDelete(DeleteOutcome out)
+{
+    switch (out) {
+    case DeleteOutcome::Deleted:
+        return true;
+    case DeleteOutcome::Refused:
+        MsgBoxEx(kRefusal, kTitleTip, MsgKind::Information, this);
+        break;
+    case DeleteOutcome::NotFound:
+        MsgBoxEx(kNoSuchUser, kTitleTip, MsgKind::Information, this);
+        break;
+    case DeleteOutcome::Failed:
+        MsgBoxEx(kDeleteFailed, kTitleTip, MsgKind::Information, this);
+        break;
+    }
+    return false;
+}
+
 void FrmInfoList::CmdDelect_Click()
 {
     const QString id = TrimBlanks(TxtID->text());
-    if (MsgBoxEx(QStringLiteral("数据删除后将不能恢复，确认要删除当前数据吗？"), QStringLiteral("删除数据"),
-                 MsgKind::Question, this) != MsgAnswer::Yes)
-        return;
-    const DeleteOutcome out = DeleteUser(id, LoginName, LoginID, SuperAdminName());
-    if (out == DeleteOutcome::Refused) MsgBoxEx(kRefusal, kTitleTip, MsgKind::Information, this);
-    if (out != DeleteOutcome::Deleted) return;
+    if (MsgBoxEx(kConfirm, QStringLiteral("删除数据"), MsgKind::Question, this) != MsgAnswer::Yes) return;
+    if (!reportDelete(DeleteUser(id, SignedIn()))) return;
 
-    const int r = GrdTBL->Row();
-    if (r != 0) {
+    // The rows of the deleted account go, whichever row was selected; a grid
+    // down to a single data row keeps that row with its cells cleared.
+    for (int r = GrdTBL->Rows() - 1; r >= 1; --r) {
+        if (TrimBlanks(GrdTBL->TextMatrix(r, 1)) != id) continue;
         if (GrdTBL->Rows() == 2) {
             for (int c = 1; c < GrdTBL->Cols(); ++c) GrdTBL->setTextMatrix(r, c, QString());
         } else {
@@ -184,17 +213,13 @@ void FrmInfoList::CmdDelect_Click()
         }
     }
     clearBoxes();
-    MsgBoxEx(QStringLiteral("删除用户成功！"), kTitleTip, MsgKind::Information, this);
+    MsgBoxEx(kDeleted, kTitleTip, MsgKind::Information, this);
 }
 
 void FrmInfoList::DeleteClass(const QString& className)
 {
-    if (MsgBoxEx(QStringLiteral("数据删除后将不能恢复，确认要删除当前数据吗？"), QStringLiteral("删除数据"),
-                 MsgKind::Question, this) != MsgAnswer::Yes)
-        return;
-    const DeleteOutcome out = DeleteClassAccounts(className, LoginName, LoginID, SuperAdminName());
-    if (out == DeleteOutcome::Refused) MsgBoxEx(kRefusal, kTitleTip, MsgKind::Information, this);
-    if (out != DeleteOutcome::Deleted) return;
+    if (MsgBoxEx(kConfirm, QStringLiteral("删除数据"), MsgKind::Question, this) != MsgAnswer::Yes) return;
+    if (!reportDelete(DeleteClassAccounts(className, SignedIn()))) return;
 
     // Every row with an ID goes; rows without one (the empty row 1) stay.
     for (int i = 1; i < GrdTBL->Rows() - 1;) {
@@ -210,5 +235,5 @@ void FrmInfoList::DeleteClass(const QString& className)
         GrdTBL->RemoveItem(GrdTBL->Rows() - 1);
     }
     clearBoxes();
-    MsgBoxEx(QStringLiteral("删除用户成功！"), kTitleTip, MsgKind::Information, this);
+    MsgBoxEx(kDeleted, kTitleTip, MsgKind::Information, this);
 }

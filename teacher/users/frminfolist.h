@@ -4,6 +4,8 @@
 // boxes for one account and its modify, delete, print and exit buttons.
 #include <QWidget>
 
+#include "teacher/users/user_admin.h"
+
 class FlexGrid;
 class QLineEdit;
 class QPushButton;
@@ -35,4 +37,5 @@ private:
     void CmdModify_Click();
     void CmdDelect_Click();
     void clearBoxes();
+    bool reportDelete(DeleteOutcome out);
 };

@@ -38,6 +38,17 @@ bool ParseNumber(const QString& text, double* out)
     return true;
 }
 
+// A grid text as a cell can hold it: a longer one is cut at the cell's limit
+// (never between the halves of a surrogate pair), so the sheet keeps as much
+// of it as it can instead of nothing.
+QString FitCell(const QString& text)
+{
+    if (text.size() <= SheetModel::kMaxCellChars) return text;
+    qsizetype n = SheetModel::kMaxCellChars;
+    if (text.at(n - 1).isHighSurrogate()) --n;
+    return text.left(n);
+}
+
 } // namespace
 
 bool SheetModel::setValue(int row, int col, const QString& typed)
@@ -125,7 +136,7 @@ void CopyGridToSheet(const FlexGrid* grid, SheetModel& sheet, void (*beforeCell)
             if (beforeCell) beforeCell();
             if (!alive) return;
             if (sheetRow > kExportLastSheetRow) continue;
-            sheet.setValue(sheetRow, c + 1, QLatin1Char('\'') + grid->TextMatrix(r, c));
+            sheet.setValue(sheetRow, c + 1, QLatin1Char('\'') + FitCell(grid->TextMatrix(r, c)));
         }
     }
 }

@@ -51,7 +51,8 @@ inline constexpr int kExportLastSheetRow = 32767;
 
 // Copies every cell of the grid, fixed ones included, into the sheet:
 // grid (r, c) -> sheet (r + 3, c + 1), each as "'" + text so it stays text;
-// C1 is the (empty) title cell, bold 16 pt. A grid of more rows than the
+// C1 is the (empty) title cell, bold 16 pt. A text longer than a cell holds
+// is cut to the cell's limit. A grid of more rows than the
 // row counter holds copies nothing; rows past the last addressable sheet row
 // are skipped. `beforeCell` runs before each cell is copied (the export
 // yields to the event loop there); a grid that goes away meanwhile ends the

@@ -1,10 +1,15 @@
 #include "teacher/users/user_admin.h"
 
 #include <QLocale>
+#include <QLoggingCategory>
+#include <QSet>
+#include <algorithm>
 
 #include "shell/db.h"
 #include "shell/db_catalog.h"
 #include "shell/numbers.h"
+
+Q_LOGGING_CATEGORY(lcUsers, "lumidex.users")
 
 namespace {
 
@@ -14,28 +19,102 @@ bool Flag(const QVariant& v)
     return v.toBool();
 }
 
-QString Text(const QVariant& v)
+// A stored text as it is, with NULL kept apart from empty text.
+std::optional<QString> StoredText(const QVariant& v)
 {
-    return v.isValid() && !v.isNull() ? TrimBlanks(v.toString()) : QString();
+    if (!v.isValid() || v.isNull()) return std::nullopt;
+    return v.toString();
 }
 
-// The account stored under an ID; nullopt inside when there is none, and an
-// empty outer optional when the lookup cannot run.
-std::optional<std::optional<StoredAccount>> LookupAccount(const QString& id)
+// The accounts of user_info that meet `where`, each marked with whether the
+// signed-in user's listing reaches it; none when a lookup cannot run. Runs on
+// the open shared connection (inside a transaction, when one is open).
+std::optional<QList<StoredAccount>> LookupAccounts(const QString& where, const QVariantList& params,
+                                                   const Actor& actor)
 {
-    if (!OpenRs(QStringLiteral("SELECT UserID, UserName, Ifadmin FROM user_info WHERE UserID = ?"), {id}))
+    if (!ExecSql(QStringLiteral("SELECT UserID, UserName, Ifadmin FROM user_info WHERE ") + where, params))
         return std::nullopt;
-    if (!Rs().moveFirst()) return std::optional<StoredAccount>();
-    return std::optional<StoredAccount>(
-        StoredAccount{Rs().value(QStringLiteral("UserID")).toString(), Rs().value(QStringLiteral("UserName")).toString(),
-                      Flag(Rs().value(QStringLiteral("Ifadmin")))});
+    QList<StoredAccount> accounts;
+    for (bool more = Rs().moveFirst(); more && !Rs().eof(); more = Rs().moveNext())
+        accounts << StoredAccount{StoredText(Rs().value(QStringLiteral("UserID"))),
+                                  StoredText(Rs().value(QStringLiteral("UserName"))),
+                                  Flag(Rs().value(QStringLiteral("Ifadmin"))), false};
+    if (accounts.isEmpty()) return accounts;
+
+    // The listing's own condition decides the range, so that the database
+    // compares the prefix exactly as the listing does.
+    const std::optional<Statement> range = RangeCondition(actor.signer, actor.superAdminID);
+    if (!range) return accounts;
+    QString sql = QStringLiteral("SELECT UserID FROM user_info WHERE ") + where;
+    QVariantList rangeParams = params;
+    if (!range->sql.isEmpty()) {
+        sql += QStringLiteral(" AND ") + range->sql;
+        rangeParams << range->params;
+    }
+    if (!ExecSql(sql, rangeParams)) return std::nullopt;
+    QSet<QString> reached;
+    for (bool more = Rs().moveFirst(); more && !Rs().eof(); more = Rs().moveNext())
+        if (const auto id = StoredText(Rs().value(0))) reached.insert(*id);
+    for (StoredAccount& a : accounts) a.inRange = a.userID && reached.contains(*a.userID);
+    return accounts;
 }
 
-bool RunList(DeleteList list, const QString& value)
+bool MayManageAll(const QList<StoredAccount>& accounts, const Actor& actor)
 {
-    const QStringList tables = DeleteTables(list);
-    for (int i = 0; i + 1 < tables.size(); ++i) ExecSql(DeleteStatement(list, tables[i]), {value});
-    return ExecSql(DeleteStatement(list, tables.last()), {value});
+    if (IsSuperAdminName(actor.signer.loginName, actor.superAdminName)) return true;
+    return std::all_of(accounts.begin(), accounts.end(),
+                       [&](const StoredAccount& a) { return MayManage(a, actor.signer); });
+}
+
+// Runs a delete list inside the open transaction; false at the first
+// statement that fails. `accountsGone` receives how many user_info rows went
+// (-1 when the driver cannot tell).
+bool RunList(DeleteList list, const QString& value, int* accountsGone)
+{
+    for (const QString& table : DeleteTables(list)) {
+        if (!ExecSql(DeleteStatement(list, table), {value})) return false;
+        if (table == QLatin1String("user_info")) *accountsGone = Rs().rowsAffected();
+    }
+    return true;
+}
+
+// Begins a delete's transaction and looks up the accounts whose `where`
+// holds for `value`; when they may not (or need not) be deleted, the
+// transaction is rolled back and `out` says why.
+std::optional<QList<StoredAccount>> BeginDelete(const QString& where, const QString& value, const Actor& actor,
+                                                DeleteOutcome* out)
+{
+    *out = DeleteOutcome::NotFound;
+    if (value.isEmpty()) return std::nullopt;
+    *out = DeleteOutcome::Failed;
+    if (!BeginTrans()) return std::nullopt;
+    // The check and the whole list are one unit: what was checked is what goes.
+    const auto found = LookupAccounts(where, {value}, actor);
+    if (found && !found->isEmpty() && MayManageAll(*found, actor)) return found;
+    RollbackTrans();
+    if (found) *out = found->isEmpty() ? DeleteOutcome::NotFound : DeleteOutcome::Refused;
+    return std::nullopt;
+}
+
+// Runs the list in the transaction begun before the lookup and ends it: kept
+// only when every statement ran and an account went.
+DeleteOutcome FinishDelete(DeleteList list, const QString& value)
+{
+    int gone = -1;
+    if (!RunList(list, value, &gone)) {
+        RollbackTrans();
+        qCWarning(lcUsers) << "a delete statement failed; the deletion was rolled back and nothing was deleted";
+        return DeleteOutcome::Failed;
+    }
+    if (gone == 0) {
+        RollbackTrans();
+        return DeleteOutcome::NotFound;
+    }
+    if (!CommitTrans()) {
+        RollbackTrans();
+        return DeleteOutcome::Failed;
+    }
+    return DeleteOutcome::Deleted;
 }
 
 } // namespace
@@ -59,6 +138,16 @@ QString PrefixPattern(const QString& prefix)
         p += ch;
     }
     return p + QLatin1Char('%');
+}
+
+std::optional<Statement> RangeCondition(const Signer& signer, const QString& superAdminID)
+{
+    if (IsSuperAdminID(signer.loginID, superAdminID) && signer.loginLevel == 2) return Statement{};
+    if (signer.loginLevel == 2)
+        return Statement{QStringLiteral("Ifadmin <> 2 AND UserID LIKE ? ESCAPE '!'"), {PrefixPattern(signer.idPrefix)}};
+    if (signer.loginLevel == 1)
+        return Statement{QStringLiteral("Ifadmin = 0 AND UserID LIKE ? ESCAPE '!'"), {PrefixPattern(signer.idPrefix)}};
+    return std::nullopt;
 }
 
 ListingQuery BuildListingQuery(const QString& qryType, const QString& qryID, const QString& qryName,
@@ -85,16 +174,11 @@ ListingQuery BuildListingQuery(const QString& qryType, const QString& qryID, con
         return q;
     }
 
-    if (IsSuperAdminID(signer.loginID, superAdminID) && signer.loginLevel == 2) {
-        // every matching account
-    } else if (signer.loginLevel == 2) {
-        where += QStringLiteral(" AND Ifadmin <> 2 AND UserID LIKE ? ESCAPE '!'");
-        params << PrefixPattern(signer.idPrefix);
-    } else if (signer.loginLevel == 1) {
-        where += QStringLiteral(" AND Ifadmin = 0 AND UserID LIKE ? ESCAPE '!'");
-        params << PrefixPattern(signer.idPrefix);
-    } else {
-        return q;
+    const std::optional<Statement> range = RangeCondition(signer, superAdminID);
+    if (!range) return q;
+    if (!range->sql.isEmpty()) {
+        where += QStringLiteral(" AND ") + range->sql;
+        params << range->params;
     }
     q.statement = Statement{QStringLiteral("SELECT * FROM user_info WHERE ") + where, params};
     return q;
@@ -108,27 +192,35 @@ std::optional<qint32> IdAsInt32(const QString& id)
     return RoundToInt32(v);
 }
 
-bool MayManage(const StoredAccount& account, const QString& loginName, const QString& loginID)
+bool IsOwnAccount(const StoredAccount& account, const Signer& signer)
 {
-    if (!account.admin) return true;
-    return account.userName == TrimBlanks(loginName) || account.userID == TrimBlanks(loginID);
+    const QString name = TrimBlanks(signer.loginName);
+    const QString id = TrimBlanks(signer.loginID);
+    return (!name.isEmpty() && account.userName && *account.userName == name)
+           || (!id.isEmpty() && account.userID && *account.userID == id);
 }
 
-EditOutcome SaveUserEdit(const UserBoxes& boxes, const QString& loginName, const QString& loginID,
-                         const QString& superAdminName)
+bool MayManage(const StoredAccount& account, const Signer& signer)
+{
+    return IsOwnAccount(account, signer) || (!account.admin && account.inRange);
+}
+
+EditOutcome SaveUserEdit(const UserBoxes& boxes, const Actor& actor)
 {
     const bool admin = TrimBlanks(boxes.ifAdmin) == QStringLiteral("是");
     const QString id = TrimBlanks(boxes.id);
     OpenConn();
-    const auto found = LookupAccount(id);
-    if (!found) return EditOutcome::LookupFailed;
-    if (!*found) {
+    if (id.isEmpty()) {
         CloseConn();
         return EditOutcome::NotFound;
     }
-    const StoredAccount& account = **found;
-    if (!IsSuperAdminName(loginName, superAdminName) && !MayManage(account, loginName, loginID))
-        return EditOutcome::Refused;
+    const auto found = LookupAccounts(QStringLiteral("UserID = ?"), {id}, actor);
+    if (!found) return EditOutcome::LookupFailed;
+    if (found->isEmpty()) {
+        CloseConn();
+        return EditOutcome::NotFound;
+    }
+    if (!MayManageAll(*found, actor)) return EditOutcome::Refused;
 
     const QString pwd = TrimBlanks(boxes.pwd);
     QVariantList params{id, TrimBlanks(boxes.name)};
@@ -141,7 +233,7 @@ EditOutcome SaveUserEdit(const UserBoxes& boxes, const QString& loginName, const
                              "Ifadmin = ? WHERE UserID = ?");
         params << pwd;
     }
-    params << TrimBlanks(boxes.department) << TrimBlanks(boxes.cls) << (admin ? 1 : 0) << account.userID;
+    params << TrimBlanks(boxes.department) << TrimBlanks(boxes.cls) << (admin ? 1 : 0) << id;
     const bool ok = ExecSql(sql, params) && Rs().rowsAffected() != 0;
     CloseConn();
     return ok ? EditOutcome::Saved : EditOutcome::SaveFailed;
@@ -179,36 +271,25 @@ QString DeleteStatement(DeleteList list, const QString& table)
     return QStringLiteral("DELETE FROM %1 WHERE Userid = ?").arg(table);
 }
 
-DeleteOutcome DeleteUser(const QString& id, const QString& loginName, const QString& loginID,
-                         const QString& superAdminName)
+DeleteOutcome DeleteUser(const QString& id, const Actor& actor)
 {
     const QString key = TrimBlanks(id);
     OpenConn();
-    DeleteList list = DeleteList::Short;
-    if (!IsSuperAdminName(loginName, superAdminName)) {
-        const auto found = LookupAccount(key);
-        if (!found) return DeleteOutcome::LookupFailed;
-        if (!*found || !(*found)->admin) list = DeleteList::Full;
-        else if (MayManage(**found, loginName, loginID)) list = DeleteList::Short;
-        else return DeleteOutcome::Refused;
-    }
-    return RunList(list, key) ? DeleteOutcome::Deleted : DeleteOutcome::Failed;
+    DeleteOutcome out;
+    const auto found = BeginDelete(QStringLiteral("UserID = ?"), key, actor, &out);
+    if (!found) return out;
+    // An administrator's account (the own one, or any for the
+    // super-administrator) keeps its paper-exam and experiment rows.
+    const bool anyAdmin = std::any_of(found->begin(), found->end(), [](const StoredAccount& a) { return a.admin; });
+    const bool super = IsSuperAdminName(actor.signer.loginName, actor.superAdminName);
+    return FinishDelete(super || anyAdmin ? DeleteList::Short : DeleteList::Full, key);
 }
 
-DeleteOutcome DeleteClassAccounts(const QString& className, const QString& loginName, const QString& loginID,
-                                  const QString& superAdminName)
+DeleteOutcome DeleteClassAccounts(const QString& className, const Actor& actor)
 {
     const QString cls = TrimBlanks(className);
     OpenConn();
-    if (!IsSuperAdminName(loginName, superAdminName)) {
-        if (!OpenRs(QStringLiteral("SELECT UserID, UserName, Ifadmin FROM user_info WHERE Class = ? AND Ifadmin <> 0"),
-                    {cls}))
-            return DeleteOutcome::LookupFailed;
-        for (bool more = Rs().moveFirst(); more && !Rs().eof(); more = Rs().moveNext()) {
-            const StoredAccount a{Rs().value(QStringLiteral("UserID")).toString(),
-                                  Rs().value(QStringLiteral("UserName")).toString(), true};
-            if (!MayManage(a, loginName, loginID)) return DeleteOutcome::Refused;
-        }
-    }
-    return RunList(DeleteList::Class, cls) ? DeleteOutcome::Deleted : DeleteOutcome::Failed;
+    DeleteOutcome out;
+    if (!BeginDelete(QStringLiteral("Class = ?"), cls, actor, &out)) return out;
+    return FinishDelete(DeleteList::Class, cls);
 }

@@ -71,6 +71,15 @@ QMap<QString, XlsxCell> ReadXlsx(const QString& path)
     return cells;
 }
 
+// The workbook an export recorded, as a file in `dir` that the readers can open.
+QString WorkbookCopy(const QTemporaryDir& dir, const QByteArray& xlsx)
+{
+    const QString copy = dir.filePath("copy.xlsx");
+    QFile f(copy);
+    if (f.open(QIODevice::WriteOnly)) f.write(xlsx);
+    return copy;
+}
+
 FlexGrid* g_doomed = nullptr;
 int g_calls = 0;
 void DeleteGridOnThirdCell()
@@ -173,11 +182,7 @@ private slots:
         const ExportRecord& r = rec.records.value(0);
         QVERIFY(!r.xlsx.isEmpty());
         QTemporaryDir dir;
-        const QString copy = dir.filePath("copy.xlsx");
-        QFile f(copy);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(r.xlsx);
-        f.close();
+        const QString copy = WorkbookCopy(dir, r.xlsx);
         const auto cells = ReadXlsx(copy);
         QCOMPARE(cells.value("B3").text, QString("学号"));
         QCOMPARE(cells.value("D3").text, QString("比例"));
@@ -194,6 +199,39 @@ private slots:
         // The temporary workbook and its folder are gone after the export.
         QVERIFY(!QFile::exists(r.xlsxPath));
         QVERIFY(!QFileInfo::exists(QFileInfo(r.xlsxPath).absolutePath()));
+    }
+
+    // A grid text longer than a cell holds reaches the workbook cut to the
+    // cell's 32,767 characters, never dropped and never split inside a
+    // character that takes two UTF-16 units.
+    void longCellIsCutToTheLimit_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("kept");
+        const QString x32767(32767, 'x');
+        const QString face = QString::fromUtf8("\xF0\x9F\x98\x80");   // U+1F600, two UTF-16 units
+        QTest::newRow("exactly the limit") << x32767 << x32767;
+        QTest::newRow("one past") << x32767 + "y" << x32767;
+        QTest::newRow("far past, Chinese") << QString(40000, QChar(0x4E2D)) << QString(32767, QChar(0x4E2D));
+        QTest::newRow("pair across the limit") << QString(32766, 'x') + face + "z" << QString(32766, 'x');
+        QTest::newRow("pair just inside") << QString(32765, 'x') + face + "z" << QString(32765, 'x') + face;
+    }
+    void longCellIsCutToTheLimit()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, kept);
+        if (QStandardPaths::findExecutable("unzip").isEmpty()) QSKIP("unzip is not installed");
+        FlexGrid g;
+        FillReport(g, {"", "备注"}, {{"", text}, {"", "next"}});
+        ExportRecorder rec;
+        ExportToExcel(g);
+        const ExportRecord& r = rec.records.value(0);
+        QCOMPARE(r.sheet.displayText(5, 2), kept);
+        QTemporaryDir dir;
+        const QString copy = WorkbookCopy(dir, r.xlsx);
+        const auto cells = ReadXlsx(copy);
+        QCOMPARE(cells.value("B5").text, kept);
+        QCOMPARE(cells.value("B6").text, QString("next"));
     }
 
     void rowCounterLimit_data()

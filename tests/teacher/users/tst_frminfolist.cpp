@@ -1,6 +1,8 @@
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,7 +23,9 @@ const QString kSuperName = "超级管理员";
 const QString kRefusal = "只有超级管理员才能修改其他管理员信息！";
 
 struct Account {
-    QString id, name, pwd, department, cls;
+    QString id;
+    QVariant name;   // a null QString: NULL in the catalog
+    QString pwd, department, cls;
     int admin;
 };
 
@@ -32,6 +36,10 @@ const QList<Account> kAccounts = {
     {"0012", "O'Brien%", "p3", "数学系", "06级2班", 0},
     {"070101", "赵六", "p4", "物理系", "07级1班", 0},
     {"900001", "超级管理员", "p5", "数学系", "管理", 1},
+    {"060103", QVariant(QMetaType::fromType<QString>()), "p6", "化学系", "06级9班", 1},
+    {"060104", "", "p7", "化学系", "06级9班", 1},
+    {"060900", "教师甲", "p8", "化学系", "教师", 1},
+    {"070900", "管理员乙", "p9", "化学系", "教师", 1},
 };
 
 struct User {
@@ -67,11 +75,46 @@ QVariant Stored(const QString& id, const char* field)
     return Rs().value(QLatin1String(field));
 }
 
+Account AccountById(const QString& id)
+{
+    for (const Account& a : kAccounts)
+        if (a.id == id) return a;
+    return {};
+}
+
 QStringList ListedIds(FlexGrid* g)
 {
     QStringList ids;
     for (int r = 2; r < g->Rows(); ++r) ids << g->TextMatrix(r, 1);
     return ids;
+}
+
+QString Env(const char* name) { return qEnvironmentVariable(name); }
+const QString kPgDatabase = "lumidex_tst_frminfolist";
+
+// A statement outside the program's own (trigger DDL), run as it stands on
+// the shared connection.
+bool RunDdl(const QString& sql)
+{
+    QSqlQuery q(Conn());
+    if (q.exec(sql)) return true;
+    qWarning("%s", qPrintable(sql));
+    return false;
+}
+
+// Makes the database refuse to delete the rows of one user from one table,
+// the way a constraint or a trigger of another program might.
+bool RefuseDeleting(const QString& backend, const QString& table, const QString& id)
+{
+    if (backend == "sqlite")
+        return RunDdl(QString("CREATE TRIGGER lx_refuse BEFORE DELETE ON %1 WHEN OLD.Userid = '%2' "
+                              "BEGIN SELECT RAISE(ABORT, 'row kept'); END")
+                          .arg(table, id));
+    return RunDdl(QString("CREATE OR REPLACE FUNCTION lx_refuse() RETURNS trigger LANGUAGE plpgsql AS "
+                          "$$ BEGIN IF OLD.Userid = '%1' THEN RAISE EXCEPTION 'row kept'; END IF; RETURN OLD; END $$")
+                      .arg(id))
+           && RunDdl(QString("CREATE TRIGGER lx_refuse BEFORE DELETE ON %1 FOR EACH ROW EXECUTE FUNCTION lx_refuse()")
+                         .arg(table));
 }
 
 } // namespace
@@ -82,10 +125,43 @@ class TstFrmInfoList : public QObject {
     Q_OBJECT
     QTemporaryDir home_;
 
+    QString ini_;
+    QString backend_ = "sqlite";
+
+    // Points the settings at a back end; false when it is not available here.
+    bool useBackend(const QString& backend)
+    {
+        CloseConn();
+        backend_ = backend;
+        QFile::remove(ini_);
+        QSettings s(ini_, QSettings::IniFormat);
+        s.setValue("Admin/SuperAdminID", kSuperID);
+        s.setValue("Admin/SuperAdminName", kSuperName);
+        qunsetenv("LUMIDEX_DB_PASSWORD");
+        if (backend == "sqlite") {
+            s.setValue("Database/Driver", "QSQLITE");
+            s.setValue("Database/Catalog", "tst_users");
+            return true;
+        }
+        if (!HaveTestPg() || (backend == "qodbc" && Env("LUMIDEX_TEST_ODBC_DRIVER").isEmpty())) return false;
+        s.setValue("Database/Driver", backend == "qpsql" ? "QPSQL" : "QODBC");
+        s.setValue("Database/OdbcDriver", Env("LUMIDEX_TEST_ODBC_DRIVER"));
+        s.setValue("Database/Server", Env("LUMIDEX_TEST_PG_HOST"));
+        s.setValue("Database/Port", Env("LUMIDEX_TEST_PG_PORT"));
+        s.setValue("Database/Catalog", kPgDatabase);
+        s.setValue("Database/Login", Env("LUMIDEX_TEST_PG_USER"));
+        s.sync();
+        qputenv("LUMIDEX_DB_PASSWORD", Env("LUMIDEX_TEST_PG_PASSWORD").toUtf8());
+        if (!OpenConn()) return false;
+        QSqlDatabase db = Conn();
+        return db.tables().contains("user_info", Qt::CaseInsensitive) || CreateCatalog(db);
+    }
+
     void resetData()
     {
         CloseConn();
         QVERIFY(OpenConn());
+        QVERIFY(BeginTrans());
         for (const QString& t : CatalogTables()) QVERIFY(ExecSql("DELETE FROM " + t));
         for (const Account& a : kAccounts) {
             QVERIFY(ExecSql("INSERT INTO user_info (UserID, UserName, Pwd, Department, Class, Ifadmin) "
@@ -97,6 +173,7 @@ class TstFrmInfoList : public QObject {
                                     .replace(" WHERE Userid = ?", " (Userid, Testid, score) VALUES (?, ?, ?)"),
                                 {a.id, "t", 80}));
         }
+        QVERIFY(CommitTrans());
         CloseConn();
     }
 
@@ -127,21 +204,27 @@ private slots:
         QVERIFY(home_.isValid());
         qputenv("XDG_DATA_HOME", home_.filePath("data").toUtf8());
         qputenv("XDG_CONFIG_HOME", home_.filePath("config").toUtf8());
-        const QString ini = home_.filePath("lumidex.ini");
-        qputenv("LUMIDEX_SETTINGS", ini.toUtf8());
-        QSettings s(ini, QSettings::IniFormat);
-        s.setValue("Database/Driver", "QSQLITE");
-        s.setValue("Database/Catalog", "tst_users");
-        s.setValue("Admin/SuperAdminID", kSuperID);
-        s.setValue("Admin/SuperAdminName", kSuperName);
-        s.sync();
+        ini_ = home_.filePath("lumidex.ini");
+        qputenv("LUMIDEX_SETTINGS", ini_.toUtf8());
         RegisterUsersWindows();
+        if (HaveTestPg()) QVERIFY2(EnsureTestPgDatabase(kPgDatabase), "cannot reach the PostgreSQL test server");
     }
-    void init() { resetData(); }
+    void init()
+    {
+        QVERIFY(useBackend("sqlite"));
+        resetData();
+    }
     void cleanup()
     {
         if (IsFormLoaded<FrmInfoList>()) LoadForm<FrmInfoList>()->close();
         Settle();
+        // A trigger a test left behind must not reach the next one.
+        if (OpenConn()) {
+            QSqlQuery q(Conn());
+            if (backend_ == "sqlite") q.exec("DROP TRIGGER IF EXISTS lx_refuse");
+            else for (const QString& t : CatalogTables()) q.exec("DROP TRIGGER IF EXISTS lx_refuse ON " + t);
+        }
+        CloseConn();
     }
 
     void listing_data()
@@ -243,6 +326,20 @@ private slots:
         QVERIFY(g->item(0, 1)->textAlignment() & Qt::AlignHCenter);
         QCOMPARE(w->TxtPWD->text(), QString());
         Shot(w, "frminfolist");
+    }
+
+    // A password being typed is masked on screen.
+    void typedPasswordIsMasked()
+    {
+        SignIn(kSuper);
+        FrmInfoList* w = open("Department", "数学系");
+        click(w, 3);
+        QTest::keyClicks(w->TxtPWD, "s3cret");
+        QCOMPARE(w->TxtPWD->text(), QString("s3cret"));
+        QCOMPARE(w->TxtPWD->echoMode(), QLineEdit::Password);
+        QVERIFY(!w->TxtPWD->displayText().contains("s3cret"));
+        QCOMPARE(w->TxtPWD->displayText().size(), 6);
+        Shot(w, "frminfolist_password");
     }
 
     void passwordBox_data()
@@ -428,17 +525,183 @@ private slots:
         QCOMPARE(Count("user_info", "060102"), 1);
     }
 
-    void deleteEmptyIdRemovesCurrentRow()
+    // A delete that finds no account says so and changes nothing: not the
+    // database, not the grid, not the boxes.
+    void deleteWithoutAccountChangesNothing_data()
+    {
+        QTest::addColumn<QString>("typed");   // the ID box, or DeleteClass's class name
+        QTest::addColumn<bool>("wholeClass");
+        QTest::newRow("empty ID") << "" << false;
+        QTest::newRow("blank ID") << "   " << false;
+        QTest::newRow("unknown ID") << "123456" << false;
+        QTest::newRow("class without accounts") << "无此班" << true;
+        QTest::newRow("blank class name") << " " << true;
+    }
+    void deleteWithoutAccountChangesNothing()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, wholeClass);
+        SignIn(kSuper);
+        FrmInfoList* w = open("Department", "数学系");
+        const QStringList before = ListedIds(w->GrdTBL);
+        click(w, 2);
+        if (!wholeClass) w->TxtID->setText(typed);
+        MsgRecorder msgs(MsgAnswer::Yes);
+        if (wholeClass) w->DeleteClass(typed);
+        else w->CmdDelect->click();
+        QCOMPARE(msgs.texts().mid(1), QStringList{"该用户不存在！"});
+        QCOMPARE(msgs.records.value(1).title, QString("提示"));
+        QCOMPARE(ListedIds(w->GrdTBL), before);
+        QCOMPARE(w->TxtID->text(), wholeClass ? QString("060101") : typed);
+        QCOMPARE(w->TxtName->text(), QString("张三"));
+        for (const Account& a : kAccounts) QCOMPARE(Count("user_info", a.id), 1);
+    }
+
+    // The rows that go are the deleted account's, whichever row is selected.
+    void deleteTypedIdDropsItsOwnRows()
     {
         SignIn(kSuper);
         FrmInfoList* w = open("Department", "数学系");
-        click(w, 2);
-        w->TxtID->clear();
+        QCOMPARE(ListedIds(w->GrdTBL), (QStringList{"060101", "060102", "0012", "900001"}));
+        click(w, 2);   // 060101 selected
+        w->TxtID->setText(" 0012 ");
         MsgRecorder msgs(MsgAnswer::Yes);
         w->CmdDelect->click();
         QCOMPARE(msgs.texts().mid(1), QStringList{"删除用户成功！"});
-        QCOMPARE(ListedIds(w->GrdTBL), (QStringList{"060102", "0012", "900001"}));
+        QCOMPARE(ListedIds(w->GrdTBL), (QStringList{"060101", "060102", "900001"}));
+        QCOMPARE(Count("user_info", "0012"), 0);
         QCOMPARE(Count("user_info", "060101"), 1);
+    }
+
+    // One statement of the list fails halfway (a trigger refuses one row):
+    // everything is rolled back and no success is claimed.
+    void deleteFailingHalfwayDeletesNothing_data()
+    {
+        QTest::addColumn<QString>("backend");
+        QTest::addColumn<bool>("wholeClass");
+        for (const char* backend : {"sqlite", "qpsql", "qodbc"}) {
+            QTest::addRow("%s, one account", backend) << QString(backend) << false;
+            QTest::addRow("%s, DeleteClass", backend) << QString(backend) << true;
+        }
+    }
+    void deleteFailingHalfwayDeletesNothing()
+    {
+        QFETCH(QString, backend);
+        QFETCH(bool, wholeClass);
+        if (!useBackend(backend)) QSKIP("no PostgreSQL test server (scripts/services.sh)");
+        resetData();
+        QVERIFY(OpenConn());
+        // exam_analyse_03 runs in the middle of every list.
+        QVERIFY(RefuseDeleting(backend, "exam_analyse_03", "060101"));
+        // The teacher's full list and the class list both reach that table.
+        SignIn(wholeClass ? kSuper : kTeacher);
+        FrmInfoList* w = open("Department", "数学系");
+        const QStringList before = ListedIds(w->GrdTBL);
+        QVERIFY(!before.isEmpty());
+        click(w, 2);
+        QCOMPARE(w->TxtID->text(), QString("060101"));
+        MsgRecorder msgs(MsgAnswer::Yes);
+        // The cause goes to the warning output.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^statement failed: DELETE FROM exam_analyse_03 .*row kept"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("rolled back"));
+        if (wholeClass) w->DeleteClass("06级1班");
+        else w->CmdDelect->click();
+        QCOMPARE(msgs.texts().mid(1), QStringList{"删除用户失败！"});
+        QCOMPARE(msgs.records.value(1).title, QString("提示"));
+        QCOMPARE(ListedIds(w->GrdTBL), before);
+        QCOMPARE(w->TxtID->text(), QString("060101"));
+        QCOMPARE(w->TxtName->text(), QString("张三"));
+        for (const QString& id : {"060101", "060102"})
+            for (const QString& t : CatalogTables()) QCOMPARE(Count(t, id), 1);
+        // The connection is still usable: the same delete goes through once
+        // the database no longer refuses.
+        cleanup();
+        QVERIFY(useBackend(backend));
+        w = open("Department", "数学系");
+        click(w, 2);
+        msgs.clear();
+        if (wholeClass) w->DeleteClass("06级1班");
+        else w->CmdDelect->click();
+        QCOMPARE(msgs.texts().mid(1), QStringList{"删除用户成功！"});
+        QCOMPARE(Count("user_info", "060101"), 0);
+        QCOMPARE(Count("exam_analyse_03", "060101"), 0);
+    }
+
+    // Who may change or delete which account, on each back end: the range of
+    // the listing (level and ID prefix), administrators, the own account and
+    // the super-administrator.
+    void accessRules_data()
+    {
+        QTest::addColumn<QString>("backend");
+        QTest::addColumn<QString>("loginID");
+        QTest::addColumn<QString>("loginName");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("allowed");
+        struct Case {
+            const char* name;
+            const char* id;
+            const char* login;
+            int level;
+            const char* prefix;
+            const char* target;
+            bool allowed;
+        };
+        const Case cases[] = {
+            {"level 1, plain account in prefix", "060900", "教师甲", 1, "06", "060101", true},
+            {"level 1, plain account outside prefix", "060900", "教师甲", 1, "06", "070101", false},
+            {"level 1, other administrator", "060900", "教师甲", 1, "06", "060102", false},
+            {"level 1, own administrator account", "060900", "教师甲", 1, "06", "060900", true},
+            {"level 1, empty name vs NULL name", "060900", "", 1, "06", "060103", false},
+            {"level 1, empty name vs empty name", "060900", "", 1, "06", "060104", false},
+            {"level 1, blank sign-in vs NULL name", " ", " ", 1, "06", "060103", false},
+            {"level 2, plain account in prefix", "070900", "管理员乙", 2, "06", "060101", true},
+            {"level 2, plain account outside prefix", "070900", "管理员乙", 2, "06", "070101", false},
+            {"level 2, other administrator in prefix", "070900", "管理员乙", 2, "06", "060102", false},
+            {"level 2, own account outside prefix", "070900", "管理员乙", 2, "06", "070900", true},
+            {"level 2, own account by name", "069999", "李四", 2, "06", "060102", true},
+            {"level 2, empty prefix reaches all", "070900", "管理员乙", 2, "", "070101", true},
+            {"level 2, prefix _ is literal", "070900", "管理员乙", 2, "0_", "060101", false},
+            {"level 2, prefix % is literal", "070900", "管理员乙", 2, "%", "060101", false},
+            {"level 2, empty name vs NULL name", "070900", "", 2, "06", "060103", false},
+            {"level 0 reaches nothing", "070900", "管理员乙", 0, "", "060101", false},
+            {"level 0, own account", "070900", "管理员乙", 0, "", "070900", true},
+            {"super ID at level 2 lists all", "900001", "某人", 2, "06", "070101", true},
+            {"super ID at level 2, administrator", "900001", "某人", 2, "06", "060102", false},
+            {"super name, outside prefix", "123", "超级管理员", 1, "06", "070101", true},
+            {"super name, administrator", "123", "超级管理员", 1, "06", "060103", true},
+        };
+        for (const char* backend : {"sqlite", "qpsql"})
+            for (const Case& c : cases)
+                QTest::addRow("%s, %s", backend, c.name)
+                    << QString(backend) << QString(c.id) << QString(c.login) << c.level << QString(c.prefix)
+                    << QString(c.target) << c.allowed;
+    }
+    void accessRules()
+    {
+        QFETCH(QString, backend);
+        QFETCH(QString, loginID);
+        QFETCH(QString, loginName);
+        QFETCH(int, level);
+        QFETCH(QString, prefix);
+        QFETCH(QString, target);
+        QFETCH(bool, allowed);
+        if (!useBackend(backend)) QSKIP("no PostgreSQL test server (scripts/services.sh)");
+        resetData();
+        const Actor actor{Signer{loginID, loginName, level, prefix}, kSuperID, kSuperName};
+        const QVariant oldName = Stored(target, "UserName");
+
+        const EditOutcome edit = SaveUserEdit({target, "改名", "", "新系", "新班", "否"}, actor);
+        QCOMPARE(edit, allowed ? EditOutcome::Saved : EditOutcome::Refused);
+        QCOMPARE(Stored(target, "Class").toString(), allowed ? QString("新班") : AccountById(target).cls);
+        if (!allowed) QCOMPARE(Stored(target, "UserName"), oldName);
+
+        resetData();
+        const DeleteOutcome del = DeleteUser(target, actor);
+        QCOMPARE(del, allowed ? DeleteOutcome::Deleted : DeleteOutcome::Refused);
+        QCOMPARE(Count("user_info", target), allowed ? 0 : 1);
+        QCOMPARE(Count("exam_score", target), allowed ? 0 : 1);
     }
 
     void deleteLastRowsOfGrid_data()
@@ -448,7 +711,7 @@ private slots:
         QTest::addColumn<int>("rowsAfter");
         // Header, empty row, one account: the account's row goes.
         QTest::newRow("one account listed") << "UserID" << "060101" << 2;
-        // Nothing listed: the default row 1 stays, its cells cleared.
+        // Nothing listed: the default row 1 holding the ID stays, its cells cleared.
         QTest::newRow("nothing listed") << "x" << "" << 2;
     }
     void deleteLastRowsOfGrid()
@@ -460,13 +723,14 @@ private slots:
         MsgRecorder msgs(MsgAnswer::Yes);
         FrmInfoList* w = open(type, criterion);
         w->TxtID->setText("060101");
-        w->GrdTBL->setTextMatrix(1, 1, "stale");
+        // Row 1 carries the ID only in the grid of nothing listed.
+        const QString rowOne = type == "x" ? "060101" : "stale";
+        w->GrdTBL->setTextMatrix(1, 1, rowOne);
         w->CmdDelect->click();
         QCOMPARE(msgs.last(), QString("删除用户成功！"));
         QCOMPARE(w->GrdTBL->Rows(), rowsAfter);
         QCOMPARE(Count("user_info", "060101"), 0);
-        if (type == "x") QCOMPARE(w->GrdTBL->TextMatrix(1, 1), QString());
-        else QCOMPARE(w->GrdTBL->TextMatrix(1, 1), QString("stale"));
+        QCOMPARE(w->GrdTBL->TextMatrix(1, 1), type == "x" ? QString() : rowOne);
     }
 
     void deleteWithHeaderCurrentLeavesGrid()
