@@ -1,6 +1,9 @@
 #pragma once
 // Helpers shared by the GUI tests.
 #include <QApplication>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <QWidget>
 
@@ -30,4 +33,17 @@ inline void Shot(QWidget* w, const QString& name)
     if (dir.isEmpty() || !w) return;
     QCoreApplication::processEvents();
     w->grab().save(QString::fromLocal8Bit(dir) + "/" + name + ".png");
+}
+
+// Whether a line edit shows the text whole: it fits inside the frame and the
+// two-pixel margins the line edit keeps on each side.
+inline bool ShowsWhole(QLineEdit* e, const QString& text)
+{
+    QStyleOptionFrame opt;
+    opt.initFrom(e);
+    opt.rect = e->rect();
+    opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+    const QRect r = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e);
+    const int room = r.width() - e->textMargins().left() - e->textMargins().right() - 4;
+    return e->fontMetrics().horizontalAdvance(text) <= room;
 }

@@ -166,13 +166,13 @@ inline Sheet Solve(const QStringList& labdata, const QString& label12, const QSt
         const long long q1 = m[0][0] * m[2][2] - m[0][2] * m[2][0];
         const long long q2 = m[0][0] * m[1][1] - m[0][1] * m[1][0];
         const double sum = double(q0 + q1 + q2);
-        s.text[2] = QString::number(q0 / sum, 'f', 6);
-        s.text[3] = QString::number(q1 / sum, 'f', 6);
-        s.text[4] = QString::number(q2 / sum, 'f', 6);
+        s.text[2] = QString::number(q0 / sum, 'f', 5);
+        s.text[3] = QString::number(q1 / sum, 'f', 5);
+        s.text[4] = QString::number(q2 / sum, 'f', 5);
         markov::Mat3 pd{};
         for (int i = 0; i < 9; ++i) pd[i / 3][i % 3] = p[i / 3][i % 3] / 100.0;
         const markov::Mat3 pn = SquarePower(pd, int(NumericValue(label12)));
-        for (int i = 0; i < 9; ++i) s.text[5 + i] = QString::number(pn[i / 3][i % 3], 'f', 6);
+        for (int i = 0; i < 9; ++i) s.text[5 + i] = QString::number(pn[i / 3][i % 3], 'f', 5);
     }
     s.text[14] = QStringLiteral("当P的幂的次数很大时，可把幂的任一列作为稳态向量");
 
@@ -185,7 +185,7 @@ inline Sheet Solve(const QStringList& labdata, const QString& label12, const QSt
         for (int i = 0; i < 3; ++i) {
             long double y = 0;
             for (int j = 0; j < 3; ++j) y += (long double)pk[i][j] * h(36 + j) / 100;
-            s.text[15 + i] = QString::number(double(y), 'f', 6);
+            s.text[15 + i] = QString::number(double(y), 'f', 5);
         }
     }
 
