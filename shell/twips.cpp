@@ -49,8 +49,11 @@ double ScreenHeightTw() { return PxToTw(ScreenPx().height()); }
 void SetWindowRectTw(QWidget* w, double left, double top, double width, double height)
 {
     QSize scr = ScreenPx();
-    int wpx = std::min(Tw(width), scr.width());
-    int hpx = std::min(Tw(height), scr.height());
-    w->move(Tw(left), Tw(top));
-    w->resize(std::max(1, wpx), std::max(1, hpx));
+    const int wpx = std::max(1, std::min(Tw(width), scr.width()));
+    const int hpx = std::max(1, std::min(Tw(height), scr.height()));
+    // A window that fits is moved back in so that none of it lies off screen.
+    const int x = std::max(0, std::min(Tw(left), scr.width() - wpx));
+    const int y = std::max(0, std::min(Tw(top), scr.height() - hpx));
+    w->move(x, y);
+    w->resize(wpx, hpx);
 }

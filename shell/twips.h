@@ -24,5 +24,6 @@ double ScreenHeightTw();
 void SetScreenOverride(const QSize& px, double logicalDpi = 96.0);
 
 // A window asked to be taller or wider than the screen is held to it, as a
-// desktop does; later sizes are taken from the height as read back.
+// desktop does; later sizes are taken from the height as read back. Its
+// position is held too, so that the whole window stays on the screen.
 void SetWindowRectTw(QWidget* w, double left, double top, double width, double height);

@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <QWidget>
 
@@ -67,4 +70,17 @@ inline bool EnsureTestPgDatabase(const QString& name)
     }
     QSqlDatabase::removeDatabase(conn);
     return ok;
+}
+
+// Whether a line edit shows the text whole: it fits inside the frame and the
+// two-pixel margins the line edit keeps on each side.
+inline bool ShowsWhole(QLineEdit* e, const QString& text)
+{
+    QStyleOptionFrame opt;
+    opt.initFrom(e);
+    opt.rect = e->rect();
+    opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+    const QRect r = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e);
+    const int room = r.width() - e->textMargins().left() - e->textMargins().right() - 4;
+    return e->fontMetrics().horizontalAdvance(text) <= room;
 }

@@ -1,5 +1,6 @@
 #include "experiments/linsys/linsys_tasks.h"
 
+#include "shell/fraction.h"
 #include "shell/numbers.h"
 
 namespace linsys {
@@ -133,8 +134,8 @@ Marks Mark(const Answers& a, const TextMatrix& reference)
 
     // The vectors of the general solution, rounded to whole numbers; an entry
     // beyond the integer range matches nothing.
-    std::optional<int32_t> vec[7][3];
-    for (int c = 0; c < 3; ++c)
+    std::optional<int32_t> vec[7][2];
+    for (int c = 0; c < 2; ++c)
         for (int r = 0; r < 7; ++r) vec[r][c] = RoundToInt32(NumericValue(TrimBlanks(a.text4.value(48 + c * 7 + r))));
     auto columnMatches = [&](int c) {
         int sign = vec[c][c] == 1 ? 1 : -1;
@@ -152,16 +153,23 @@ Marks Mark(const Answers& a, const TextMatrix& reference)
         for (int j = 0; j < kCols - 1; ++j) zeroLeft = zeroLeft && TrimBlanks(ref[i][j]) == QStringLiteral("0");
         if (zeroLeft && TrimBlanks(ref[i][kCols - 1]) != QStringLiteral("0")) consistent = false;
     }
-    int rows = 0;
-    for (int i = 0; i < kRows; ++i)
-        if (vec[i][2] && NumericValue(ref[i][kCols - 1]) == *vec[i][2]) ++rows;
-    if (consistent && rows == 6 && vec[6][2] == 0) { m.score += 10; m.particular = true; }
+    // The particular solution is (b1, ..., b6, 0), the last column of the
+    // reduced reference and x7 = 0. Red boxes may hold halves, so its entries
+    // can be fractions: each typed entry is read exactly ("0.5" and "1/2"
+    // alike) and compared with the canonical value; a text that is no number
+    // matches nothing.
+    bool particular = consistent;
+    for (int r = 0; r < 7 && particular; ++r) {
+        const std::optional<QString> typed = ParseFractionCell(a.text4.value(62 + r));
+        const QString want = r < kRows ? TrimBlanks(ref[r][kCols - 1]) : QStringLiteral("0");
+        particular = typed && *typed == want;
+    }
+    if (particular) { m.score += 10; m.particular = true; }
     return m;
 }
 
 } // namespace linsys
 
-#include "shell/fraction.h"
 #include "shell/rowreduce.h"
 
 namespace linsys {

@@ -28,6 +28,8 @@ constexpr double kCell = 1000;  // columns of a grid
 constexpr double kBoxW = 900;
 constexpr double kBoxH = 375;
 constexpr double kIndent = 1080;
+// The answer boxes show a probability with five decimals whole.
+const QString kWidestAnswer = QStringLiteral("0.12345");
 
 QFont Bold(double pt)
 {
@@ -212,7 +214,9 @@ double Frmmaerkefu::buildTasks1to4(double top)
         SetForeColor(Labdata[i], kData);
         return static_cast<QWidget*>(Labdata[i]);
     };
-    auto box = [&](QWidget* parent, int i, double w = kBoxW) {
+    const double boxW = BoxWidthFor(bold, kWidestAnswer, kBoxW);
+    const double boxCell = boxW + kCell - kBoxW;
+    auto box = [&](QWidget* parent, int i, double w) {
         Text1[i] = PlaceTextBox(parent, QStringLiteral("Text1"), i, 0, 0, w, kBoxH);
         Text1[i]->setFont(bold);
         Text1[i]->setAlignment(Qt::AlignCenter);
@@ -226,7 +230,7 @@ double Frmmaerkefu::buildTasks1to4(double top)
     };
     auto dataCells = [&](QWidget* p, int first, int n) { return cells(data, p, first, n); };
     auto boxCells = [&](QWidget* p, int first, int n) {
-        return cells([&](QWidget* pp, int i) { return box(pp, i); }, p, first, n);
+        return cells([&](QWidget* pp, int i) { return box(pp, i, boxW); }, p, first, n);
     };
     const double gridH = 3 * kRow;
     auto finish = [&](QWidget* f, double bottom) {
@@ -267,7 +271,7 @@ double Frmmaerkefu::buildTasks1to4(double top)
               {label(f, 10, QStringLiteral("P"), bold), 40},
               {label(f, 11, QStringLiteral("的稳态向量"), bold), 40}});
         const double t2 = gridH + 240;
-        x = FrameGrid(f, QStringLiteral("OLE2"), 3, QStringLiteral("q ="), boxCells(f, 2, 3), 3, 1, kIndent, t2, kCell,
+        x = FrameGrid(f, QStringLiteral("OLE2"), 3, QStringLiteral("q ="), boxCells(f, 2, 3), 3, 1, kIndent, t2, boxCell,
                       kRow, formula);
         auto* comma = new QLabel(QStringLiteral("，"), f);
         comma->setFont(bold);
@@ -281,8 +285,8 @@ double Frmmaerkefu::buildTasks1to4(double top)
         MoveTw(Label1[12], x + 20, t2 + kRow - 60);
         Label1[12]->setFixedWidth(Tw(420));
         Label1[12]->setProperty("autoSize", false);
-        x = FrameGrid(f, QStringLiteral("OLE2"), 4, QStringLiteral("="), boxCells(f, 5, 9), 3, 3, x + 440, t2, kCell,
-                      kRow, formula);
+        x = FrameGrid(f, QStringLiteral("OLE2"), 4, QStringLiteral("="), boxCells(f, 5, 9), 3, 3, x + 440, t2,
+                      boxCell, kRow, formula);
         const double t3 = t2 + gridH + 240;
         Line(kIndent, t3, kRow,
              {{label(f, 15, QStringLiteral("比较稳态向量与"), bold), 0},
@@ -317,7 +321,7 @@ double Frmmaerkefu::buildTasks1to4(double top)
         MoveTw(Label1[19], x + 10, t2 + 1.5 * kRow + 20);
         Label1[19]->setFixedWidth(Tw(420));
         Label1[19]->setProperty("autoSize", false);
-        FrameGrid(f, QStringLiteral("OLE2"), 6, QStringLiteral("="), boxCells(f, 15, 3), 3, 1, x + 440, t2, kCell,
+        FrameGrid(f, QStringLiteral("OLE2"), 6, QStringLiteral("="), boxCells(f, 15, 3), 3, 1, x + 440, t2, boxCell,
                   kRow, formula);
         const double t3 = t2 + gridH + 240;
         Line(kIndent, t3, kRow,
@@ -340,8 +344,10 @@ double Frmmaerkefu::buildTasks5to7(double top)
         SetForeColor(Labdata[i], kData);
         return static_cast<QWidget*>(Labdata[i]);
     };
+    const double boxW = BoxWidthFor(bold, kWidestAnswer, kBoxW);
+    const double boxCell = boxW + kCell - kBoxW;
     auto box = [&](QWidget* parent, int i) {
-        Text1[i] = PlaceTextBox(parent, QStringLiteral("Text1"), i, 0, 0, kBoxW, kBoxH);
+        Text1[i] = PlaceTextBox(parent, QStringLiteral("Text1"), i, 0, 0, boxW, kBoxH);
         Text1[i]->setFont(bold);
         Text1[i]->setAlignment(Qt::AlignCenter);
         SetBackColor(Text1[i], kGrey);
@@ -361,8 +367,8 @@ double Frmmaerkefu::buildTasks5to7(double top)
     auto grid = [&](Flow& f, QWidget* doc, const QString& prefix, int first, int rows, int cols, double indent) {
         QList<QWidget*> cells;
         for (int i = first; i < first + rows * cols; ++i) cells << box(doc, i);
-        const double r = FrameGrid(doc, QString(), -1, prefix, cells, rows, cols, f.x() + indent, f.y(), kCell, kRow,
-                                   formula);
+        const double r = FrameGrid(doc, QString(), -1, prefix, cells, rows, cols, f.x() + indent, f.y(), boxCell,
+                                   kRow, formula);
         return r;
     };
     auto close = [&](int k, QWidget* doc, const Flow& f) {

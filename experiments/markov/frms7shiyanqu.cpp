@@ -23,6 +23,11 @@ constexpr double kCell = 900;
 constexpr double kBoxW = 800;
 constexpr double kBoxH = 375;
 
+// The widest texts the boxes are meant for: an entry with a sign and four or
+// five decimals, and a 16-bit exponent.
+const QString kWidestEntry = QStringLiteral("-0.12345");
+const QString kWidestExponent = QStringLiteral("-32768");
+
 const QString kOutOfRange = QStringLiteral("计算结果超出数值范围，无法显示！！");
 const QString kBadExponent = QStringLiteral("指数超出范围，请输入-32768到32767之间的整数！！");
 
@@ -71,7 +76,10 @@ Frms7shiyanqu::Frms7shiyanqu(QWidget* parent) : QWidget(parent)
     const QFont formula = PageFont();
     QFont small = bold;
     small.setPointSizeF(9);
-    auto box = [&](int i, double w = kBoxW) {
+    const double entryW = BoxWidthFor(bold, kWidestEntry, kBoxW);
+    const double entryCell = entryW + kCell - kBoxW;
+    const double exponentW = BoxWidthFor(small, kWidestExponent, 480);
+    auto box = [&](int i, double w) {
         Text1[i] = PlaceTextBox(this, QStringLiteral("Text1"), i, 0, 0, w, kBoxH);
         Text1[i]->setFont(bold);
         Text1[i]->setAlignment(Qt::AlignCenter);
@@ -86,7 +94,7 @@ Frms7shiyanqu::Frms7shiyanqu(QWidget* parent) : QWidget(parent)
     };
     auto boxes = [&](int first, int n) {
         QList<QWidget*> l;
-        for (int i = first; i < first + n; ++i) l << box(i);
+        for (int i = first; i < first + n; ++i) l << box(i, entryW);
         return l;
     };
     auto results = [&](int first, int n) {
@@ -98,10 +106,10 @@ Frms7shiyanqu::Frms7shiyanqu(QWidget* parent) : QWidget(parent)
 
     // P and x0.
     double top = 300;
-    double x = FrameGrid(this, QStringLiteral("OLE1"), 0, QStringLiteral("P ="), boxes(0, 9), 3, 3, 360, top, kCell,
-                         kRow, formula);
-    FrameGrid(this, QStringLiteral("OLE1"), 1, QStringLiteral("，\\; x_{0} ="), boxes(9, 3), 3, 1, x + 120, top, kCell,
-              kRow, formula);
+    double x = FrameGrid(this, QStringLiteral("OLE1"), 0, QStringLiteral("P ="), boxes(0, 9), 3, 3, 360, top,
+                         entryCell, kRow, formula);
+    FrameGrid(this, QStringLiteral("OLE1"), 1, QStringLiteral("，\\; x_{0} ="), boxes(9, 3), 3, 1, x + 120, top,
+              entryCell, kRow, formula);
 
     // P^k = (...)   x_k = (...)
     top = 300 + gridH + 700;
@@ -111,11 +119,11 @@ Frms7shiyanqu::Frms7shiyanqu(QWidget* parent) : QWidget(parent)
     p->resize(p->sizeHint());
     MoveTw(p, 360, top);
     CentreOn(p, top, gridH);
-    box(12, 480);
+    box(12, exponentW);
     Text1[12]->setFont(small);
-    SetGeometryTw(Text1[12], LeftTw(p) + WidthTw(p) + 20, top + kRow - 180, 480, 300);
+    SetGeometryTw(Text1[12], LeftTw(p) + WidthTw(p) + 20, top + kRow - 180, exponentW, 300);
     Command1 = PlaceButton(this, QStringLiteral("Command1"), -1, QStringLiteral("计 算"), 0, 0, 780, kBoxH);
-    const double eq1 = LeftTw(Text1[12]) + 480 + 60;
+    const double eq1 = LeftTw(Text1[12]) + exponentW + 60;
     EqualsSign(this, QStringLiteral("Line1"), QStringLiteral("Line2"), Command1, eq1, top + gridH / 2, 1300);
     x = FrameGrid(this, QStringLiteral("OLE1"), 3, QString(), results(0, 9), 3, 3, eq1 + 1360, top, kCell, kRow,
                   formula);
@@ -126,11 +134,11 @@ Frms7shiyanqu::Frms7shiyanqu(QWidget* parent) : QWidget(parent)
     xv->resize(xv->sizeHint());
     MoveTw(xv, x + 360, top);
     CentreOn(xv, top, gridH);
-    box(13, 480);
+    box(13, exponentW);
     Text1[13]->setFont(small);
-    SetGeometryTw(Text1[13], LeftTw(xv) + WidthTw(xv) + 20, top + 1.5 * kRow + 60, 480, 300);
+    SetGeometryTw(Text1[13], LeftTw(xv) + WidthTw(xv) + 20, top + 1.5 * kRow + 60, exponentW, 300);
     Command2 = PlaceButton(this, QStringLiteral("Command2"), -1, QStringLiteral("计 算"), 0, 0, 780, kBoxH);
-    const double eq2 = LeftTw(Text1[13]) + 480 + 60;
+    const double eq2 = LeftTw(Text1[13]) + exponentW + 60;
     EqualsSign(this, QStringLiteral("Line3"), QStringLiteral("Line4"), Command2, eq2, top + gridH / 2, 1300);
     FrameGrid(this, QStringLiteral("OLE1"), 6, QString(), results(9, 3), 3, 1, eq2 + 1360, top, kCell, kRow, formula);
 
@@ -140,7 +148,7 @@ Frms7shiyanqu::Frms7shiyanqu(QWidget* parent) : QWidget(parent)
     MoveTw(Label2, 360, top);
     CentreOn(Label2, top, gridH);
     x = FrameGrid(this, QStringLiteral("OLE1"), 9, QStringLiteral("A ="), boxes(14, 9), 3, 3,
-                  360 + WidthTw(Label2) + 120, top, kCell, kRow, formula);
+                  360 + WidthTw(Label2) + 120, top, entryCell, kRow, formula);
     Command3 = PlaceButton(this, QStringLiteral("Command3"), -1, QStringLiteral("求非零解"), 0, 0, 1200, kBoxH);
     MoveTw(Command3, x + 240, top);
     CentreOn(Command3, top, gridH);

@@ -66,6 +66,11 @@ double FrameGrid(QWidget* parent, const QString& name, int index, const QString&
     return x + WidthTw(close);
 }
 
+double BoxWidthFor(const QFont& font, const QString& widest, double atLeastTw)
+{
+    return std::max(atLeastTw, PxToTw(QFontMetrics(font).horizontalAdvance(widest) + 12));
+}
+
 QLabel* TextLabel(QWidget* parent, const QString& name, int index, const QString& text, const QFont& font)
 {
     QLabel* l = PlaceLabel(parent, name, index, text, 0, 0);

@@ -56,6 +56,10 @@ private:
     double m_left, m_right, m_x, m_y, m_line;
 };
 
+// A box width (twips), at least atLeastTw, that shows the text widest whole in
+// the font: the frame and the line edit's inner margins take a few pixels.
+double BoxWidthFor(const QFont& font, const QString& widest, double atLeastTw);
+
 // A label in bold whose size follows its text.
 QLabel* TextLabel(QWidget* parent, const QString& name, int index, const QString& text, const QFont& font);
 

@@ -15,12 +15,19 @@ int HundredthsDraw() { return int(Truncate(100 * Random())); }
 
 double Hundredths(int h) { return h / 100.0; }
 
-// Within t, strictly. A difference that is exactly t in decimal may come out a
-// hair below t in binary; the allowance keeps it failing, as a strict band must.
-bool Within(double value, double expected, double t)
-{
-    return std::fabs(value - expected) < t - 1e-9;
-}
+// Both bands are judged on the decimal difference: one that is exactly t on
+// paper may come out a hair either side of t in binary, and the allowance
+// puts it on the side the band says.
+constexpr double kEdge = 1e-9;
+
+// Within t, strictly: a difference of exactly t fails.
+bool Within(double value, double expected, double t) { return std::fabs(value - expected) < t - kEdge; }
+// Within t or on it: a difference of exactly t passes.
+bool WithinOrOn(double value, double expected, double t) { return std::fabs(value - expected) <= t + kEdge; }
+
+// The word problems ask for a probability or a percentage: half a point of the
+// percentage (0.005 of the probability) either way passes.
+constexpr double kWordBand = 0.005;
 
 }  // namespace
 
@@ -101,26 +108,23 @@ void SetT2(Exercise& e)
 {
     Mat3 pmat = CreatMat();
     const double r = Random();
-    if (r < 0.5) {
-        WriteMatrix(e, 9, pmat);
-        e.labjd[1] = QStringLiteral("1");
-        return;
+    if (r >= 0.5) {
+        // Columns 1 and 2 become unit columns. The last three placements make
+        // P regular when column 0 lets the chain reach every state on cycles of
+        // coprime lengths, but a zero there can still spoil that: the key is
+        // always the regularity test itself.
+        for (int i = 0; i < 3; ++i) pmat[i][1] = pmat[i][2] = 0;
+        struct Case {
+            int rowCol2, rowCol1;
+        };
+        static const Case cases[9] = {{0, 1}, {1, 1}, {2, 2}, {1, 2}, {2, 0}, {2, 1}, {1, 0}, {0, 0}, {0, 2}};
+        const int c = int(Truncate(9 * Random() + 1));
+        const Case& k = cases[std::clamp(c, 1, 9) - 1];
+        pmat[k.rowCol2][2] = 1;
+        pmat[k.rowCol1][1] = 1;
     }
-    for (int i = 0; i < 3; ++i) pmat[i][1] = pmat[i][2] = 0;
-    // Where the ones of columns 1 and 2 stand decides whether some power of P
-    // is positive throughout.
-    struct Case {
-        int rowCol2, rowCol1;
-        bool regular;
-    };
-    static const Case cases[9] = {{0, 1, false}, {1, 1, false}, {2, 2, false}, {1, 2, false}, {2, 0, false},
-                                  {2, 1, false}, {1, 0, true},  {0, 0, true},  {0, 2, true}};
-    const int c = int(Truncate(9 * Random() + 1));
-    const Case& k = cases[std::clamp(c, 1, 9) - 1];
-    pmat[k.rowCol2][2] = 1;
-    pmat[k.rowCol1][1] = 1;
-    e.labjd[1] = k.regular ? QStringLiteral("1") : QStringLiteral("0");
     WriteMatrix(e, 9, pmat);
+    e.labjd[1] = IsRegular(pmat) ? QStringLiteral("1") : QStringLiteral("0");
 }
 
 void SetT3(Exercise& e)
@@ -204,6 +208,29 @@ Exercise Generate()
     return e;
 }
 
+bool IsRegular(const Mat3& p)
+{
+    // Only where the entries are positive matters, so the powers are taken on
+    // that pattern: exact, with nothing to underflow. For a 3x3 matrix a power
+    // that is positive throughout, if there is one, comes by the fifth.
+    using Pattern = std::array<std::array<bool, 3>, 3>;
+    Pattern base{}, power{};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) power[i][j] = base[i][j] = p[i][j] > 0;
+    for (int k = 1; k <= 5; ++k) {
+        bool positive = true;
+        for (const auto& row : power)
+            for (bool v : row) positive = positive && v;
+        if (positive) return true;
+        Pattern next{};
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j)
+                for (int m = 0; m < 3; ++m) next[i][j] = next[i][j] || (base[i][m] && power[m][j]);
+        power = next;
+    }
+    return false;
+}
+
 Mat3 Power(const Mat3& a, int n)
 {
     Mat3 r{};
@@ -262,16 +289,22 @@ public:
         for (int b : boxes) m_marks.green[b] = true;
         return points;
     }
-    // An item of numeric boxes, each within t of its expected value (after
-    // dividing the typed value by scale).
-    int near(std::initializer_list<int> boxes, std::initializer_list<double> expected, double t, int points,
-             double scale = 1)
+    // An item of numeric boxes, each strictly within t of its expected value.
+    int near(std::initializer_list<int> boxes, std::initializer_list<double> expected, double t, int points)
     {
         const int* b = boxes.begin();
         const double* e = expected.begin();
         for (; b != boxes.end(); ++b, ++e)
-            if (!filled(*b) || !Within(value(*b) / scale, *e, t)) return 0;
+            if (!filled(*b) || !Within(value(*b), *e, t)) return 0;
         for (int box : boxes) m_marks.green[box] = true;
+        return points;
+    }
+    // A word problem's one box: the typed value, divided by scale (100 for a
+    // percentage), within the word band of the probability or on its edge.
+    int word(int box, double expected, int points, double scale = 1)
+    {
+        if (!filled(box) || !WithinOrOn(value(box) / scale, expected, kWordBand)) return 0;
+        m_marks.green[box] = true;
         return points;
     }
     QString text(int box) const { return box < m_text.size() ? m_text[box] : QString(); }
@@ -330,7 +363,7 @@ int ScoreT5(Marker& m, const Exercise& page)
     int points = m.near({18, 19, 20, 21}, {a[0][0], a[0][1], a[1][0], a[1][1]}, 0.001, 10);
     points += m.item({22, 23}, 5, [&](int b) { return m.value(b) == (b == 22 ? 1.0 : 0.0); });
     const double p = Power(a, 2)[1][0];
-    points += m.near({24}, {p}, 0.5, 5, 100);
+    points += m.word(24, p, 5, 100);
     return points;
 }
 
@@ -344,9 +377,9 @@ int ScoreT6(Marker& m, const Exercise& page)
     s[0][1] = 1 - b;
     int points = m.near({25, 26, 27, 28}, {s[0][0], s[0][1], s[1][0], s[1][1]}, 0.001, 5);
     const Vec3 monday{1 - c, c, 0};
-    points += m.near({29}, {Apply(Power(s, 1), monday)[1]}, 0.5, 5, 100);
-    points += m.near({30}, {Apply(Power(s, 2), monday)[1]}, 0.5, 5, 100);
-    points += m.near({31}, {Apply(Power(s, 4), Vec3{1, 0, 0})[0]}, 0.5, 5);
+    points += m.word(29, Apply(Power(s, 1), monday)[1], 5, 100);
+    points += m.word(30, Apply(Power(s, 2), monday)[1], 5, 100);
+    points += m.word(31, Apply(Power(s, 4), Vec3{1, 0, 0})[0], 5);
     return points;
 }
 
@@ -365,9 +398,9 @@ int ScoreT7(Marker& m, const Exercise& page)
     int points = m.near({32, 33, 34, 35, 36, 37, 38, 39, 40},
                         {a[0][0], a[0][1], a[0][2], a[1][0], a[1][1], a[1][2], a[2][0], a[2][1], a[2][2]}, 0.01, 10);
     const double g = Caption(page, 53) / 100, md = Caption(page, 54) / 100;
-    points += m.near({41}, {Apply(Power(a, 1), Vec3{g, md, (1 - g) - md})[2]}, 0.5, 5);
+    points += m.word(41, Apply(Power(a, 1), Vec3{g, md, (1 - g) - md})[2], 5);
     const double mm = Caption(page, 55) / 100, p = Caption(page, 56) / 100;
-    points += m.near({42}, {Apply(Power(a, 5), Vec3{(1 - mm) - p, mm, p})[0]}, 0.5, 5);
+    points += m.word(42, Apply(Power(a, 5), Vec3{(1 - mm) - p, mm, p})[0], 5);
     return points;
 }
 
@@ -390,8 +423,6 @@ Marks Mark(const QStringList& text1, const Exercise& page)
 
 // ----- the lab window -----
 
-double FourDecimals(double v) { return Truncate(v * 10000 + 0.5) / 10000; }
-
 std::optional<int> Exponent(const QString& text)
 {
     const auto n = RoundToInt16(NumericValue(text));
@@ -403,7 +434,7 @@ std::optional<Mat3> LabPower(const Mat3& p, int n)
     Mat3 r = Power(p, n);
     for (auto& row : r)
         for (double& v : row) {
-            v = FourDecimals(v);
+            v = RoundHalfAway(v, 4);
             if (!std::isfinite(v)) return std::nullopt;
         }
     return r;
@@ -414,7 +445,7 @@ std::optional<Vec3> LabState(const Mat3& p, const Vec3& x0, int n)
     const Mat3 r = Power(p, n);
     Vec3 y{};
     for (int i = 0; i < 3; ++i) {
-        y[i] = FourDecimals((r[i][1] * x0[1] + r[i][0] * x0[0]) + r[i][2] * x0[2]);
+        y[i] = RoundHalfAway((r[i][1] * x0[1] + r[i][0] * x0[0]) + r[i][2] * x0[2], 4);
         if (!std::isfinite(y[i])) return std::nullopt;
     }
     return y;
@@ -450,7 +481,7 @@ Solution NonZeroSolution(const Mat3& m)
             s.status = Solution::Faulty;
             return s;
         }
-        s.x = {FourDecimals(x1 / t), 0, FourDecimals(x2 / t)};
+        s.x = {RoundHalfAway(x1 / t, 4), 0, RoundHalfAway(x2 / t, 4)};
         return finish();
     }
     const double d = m[0][0] * m[1][1] - m[0][1] * m[1][0];
@@ -466,7 +497,7 @@ Solution NonZeroSolution(const Mat3& m)
         s.status = Solution::Faulty;
         return s;
     }
-    s.x = {FourDecimals(x1 / t), FourDecimals(x2 / t), FourDecimals(x3 / t)};
+    s.x = {RoundHalfAway(x1 / t, 4), RoundHalfAway(x2 / t, 4), RoundHalfAway(x3 / t, 4)};
     return finish();
 }
 

@@ -41,6 +41,8 @@ void SetT6(Exercise& e);
 void SetT7(Exercise& e);
 Exercise Generate();
 
+// Whether some power P^k, k <= 5, has every entry positive.
+bool IsRegular(const Mat3& p);
 // a to the power n: the identity for n <= 0; each step a * (the power so far).
 Mat3 Power(const Mat3& a, int n);
 // y = m * x, each entry summed x(0), x(1), x(2) in this order.
@@ -60,13 +62,10 @@ Marks Mark(const QStringList& text1, const Exercise& page);
 
 // ----- the lab window -----
 
-// v rounded half up to four decimals: Truncate(v * 10000 + 0.5) / 10000.
-double FourDecimals(double v);
-
 // The exponent typed into a box: nullopt when it does not fit 16 bits.
 std::optional<int> Exponent(const QString& text);
 
-// P^n in four-decimal form; nullopt when an entry leaves the range of doubles.
+// P^n rounded to four decimals, halves away from zero; nullopt when an entry leaves the range of doubles.
 std::optional<Mat3> LabPower(const Mat3& p, int n);
 // x_n = P^n x0 in four-decimal form; nullopt when an entry is not finite.
 std::optional<Vec3> LabState(const Mat3& p, const Vec3& x0, int n);

@@ -47,6 +47,27 @@ private slots:
         QCOMPARE(w.height(), 768);
         QCOMPARE(w.width(), 1024);
     }
+    // A window placed by twips stays on the screen: its position gives way
+    // where the size alone would leave part of it off the edge.
+    void placedWindowStaysOnScreen_data()
+    {
+        QTest::addColumn<QRectF>("twips");
+        QTest::addColumn<QRect>("px");
+        QTest::newRow("fits as placed") << QRectF(1200, 600, 12000, 9000) << QRect(80, 40, 800, 600);
+        QTest::newRow("runs past the right edge") << QRectF(1200, 600, 14300, 10000) << QRect(71, 40, 953, 667);
+        QTest::newRow("runs past the bottom") << QRectF(0, 6000, 9000, 9000) << QRect(0, 168, 600, 600);
+        QTest::newRow("screen-sized, offset") << QRectF(40, 40, 15360, 11520) << QRect(0, 0, 1024, 768);
+        QTest::newRow("larger than the screen") << QRectF(300, 300, 20000, 20000) << QRect(0, 0, 1024, 768);
+        QTest::newRow("negative position") << QRectF(-600, -300, 3000, 3000) << QRect(0, 0, 200, 200);
+    }
+    void placedWindowStaysOnScreen()
+    {
+        QFETCH(QRectF, twips);
+        QFETCH(QRect, px);
+        QWidget w;
+        SetWindowRectTw(&w, twips.left(), twips.top(), twips.width(), twips.height());
+        QCOMPARE(QRect(w.pos(), w.size()), px);
+    }
     void controlNames()
     {
         QCOMPARE(ControlName("Command1", 3), QStringLiteral("Command1(3)"));

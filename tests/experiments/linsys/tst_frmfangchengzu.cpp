@@ -123,6 +123,44 @@ private slots:
         Shot(w, "linsys-diet-marked");
     }
 
+    // Red boxes corrected by half units: T0 = 400.5 and T1 = 200.5 keep the
+    // network balanced (both sides of the whole gain 0.5). With x6 = x7 = 0:
+    // x5 = T8 - T6 = 100, x2 = x5 + T4 - T2 = 100, x3 = T5 + T7 = 400,
+    // x1 = T0 + T3 - x3 = 300.5, x4 = 0; row 2 checks: x1 - x2 = 200.5 = T1.
+    void halfUnitRedBoxesScoreFull_data()
+    {
+        QTest::addColumn<QString>("x1");
+        QTest::addColumn<QString>("score");
+        QTest::newRow("as a fraction") << "601/2" << " 100";
+        QTest::newRow("as a decimal") << "300.5" << " 100";
+        QTest::newRow("rounded to a whole number") << "301" << " 90";
+    }
+    void halfUnitRedBoxesScoreFull()
+    {
+        QFETCH(QString, x1);
+        QFETCH(QString, score);
+        std::unique_ptr<ScriptedRandom> s;
+        auto* w = open(s);
+        w->Command1_Click();
+        MsgRecorder rec;
+        for (auto [i, t] : {std::pair{0, "400.5"}, std::pair{1, "200.5"}}) {
+            w->Text3[i]->selectAll();
+            QTest::keyClicks(w->Text3[i], t);
+        }
+        QVERIFY(rec.records.isEmpty());
+        linsys::Answers a = fixture::perfect();
+        a.text2[1] = "300.5";
+        a.text4[7] = "700.5";   // row 1: x1 + x3 = T0 + T3
+        a.text4[15] = "401/2";  // row 2: x1 - x2 + x4 = T1
+        a.text4[62] = x1;       // x1 of the particular solution
+        for (int i = 0; i < 10; ++i) w->Text1[i]->setText(a.text1[i]);
+        for (int k = 1; k <= 7; ++k) w->Text2[k]->setText(a.text2[k]);
+        for (int i = 0; i < 69; ++i) w->Text4[i]->setText(a.text4[i]);
+        w->Command2_Click();
+        QCOMPARE(Find<QLabel>(w, "Label5", 6)->text(), score);
+        QCOMPARE(BackColor(w->Text4[62]), score == " 100" ? QColor(0, 250, 0) : QColor(250, 0, 0));
+    }
+
     void scrolling()
     {
         std::unique_ptr<ScriptedRandom> s;

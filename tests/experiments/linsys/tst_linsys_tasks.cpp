@@ -234,6 +234,47 @@ private slots:
         QVERIFY(!Mark(withVector(p, 2, {"300", "100", "400", "0", "100", "0", "1"}), BuildReference(p.text3)).particular);
     }
 
+    // Red boxes corrected by half units give a fractional particular
+    // solution. With x6 = x7 = 0 the rows give x5 = T8 - T6, x2 = x5 + T4 - T2,
+    // x3 = T5 + T7, x1 = T0 + T3 - x3 and x4 = 0; row 2, x1 - x2 = T1, holds
+    // because the network balances as a whole:
+    // x = (600.5 + 100 - 700, -100 + 100 - 100, 400 + 300, 0, 100 - 200, 0, 0)
+    //   = (1/2, -100, 700, 0, -100, 0, 0).
+    void fractionalParticularSolution_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("passes");
+        QTest::newRow("decimal") << 0 << "0.5" << true;
+        QTest::newRow("fraction") << 0 << "1/2" << true;
+        QTest::newRow("without the leading zero") << 0 << ".5" << true;
+        QTest::newRow("unreduced fraction, blanks") << 0 << " 2/4 " << true;
+        QTest::newRow("trailing zero") << 0 << "0.50" << true;
+        QTest::newRow("rounded up to 1") << 0 << "1" << false;
+        QTest::newRow("rounded to even 0") << 0 << "0" << false;
+        QTest::newRow("close but not equal") << 0 << "0.5001" << false;
+        QTest::newRow("not a number") << 0 << "abc" << false;
+        QTest::newRow("negative whole entry as a fraction") << 1 << "-200/2" << true;
+        QTest::newRow("negative entry with the wrong sign") << 4 << "100" << false;
+        QTest::newRow("x7 not zero") << 6 << "1/2" << false;
+        QTest::newRow("x7 left empty reads as 0") << 6 << "" << true;
+    }
+    void fractionalParticularSolution()
+    {
+        QFETCH(int, entry);
+        QFETCH(QString, typed);
+        QFETCH(bool, passes);
+        Answers a = fixture::perfect();
+        a.text3 = QStringList{"600.5", "100.5", "100", "100", "100", "400", "200", "300", "100"};
+        QVERIFY(FlowsConsistent(a.text3));
+        QList<QString> x{"0.5", "-100", "700", "0", "-100", "0", "0"};
+        x[entry] = typed;
+        a = withVector(a, 2, x);
+        const Marks m = Mark(a, BuildReference(a.text3));
+        QCOMPARE(m.reducedReference[0][7], QStringLiteral("1/2"));
+        QCOMPARE(m.particular, passes);
+    }
+
     void colours()
     {
         Answers a = fixture::perfect();

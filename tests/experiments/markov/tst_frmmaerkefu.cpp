@@ -3,8 +3,10 @@
 #include "shell/numbers.h"
 #include "shell/session.h"
 #include "shell/twips.h"
+#include "support_markov.h"
 #include "testkit.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,59 +15,6 @@ void RegisterMarkovWindows();
 
 using namespace markov;
 
-namespace {
-
-// The right answers to the page as it stands, worked out from its captions.
-QStringList Answers(const Exercise& e)
-{
-    auto v = [&](int i) { return NumericValue(e.labdata[i]); };
-    auto matrix = [&](int first) {
-        Mat3 m{};
-        for (int i = 0; i < 9; ++i) m[i / 3][i % 3] = v(first + i);
-        return m;
-    };
-    QStringList t;
-    for (int i = 0; i < kAnswerBoxes; ++i) t << QString();
-    t[0] = e.labjd[0];
-    t[1] = e.labjd[1];
-    const Mat3 pn = Power(matrix(18), int(NumericValue(e.label12)));
-    for (int i = 0; i < 3; ++i) t[2 + i] = QString::number(pn[i][0], 'f', 6);
-    for (int i = 0; i < 9; ++i) t[5 + i] = QString::number(pn[i / 3][i % 3], 'f', 6);
-    t[14] = QStringLiteral("当P的幂的次数很大时，可把幂的任一列作为稳态向量");
-    const Vec3 xk = Apply(Power(matrix(27), int(NumericValue(e.label19))), Vec3{v(36), v(37), v(38)});
-    for (int i = 0; i < 3; ++i) t[15 + i] = QString::number(xk[i], 'f', 6);
-    t[18] = GeneralText(v(39) / 100);
-    t[19] = GeneralText(v(41) / 100);
-    t[20] = GeneralText(v(40) / 100);
-    t[21] = GeneralText(v(42) / 100);
-    t[22] = "1";
-    t[23] = "0";
-    const double a = v(39) / 100, b = v(41) / 100;
-    t[24] = QString::number(100 * ((1 - a) * a + (1 - b) * (1 - a)), 'f', 4);  // news->music in two breaks
-    const double h = v(43) / 100, s = v(44) / 100, c = v(45) / 100;
-    t[25] = GeneralText(h);
-    t[26] = GeneralText(1 - s);
-    t[27] = GeneralText(1 - h);
-    t[28] = GeneralText(s);
-    const double tue = (1 - h) * (1 - c) + s * c;
-    t[29] = QString::number(100 * tue, 'f', 4);
-    t[30] = QString::number(100 * ((1 - h) * (1 - tue) + s * tue), 'f', 4);
-    double well = 1;
-    for (int k = 0; k < 4; ++k) well = h * well + (1 - s) * (1 - well);
-    t[31] = QString::number(well, 'f', 4);
-    Mat3 w{};
-    w[0][0] = v(46) / 100, w[1][0] = v(47) / 100, w[2][0] = v(48) / 100;
-    w[0][1] = v(49) / 100, w[1][1] = v(50) / 100, w[2][1] = 1 - w[0][1] - w[1][1];
-    w[0][2] = v(51) / 100, w[1][2] = v(52) / 100, w[2][2] = 1 - w[0][2] - w[1][2];
-    for (int i = 0; i < 9; ++i) t[32 + i] = QString::number(w[i / 3][i % 3], 'f', 3);
-    const double g = v(53) / 100, m = v(54) / 100;
-    t[41] = QString::number(Apply(w, Vec3{g, m, 1 - g - m})[2], 'f', 4);
-    const double mm = v(55) / 100, p = v(56) / 100;
-    t[42] = QString::number(Apply(Power(w, 5), Vec3{1 - mm - p, mm, p})[0], 'f', 4);
-    return t;
-}
-
-}  // namespace
 
 class TestFrmmaerkefu : public QObject {
     Q_OBJECT
@@ -75,6 +24,26 @@ class TestFrmmaerkefu : public QObject {
     QLabel* data(int i) { return Find<QLabel>(w, "Labdata", i); }
     QPushButton* button(const char* name) { return Find<QPushButton>(w, name); }
     QString score() { return Find<QLabel>(w, "Label5", 6)->text(); }
+    // The right answers worked out from what the page shows: its data labels
+    // and the two exponents, never the hidden keys.
+    markovcheck::Sheet solve()
+    {
+        QStringList captions;
+        for (int i = 0; i < kDataLabels; ++i) captions << data(i)->text();
+        return markovcheck::Solve(captions, Find<QLabel>(w, "Label1", 12)->text(),
+                                  Find<QLabel>(w, "Label1", 19)->text());
+    }
+    QStringList Answers() { return solve().text; }
+    // Types into a box as a student does, key by key.
+    void type(int i, const QString& text)
+    {
+        box(i)->clear();
+        for (QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(box(i), &press);
+        }
+        QCOMPARE(box(i)->text(), text);
+    }
 
     void open(QSize screen)
     {
@@ -138,13 +107,12 @@ private slots:
         QVERIFY(button("Command2")->isEnabled());
         QVERIFY(button("Command3")->isEnabled());
         QVERIFY(!StartTime.isEmpty());
-        const Exercise e = w->pageCaptions();
         for (int i = 0; i < kDataLabels; ++i) QVERIFY(!data(i)->text().isEmpty());
         QVERIFY(!Find<QLabel>(w, "Label1", 12)->text().isEmpty());
         Shot(w, "markov_generated_1024");
 
-        const QStringList answers = Answers(e);
-        for (int i = 0; i < kAnswerBoxes; ++i) box(i)->setText(answers[i]);
+        const QStringList answers = Answers();
+        for (int i = 0; i < kAnswerBoxes; ++i) type(i, answers[i]);
         button("Command2")->click();
         QCOMPARE(score(), QStringLiteral("90"));
         for (int i = 0; i < kAnswerBoxes; ++i) QCOMPARE(BackColor(box(i)), QColor(0, 255, 0));
@@ -166,15 +134,18 @@ private slots:
     {
         SeedRandom(5);
         button("Command1")->click();
-        QStringList answers = Answers(w->pageCaptions());
+        const markovcheck::Sheet right = solve();
+        QStringList answers = right.text;
         answers[14] = QStringLiteral("把幂的列作为稳态向量。");  // a full stop is not accepted
         answers[42].clear();
-        for (int i = 0; i < kAnswerBoxes; ++i) box(i)->setText(answers[i]);
+        // Music one percentage point off; ill on Tuesday half a point off still passes.
+        answers[24] = right.words[0].text(right.words[0].thousandths(10));
+        answers[29] = right.words[1].text(right.words[1].thousandths(-5));
+        for (int i = 0; i < kAnswerBoxes; ++i) type(i, answers[i]);
         button("Command2")->click();
-        QCOMPARE(score(), QStringLiteral("80"));
-        QCOMPARE(BackColor(box(14)), QColor(255, 0, 0));
-        QCOMPARE(BackColor(box(42)), QColor(255, 0, 0));
-        QCOMPARE(BackColor(box(41)), QColor(0, 255, 0));
+        QCOMPARE(score(), QStringLiteral("75"));
+        for (int i : {14, 42, 24}) QCOMPARE(BackColor(box(i)), QColor(255, 0, 0));
+        for (int i : {29, 41}) QCOMPARE(BackColor(box(i)), QColor(0, 255, 0));
         w->VScroll1->setValue(20000);
         Shot(w, "markov_marked_1024");
     }
@@ -282,8 +253,11 @@ private slots:
                                         controls[i]->property("text").toString()));
                 }
         }
+        // Every numeric answer box shows a five-decimal probability whole.
+        for (int i = 2; i < kAnswerBoxes; ++i)
+            if (i != 14) QVERIFY2(ShowsWhole(box(i), QStringLiteral("0.12345")), qPrintable(box(i)->objectName()));
         const QString tag = QStringLiteral("_%1").arg(screen.width());
-        const QStringList answers = Answers(w->pageCaptions());
+        const QStringList answers = Answers();
         for (int i = 0; i < kAnswerBoxes; ++i) box(i)->setText(answers[i]);
         w->VScroll1->setValue(0);
         Shot(w, "markov_top" + tag);

@@ -130,6 +130,38 @@ private slots:
         if (QTest::currentDataTag() == QByteArray("3x3 steady state")) Shot(w, "markov_lab_solution");
     }
 
+    // What the boxes accept is seen whole: a signed entry with four or five
+    // decimals, a 16-bit exponent.
+    void acceptedValuesAreFullyVisible_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("P entry, five decimals") << 0 << "0.12345";
+        QTest::newRow("x0 entry, four decimals") << 11 << "0.1234";
+        QTest::newRow("power exponent") << 12 << "32767";
+        QTest::newRow("power exponent, lowest") << 12 << "-32768";
+        QTest::newRow("state index") << 13 << "-32768";
+        QTest::newRow("coefficient with a sign") << 22 << "-0.1234";
+        QTest::newRow("coefficient, five decimals") << 14 << "-0.12345";
+    }
+    void acceptedValuesAreFullyVisible()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, text);
+        box(index)->setText(text);
+        QVERIFY(ShowsWhole(box(index), text));
+        if (index == 22) Shot(w, "markov_lab_wide_entries");
+    }
+
+    // Results are rounded half away from zero, negative ones too.
+    void negativeResultsRoundAwayFromZero()
+    {
+        type(9, {"-1", "-0.333333", "-0.12345"});
+        box(13)->setText("0");
+        Find<QPushButton>(w, "Command2")->click();
+        QCOMPARE(results(9, 3), QStringList({"-1", "-.3333", "-.1235"}));
+    }
+
     void enterMovesOnExceptInTheLastBox()
     {
         w->activateWindow();

@@ -1,5 +1,6 @@
 #include "experiments/markov/markov_tasks.h"
 #include "shell/numbers.h"
+#include "support_markov.h"
 
 #include <QTest>
 
@@ -168,6 +169,50 @@ private slots:
         }
     }
 
+    // The key is whether P is regular, for every placement: a zero in column
+    // 0 can leave a state unreachable or make the chain periodic even where the
+    // ones stand in one of the last three places.
+    void taskTwoKeyFollowsRegularity_data()
+    {
+        QTest::addColumn<QList<int>>("columns");  // (a, b) in hundredths per drawn column
+        QTest::addColumn<double>("r");
+        QTest::addColumn<int>("c");
+        QTest::addColumn<QString>("key");
+        // c = 8: both ones in row 0, so row 1 lives on column 0 alone.
+        QTest::newRow("ones in row 0, column 0 never reaches 1")
+            << QList<int>{5, 0, 40, 40, 60, 10} << 0.5 << 8 << "0";
+        QTest::newRow("ones in row 0, no self-loop: period 2")
+            << QList<int>{0, 10, 40, 40, 60, 10} << 0.5 << 8 << "0";
+        QTest::newRow("ones in row 0, column 0 positive") << QList<int>{10, 10, 40, 40, 60, 10} << 0.5 << 8 << "1";
+        // c = 9: 1 -> 2 -> 0; from 0 the chain must be able to enter 1.
+        QTest::newRow("1 to 2 to 0, column 0 never reaches 1")
+            << QList<int>{81, 0, 40, 40, 60, 10} << 0.5 << 9 << "0";
+        QTest::newRow("1 to 2 to 0, cycles of 2 and 3") << QList<int>{0, 10, 40, 40, 60, 10} << 0.5 << 9 << "1";
+        // c = 7: 1 -> 0, 2 -> 1; column (0, 0, 1) leaves the pure 3-cycle.
+        QTest::newRow("3-cycle only") << QList<int>{0, 0, 40, 40, 60, 10} << 0.5 << 7 << "0";
+        QTest::newRow("3-cycle and 2-cycle") << QList<int>{0, 10, 40, 40, 60, 10} << 0.5 << 7 << "1";
+        // Kept as drawn: state 2 absorbing, or state 0 never re-entered.
+        QTest::newRow("drawn, state 2 absorbing") << QList<int>{20, 30, 40, 40, 0, 0} << 0.2 << 1 << "0";
+        QTest::newRow("drawn, row 0 empty but for column 0")
+            << QList<int>{20, 30, 0, 40, 0, 10} << 0.2 << 1 << "0";
+        QTest::newRow("drawn, zeros yet regular") << QList<int>{0, 30, 40, 0, 0, 10} << 0.2 << 1 << "1";
+    }
+    void taskTwoKeyFollowsRegularity()
+    {
+        QFETCH(QList<int>, columns);
+        QFETCH(double, r);
+        QFETCH(int, c);
+        QFETCH(QString, key);
+        std::vector<double> v;
+        for (int j = 0; j < 3; ++j) Column(v, columns[2 * j], columns[2 * j + 1]);
+        v.push_back(r);
+        v.push_back((c - 1 + 0.5) / 9);
+        ScriptedRandom s(v);
+        Exercise e;
+        SetT2(e);
+        QCOMPARE(e.labjd[1], key);
+    }
+
     void taskTwoKeepsADrawnMatrixBelowHalf()
     {
         std::vector<double> v;
@@ -273,6 +318,40 @@ private slots:
         }
     }
 
+    // Over thousands of sheets: task 2's key agrees with a regularity test
+    // of its own; the true answers, worked out from the data captions alone,
+    // earn all 90 points; a word-problem answer moved by 0.01 of the
+    // probability (a percentage point) loses exactly its item, one moved by
+    // 0.005 still passes.
+    void generatedSheetsMarkTheirTrueAnswers()
+    {
+        int regular = 0, irregular = 0;
+        for (uint64_t seed = 1; seed <= 4000; ++seed) {
+            SeedRandom(seed);
+            const Exercise e = Generate();
+            const markovcheck::Sheet right = markovcheck::Solve(e);
+            const QByteArray where = "seed " + QByteArray::number(qulonglong(seed));
+            QVERIFY2(e.labjd[1] == right.text[1], where.constData());
+            (right.text[1] == "1" ? regular : irregular) += 1;
+
+            const Marks full = Mark(right.text, e);
+            QVERIFY2(full.score == 90, (where + " scored " + QByteArray::number(full.score)).constData());
+            for (int b = 0; b < kAnswerBoxes; ++b) QVERIFY2(full.green[b], (where + " box " + QByteArray::number(b)).constData());
+
+            const markovcheck::Word& word = right.words[seed % right.words.size()];
+            const int sign = (seed / right.words.size()) % 2 ? 1 : -1;
+            QStringList t = right.text;
+            t[word.box] = word.text(word.thousandths(10 * sign));
+            const Marks off = Mark(t, e);
+            QVERIFY2(off.score == 85, (where + " " + t[word.box].toUtf8() + " scored " + QByteArray::number(off.score)).constData());
+            for (int b = 0; b < kAnswerBoxes; ++b) QCOMPARE(off.green[b], b != word.box);
+            t[word.box] = word.text(word.thousandths(5 * sign));
+            QVERIFY2(Mark(t, e).score == 90, (where + " " + t[word.box].toUtf8()).constData());
+        }
+        // Both keys occur often enough for the agreement to mean something.
+        QVERIFY(regular > 1000 && irregular > 1000);
+    }
+
     void powers()
     {
         const Mat3 a{{{0.5, 0.2, 0.1}, {0.3, 0.6, 0.3}, {0.2, 0.2, 0.6}}};
@@ -327,9 +406,32 @@ private slots:
         QTest::newRow("initial vector 1.000") << 22 << "1.000" << 0;
         QTest::newRow("initial vector 0.999") << 22 << "0.999" << 5;
         QTest::newRow("initial vector too large for a number") << 23 << "1e999" << 5;
-        QTest::newRow("music share 0 passes under one half") << 24 << "0" << 0;
-        QTest::newRow("music share 79 percent") << 24 << "79" << 0;
+        // The word problems pass within half a percentage point (0.005 of the
+        // probability), its edge included. Music after two breaks: 0.8 * 0.2 +
+        // 0.2 * 0.7 = 0.3; ill on Tuesday 0.05 * 0.9 + 0.5 * 0.1 = 0.095, on
+        // Wednesday 0.09275; healthy on Friday 0.91281875; poor tomorrow 0.32;
+        // good on Saturday 0.239287.
+        QTest::newRow("music share 0 far below") << 24 << "0" << 5;
+        QTest::newRow("music share 79 percent") << 24 << "79" << 5;
         QTest::newRow("music share 80 percent") << 24 << "80" << 5;
+        QTest::newRow("music share half a point above") << 24 << "30.5" << 0;
+        QTest::newRow("music share half a point below") << 24 << "29.5" << 0;
+        QTest::newRow("music share just past the edge") << 24 << "30.51" << 5;
+        QTest::newRow("music share one point off") << 24 << "29" << 5;
+        QTest::newRow("music share as a probability") << 24 << "0.3" << 5;
+        QTest::newRow("Tuesday rounded to 10") << 29 << "10" << 0;
+        QTest::newRow("Tuesday 10.01") << 29 << "10.01" << 5;
+        QTest::newRow("Wednesday rounded to 9.3") << 30 << "9.3" << 0;
+        QTest::newRow("Wednesday on the lower edge") << 30 << "8.775" << 0;
+        QTest::newRow("Wednesday 8.77") << 30 << "8.77" << 5;
+        QTest::newRow("Friday on the upper edge") << 31 << "0.91781875" << 0;
+        QTest::newRow("Friday 0.918") << 31 << "0.918" << 5;
+        QTest::newRow("poor tomorrow on the edge") << 41 << "0.325" << 0;
+        QTest::newRow("poor tomorrow 0.3251") << 41 << "0.3251" << 5;
+        QTest::newRow("poor tomorrow 0.31") << 41 << "0.31" << 5;
+        QTest::newRow("Saturday on the lower edge") << 42 << "0.234287" << 0;
+        QTest::newRow("Saturday 0.234") << 42 << "0.234" << 5;
+        QTest::newRow("Saturday 0.249") << 42 << "0.249" << 5;
         QTest::newRow("health matrix edge 0.001 off") << 27 << "0.051" << 5;
         QTest::newRow("health matrix inside") << 27 << "0.0505" << 0;
         QTest::newRow("Tuesday far off") << 29 << "60" << 5;
@@ -394,12 +496,37 @@ private slots:
         const auto y = LabState(p, Vec3{1, 0, 0}, 0);
         QVERIFY(y);
         QCOMPARE((*y)[0], 1.0);
-        QCOMPARE(FourDecimals(0.66666), 0.6667);
-        QCOMPARE(FourDecimals(-0.12345), -0.1234);  // towards zero after adding a half
         // Entries above 1 raised high leave the doubles.
         const Mat3 big{{{1e200, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
         QVERIFY(!LabPower(big, 5));
         QVERIFY(!LabState(big, Vec3{1, 0, 0}, 5));
+    }
+
+    // Results are shown to four decimals, halves away from zero on both sides
+    // of zero: x_0 = x0 shows each typed entry rounded.
+    void labFourDecimals_data()
+    {
+        QTest::addColumn<double>("v");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("up") << 0.66666 << ".6667";
+        QTest::newRow("half away from zero") << -0.12345 << "-.1235";
+        QTest::newRow("minus one stays whole") << -1.0 << "-1";
+        QTest::newRow("minus a third") << -1.0 / 3 << "-.3333";
+        QTest::newRow("minus a quarter") << -0.25 << "-.25";
+        QTest::newRow("positive half") << 0.00005 << ".0001";
+        QTest::newRow("tiny negative shows no sign") << -0.00004 << "0";
+    }
+    void labFourDecimals()
+    {
+        QFETCH(double, v);
+        QFETCH(QString, shown);
+        const Mat3 p{};
+        const auto y = LabState(p, Vec3{v, 0, 0}, 0);
+        QVERIFY(y);
+        QCOMPARE(TrimBlanks(SignedText((*y)[0])), shown);
+        // A power shows its entries the same way: (-1)^1 and (-1/3)^1.
+        const Mat3 q{{{v, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+        QCOMPARE(TrimBlanks(SignedText((*LabPower(q, 1))[0][0])), shown);
     }
 
     void nonZeroSolutions_data()

@@ -75,6 +75,11 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral("平面图形变换实验区"));
         QVERIFY(std::fabs(WidthTw(w) - 14300) < 30);
         QVERIFY(std::fabs(HeightTw(w) - 10000) < 30);
+        // 1200 + 14300 twips is wider than a 1024-pixel screen: the window is
+        // moved in rather than left hanging over the right edge.
+        QVERIFY2(QRect(0, 0, 1024, 768).contains(w->frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height())));
+        Shot(w, "plane_lab_1024");
         for (int i = 0; i < 4; ++i) QVERIFY(Find<QLineEdit>(w, "Text1", i)->text().isEmpty());
         QVERIFY(Find<QPushButton>(w, "Command4") && Find<QPushButton>(w, "Command5") && Find<QPushButton>(w, "Command6"));
         QCOMPARE(w->p1(), w->p0());
