@@ -179,7 +179,8 @@ void DrawAxes()
         glVertex3f(ends[a][0], ends[a][1], ends[a][2]);
         glEnd();
     }
-    EnsureGlutInit();
+    // The cones need freeglut, which is only ever started where it can run.
+    if (!EnsureGlutInit()) return;
     glColor3f(1, 0, 0);
     glPushMatrix();
     glTranslatef(3, 0, 0);
@@ -238,7 +239,7 @@ void DrawLine(const Points& p)
 
 void DrawPoint()
 {
-    EnsureGlutInit();
+    if (!EnsureGlutInit()) return;
     glColor3f(1, 1, 1);
     glutSolidSphere(0.1, 30, 30);
 }

@@ -44,7 +44,7 @@ public:
     QLineEdit* txtIn[9] = {};
     QLabel* Label2[9] = {};
     QLabel* Label3[9] = {};
-    LabPicture* Picture1 = nullptr;
+    LabPicture* Picture1 = nullptr;  // null where OpenGL is not usable
 
     // Scale of the solids; turns of the scene (kept while the program runs).
     float Zoom = 5;
