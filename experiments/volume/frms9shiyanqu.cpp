@@ -175,6 +175,7 @@ void Frms9shiyanqu::Form_Load()
     d.VtxD = d.VtxD1 = d.VtxD2 = {};
     d.ColStep = 0;
     Zoom = 5;
+    ZoomSteps = 0;
 }
 
 bool Frms9shiyanqu::shown(int i) const { return cmdDraw[i] && cmdDraw[i]->text() == kCancel; }
@@ -237,14 +238,20 @@ void Frms9shiyanqu::txtIn_Change(int)
     Picture1_Paint();
 }
 
+// The zoom stops kZoomLimit steps either way from the start, so the factor
+// stays finite and the figure visible, and every step can be taken back.
 void Frms9shiyanqu::cmdFangda_Click()
 {
+    if (ZoomSteps >= kZoomLimit) return;
+    ++ZoomSteps;
     Zoom *= 1.2f;
     Picture1_Paint();
 }
 
 void Frms9shiyanqu::cmdSuoxiao_Click()
 {
+    if (ZoomSteps <= -kZoomLimit) return;
+    --ZoomSteps;
     Zoom /= 1.2f;
     Picture1_Paint();
 }

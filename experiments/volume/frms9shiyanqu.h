@@ -48,6 +48,8 @@ public:
 
     // Scale of the solids; turns of the scene (kept while the program runs).
     float Zoom = 5;
+    int ZoomSteps = 0;  // net presses of "放 大" since loading
+    static constexpr int kZoomLimit = 60;
     static float AngleX, AngleY;
     int LastX = 0, LastY = 0;
 
