@@ -672,6 +672,9 @@ void experiment::Text1_Change()
 void experiment::Text2_Change()
 {
     if (nextstep->isEnabled()) return;
+    // No step can be made from the initial figure: "变换" and "旋转" stay off
+    // until the exchange button shows the current figure again.
+    if (exchange->text() == QStringLiteral("显示当前图")) return;
     if (changed) {
         change->setEnabled(change_enabled_save);
         rotate->setEnabled(rotate_enabled_save);

@@ -231,12 +231,60 @@ private slots:
         w->nextstep->click();
         w->exchange->click();
         EXPECT(w, false, false, false, false, true, true);
-        // Typing brings the saved states back: a step from the initial figure.
+        // While the initial figure is shown no step can be made, whatever is typed.
         w->Text2[4]->setText("3");
+        EXPECT(w, false, false, false, false, true, true);
+        TypeStep(w, {"1", "0", "0", "0", "3", "0", "0", "0", "1"});
+        EXPECT(w, false, false, false, false, true, true);
+        // Back at the current figure the saved states return, and the accepted
+        // step is still there: the next step multiplies onto it.
+        w->exchange->click();
         EXPECT(w, false, true, true, false, true, true);
         w->change->click();
         QCOMPARE(w->new_point[1][2], 3.0);
-        QCOMPARE(w->new_point[0][2], 2.0);  // the matrix of the step: diag(2, 3, 1)
+        QCOMPARE(w->new_point[0][2], 2.0);  // diag(1, 3, 1) after diag(2, 1, 1)
+        QCOMPARE(w->chan_array_r, (Mat3{2, 0, 0, 0, 3, 0, 0, 0, 1}));
+        w->nextstep->click();
+        QCOMPARE(w->chan_array_l, (Mat3{2, 0, 0, 0, 3, 0, 0, 0, 1}));
+        QCOMPARE(w->now_point[0][2], 2.0);
+    }
+
+    // The rotation dialog's "旋转" follows the lab's, also while the dialog
+    // stays open: it replaces no pending step and starts from no initial figure.
+    void rotationDialogFollowsLab()
+    {
+        auto* w = open();
+        TypeStep(w, {"2", "0", "0", "0", "1", "0", "0", "0", "1"});
+        w->change->click();
+        w->nextstep->click();
+        w->rotate->click();
+        auto* d = qobject_cast<xuanzhuan*>(LoadedForm("xuanzhuan"));
+        QVERIFY(d);
+        d->Text1->setText("0");
+        d->Text2->setText("0");
+        d->Text3->setText("1");
+        d->Text4->setText("90");
+        QVERIFY(d->Command1->isEnabled());
+        w->exchange->click();
+        QVERIFY(!d->Command1->isEnabled());
+        d->Command1->click();
+        QVERIFY(LoadedForm("xuanzhuan"));
+        QCOMPARE(w->change_array, (Mat3{2, 0, 0, 0, 1, 0, 0, 0, 1}));
+        w->exchange->click();
+        QVERIFY(d->Command1->isEnabled());
+        // A typed step is pending: the dialog cannot replace it.
+        TypeStep(w, {"1", "0", "0", "0", "3", "0", "0", "0", "1"});
+        w->change->click();
+        QVERIFY(!d->Command1->isEnabled());
+        d->Command1->click();
+        QCOMPARE(w->change_array, (Mat3{1, 0, 0, 0, 3, 0, 0, 0, 1}));
+        QCOMPARE(w->new_point[1][2], 3.0);
+        w->nextstep->click();
+        QVERIFY(d->Command1->isEnabled());
+        d->Command1->click();
+        Settle();
+        QVERIFY(!LoadedForm("xuanzhuan"));
+        QVERIFY(std::abs(w->change_array[1] + 1) < 1e-4 && std::abs(w->change_array[3] - 1) < 1e-4);
     }
 
     void editedDataWithoutDrawing()
