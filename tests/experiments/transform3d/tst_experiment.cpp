@@ -66,6 +66,30 @@ bool Same(const Points& a, const Points& b, double tol = 1e-9)
 const QColor kFace1(51, 51, 255);
 const QColor kBackground(51, 51, 51);
 
+// Dark lettering pixels inside the front face (the blue face z = 1): on each
+// row, those between the face's leftmost and rightmost pixels (the face is
+// convex). With the lettering off its face, the face hides it.
+int LetteringOnFront(const QImage& img)
+{
+    auto near = [](const QColor& p, const QColor& c) {
+        return std::abs(p.red() - c.red()) <= 3 && std::abs(p.green() - c.green()) <= 3 &&
+               std::abs(p.blue() - c.blue()) <= 3;
+    };
+    const QColor dark(51, 51, 51);
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y) {
+        int left = -1, right = -1;
+        for (int x = 0; x < img.width(); ++x)
+            if (near(img.pixelColor(x, y), kFace1)) {
+                if (left < 0) left = x;
+                right = x;
+            }
+        for (int x = left + 1; left >= 0 && x < right; ++x)
+            if (near(img.pixelColor(x, y), dark)) ++n;
+    }
+    return n;
+}
+
 }  // namespace
 
 class TestExperiment : public QObject {
@@ -379,6 +403,39 @@ private slots:
         w->initialize->click();
         QCOMPARE(w->zoom, 0);
         QVERIFY(Same(w->now_point, UnitCube()));
+    }
+
+    // "还原" after a "绘图" made at a zoom gives that zoom back with the
+    // figure, so the lettering lies on the faces and shows.
+    void restoreAfterZoomedDraw()
+    {
+        auto* w = open();
+        w->enlarge->click();
+        w->enlarge->click();
+        w->Text1[0]->setText("2");
+        w->generate->click();
+        QCOMPARE(w->zoom, 2);
+        Settle();
+        const int drawn = LetteringOnFront(w->picture_origin->grabFramebuffer());
+        QVERIFY2(drawn > 50, qPrintable(QString::number(drawn)));
+        w->enlarge->click();
+        TypeStep(w, {"1", "0", "0", "0", "1", "0", "0", "0", "2"});
+        w->change->click();
+        w->nextstep->click();
+        w->initialize->click();
+        Settle();
+        QCOMPARE(w->zoom, 2);
+        QVERIFY(Same(w->now_point, w->first_point));
+        // D = diag(2, 1, 1) at 1.2²: V3 = (1, 0, 1) lies at (2.88, 0, 1.44).
+        QVERIFY(std::abs(w->now_point[0][3] - 2.88) < 1e-12 && std::abs(w->now_point[2][3] - 1.44) < 1e-12);
+        const int restored = LetteringOnFront(w->picture_origin->grabFramebuffer());
+        QVERIFY2(restored * 10 > drawn * 9, qPrintable(QStringLiteral("%1 of %2").arg(restored).arg(drawn)));
+        Shot(w, "t3d-lab-restored-after-zoomed-draw");
+        // A zoom step from there and back keeps figure and lettering together.
+        w->reduce->click();
+        w->enlarge->click();
+        QCOMPARE(w->zoom, 2);
+        QVERIFY(Same(w->now_point, w->first_point, 1e-12));
     }
 
     void dataGrid_data()
