@@ -15,7 +15,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace t3d;
 
@@ -66,28 +68,66 @@ bool Same(const Points& a, const Points& b, double tol = 1e-9)
 const QColor kFace1(51, 51, 255);
 const QColor kBackground(51, 51, 51);
 
-// Dark lettering pixels inside the front face (the blue face z = 1): on each
-// row, those between the face's leftmost and rightmost pixels (the face is
-// convex). With the lettering off its face, the face hides it.
-int LetteringOnFront(const QImage& img)
+// The dark lettering pixels inside the front face (the blue face z = 1): on
+// each row, those between the face's leftmost and rightmost pixels (the face
+// is convex). With the lettering off its face, the face hides it.
+std::vector<char> FrontLettering(const QImage& img)
 {
     auto near = [](const QColor& p, const QColor& c) {
         return std::abs(p.red() - c.red()) <= 3 && std::abs(p.green() - c.green()) <= 3 &&
                std::abs(p.blue() - c.blue()) <= 3;
     };
     const QColor dark(51, 51, 51);
-    int n = 0;
+    const int W = img.width();
+    std::vector<char> mark(size_t(W) * img.height(), 0);
     for (int y = 0; y < img.height(); ++y) {
         int left = -1, right = -1;
-        for (int x = 0; x < img.width(); ++x)
+        for (int x = 0; x < W; ++x)
             if (near(img.pixelColor(x, y), kFace1)) {
                 if (left < 0) left = x;
                 right = x;
             }
         for (int x = left + 1; left >= 0 && x < right; ++x)
-            if (near(img.pixelColor(x, y), dark)) ++n;
+            if (near(img.pixelColor(x, y), dark)) mark[size_t(y) * W + x] = 1;
     }
-    return n;
+    return mark;
+}
+
+int LetteringOnFront(const QImage& img)
+{
+    const std::vector<char> mark = FrontLettering(img);
+    return int(std::count(mark.begin(), mark.end(), 1));
+}
+
+// The pieces (8-connected) the lettering inside the front face falls into.
+int LetteringPieces(const QImage& img)
+{
+    std::vector<char> mark = FrontLettering(img);
+    const int W = img.width(), H = img.height();
+    int pieces = 0;
+    std::vector<int> stack;
+    for (int i = 0; i < W * H; ++i) {
+        if (mark[i] != 1) continue;
+        ++pieces;
+        stack.push_back(i);
+        mark[i] = 2;
+        while (!stack.empty()) {
+            const int j = stack.back();
+            stack.pop_back();
+            const int x = j % W, y = j / W;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= W || ny >= H) continue;
+                    const int k = ny * W + nx;
+                    if (mark[k] == 1) {
+                        mark[k] = 2;
+                        stack.push_back(k);
+                    }
+                }
+        }
+    }
+    return pieces;
 }
 
 }  // namespace
@@ -436,6 +476,28 @@ private slots:
         w->enlarge->click();
         QCOMPARE(w->zoom, 2);
         QVERIFY(Same(w->now_point, w->first_point, 1e-12));
+    }
+
+    // The letters x x d s on the front face read as whole strokes from many
+    // camera angles: four glyphs, a few more pieces where thin joins part.
+    // Lettering that fights the face for depth breaks up into many pieces.
+    void letteringReadsCleanly()
+    {
+        auto* w = open();
+        int total = 0, views = 0;
+        QStringList pieces;
+        for (double dphi : {0.0, 7.0, 13.0, 20.0, -9.0, -17.0})
+            for (double dth : {0.0, 11.0, -13.0}) {
+                w->camera = StartCamera();
+                w->seteyepoint(dphi, dth);
+                Settle();
+                const int n = LetteringPieces(w->picture_origin->grabFramebuffer());
+                pieces << QString::number(n);
+                QVERIFY2(n >= 4 && n <= 8, qPrintable(pieces.join(u' ')));
+                total += n;
+                ++views;
+            }
+        QVERIFY2(total <= views * 11 / 2, qPrintable(pieces.join(u' ')));
     }
 
     void dataGrid_data()
