@@ -360,6 +360,8 @@ private slots:
             w->cmdCreate->click();
         }
         QVERIFY(!w->lblT2[7]->text().isEmpty());
+        w->VScroll1->setValue(Find<QWidget>(w, QStringLiteral("Pictimu"), 0)->y() - Tw(1500));
+        Shot(w, "volume-sheet-without-opengl");
         typeAll(w, 0, 0);
         w->cmdTijiao->click();
         QCOMPARE(w->lblScore->text(), QStringLiteral(" 100"));
