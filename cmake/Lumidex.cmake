@@ -33,7 +33,7 @@ function(lumidex_area name dir)
   if(name STREQUAL "shell")
     target_link_libraries(${lib} PUBLIC
       Qt6::Core Qt6::Gui Qt6::Widgets Qt6::OpenGL Qt6::OpenGLWidgets Qt6::Sql Qt6::PrintSupport
-      OpenGL::GL ${GLU_LIBRARY} GLUT::GLUT PkgConfig::GMP PkgConfig::XLSXWRITER)
+      OpenGL::GL ${GLU_LIBRARY} GLUT::GLUT X11::X11 PkgConfig::GMP PkgConfig::XLSXWRITER)
     file(GLOB_RECURSE content CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/content/*)
     list(FILTER content EXCLUDE REGEX "(README|\\.md$)")
     if(content)

@@ -179,7 +179,8 @@ void DrawAxes()
         glVertex3f(ends[a][0], ends[a][1], ends[a][2]);
         glEnd();
     }
-    EnsureGlutInit();
+    // The cones need freeglut, which is only ever started where it can run.
+    if (!EnsureGlutInit()) return;
     glColor3f(1, 0, 0);
     glPushMatrix();
     glTranslatef(3, 0, 0);
@@ -199,21 +200,34 @@ void DrawAxes()
     glPopMatrix();
 }
 
+// The faces are pushed a little back in depth, so that the lettering and the
+// edge vectors drawn in their planes afterwards always win the depth test
+// instead of breaking up against them.
+void BeginFaces()
+{
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1, 1);
+}
+void EndFaces() { glDisable(GL_POLYGON_OFFSET_FILL); }
+
 void DrawCube(const Points& p)
 {
     static const float colours[6][3] = {{0.2f, 0.2f, 1}, {0.8f, 0, 0.8f}, {1, 0.2f, 0.2f},
                                         {0, 0.8f, 0.8f}, {0, 0.8f, 0},    {0.8f, 0.8f, 0}};
+    BeginFaces();
     glBegin(GL_QUADS);
     for (int f = 0; f < 6; ++f) {
         glColor3fv(colours[f]);
         for (int v : kFaces[f]) Vertex(p, v);
     }
     glEnd();
+    EndFaces();
 }
 
 void DrawPlane(const Points& p)
 {
     static const float colours[4][3] = {{0.2f, 0.2f, 1}, {0, 0.8f, 0}, {1, 0.2f, 0.2f}, {0, 0, 0}};
+    BeginFaces();
     glBegin(GL_QUADS);
     for (const auto& face : kFaces)
         for (int i = 0; i < 4; ++i) {
@@ -221,6 +235,7 @@ void DrawPlane(const Points& p)
             Vertex(p, face[i]);
         }
     glEnd();
+    EndFaces();
 }
 
 void DrawLine(const Points& p)
@@ -238,7 +253,7 @@ void DrawLine(const Points& p)
 
 void DrawPoint()
 {
-    EnsureGlutInit();
+    if (!EnsureGlutInit()) return;
     glColor3f(1, 1, 1);
     glutSolidSphere(0.1, 30, 30);
 }
@@ -521,6 +536,7 @@ void experiment::generate_Click()
     now_point = origin_point;
     first_point = origin_point;
     chan_array_l = Identity();
+    drawn_zoom = zoom;
     picture_origin->show();
     picture_origin_Paint();
     generate->setEnabled(false);
@@ -592,7 +608,9 @@ void experiment::nextstep_Click()
 void experiment::initialize_Click()
 {
     changed = false;
-    zoom = 0;
+    // The figure comes back as last drawn, at that drawing's zoom, so that
+    // its lettering (scaled by the zoom) lies on its faces again.
+    zoom = drawn_zoom;
     new_point = UnitCube();
     chan_array_l = Identity();
     chan_array_r = Identity();
@@ -671,6 +689,9 @@ void experiment::Text1_Change()
 void experiment::Text2_Change()
 {
     if (nextstep->isEnabled()) return;
+    // No step can be made from the initial figure: "变换" and "旋转" stay off
+    // until the exchange button shows the current figure again.
+    if (exchange->text() == QStringLiteral("显示当前图")) return;
     if (changed) {
         change->setEnabled(change_enabled_save);
         rotate->setEnabled(rotate_enabled_save);

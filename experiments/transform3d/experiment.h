@@ -49,6 +49,7 @@ public:
     t3d::Points now_point{}, new_point{}, origin_point{}, first_point{}, temp_point{};
     t3d::Camera camera;
     int zoom = 0;
+    int drawn_zoom = 0;  // the zoom of the last "绘图", which "还原" returns to
     bool changed = false;
     bool change_enabled_save = false, nextstep_enabled_save = false, rotate_enabled_save = false;
     std::array<double, 9> data_old{}, data_new{};

@@ -6,8 +6,6 @@
 
 #include <GL/freeglut.h>
 #include <QMouseEvent>
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
 #include <cstdlib>
 
 namespace t3d {
@@ -27,41 +25,29 @@ std::function<void()>& End()
 
 QSurfaceFormat LabFormat()
 {
-    QSurfaceFormat f;
-    f.setRenderableType(QSurfaceFormat::OpenGL);
-    f.setProfile(QSurfaceFormat::CompatibilityProfile);
-    f.setVersion(2, 1);
+    QSurfaceFormat f = PictureFormat();
     f.setRedBufferSize(8);
     f.setGreenBufferSize(8);
     f.setBlueBufferSize(8);
-    f.setDepthBufferSize(24);
-    f.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
     return f;
 }
 
 bool GlAvailable()
 {
     if (Probe()) return Probe()();
-    QOpenGLContext context;
-    context.setFormat(LabFormat());
-    if (!context.create()) return false;
-    QOffscreenSurface surface;
-    surface.setFormat(context.format());
-    surface.create();
-    if (!surface.isValid()) return false;
-    const bool ok = context.makeCurrent(&surface);
-    if (ok) context.doneCurrent();
-    return ok;
+    return OpenGLUsable();
 }
 
 void NoPixelFormat()
 {
-    MsgBox(QStringLiteral("there has no PixelFormat"));
+    MsgBox(NoOpenGLText());
     if (End()) {
         End()();
         return;
     }
-    std::exit(1);
+    // The user has been told; the program ends here, before the lab's
+    // pictures exist, with the exit status of a normal end.
+    std::exit(0);
 }
 
 void SetGlProbeForTest(std::function<bool()> probe) { Probe() = std::move(probe); }

@@ -11,7 +11,7 @@ namespace t3d {
 // the lab draws in immediate mode.
 QSurfaceFormat LabFormat();
 
-// Whether an OpenGL context of that format can be created and made current.
+// Whether the lab's pictures can be drawn (OpenGLUsable of shell/ui/glut.h).
 bool GlAvailable();
 // The lab's answer when it cannot: the message, then the program ends.
 void NoPixelFormat();

@@ -1,5 +1,6 @@
 #include "experiments/transform3d/t3d_lab.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace t3d {
@@ -73,9 +74,16 @@ int StepClass(const Mat3& t)
 
 std::optional<Mat3> RotationAbout(double m, double n, double p, double degrees)
 {
-    const double L = std::sqrt(m * m + n * n + p * p);
+    // The axis is first scaled by its largest component, so that the squares
+    // neither overflow for a huge axis such as (1e200, 0, 0) nor vanish for a
+    // tiny one; the direction is the same.
+    const double big = std::max({std::fabs(m), std::fabs(n), std::fabs(p)});
     const double theta = degrees * 0.017453;
-    if (!(L > 0) || !std::isfinite(L) || !std::isfinite(theta)) return std::nullopt;
+    if (!(big > 0) || !std::isfinite(big) || !std::isfinite(theta)) return std::nullopt;
+    m /= big;
+    n /= big;
+    p /= big;
+    const double L = std::sqrt(m * m + n * n + p * p);
     m /= L;
     n /= L;
     p /= L;

@@ -250,11 +250,19 @@ Task5 GenerateTask5()
     t.k1 = signedDraw();
     t.k2 = signedDraw();
     std::array<double, 3> a{}, b{}, c{};
-    for (int i = 0; i < 3; ++i) {
-        a[i] = signedDraw();
-        b[i] = signedDraw();
-        c[i] = t.k1 * a[i] + t.k2 * b[i];
-    }
+    // The shown matrix must map space onto a plane, as the statement says:
+    // rows a and b that come out parallel (the image would be a line) are
+    // drawn again.
+    auto parallel = [&] {
+        return a[1] * b[2] - a[2] * b[1] == 0 && a[2] * b[0] - a[0] * b[2] == 0 && a[0] * b[1] - a[1] * b[0] == 0;
+    };
+    do {
+        for (int i = 0; i < 3; ++i) {
+            a[i] = signedDraw();
+            b[i] = signedDraw();
+            c[i] = t.k1 * a[i] + t.k2 * b[i];
+        }
+    } while (parallel());
     t.row = DrawInt(3, 1);
     const std::array<double, 3>* rows[3];
     if (t.row == 1) {

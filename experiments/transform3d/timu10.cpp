@@ -291,6 +291,13 @@ void timu10::buildTasks5And6()
     T3dBrackets(doc, QStringLiteral("A_{4}"), 7080 - 600, 7080 - 600 + 2295, 39240 - o, 40485 - o);
 }
 
+// Form_Resize: the scroll bar stands 220 twips in from the window's right edge.
+void timu10::resizeEvent(QResizeEvent* e)
+{
+    TaskSheet::resizeEvent(e);
+    if (VScroll1) MoveTw(VScroll1, WidthTw(this) - WidthTw(VScroll1) - 220, TopTw(VScroll1));
+}
+
 void timu10::onScroll(int value)
 {
     const double H = HeightTw(Picture1), F = kFrameHeightTw, S = ScreenHeightTw();

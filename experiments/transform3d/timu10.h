@@ -58,6 +58,7 @@ public:
 
 protected:
     void onScroll(int value) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void Form_Load();

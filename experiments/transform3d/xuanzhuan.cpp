@@ -10,6 +10,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QEvent>
 #include <QPushButton>
 
 using namespace t3d;
@@ -47,6 +48,20 @@ xuanzhuan::xuanzhuan(QWidget* parent) : QWidget(parent)
     }
     Command1 = PlaceButton(Frame1, QStringLiteral("Command1"), -1, QStringLiteral("旋转"), 1920, 1920, 1215, 375);
     connect(Command1, &QPushButton::clicked, this, &xuanzhuan::Command1_Click);
+    // The dialog's "旋转" follows the lab's: no rotation replaces a pending
+    // step or starts from the initial figure.
+    if (IsFormLoaded<experiment>()) {
+        QPushButton* labRotate = LoadForm<experiment>()->rotate;
+        Command1->setEnabled(labRotate->isEnabled());
+        labRotate->installEventFilter(this);
+    }
+}
+
+bool xuanzhuan::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::EnabledChange)
+        if (auto* b = qobject_cast<QPushButton*>(watched)) Command1->setEnabled(b->isEnabled());
+    return QWidget::eventFilter(watched, e);
 }
 
 void xuanzhuan::Command1_Click()
@@ -64,6 +79,7 @@ void xuanzhuan::Command1_Click()
     }
     if (IsFormLoaded<experiment>()) {
         experiment* lab = LoadForm<experiment>();
+        if (!lab->rotate->isEnabled()) return;
         lab->change_array = *r;
         lab->chan_array_r = Multiply(lab->change_array, lab->chan_array_l);
         lab->new_point = Apply(lab->change_array, lab->now_point);

@@ -21,4 +21,7 @@ public:
     QPushButton* Command1 = nullptr;
 
     void Command1_Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
 };

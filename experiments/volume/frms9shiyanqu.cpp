@@ -134,15 +134,16 @@ Frms9shiyanqu::Frms9shiyanqu(QWidget* parent) : QWidget(parent)
     }
     const double drawLeft[3] = {2280, 7320, 12360};
     for (int i = 0; i < 3; ++i) cmdDraw[i] = Button(this, QStringLiteral("cmdDraw"), i, kDraw, drawLeft[i], 2400, 10.5);
-    Picture1 = new LabPicture(this, this);
-    SetControlName(Picture1, QStringLiteral("Picture1"));
-    Picture1->setGeometry(Tw(2520), Tw(3000), 700, 500);
+    // Without OpenGL the user is told (once a run) and the picture stays empty.
+    QWidget* picture = OpenGLUsableOrSayOnce(this) ? Picture1 = new LabPicture(this, this) : EmptyPicture(this);
+    SetControlName(picture, QStringLiteral("Picture1"));
+    picture->setGeometry(Tw(2520), Tw(3000), 700, 500);
 
     // Tab order: the boxes from the last to the first, then the buttons backwards.
     QList<QWidget*> order;
     for (int k = 8; k >= 0; --k) order << txtIn[k];
     order << cmdCalculate << cmdSuoxiao << cmdFangda << Command1[1] << Command1[0] << cmdDraw[2] << cmdDraw[1]
-          << cmdDraw[0] << Picture1;
+          << cmdDraw[0] << picture;
     for (int n = 0; n + 1 < order.size(); ++n) setTabOrder(order[n], order[n + 1]);
 
     connect(cmdFangda, &QPushButton::clicked, this, &Frms9shiyanqu::cmdFangda_Click);
@@ -174,6 +175,7 @@ void Frms9shiyanqu::Form_Load()
     d.VtxD = d.VtxD1 = d.VtxD2 = {};
     d.ColStep = 0;
     Zoom = 5;
+    ZoomSteps = 0;
 }
 
 bool Frms9shiyanqu::shown(int i) const { return cmdDraw[i] && cmdDraw[i]->text() == kCancel; }
@@ -236,14 +238,20 @@ void Frms9shiyanqu::txtIn_Change(int)
     Picture1_Paint();
 }
 
+// The zoom stops kZoomLimit steps either way from the start, so the factor
+// stays finite and the figure visible, and every step can be taken back.
 void Frms9shiyanqu::cmdFangda_Click()
 {
+    if (ZoomSteps >= kZoomLimit) return;
+    ++ZoomSteps;
     Zoom *= 1.2f;
     Picture1_Paint();
 }
 
 void Frms9shiyanqu::cmdSuoxiao_Click()
 {
+    if (ZoomSteps <= -kZoomLimit) return;
+    --ZoomSteps;
     Zoom /= 1.2f;
     Picture1_Paint();
 }

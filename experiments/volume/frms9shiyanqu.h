@@ -44,10 +44,12 @@ public:
     QLineEdit* txtIn[9] = {};
     QLabel* Label2[9] = {};
     QLabel* Label3[9] = {};
-    LabPicture* Picture1 = nullptr;
+    LabPicture* Picture1 = nullptr;  // null where OpenGL is not usable
 
     // Scale of the solids; turns of the scene (kept while the program runs).
     float Zoom = 5;
+    int ZoomSteps = 0;  // net presses of "放 大" since loading
+    static constexpr int kZoomLimit = 60;
     static float AngleX, AngleY;
     int LastX = 0, LastY = 0;
 

@@ -6,6 +6,7 @@
 #include "shell/numbers.h"
 #include "shell/session.h"
 #include "shell/twips.h"
+#include "shell/ui/glut.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/msgbox.h"
 
@@ -92,11 +93,14 @@ void Frmtj::buildPage()
         SetControlName(OLE[i], QStringLiteral("OLE%1").arg(i + 1));
     }
     const double picTop[4] = {9840, 16800, 24120, 37920};
+    // Without OpenGL the user is told once and the pictures stay empty; the
+    // rest of the sheet works as ever.
+    const bool gl = OpenGLUsableOrSayOnce(this);
     for (int i = 0; i < 4; ++i) {
-        Pictimu[i] = new SolidView(i, &Sheet(), Frame1);
-        SetControlName(Pictimu[i], QStringLiteral("Pictimu"), i);
-        SetGeometryTw(Pictimu[i], 2160, picTop[i], 7455, 4935);
-        connect(Pictimu[i], &SolidView::hovered, this, &Frmtj::Pictimu_Hover);
+        QWidget* view = gl ? Pictimu[i] = new SolidView(i, &Sheet(), Frame1) : EmptyPicture(Frame1);
+        SetControlName(view, QStringLiteral("Pictimu"), i);
+        SetGeometryTw(view, 2160, picTop[i], 7455, 4935);
+        if (gl) connect(Pictimu[i], &SolidView::hovered, this, &Frmtj::Pictimu_Hover);
     }
     auto box = [&](const QString& name, double l, double t, double w) {
         QLineEdit* e = PlaceTextBox(Frame1, name, -1, l, t, w, 495);
@@ -230,7 +234,7 @@ void Frmtj::SetT3()
     const Tetrahedron t = GenerateTetrahedron();
     d.N = t.v;
     d.A1 = t.v;
-    Pictimu[1]->update();
+    if (Pictimu[1]) Pictimu[1]->update();
     fillRow(lblT3, 4, 4, d.A1.data());
     d.Ans[3] = t.volume;
 }
@@ -241,7 +245,7 @@ void Frmtj::SetT2()
     const Parallelepiped p = GenerateParallelepiped();
     d.M = p.v;
     d.A0 = p.v;
-    Pictimu[0]->update();
+    if (Pictimu[0]) Pictimu[0]->update();
     fillRow(lblT2, 8, 4, d.A0.data());
     d.Ans[2] = p.volume;
 }
@@ -254,7 +258,7 @@ void Frmtj::SetT4()
     d.Ans[4] = f.volume;
     for (int k = 0; k < 6; ++k) d.A2[k] = d.B2[k];
     fillRow(lblT4, 6, 3, d.A2.data());
-    Pictimu[2]->update();
+    if (Pictimu[2]) Pictimu[2]->update();
 }
 
 void Frmtj::SetT5()
@@ -266,7 +270,7 @@ void Frmtj::SetT5()
     for (int k = 0; k < 8; ++k) d.A3[k] = d.B3[k];
     SetCaption(lblT5Vtx, ApexCaption(d.B3[8]));
     fillRow(lblT5, 8, 4, d.A3.data());
-    Pictimu[3]->update();
+    if (Pictimu[3]) Pictimu[3]->update();
 }
 
 void Frmtj::cmdShiyanqu_Click() { ShowForm<Frms9shiyanqu>(); }

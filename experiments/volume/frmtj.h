@@ -26,6 +26,7 @@ public:
     QPushButton* cmdTijiao = nullptr;
     QPushButton* cmdShiyanqu = nullptr;
     volume::VolumeDocument* OLE[5] = {};
+    // Null where OpenGL is not usable (an empty picture stands in the place).
     volume::SolidView* Pictimu[4] = {};
     QLineEdit* txtAnswer2 = nullptr;
     QLineEdit* txtAnswer3 = nullptr;

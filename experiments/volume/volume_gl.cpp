@@ -26,16 +26,7 @@ void Quad(const Vec3* v, int a, int b, int c, int d)
 
 }  // namespace
 
-QSurfaceFormat ViewFormat()
-{
-    QSurfaceFormat f;
-    f.setRenderableType(QSurfaceFormat::OpenGL);
-    f.setProfile(QSurfaceFormat::CompatibilityProfile);
-    f.setVersion(2, 1);
-    f.setDepthBufferSize(24);
-    f.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
-    return f;
-}
+QSurfaceFormat ViewFormat() { return PictureFormat(); }
 
 bool GLView(int w, int h)
 {
@@ -59,7 +50,8 @@ bool GLView(int w, int h)
 
 void DrawAxes()
 {
-    EnsureGlutInit();
+    // freeglut draws the cones; the views exist only where it can run.
+    if (!EnsureGlutInit()) return;
     glLineWidth(2);
     glBegin(GL_LINES);
     glColor3f(1, 0, 0);

@@ -1,14 +1,126 @@
 #include "shell/ui/glut.h"
 
-#include <GL/freeglut.h>
+#include "shell/ui/msgbox.h"
 
-void EnsureGlutInit()
+#include <GL/freeglut.h>
+#include <QGuiApplication>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QPalette>
+#include <QWidget>
+#include <QtGui/qguiapplication_platform.h>
+#include <optional>
+
+// Xlib's macros (None, Bool, Status...) clash with Qt's names: it comes last.
+#include <GL/glx.h>
+#include <X11/Xlib.h>
+
+namespace {
+
+struct State {
+    std::function<bool()> probe;
+    std::optional<bool> usable;
+    bool told = false;
+};
+State& S()
+{
+    static State s;
+    return s;
+}
+
+// What glutInit checks: the display named by DISPLAY answers and has GLX.
+// The toolkit's own connection is asked when it is an X11 one.
+bool DisplayHasGlx()
+{
+    ::Display* dpy = nullptr;
+    bool own = false;
+#if QT_CONFIG(xcb)
+    if (auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr)
+        dpy = x11->display();
+#endif
+    if (!dpy) {
+        dpy = XOpenDisplay(nullptr);
+        own = true;
+    }
+    if (!dpy) return false;
+    int opcode = 0, event = 0, error = 0;
+    const bool ok = XQueryExtension(dpy, "GLX", &opcode, &event, &error) && glXQueryExtension(dpy, &error, &event);
+    if (own) XCloseDisplay(dpy);
+    return ok;
+}
+
+bool ContextCanBeMade()
+{
+    QOpenGLContext context;
+    context.setFormat(PictureFormat());
+    if (!context.create()) return false;
+    QOffscreenSurface surface;
+    surface.setFormat(context.format());
+    surface.create();
+    if (!surface.isValid()) return false;
+    const bool ok = context.makeCurrent(&surface);
+    if (ok) context.doneCurrent();
+    return ok;
+}
+
+}  // namespace
+
+QSurfaceFormat PictureFormat()
+{
+    QSurfaceFormat f;
+    f.setRenderableType(QSurfaceFormat::OpenGL);
+    f.setProfile(QSurfaceFormat::CompatibilityProfile);
+    f.setVersion(2, 1);
+    f.setDepthBufferSize(24);
+    f.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
+    return f;
+}
+
+bool OpenGLUsable()
+{
+    State& s = S();
+    if (s.probe) return s.probe();
+    if (!s.usable) s.usable = DisplayHasGlx() && ContextCanBeMade();
+    return *s.usable;
+}
+
+QString NoOpenGLText() { return QStringLiteral("there has no PixelFormat"); }
+
+bool OpenGLUsableOrSayOnce(QWidget* parent)
+{
+    if (OpenGLUsable()) return true;
+    if (!S().told) {
+        S().told = true;
+        MsgBox(NoOpenGLText(), parent);
+    }
+    return false;
+}
+
+QWidget* EmptyPicture(QWidget* parent)
+{
+    auto* w = new QWidget(parent);
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, QColor(230, 230, 230));
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+    return w;
+}
+
+bool EnsureGlutInit()
 {
     static bool done = false;
-    if (done) return;
+    if (done) return true;
+    if (!OpenGLUsable()) return false;
     done = true;
     static char name[] = "lumidex";
     static char* argv[] = {name, nullptr};
     int argc = 1;
     glutInit(&argc, argv);
+    return true;
+}
+
+void SetOpenGLProbeForTest(std::function<bool()> probe)
+{
+    S().probe = std::move(probe);
+    S().told = false;
 }

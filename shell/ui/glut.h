@@ -1,5 +1,35 @@
 #pragma once
-// freeglut's shapes (cones, spheres) abort unless glutInit ran once; this runs
-// it the first time it is called, with a dummy argument list, and does nothing
-// afterwards.
-void EnsureGlutInit();
+// freeglut draws the cones and spheres of the 3D pictures. Its glutInit ends
+// the whole program, with nothing but a line on stderr, when the X display has
+// no GLX extension; so nothing may call into freeglut before OpenGLUsable()
+// has said yes. Both 3D experiments ask here before they make their pictures.
+#include <QString>
+#include <QSurfaceFormat>
+#include <functional>
+
+class QWidget;
+
+// The format the 3D pictures ask for: compatibility profile (they draw in
+// immediate mode), depth buffer, double buffering.
+QSurfaceFormat PictureFormat();
+
+// Whether the 3D pictures can be drawn: the X display has the GLX extension
+// that freeglut needs, and the toolkit can make an OpenGL context current.
+// Asked once per run; the answer is kept.
+bool OpenGLUsable();
+// What the user is told when they cannot be drawn.
+QString NoOpenGLText();
+// OpenGLUsable(); the first time it says no, the user is also told so.
+bool OpenGLUsableOrSayOnce(QWidget* parent = nullptr);
+
+// What stands in a 3D picture's place when OpenGL is not usable: an empty
+// light grey area (no OpenGL widget at all, which the toolkit cannot host then).
+QWidget* EmptyPicture(QWidget* parent);
+
+// Runs glutInit the first time it is called, with a dummy argument list.
+// False, and freeglut left untouched, when OpenGL is not usable.
+bool EnsureGlutInit();
+
+// Test seam: replaces the check (nullptr gives the real one back) and forgets
+// that the user was told.
+void SetOpenGLProbeForTest(std::function<bool()> probe);

@@ -15,7 +15,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace t3d;
 
@@ -65,6 +67,68 @@ bool Same(const Points& a, const Points& b, double tol = 1e-9)
 
 const QColor kFace1(51, 51, 255);
 const QColor kBackground(51, 51, 51);
+
+// The dark lettering pixels inside the front face (the blue face z = 1): on
+// each row, those between the face's leftmost and rightmost pixels (the face
+// is convex). With the lettering off its face, the face hides it.
+std::vector<char> FrontLettering(const QImage& img)
+{
+    auto near = [](const QColor& p, const QColor& c) {
+        return std::abs(p.red() - c.red()) <= 3 && std::abs(p.green() - c.green()) <= 3 &&
+               std::abs(p.blue() - c.blue()) <= 3;
+    };
+    const QColor dark(51, 51, 51);
+    const int W = img.width();
+    std::vector<char> mark(size_t(W) * img.height(), 0);
+    for (int y = 0; y < img.height(); ++y) {
+        int left = -1, right = -1;
+        for (int x = 0; x < W; ++x)
+            if (near(img.pixelColor(x, y), kFace1)) {
+                if (left < 0) left = x;
+                right = x;
+            }
+        for (int x = left + 1; left >= 0 && x < right; ++x)
+            if (near(img.pixelColor(x, y), dark)) mark[size_t(y) * W + x] = 1;
+    }
+    return mark;
+}
+
+int LetteringOnFront(const QImage& img)
+{
+    const std::vector<char> mark = FrontLettering(img);
+    return int(std::count(mark.begin(), mark.end(), 1));
+}
+
+// The pieces (8-connected) the lettering inside the front face falls into.
+int LetteringPieces(const QImage& img)
+{
+    std::vector<char> mark = FrontLettering(img);
+    const int W = img.width(), H = img.height();
+    int pieces = 0;
+    std::vector<int> stack;
+    for (int i = 0; i < W * H; ++i) {
+        if (mark[i] != 1) continue;
+        ++pieces;
+        stack.push_back(i);
+        mark[i] = 2;
+        while (!stack.empty()) {
+            const int j = stack.back();
+            stack.pop_back();
+            const int x = j % W, y = j / W;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= W || ny >= H) continue;
+                    const int k = ny * W + nx;
+                    if (mark[k] == 1) {
+                        mark[k] = 2;
+                        stack.push_back(k);
+                    }
+                }
+        }
+    }
+    return pieces;
+}
 
 }  // namespace
 
@@ -231,12 +295,60 @@ private slots:
         w->nextstep->click();
         w->exchange->click();
         EXPECT(w, false, false, false, false, true, true);
-        // Typing brings the saved states back: a step from the initial figure.
+        // While the initial figure is shown no step can be made, whatever is typed.
         w->Text2[4]->setText("3");
+        EXPECT(w, false, false, false, false, true, true);
+        TypeStep(w, {"1", "0", "0", "0", "3", "0", "0", "0", "1"});
+        EXPECT(w, false, false, false, false, true, true);
+        // Back at the current figure the saved states return, and the accepted
+        // step is still there: the next step multiplies onto it.
+        w->exchange->click();
         EXPECT(w, false, true, true, false, true, true);
         w->change->click();
         QCOMPARE(w->new_point[1][2], 3.0);
-        QCOMPARE(w->new_point[0][2], 2.0);  // the matrix of the step: diag(2, 3, 1)
+        QCOMPARE(w->new_point[0][2], 2.0);  // diag(1, 3, 1) after diag(2, 1, 1)
+        QCOMPARE(w->chan_array_r, (Mat3{2, 0, 0, 0, 3, 0, 0, 0, 1}));
+        w->nextstep->click();
+        QCOMPARE(w->chan_array_l, (Mat3{2, 0, 0, 0, 3, 0, 0, 0, 1}));
+        QCOMPARE(w->now_point[0][2], 2.0);
+    }
+
+    // The rotation dialog's "旋转" follows the lab's, also while the dialog
+    // stays open: it replaces no pending step and starts from no initial figure.
+    void rotationDialogFollowsLab()
+    {
+        auto* w = open();
+        TypeStep(w, {"2", "0", "0", "0", "1", "0", "0", "0", "1"});
+        w->change->click();
+        w->nextstep->click();
+        w->rotate->click();
+        auto* d = qobject_cast<xuanzhuan*>(LoadedForm("xuanzhuan"));
+        QVERIFY(d);
+        d->Text1->setText("0");
+        d->Text2->setText("0");
+        d->Text3->setText("1");
+        d->Text4->setText("90");
+        QVERIFY(d->Command1->isEnabled());
+        w->exchange->click();
+        QVERIFY(!d->Command1->isEnabled());
+        d->Command1->click();
+        QVERIFY(LoadedForm("xuanzhuan"));
+        QCOMPARE(w->change_array, (Mat3{2, 0, 0, 0, 1, 0, 0, 0, 1}));
+        w->exchange->click();
+        QVERIFY(d->Command1->isEnabled());
+        // A typed step is pending: the dialog cannot replace it.
+        TypeStep(w, {"1", "0", "0", "0", "3", "0", "0", "0", "1"});
+        w->change->click();
+        QVERIFY(!d->Command1->isEnabled());
+        d->Command1->click();
+        QCOMPARE(w->change_array, (Mat3{1, 0, 0, 0, 3, 0, 0, 0, 1}));
+        QCOMPARE(w->new_point[1][2], 3.0);
+        w->nextstep->click();
+        QVERIFY(d->Command1->isEnabled());
+        d->Command1->click();
+        Settle();
+        QVERIFY(!LoadedForm("xuanzhuan"));
+        QVERIFY(std::abs(w->change_array[1] + 1) < 1e-4 && std::abs(w->change_array[3] - 1) < 1e-4);
     }
 
     void editedDataWithoutDrawing()
@@ -331,6 +443,61 @@ private slots:
         w->initialize->click();
         QCOMPARE(w->zoom, 0);
         QVERIFY(Same(w->now_point, UnitCube()));
+    }
+
+    // "还原" after a "绘图" made at a zoom gives that zoom back with the
+    // figure, so the lettering lies on the faces and shows.
+    void restoreAfterZoomedDraw()
+    {
+        auto* w = open();
+        w->enlarge->click();
+        w->enlarge->click();
+        w->Text1[0]->setText("2");
+        w->generate->click();
+        QCOMPARE(w->zoom, 2);
+        Settle();
+        const int drawn = LetteringOnFront(w->picture_origin->grabFramebuffer());
+        QVERIFY2(drawn > 50, qPrintable(QString::number(drawn)));
+        w->enlarge->click();
+        TypeStep(w, {"1", "0", "0", "0", "1", "0", "0", "0", "2"});
+        w->change->click();
+        w->nextstep->click();
+        w->initialize->click();
+        Settle();
+        QCOMPARE(w->zoom, 2);
+        QVERIFY(Same(w->now_point, w->first_point));
+        // D = diag(2, 1, 1) at 1.2²: V3 = (1, 0, 1) lies at (2.88, 0, 1.44).
+        QVERIFY(std::abs(w->now_point[0][3] - 2.88) < 1e-12 && std::abs(w->now_point[2][3] - 1.44) < 1e-12);
+        const int restored = LetteringOnFront(w->picture_origin->grabFramebuffer());
+        QVERIFY2(restored * 10 > drawn * 9, qPrintable(QStringLiteral("%1 of %2").arg(restored).arg(drawn)));
+        Shot(w, "t3d-lab-restored-after-zoomed-draw");
+        // A zoom step from there and back keeps figure and lettering together.
+        w->reduce->click();
+        w->enlarge->click();
+        QCOMPARE(w->zoom, 2);
+        QVERIFY(Same(w->now_point, w->first_point, 1e-12));
+    }
+
+    // The letters x x d s on the front face read as whole strokes from many
+    // camera angles: four glyphs, a few more pieces where thin joins part.
+    // Lettering that fights the face for depth breaks up into many pieces.
+    void letteringReadsCleanly()
+    {
+        auto* w = open();
+        int total = 0, views = 0;
+        QStringList pieces;
+        for (double dphi : {0.0, 7.0, 13.0, 20.0, -9.0, -17.0})
+            for (double dth : {0.0, 11.0, -13.0}) {
+                w->camera = StartCamera();
+                w->seteyepoint(dphi, dth);
+                Settle();
+                const int n = LetteringPieces(w->picture_origin->grabFramebuffer());
+                pieces << QString::number(n);
+                QVERIFY2(n >= 4 && n <= 8, qPrintable(pieces.join(u' ')));
+                total += n;
+                ++views;
+            }
+        QVERIFY2(total <= views * 11 / 2, qPrintable(pieces.join(u' ')));
     }
 
     void dataGrid_data()

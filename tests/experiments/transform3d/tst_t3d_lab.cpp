@@ -51,6 +51,11 @@ private slots:
         QTest::newRow("angle 0") << QList<double>{3, -1, 2, 0} << Identity();
         QTest::newRow("angle 360") << QList<double>{0, 1, 0, 360} << Identity();
         QTest::newRow("negative") << QList<double>{0, 0, 1, -90} << Mat3{0, 1, 0, -1, 0, 0, 0, 0, 1};
+        // Extreme axes keep their direction: their squares would overflow or vanish.
+        QTest::newRow("x huge") << QList<double>{1e200, 0, 0, 90} << Mat3{1, 0, 0, 0, 0, -1, 0, 1, 0};
+        QTest::newRow("x largest double") << QList<double>{-1.7e308, 0, 0, -90} << Mat3{1, 0, 0, 0, 0, -1, 0, 1, 0};
+        QTest::newRow("diagonal huge") << QList<double>{1e300, 1e300, 1e300, 120} << Mat3{0, 0, 1, 1, 0, 0, 0, 1, 0};
+        QTest::newRow("z tiny") << QList<double>{0, 0, 1e-200, 90} << Mat3{0, -1, 0, 1, 0, 0, 0, 0, 1};
     }
     void rotation()
     {
@@ -73,6 +78,7 @@ private slots:
         QVERIFY(!RotationAbout(0, 0, 0, 30));
         QVERIFY(!RotationAbout(std::nan(""), 0, 1, 30));
         QVERIFY(!RotationAbout(1, 0, 0, std::nan("")));
+        QVERIFY(!RotationAbout(HUGE_VAL, 0, 0, 30));
     }
 
     void camera()

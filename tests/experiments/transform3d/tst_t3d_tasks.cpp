@@ -268,14 +268,21 @@ private slots:
         QCOMPARE(want[3 * target + normal], 1.0);
     }
 
+    void generateTask5_data()
+    {
+        QTest::addColumn<QList<double>>("draws");
+        // kind 平面; k1 = 2, k2 = -3; a = (1, 2, 3), b = (-1, -1, -1); row 1.
+        const QList<double> head{0.9, 0.3, 0.9, 0.5, 0.1};
+        const QList<double> rows{0.0, 0.9, 0.0, 0.1, 0.3, 0.9, 0.0, 0.1, 0.5, 0.9, 0.0, 0.1, 0.2};
+        QTest::newRow("independent rows") << head + rows;
+        // a = (1, 1, 1) and b = (2, 2, 2) are parallel: both are drawn again.
+        const QList<double> parallel{0.0, 0.9, 0.2, 0.9, 0.0, 0.9, 0.2, 0.9, 0.0, 0.9, 0.2, 0.9};
+        QTest::newRow("parallel rows drawn again") << head + parallel + rows;
+    }
     void generateTask5()
     {
-        // kind 平面; k1 = 2, k2 = -3; a = (1, 2, 3), b = (-1, -1, -1); row 1.
-        ScriptedRandom s({0.9, 0.3, 0.9, 0.5, 0.1,
-                          0.0, 0.9, 0.0, 0.1,
-                          0.3, 0.9, 0.0, 0.1,
-                          0.5, 0.9, 0.0, 0.1,
-                          0.2});
+        QFETCH(QList<double>, draws);
+        ScriptedRandom s(V(draws));
         const Task5 t = GenerateTask5();
         QCOMPARE(t.label8, QStringLiteral("平面"));
         QCOMPARE(t.k1, 2.0);
@@ -283,6 +290,43 @@ private slots:
         QCOMPARE(t.row, 1);
         QCOMPARE(t.label9, Cap({"5", "7", "9", "1", "2", "3", "-1", "-1", "-1"}));
         QVERIFY(MarkTask5Plane(t.k1, t.k2, t.row, "1", "-2", "3"));
+    }
+
+    // Over thousands of sheets the shown matrix has rank 2, so its image is
+    // the plane through the origin the statement speaks of, and the normal of
+    // that plane (computed here from two independent columns) passes, as does
+    // any multiple of it.
+    void task5RankTwo()
+    {
+        for (uint64_t seed = 1; seed <= 5; ++seed) {
+            SeedRandom(seed);
+            for (int i = 0; i < 2000; ++i) {
+                const Task5 t = GenerateTask5();
+                long long m[3][3];
+                for (int k = 0; k < 9; ++k) m[k / 3][k % 3] = std::llround(NumericValue(t.label9[k]));
+                const long long det = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
+                                      m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+                                      m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+                QCOMPARE(det, 0LL);
+                // Rank 2: some pair of columns is independent; its cross product is the normal.
+                long long n[3] = {0, 0, 0};
+                bool found = false;
+                for (int p = 0; p < 3 && !found; ++p)
+                    for (int q = p + 1; q < 3 && !found; ++q) {
+                        const long long u[3] = {m[0][p], m[1][p], m[2][p]}, v[3] = {m[0][q], m[1][q], m[2][q]};
+                        n[0] = u[1] * v[2] - u[2] * v[1];
+                        n[1] = u[2] * v[0] - u[0] * v[2];
+                        n[2] = u[0] * v[1] - u[1] * v[0];
+                        found = n[0] != 0 || n[1] != 0 || n[2] != 0;
+                    }
+                QVERIFY2(found, qPrintable(QStringList(t.label9.begin(), t.label9.end()).join(u' ')));
+                for (long long f : {1LL, -3LL}) {
+                    const QString x = QString::number(f * n[0]), y = QString::number(f * n[1]), z = QString::number(f * n[2]);
+                    QVERIFY2(MarkTask5Plane(t.k1, t.k2, t.row, x, y, z),
+                             qPrintable(QStringLiteral("%1 %2 %3").arg(x, y, z)));
+                }
+            }
+        }
     }
 
     void task5Kind_data()

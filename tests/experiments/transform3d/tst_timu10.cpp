@@ -111,6 +111,29 @@ private slots:
         Shot(w, "t3d-cover");
     }
 
+    // On every resize the scroll bar stands 220 twips in from the right edge.
+    void resizeKeepsScrollBarIn_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("as opened") << 0;
+        QTest::newRow("narrower") << 700;
+        QTest::newRow("wider") << 1200;
+    }
+    void resizeKeepsScrollBarIn()
+    {
+        QFETCH(int, width);
+        auto* w = open();
+        w->cmdCreate->click();
+        if (width > 0) {
+            w->resize(width, w->height());
+            QTRY_COMPARE(w->width(), width);
+        }
+        const int in = Tw(220);
+        QVERIFY2(std::abs(w->width() - (w->VScroll1->x() + w->VScroll1->width()) - in) <= 1,
+                 qPrintable(QStringLiteral("bar ends at %1 of %2").arg(w->VScroll1->geometry().right()).arg(w->width())));
+        QVERIFY(w->VScroll1->isVisible());
+    }
+
     void generate()
     {
         auto* w = open();

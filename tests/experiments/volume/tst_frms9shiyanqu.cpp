@@ -220,6 +220,28 @@ private slots:
         QCOMPARE(again->Zoom, 5.f);
     }
 
+    // The zoom stops 60 steps either way from the start: the figure stays
+    // finite and shown, and as many steps back return to the start.
+    void zoomBound()
+    {
+        auto* w = open();
+        Identity(w);
+        w->cmdDraw[0]->click();
+        for (int i = 0; i < 1000; ++i) w->cmdFangda->click();
+        float up = 5;
+        for (int i = 0; i < 60; ++i) up *= 1.2f;
+        QCOMPARE(w->Zoom, up);
+        QVERIFY(std::isfinite(w->Zoom));
+        for (int i = 0; i < 60; ++i) w->cmdSuoxiao->click();
+        QVERIFY(std::fabs(w->Zoom - 5.f) < 5e-4f);
+        for (int i = 0; i < 1000; ++i) w->cmdSuoxiao->click();
+        QVERIFY(w->Zoom > 0 && std::fabs(w->Zoom - 5 * std::pow(1.2, -60)) < 1e-6);
+        for (int i = 0; i < 60; ++i) w->cmdFangda->click();
+        QVERIFY(std::fabs(w->Zoom - 5.f) < 5e-4f);
+        // The parallelepiped is drawn again at the start's size.
+        QVERIFY(CountColour(picture(w), QColor(152, 1, 223)) > 100);
+    }
+
     void calculator_data()
     {
         QTest::addColumn<QStringList>("entries");

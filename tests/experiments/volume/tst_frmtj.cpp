@@ -7,7 +7,9 @@
 #include "shell/numbers.h"
 #include "shell/session.h"
 #include "shell/twips.h"
+#include "shell/ui/glut.h"
 #include "shell/ui/msgbox.h"
+#include "experiments/volume/frms9shiyanqu.h"
 #include "testkit.h"
 
 #include <QLineEdit>
@@ -334,6 +336,45 @@ private slots:
             QTest::qWait(20);
             Shot(w, QStringLiteral("volume-page-%1-%2").arg(tag).arg(v));
         }
+    }
+
+    // Without usable OpenGL the sheet says so once, shows empty pictures and
+    // works on; its lab window says nothing more and keeps working too.
+    void withoutOpenGL()
+    {
+        SetOpenGLProbeForTest([] { return false; });
+        struct Back {
+            ~Back() { SetOpenGLProbeForTest(nullptr); }
+        } back;
+        MsgRecorder rec;
+        auto* w = open();
+        QCOMPARE(rec.texts(), QStringList{NoOpenGLText()});
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY(!w->Pictimu[i]);
+            QWidget* p = Find<QWidget>(w, QStringLiteral("Pictimu"), i);
+            QVERIFY(p && !qobject_cast<QOpenGLWidget*>(p));
+            QCOMPARE(p->size(), QSize(Tw(7455), Tw(4935)));
+        }
+        {
+            ScriptedRandom s({0.0});
+            w->cmdCreate->click();
+        }
+        QVERIFY(!w->lblT2[7]->text().isEmpty());
+        w->VScroll1->setValue(Find<QWidget>(w, QStringLiteral("Pictimu"), 0)->y() - Tw(1500));
+        Shot(w, "volume-sheet-without-opengl");
+        typeAll(w, 0, 0);
+        w->cmdTijiao->click();
+        QCOMPARE(w->lblScore->text(), QStringLiteral(" 100"));
+        w->cmdShiyanqu->click();
+        auto* lab = qobject_cast<Frms9shiyanqu*>(LoadedForm(QStringLiteral("frmS9shiyanqu")));
+        QVERIFY(lab);
+        QVERIFY(!lab->Picture1);
+        QVERIFY(Find<QWidget>(lab, QStringLiteral("Picture1")));
+        lab->txtIn[0]->setText("1");
+        lab->cmdDraw[0]->click();
+        lab->cmdFangda->click();
+        QCOMPARE(rec.records.size(), 1);
+        lab->close();
     }
 };
 
