@@ -59,7 +59,11 @@ double HeightTw(const QWidget* w) { return PxToTw(w->height()); }
 QLabel* PlaceLabel(QWidget* parent, const QString& name, int index, const QString& text,
                    double leftTw, double topTw, double widthTw, double heightTw)
 {
-    auto* l = new QLabel(text, parent);
+    auto* l = new QLabel(parent);
+    // A caption is shown exactly as it is: names, classes and numbers come
+    // from the database or from typing, and must never be read as markup.
+    l->setTextFormat(Qt::PlainText);
+    l->setText(text);
     SetControlName(l, name, index);
     l->setFont(parent && parent->property("lumidexPage").toBool() ? PageFont() : parent ? parent->font() : PageFont());
     l->setAttribute(Qt::WA_TranslucentBackground);

@@ -16,7 +16,9 @@ QFont PageFont();
 QFont HeaderFont();
 
 // A transparent label at (left, top) twips. Width < 0: sized to its text
-// (and re-sized whenever the text changes through SetCaption).
+// (and re-sized whenever the text changes through SetCaption). Its text is
+// plain: "<u>李</u>" shows those very characters. Rich-text documents are
+// labels of their own with Qt::RichText set explicitly.
 QLabel* PlaceLabel(QWidget* parent, const QString& name, int index, const QString& text,
                    double leftTw, double topTw, double widthTw = -1, double heightTw = -1);
 // Sets a label's text, re-sizing an auto-sized label.

@@ -1,6 +1,7 @@
 #include "teacher/grades/grade_logic.h"
 
 #include "shell/db_catalog.h"
+#include "shell/fraction.h"
 #include "shell/numbers.h"
 
 #include <QLocale>
@@ -126,20 +127,45 @@ QString GradeFieldText(const QVariant& value)
     }
 }
 
-std::optional<double> WeightedTotal(const QList<QVariant>& scores, const QList<double>& weights)
+namespace {
+
+// The number a text begins with, exactly: 0.1 is 1/10, not the double nearest
+// to it. Reading stops where the number ends, so "1/6" is 1, as it is for the
+// weight check. nullopt when the number is too large for a double, as the
+// check's own reading has it.
+std::optional<mpq_class> ExactLeadingNumber(const QString& text)
 {
-    double sum = 0;
-    for (int i = 0; i < scores.size() && i < weights.size(); ++i) {
+    const std::optional<double> approx = NumericValueChecked(text);
+    if (!approx || !std::isfinite(*approx)) return std::nullopt;
+    // Nothing larger than a double survives the check above; a number below
+    // the smallest double reads as its double does, 0.
+    if (*approx == 0) return mpq_class(0);
+    const qsizetype slash = text.indexOf(u'/');
+    return FracValue(slash < 0 ? text : text.left(slash));
+}
+
+} // namespace
+
+std::optional<mpz_class> WeightedTotal(const QList<QVariant>& scores, const QStringList& weightTexts)
+{
+    mpq_class sum = 0;
+    for (int i = 0; i < scores.size() && i < weightTexts.size(); ++i) {
         const QVariant& s = scores.at(i);
         if (!s.isValid() || s.isNull()) continue;
-        sum += NumericValue(GradeFieldText(s)) * weights.at(i);
+        const std::optional<mpq_class> score = ExactLeadingNumber(GradeFieldText(s));
+        const std::optional<mpq_class> weight = ExactLeadingNumber(weightTexts.at(i));
+        if (!score || !weight) return std::nullopt;
+        sum += *score * *weight;
     }
-    const double total = Truncate(sum + 0.5) + 0.0;  // + 0.0: no "-0"
-    if (!std::isfinite(total)) return std::nullopt;
+    sum += mpq_class(1, 2);
+    mpz_class total;
+    mpz_tdiv_q(total.get_mpz_t(), sum.get_num_mpz_t(), sum.get_den_mpz_t());  // toward zero
+    // The grid shows what a double can hold; beyond that the cell stays empty.
+    if (mpz_sizeinbase(total.get_mpz_t(), 2) > std::numeric_limits<double>::max_exponent) return std::nullopt;
     return total;
 }
 
-QString TotalText(double total) { return QString::number(total + 0.0, 'f', 0); }
+QString TotalText(const mpz_class& total) { return QString::fromStdString(total.get_str(10)); }
 
 std::optional<qint32> RowDataOf(const QVariant& userId)
 {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <gmpxx.h>
 #include <optional>
 
 // Which parts count towards the overall grade.
@@ -54,16 +55,21 @@ double WeightSum(const QStringList& weightTexts);
 // The weights are accepted when they add up to 1 within (strictly) 0.0001.
 bool WeightsAccepted(const QStringList& weightTexts);
 inline const QString kWeightsWrongMessage = QStringLiteral("你输入的权值有误！权值相加应等于1！");
+// Shown by a grade table whose query could not be run.
+inline const QString kDatabaseUnreadableMessage = QStringLiteral("无法读取数据库！");
 
 // A field's value as the grid shows it: empty for NULL, numbers in their
 // general form, leading and trailing blanks removed.
 QString GradeFieldText(const QVariant& value);
-// Σ score_i · weight_i over the scores that are not NULL, added from i = 0
-// up, plus 0.5, truncated toward zero; nullopt when the result is no finite
-// number (a weight or score too large to hold).
-std::optional<double> WeightedTotal(const QList<QVariant>& scores, const QList<double>& weights);
+// The weighted overall grade: Σ score_i · weight_i over the scores that are
+// not NULL, plus ½, truncated toward zero (for a sum of 0 or more: the whole
+// part of sum + ½). Scores are read from their grid text and weights from the
+// typed text, each as the number the text begins with, and the sum is taken
+// exactly in decimal, so a sum of exactly x.5 always rounds up. nullopt when
+// the result is no finite number (a weight or score too large to hold).
+std::optional<mpz_class> WeightedTotal(const QList<QVariant>& scores, const QStringList& weightTexts);
 // The total as a whole number: digits with a "-" when negative, no blank.
-QString TotalText(double total);
+QString TotalText(const mpz_class& total);
 // The row's data value: the user ID as a 32-bit integer, nullopt when the ID
 // is no number or lies outside that range.
 std::optional<qint32> RowDataOf(const QVariant& userId);

@@ -10,7 +10,6 @@
 
 #include <QEvent>
 #include <QKeyEvent>
-#include <QScrollBar>
 #include <algorithm>
 
 namespace {
@@ -231,6 +230,7 @@ GradeFill FillGradeGrid(FlexGrid& grid, GradeVariant variant, const std::functio
     }
 
     Recordset& rs = Rs();
+    if (!rs.isOpen()) return GradeFill::QueryFailed;
     if (!rs.moveFirst()) return GradeFill::Empty;  // the connection stays open
 
     const int first = FirstScoreField(variant);
@@ -246,9 +246,7 @@ GradeFill FillGradeGrid(FlexGrid& grid, GradeVariant variant, const std::functio
         QList<QVariant> scores;
         for (int i = 0; i < n; ++i) scores << rs.value(first + i);
         // The weights are read from the dialog afresh for every student.
-        QList<double> weights;
-        for (const QString& w : weightTexts()) weights << NumericValue(w);
-        if (const std::optional<double> total = WeightedTotal(scores, weights)) {
+        if (const std::optional<mpz_class> total = WeightedTotal(scores, weightTexts())) {
             grid.setCol(cols - 1);
             grid.setText(TotalText(*total));
             grid.setCellAlignment(4);
@@ -324,13 +322,11 @@ void GradeTable::load(const GradeTableLayout& layout)
         FitLabel(weightLabels.at(i), Tw(room) - 2);
     }
 
-    // Writing the cells moves the current cell to the last one; the table
-    // still opens at its start.
-    GrdTBL->setAutoScroll(false);
-    FillGradeGrid(*GrdTBL, variant_, [this] { return DialogWeightTexts(variant_); }, ChosenClass);
-    GrdTBL->setAutoScroll(true);
-    GrdTBL->horizontalScrollBar()->setValue(0);
-    GrdTBL->verticalScrollBar()->setValue(0);
+    // A database that cannot be read must not look like a class without
+    // students; the cause is in the warning log.
+    if (FillGradeGrid(*GrdTBL, variant_, [this] { return DialogWeightTexts(variant_); }, ChosenClass)
+        == GradeFill::QueryFailed)
+        MsgBoxEx(kDatabaseUnreadableMessage, QStringLiteral("提示"), MsgKind::Information, this);
 }
 
 namespace {

@@ -31,8 +31,8 @@ QString AbilityRating(double ability)
 
 Overall OverallRatingCh2(double total)
 {
-    if (total > 80) return {QStringLiteral("较好，"), QStringLiteral("再接再励。")};
-    if (total >= 60) return {QStringLiteral("一般，"), QStringLiteral("再接再励。")};
+    if (total > 80) return {QStringLiteral("较好，"), QStringLiteral("再接再厉。")};
+    if (total >= 60) return {QStringLiteral("一般，"), QStringLiteral("再接再厉。")};
     return {QStringLiteral("很糟糕，"), QStringLiteral("迎头赶上！！")};
 }
 
@@ -41,7 +41,7 @@ Overall OverallRating(double v)
     if (v < 60) return {QStringLiteral("很糟糕！！"), QStringLiteral("迎头赶上。")};
     if (v < 75) return {QStringLiteral("一般，"), QStringLiteral("更加努力。")};
     if (v < 85) return {QStringLiteral("较好，"), QStringLiteral("更加努力。")};
-    return {QStringLiteral("很棒，"), QStringLiteral("再接再励。")};
+    return {QStringLiteral("很棒，"), QStringLiteral("再接再厉。")};
 }
 
 QString Greeting(const QString& name) { return QStringLiteral("亲爱的") + name + QStringLiteral("同学："); }
@@ -55,7 +55,7 @@ QString ZeroSentence(const QString& name)
 QString FullSentence(const QString& name)
 {
     return QStringLiteral("亲爱的") + name +
-           QStringLiteral("同学您这一章学得非常棒！！老师为您高兴，希望您再接再励。");
+           QStringLiteral("同学您这一章学得非常棒！！老师为您高兴，希望您再接再厉。");
 }
 
 double TotalValue(const QString& text)
@@ -167,7 +167,7 @@ Chapter MakeCh3()
     c.clientWidth = 11115;
     c.clientHeight = 8475;
     c.line1 = QStringLiteral("本次测试的内容有：初等变换的定义与性质、矩阵的秩的定义与计算、线性方程组有解的条");
-    c.line2 = QStringLiteral("条、初等行变换的应用等。各知识点的分数分布如下：");
+    c.line2 = QStringLiteral("件、初等行变换的应用等。各知识点的分数分布如下：");
     c.overallLead = QStringLiteral("从总体上看，您第三章学得");
     c.greetingLeft = 720;
     c.line1Left = 720;
@@ -202,7 +202,7 @@ Chapter MakeCh4()
     c.clientWidth = 11055;
     c.clientHeight = 8760;
     c.line1 = QStringLiteral("本次测试的内容有：向量的运算、向量组的线性相关性的定义和判别定理及线性表示、最大");
-    c.line2 = QStringLiteral("最大无关组的求法、向量空间的基与坐标、过渡矩阵等。各知识点的分数分布如下：");
+    c.line2 = QStringLiteral("无关组的求法、向量空间的基与坐标、过渡矩阵等。各知识点的分数分布如下：");
     c.overallLead = QStringLiteral("从总体上看，您第四章学得");
     c.greetingLeft = 600;
     c.line1Left = 600;

@@ -69,7 +69,10 @@ void FrmScoreList::formLoad()
 
 void FrmScoreList::fillFirstPart(const ReportKind& kind)
 {
-    if (!OpenRs(ReportStatement(kind), ReportParameters(kind, QryName, QryClass))) return;
+    if (!OpenRs(ReportStatement(kind), ReportParameters(kind, QryName, QryClass))) {
+        MsgBox(DatabaseUnreadableMessage());
+        return;
+    }
     fillFromRs(kind);
 }
 
@@ -77,19 +80,29 @@ void FrmScoreList::LoadScoreList2()
 {
     const QString type = QryType;
     const ReportKind* kind = SecondPartKind(type);
-    if (kind && OpenRs(ReportStatement(*kind), ReportParameters(*kind, QryName, QryClass))) {
-        fillFromRs(*kind);
+    if (!kind) {
+        MsgBox(NoKindMessage());
+        MsgBox(NoStudentMessage());
+        CloseConn();
         return;
     }
-    if (!kind) MsgBox(NoKindMessage());
-    MsgBox(NoStudentMessage());
-    CloseConn();
+    if (!OpenRs(ReportStatement(*kind), ReportParameters(*kind, QryName, QryClass))) {
+        // The cause is in the warning log; "no such student" would mislead.
+        MsgBox(DatabaseUnreadableMessage());
+        CloseConn();
+        return;
+    }
+    fillFromRs(*kind);
 }
 
 void FrmScoreList::fillFromRs(const ReportKind& kind)
 {
     writeHeader(kind);
     Recordset& rs = Rs();
+    if (!rs.isOpen()) {
+        MsgBox(DatabaseUnreadableMessage());
+        return;
+    }
     // An empty result shows the header alone; the connection stays as it is.
     if (!rs.moveFirst()) return;
     ReportTotals totals;

@@ -19,7 +19,7 @@ public:
 
 private:
     void formLoad();
-    // The kinds the load answers itself: no message, whatever goes wrong.
+    // The kinds the load answers itself; a query that cannot run says so.
     void fillFirstPart(const ReportKind& kind);
     // Every other kind; says so when the kind is unknown or the query cannot run.
     void LoadScoreList2();

@@ -1,6 +1,10 @@
 #include "teacher/users/flexgrid.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 #include "shell/twips.h"
 
@@ -19,6 +23,52 @@ Qt::Alignment AlignmentOf(int a, const QString& text)
     static const Qt::Alignment v[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
     return h[a / 3] | v[a % 3];
 }
+
+// A view of the grid's own cells laid over one edge of its body. It never
+// takes focus or selects; a click on a cell is the grid's click on that cell,
+// and the wheel scrolls the grid.
+class FixedPane : public QTableView {
+public:
+    explicit FixedPane(FlexGrid* grid) : QTableView(grid), m_grid(grid)
+    {
+        setModel(grid->model());
+        horizontalHeader()->hide();
+        verticalHeader()->hide();
+        horizontalHeader()->setMinimumSectionSize(0);
+        verticalHeader()->setMinimumSectionSize(grid->verticalHeader()->minimumSectionSize());
+        verticalHeader()->setDefaultSectionSize(grid->verticalHeader()->defaultSectionSize());
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setHorizontalScrollMode(ScrollPerPixel);
+        setVerticalScrollMode(ScrollPerPixel);
+        setFocusPolicy(Qt::NoFocus);
+        setSelectionMode(NoSelection);
+        setEditTriggers(NoEditTriggers);
+        setWordWrap(false);
+        setAutoScroll(false);
+        for (int c = 0; c < grid->columnCount(); ++c) setColumnWidth(c, grid->columnWidth(c));
+        for (int r = 0; r < grid->rowCount(); ++r) setRowHeight(r, grid->rowHeight(r));
+        hide();
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override { m_pressed = indexAt(e->position().toPoint()); }
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        const QModelIndex at = indexAt(e->position().toPoint());
+        if (e->button() == Qt::LeftButton && at.isValid() && at == m_pressed)
+            emit m_grid->cellClicked(at.row(), at.column());
+        m_pressed = QModelIndex();
+    }
+    void mouseDoubleClickEvent(QMouseEvent*) override {}
+    void mouseMoveEvent(QMouseEvent*) override {}
+    void wheelEvent(QWheelEvent* e) override { QCoreApplication::sendEvent(m_grid->viewport(), e); }
+
+private:
+    FlexGrid* m_grid;
+    QPersistentModelIndex m_pressed;
+};
 }  // namespace
 
 FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(2, 2, parent)
@@ -32,9 +82,24 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(2, 2, parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setWordWrap(false);
+    // By pixel, so that the body can slide under the fixed rows and columns.
+    setHorizontalScrollMode(ScrollPerPixel);
+    setVerticalScrollMode(ScrollPerPixel);
     fillNewCells(0, 0);
     for (int c = 0; c < columnCount(); ++c) setColumnWidth(c, Tw(960));
     m_colTw = {-1, -1};
+
+    m_top = new FixedPane(this);
+    m_left = new FixedPane(this);
+    m_corner = new FixedPane(this);
+    for (QTableView* pane : {m_top, m_left, m_corner}) {
+        connect(horizontalHeader(), &QHeaderView::sectionResized, pane,
+                [this, pane](int c, int, int w) { pane->setColumnWidth(c, w); placeFixedPanes(); });
+        connect(verticalHeader(), &QHeaderView::sectionResized, pane,
+                [this, pane](int r, int, int h) { pane->setRowHeight(r, h); placeFixedPanes(); });
+    }
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, m_top->horizontalScrollBar(), &QScrollBar::setValue);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, m_left->verticalScrollBar(), &QScrollBar::setValue);
     showCurrent();
 
     // A click or a key moves the current cell, but never into the fixed cells.
@@ -58,6 +123,7 @@ void FlexGrid::setRows(int n)
     fillNewCells(old, columnCount());
     if (m_row >= n) m_row = qMax(0, n - 1);
     showCurrent();
+    placeFixedPanes();
 }
 
 void FlexGrid::setCols(int n)
@@ -71,6 +137,7 @@ void FlexGrid::setCols(int n)
     fillNewCells(rowCount(), old);
     if (m_col >= n) m_col = qMax(0, n - 1);
     showCurrent();
+    placeFixedPanes();
 }
 
 void FlexGrid::setFixedRows(int n)
@@ -78,6 +145,7 @@ void FlexGrid::setFixedRows(int n)
     if (n < 0 || n > rowCount()) return;
     m_fixedRows = n;
     restyleAll();
+    placeFixedPanes();
 }
 
 void FlexGrid::setFixedCols(int n)
@@ -85,6 +153,7 @@ void FlexGrid::setFixedCols(int n)
     if (n < 0 || n > columnCount()) return;
     m_fixedCols = n;
     restyleAll();
+    placeFixedPanes();
 }
 
 void FlexGrid::setRow(int r)
@@ -148,6 +217,7 @@ void FlexGrid::RemoveItem(int r)
     if (m_row > r || m_row >= rowCount()) m_row = qMax(0, m_row - 1);
     restyleAll();
     showCurrent();
+    placeFixedPanes();
 }
 
 void FlexGrid::setColWidth(int c, int twips)
@@ -222,6 +292,10 @@ void FlexGrid::fillNewCells(int oldRows, int oldCols)
 
 void FlexGrid::showCurrent()
 {
+    // Code moves the current cell to write into it, as a report fills; that
+    // must not scroll the grid, now or when it is first shown.
+    const bool autoScroll = hasAutoScroll();
+    setAutoScroll(false);
     m_moving = true;
     if (m_row >= 0 && m_row < rowCount() && m_col >= 0 && m_col < columnCount()) {
         if (isFixedCell(m_row, m_col)) {
@@ -232,4 +306,49 @@ void FlexGrid::showCurrent()
         }
     }
     m_moving = false;
+    setAutoScroll(autoScroll);
+}
+
+void FlexGrid::updateGeometries()
+{
+    QTableWidget::updateGeometries();
+    placeFixedPanes();
+}
+
+void FlexGrid::placeFixedPanes()
+{
+    if (!m_top) return;
+    const int rows = qMin(m_fixedRows, rowCount());
+    const int cols = qMin(m_fixedCols, columnCount());
+    int h = 0, w = 0;
+    for (int r = 0; r < rows; ++r) h += isRowHidden(r) ? 0 : rowHeight(r);
+    for (int c = 0; c < cols; ++c) w += isColumnHidden(c) ? 0 : columnWidth(c);
+    const QRect body = viewport()->geometry();
+    h = qMin(h, body.height());
+    w = qMin(w, body.width());
+    // Each pane keeps to the body's size so that its scroll range is the body's.
+    m_top->setGeometry(body.x(), body.y(), body.width(), h);
+    m_left->setGeometry(body.x(), body.y(), w, body.height());
+    m_corner->setGeometry(body.x(), body.y(), w, h);
+    m_top->setVisible(h > 0);
+    m_left->setVisible(w > 0);
+    m_corner->setVisible(h > 0 && w > 0);
+    m_left->raise();
+    m_top->raise();
+    m_corner->raise();
+    m_top->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+    m_top->verticalScrollBar()->setValue(0);
+    m_left->verticalScrollBar()->setValue(verticalScrollBar()->value());
+    m_left->horizontalScrollBar()->setValue(0);
+}
+
+void FlexGrid::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    QTableWidget::scrollTo(index, hint);
+    if (!index.isValid()) return;
+    const QRect cell = visualRect(index);
+    if (index.row() >= m_fixedRows && m_top && m_top->isVisible() && cell.top() < m_top->height())
+        verticalScrollBar()->setValue(verticalScrollBar()->value() - (m_top->height() - cell.top()));
+    if (index.column() >= m_fixedCols && m_left && m_left->isVisible() && cell.left() < m_left->width())
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() - (m_left->width() - cell.left()));
 }

@@ -4,7 +4,13 @@
 // current cell that code moves to write into, and one integer per row for the
 // caller's own use. Row and column numbers count the fixed ones: row 0 is the
 // first fixed row.
+//
+// The fixed rows stay at the top and the fixed columns at the left while the
+// body scrolls under them. Moving the current cell from code never scrolls
+// (a filled report opens at its top-left cell); clicks and keys do.
 #include <QTableWidget>
+
+class QTableView;
 
 class FlexGrid : public QTableWidget {
     Q_OBJECT
@@ -49,7 +55,15 @@ public:
 
     bool isFixedCell(int r, int c) const { return r < m_fixedRows || c < m_fixedCols; }
 
+    // Keeps a body cell clear of the fixed rows and columns that cover the
+    // body's edges.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
+protected:
+    void updateGeometries() override;
+
 private:
+    void placeFixedPanes();
     QTableWidgetItem* cell(int r, int c);
     void styleCell(QTableWidgetItem* item, int r, int c) const;
     void restyleAll();
@@ -62,4 +76,9 @@ private:
     int m_col = 1;
     bool m_moving = false;
     QList<int> m_colTw;   // widths set by code, in twips (-1: not set)
+    // The fixed rows (across the top), the fixed columns (down the left) and
+    // their corner, drawn over the body's edges from the same cells.
+    QTableView* m_top = nullptr;
+    QTableView* m_left = nullptr;
+    QTableView* m_corner = nullptr;
 };

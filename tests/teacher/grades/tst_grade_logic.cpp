@@ -3,7 +3,6 @@
 #include "teacher/grades/grade_logic.h"
 
 #include <QTest>
-#include <cmath>
 
 Q_DECLARE_METATYPE(std::optional<qint32>)
 
@@ -40,40 +39,101 @@ private slots:
     void total_data()
     {
         QTest::addColumn<QVariantList>("scores");
-        QTest::addColumn<QList<double>>("weights");
+        QTest::addColumn<QStringList>("weights");
         QTest::addColumn<QString>("text");
-        const QList<double> fifths{0.2, 0.2, 0.2, 0.2, 0.1, 0.1};
+        const QStringList fifths{"0.2", "0.2", "0.2", "0.2", "0.1", "0.1"};
         QTest::newRow("78.5 rounds up") << QVariantList{80.0, 90.0, 70.0, 60.0, 100.0, 85.0} << fifths << "79";
-        QTest::newRow("84.49 rounds down") << QVariantList{84.49} << QList<double>{1} << "84";
-        QTest::newRow("84.5 rounds up") << QVariantList{84.5} << QList<double>{1} << "85";
+        // Exactly 77.5; the same products added in doubles come to 77.49999999999999.
+        QTest::newRow("77.5 rounds up") << QVariantList{81.0, 76.0, 57.0, 99.0, 63.0, 86.0} << fifths << "78";
+        QTest::newRow("84.49 rounds down") << QVariantList{84.49} << QStringList{"1"} << "84";
+        QTest::newRow("84.5 rounds up") << QVariantList{84.5} << QStringList{"1"} << "85";
         QTest::newRow("NULL adds nothing")
             << QVariantList{80.0, QVariant(), 70.0, 60.0, 100.0, 85.0} << fifths << "61";
         QTest::newRow("text scores") << QVariantList{"80", " 90 ", "7e1", "x", "60", "100"} << fifths << "64";
         QTest::newRow("mean of two") << QVariantList{81.0, 84.0, 0.0, 0.0, 0.0, 0.0}
-                                     << QList<double>{0.5, 0.5, 0, 0, 0, 0} << "83";
-        QTest::newRow("negative truncates toward zero") << QVariantList{-3.0} << QList<double>{0.5} << "-1";
-        QTest::newRow("small negative is 0, not -0") << QVariantList{-1.0} << QList<double>{0.7} << "0";
+                                     << QStringList{"0.5", "0.5", "", "", "", ""} << "83";
+        QTest::newRow("typed weights read their number")
+            << QVariantList{81.0, 84.0} << QStringList{" 0 .5", "0.5abc"} << "83";
+        QTest::newRow("a fraction weight reads its numerator") << QVariantList{81.0} << QStringList{"1/6"} << "81";
+        QTest::newRow("exponent weight") << QVariantList{81.0} << QStringList{"5e-1"} << "41";
+        QTest::newRow("negative truncates toward zero") << QVariantList{-3.0} << QStringList{"0.5"} << "-1";
+        QTest::newRow("small negative is 0, not -0") << QVariantList{-1.0} << QStringList{"0.7"} << "0";
         QTest::newRow("sixteenths with a paper mark")
             << (QVariantList(6, 80.0) << 88.0 << QVariantList(10, 80.0))
-            << (QList<double>(16, 0.0625) << 0.0) << "81";
+            << (QStringList(16, "0.0625") << "0") << "81";
         QTest::newRow("paper mark 84") << (QVariantList(6, 80.0) << 84.0 << QVariantList(10, 80.0))
-                                       << (QList<double>(16, 0.0625) << 0.0) << "80";
-        QTest::newRow("large total, digits only") << QVariantList{1e6} << QList<double>{1e6} << "1000000000000";
+                                       << (QStringList(16, "0.0625") << "0") << "80";
+        QTest::newRow("large total, digits only") << QVariantList{1e6} << QStringList{"1e6"} << "1000000000000";
+        QTest::newRow("beyond 2^53, every digit")
+            << QVariantList{QStringLiteral("12345678901234567")} << QStringList{"1"} << "12345678901234567";
     }
     void total()
     {
         QFETCH(QVariantList, scores);
-        QFETCH(QList<double>, weights);
+        QFETCH(QStringList, weights);
         QFETCH(QString, text);
-        const std::optional<double> t = WeightedTotal(scores, weights);
+        const std::optional<mpz_class> t = WeightedTotal(scores, weights);
         QVERIFY(t.has_value());
         QCOMPARE(TotalText(*t), text);
     }
 
     void totalThatIsNoNumber()
     {
-        QVERIFY(!WeightedTotal({1e300}, {1e300}).has_value());
-        QVERIFY(!WeightedTotal({1.0, 1.0}, {std::nan(""), 1.0}).has_value());
+        QVERIFY(!WeightedTotal({1e300}, {"1e300"}).has_value());
+        QVERIFY(!WeightedTotal({1.0, 1.0}, {"1e400", "1"}).has_value());
+        // A weight too large to hold does not matter where its score is NULL.
+        QVERIFY(WeightedTotal({QVariant(), 1.0}, {"1e400", "1"}).has_value());
+    }
+
+    // Rows of whole-number scores whose products, added in binary doubles,
+    // fall just below a half, found by a small search over a fixed sequence;
+    // the expected totals come from the scores and weights as scaled integers.
+    void totalsAgreeWithExactDecimals_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QStringList>("weights");
+        QTest::newRow("tests") << int(GradeVariant::Tests) << QStringList{"0.2", "0.2", "0.2", "0.2", "0.1", "0.1"};
+        QTest::newRow("paper") << int(GradeVariant::Paper)
+                               << QStringList{"0.1", "0.1", "0.1", "0.1", "0.1", "0.2", "0.3"};
+        QTest::newRow("paper and labs") << int(GradeVariant::PaperAndLabs)
+                                        << (QStringList(5, "0.05") << "0.1" << "0.25" << QStringList(10, "0.04"));
+        QTest::newRow("labs") << int(GradeVariant::Labs) << (QStringList(5, "0.05") << "0.15" << QStringList(10, "0.06"));
+    }
+    void totalsAgreeWithExactDecimals()
+    {
+        QFETCH(int, variant);
+        QFETCH(QStringList, weights);
+        QCOMPARE(weights.size(), WeightCount(GradeVariant(variant)));
+        QVERIFY(WeightsAccepted(weights));
+        // Weights as ten-thousandths: "0.05" is 500.
+        QList<qint64> w;
+        for (const QString& t : weights) {
+            const QStringList parts = t.split('.');
+            w << parts.at(0).toLongLong() * 10000 + (parts.value(1) + "0000").left(4).toLongLong();
+        }
+        quint32 state = 12345;
+        int belowHalf = 0;
+        for (int row = 0; row < 3000; ++row) {
+            QVariantList scores;
+            QList<qint64> s;
+            for (int i = 0; i < weights.size(); ++i) {
+                state = state * 1103515245u + 12345u;
+                s << (state & 0x7fffffff) % 101;
+                scores << double(s.last());
+            }
+            qint64 sum = 0;  // ten-thousandths
+            double binary = 0;
+            for (int i = 0; i < s.size(); ++i) {
+                sum += s.at(i) * w.at(i);
+                binary += double(s.at(i)) * weights.at(i).toDouble();
+            }
+            const qint64 expected = (sum + 5000) / 10000;
+            if (sum % 10000 == 5000 && qint64(binary + 0.5) != expected) ++belowHalf;
+            const std::optional<mpz_class> t = WeightedTotal(scores, weights);
+            QVERIFY(t.has_value());
+            QCOMPARE(TotalText(*t), QString::number(expected));
+        }
+        QVERIFY2(belowHalf >= 3, qPrintable(QString::number(belowHalf)));
     }
 
     void fieldText_data()

@@ -376,6 +376,8 @@ private slots:
         QStringList w(n, "0");
         w[0] = " 0.5";
         w[1] = "0.3abc";
+        w[2] = "<b>0";  // markup-like texts count 0 and show as typed
+        w[3] = "<i>";
         w[n - 1] = "0.2";
         MsgRecorder rec;
         GradeTable* t = openTable(variant, w);
@@ -390,6 +392,8 @@ private slots:
             QLabel* weight = Find<QLabel>(t, "Label1", k + 2);
             QCOMPARE(weight, t->weightLabels.at(k));
             QCOMPARE(weight->text(), w.at(k));
+            QVERIFY2(weight->sizeHint().width() >= QFontMetrics(weight->font()).horizontalAdvance(w.at(k)),
+                     qPrintable(w.at(k)));
         }
         // Each part name's horizontal span meets its weight's centre, and no
         // other weight label meets it.
@@ -426,6 +430,8 @@ private slots:
         QCOMPARE(t->weightLabels.at(1)->text(), QString());
     }
 
+    // A database that cannot be read says so, in one box; an empty class
+    // (the legend test) says nothing.
     void unreachableDatabase()
     {
         // A catalog name that would leave the data folder cannot be opened.
@@ -433,14 +439,79 @@ private slots:
         s.setValue("Database/Catalog", "../elsewhere");
         s.sync();
         CloseConn();
+        MsgRecorder rec;
         GradeTable* t = openTable(GradeVariant::Paper, {"1"});
         s.setValue("Database/Catalog", "tst_grades");
         s.sync();
         QVERIFY(t);
+        QCOMPARE(rec.texts(), QStringList{QStringLiteral("无法读取数据库！")});
+        QCOMPARE(rec.records.first().title, QStringLiteral("提示"));
+        QCOMPARE(rec.records.first().kind, MsgKind::Information);
         QCOMPARE(t->GrdTBL->Cols(), 2);
         QCOMPARE(t->GrdTBL->Rows(), 2);
         QCOMPARE(t->GrdTBL->TextMatrix(0, 0), QString());
         QCOMPARE(t->weightLabels.at(0)->text(), QStringLiteral("1"));
+    }
+
+    void missingScoreTable()
+    {
+        clearCatalog();
+        addStudent(GradeVariant::Labs, {"13", "己", "F", Same(16, 70)});
+        QVERIFY(ExecSql(QStringLiteral("ALTER TABLE exam_experiment_07 RENAME TO away_07")));
+        ChosenClass = "F";
+        MsgRecorder rec;
+        GradeTable* t = openTable(GradeVariant::Labs, QStringList(16, "0.0625"));
+        QVERIFY(OpenConn());
+        QVERIFY(ExecSql(QStringLiteral("ALTER TABLE away_07 RENAME TO exam_experiment_07")));
+        QVERIFY(t);
+        QCOMPARE(rec.texts(), QStringList{QStringLiteral("无法读取数据库！")});
+        QCOMPARE(t->GrdTBL->Rows(), 2);
+    }
+
+    // Rows whose products, added in binary doubles, come to just below a half
+    // (77.49999999999999 for 77.5): the grid shows the total of the exact
+    // decimal sum, computed here in hundredths.
+    void exactHalves_data()
+    {
+        QTest::addColumn<GradeVariant>("variant");
+        QTest::addColumn<QList<int>>("scores");
+        QTest::addColumn<QStringList>("weights");
+        QTest::newRow("tests 77.5") << GradeVariant::Tests << QList<int>{81, 76, 57, 99, 63, 86}
+                                    << QStringList{"0.2", "0.2", "0.2", "0.2", "0.1", "0.1"};
+        QTest::newRow("tests 72.5") << GradeVariant::Tests << QList<int>{54, 80, 80, 77, 100, 43}
+                                    << QStringList{"0.2", "0.2", "0.2", "0.2", "0.1", "0.1"};
+        QTest::newRow("paper 60.5") << GradeVariant::Paper << QList<int>{75, 60, 55, 42, 96, 59, 53}
+                                    << QStringList{"0.1", "0.1", "0.1", "0.1", "0.1", "0.2", "0.3"};
+        QTest::newRow("paper and labs 79.5")
+            << GradeVariant::PaperAndLabs
+            << QList<int>{72, 76, 93, 92, 91, 41, 92, 83, 77, 91, 97, 85, 83, 84, 81, 54, 45}
+            << (QStringList(5, "0.05") << "0.1" << "0.25" << QStringList(10, "0.04"));
+        QTest::newRow("labs 65.5") << GradeVariant::Labs
+                                   << QList<int>{62, 60, 54, 63, 48, 75, 98, 63, 93, 93, 56, 55, 43, 42, 46, 76}
+                                   << (QStringList(5, "0.05") << "0.15" << QStringList(10, "0.06"));
+    }
+    void exactHalves()
+    {
+        QFETCH(GradeVariant, variant);
+        QFETCH(QList<int>, scores);
+        QFETCH(QStringList, weights);
+        clearCatalog();
+        QList<std::optional<QVariant>> s;
+        qint64 hundredths = 0;
+        double binary = 0;
+        for (int i = 0; i < scores.size(); ++i) {
+            s << QVariant(double(scores.at(i)));
+            const QStringList parts = weights.at(i).split('.');
+            hundredths += scores.at(i) * (parts.at(0).toLongLong() * 100 + (parts.value(1) + "00").left(2).toLongLong());
+            binary += scores.at(i) * weights.at(i).toDouble();
+        }
+        QCOMPARE(hundredths % 100, qint64(50));
+        QVERIFY(binary < double(hundredths) / 100);  // the row is one the doubles get wrong
+        addStudent(variant, {"21", "庚", "G", s});
+        ChosenClass = "G";
+        GradeTable* t = openTable(variant, weights);
+        QVERIFY(t);
+        QCOMPARE(t->GrdTBL->TextMatrix(2, t->GrdTBL->Cols() - 1), QString::number((hundredths + 50) / 100));
     }
 
     void layoutAndExit_data()

@@ -99,12 +99,12 @@ private slots:
         QTest::addColumn<double>("total");
         QTest::addColumn<QString>("rating");
         QTest::addColumn<QString>("wish");
-        QTest::newRow("81") << 81.0 << QStringLiteral("较好，") << QStringLiteral("再接再励。");
-        QTest::newRow("80") << 80.0 << QStringLiteral("一般，") << QStringLiteral("再接再励。");
-        QTest::newRow("60") << 60.0 << QStringLiteral("一般，") << QStringLiteral("再接再励。");
+        QTest::newRow("81") << 81.0 << QStringLiteral("较好，") << QStringLiteral("再接再厉。");
+        QTest::newRow("80") << 80.0 << QStringLiteral("一般，") << QStringLiteral("再接再厉。");
+        QTest::newRow("60") << 60.0 << QStringLiteral("一般，") << QStringLiteral("再接再厉。");
         QTest::newRow("59") << 59.0 << QStringLiteral("很糟糕，") << QStringLiteral("迎头赶上！！");
         QTest::newRow("negative") << -3.0 << QStringLiteral("很糟糕，") << QStringLiteral("迎头赶上！！");
-        QTest::newRow("above 100") << 130.0 << QStringLiteral("较好，") << QStringLiteral("再接再励。");
+        QTest::newRow("above 100") << 130.0 << QStringLiteral("较好，") << QStringLiteral("再接再厉。");
     }
     void overallCh2()
     {
@@ -128,10 +128,10 @@ private slots:
         QTest::newRow("74.5") << 74.5 << QStringLiteral("一般，") << QStringLiteral("更加努力。");
         QTest::newRow("75") << 75.0 << QStringLiteral("较好，") << QStringLiteral("更加努力。");
         QTest::newRow("84.9") << 84.9 << QStringLiteral("较好，") << QStringLiteral("更加努力。");
-        QTest::newRow("85") << 85.0 << QStringLiteral("很棒，") << QStringLiteral("再接再励。");
-        QTest::newRow("101") << 101.0 << QStringLiteral("很棒，") << QStringLiteral("再接再励。");
+        QTest::newRow("85") << 85.0 << QStringLiteral("很棒，") << QStringLiteral("再接再厉。");
+        QTest::newRow("101") << 101.0 << QStringLiteral("很棒，") << QStringLiteral("再接再厉。");
         QTest::newRow("negative") << -5.0 << QStringLiteral("很糟糕！！") << QStringLiteral("迎头赶上。");
-        QTest::newRow("too large") << inf << QStringLiteral("很棒，") << QStringLiteral("再接再励。");
+        QTest::newRow("too large") << inf << QStringLiteral("很棒，") << QStringLiteral("再接再厉。");
         QTest::newRow("too large negative") << -inf << QStringLiteral("很糟糕！！") << QStringLiteral("迎头赶上。");
     }
     void overall()
@@ -172,7 +172,7 @@ private slots:
         QCOMPARE(ZeroSentence(QStringLiteral("李明")),
                  QStringLiteral("亲爱的李明同学这不是您的真实水平吧！！希望您从头开始，迎头赶上，老师相信您的能力。"));
         QCOMPARE(FullSentence(QStringLiteral("李明")),
-                 QStringLiteral("亲爱的李明同学您这一章学得非常棒！！老师为您高兴，希望您再接再励。"));
+                 QStringLiteral("亲爱的李明同学您这一章学得非常棒！！老师为您高兴，希望您再接再厉。"));
     }
 
     // The chapter tables are typed by hand: their maxima must add up to 100

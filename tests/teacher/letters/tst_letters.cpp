@@ -206,6 +206,58 @@ private slots:
         QVERIFY(Near(LeftTw(w->label(0)), chapter == 2 ? 600 : 720));
     }
 
+    // A name or a total that looks like markup is shown as it was typed: the
+    // label's text is all there, tags included, and it takes the room of
+    // every character.
+    void markupShownAsTyped_data()
+    {
+        QTest::addColumn<int>("chapter");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("ch2 underline") << 2 << QStringLiteral("<u>李</u>明") << QString();
+        QTest::newRow("ch3 image total") << 3 << QStringLiteral("<b>王</b>") << QStringLiteral("<img src=\"x.png\">88");
+        QTest::newRow("ch5 entity") << 5 << QStringLiteral("张&amp;三") << QStringLiteral("<font color=red>70</font>");
+    }
+    void markupShownAsTyped()
+    {
+        QFETCH(int, chapter);
+        QFETCH(QString, name);
+        QFETCH(QString, total);
+        FillInputs(name, total, {3, 1, 4, 1, 5}, 40, 30);
+        ScoreLetter* w = OpenChapter(chapter);
+        const QString greeting = QStringLiteral("亲爱的") + name + QStringLiteral("同学：");
+        QList<QPair<QLabel*, QString>> shown{{w->label(0), greeting}};
+        if (chapter != 2) shown.append({w->label(4), total});
+        for (const auto& [label, text] : shown) {
+            QCOMPARE(label->text(), text);
+            const int typedWidth = QFontMetrics(label->font()).horizontalAdvance(text);
+            QVERIFY2(label->sizeHint().width() >= typedWidth, qPrintable(text));
+            QVERIFY2(label->width() >= typedWidth, qPrintable(text));
+        }
+        Shot(w, QStringLiteral("ch%1-markup").arg(chapter));
+    }
+
+    // The two lines of each introduction join into one sentence: nothing of
+    // the first line is said again at the start of the second.
+    void introductionReadsOn_data()
+    {
+        QTest::addColumn<int>("chapter");
+        QTest::addColumn<QString>("joined");
+        QTest::newRow("ch3") << 3 << QStringLiteral("线性方程组有解的条件、初等行变换的应用等。");
+        QTest::newRow("ch4") << 4 << QStringLiteral("线性表示、最大无关组的求法、向量空间");
+    }
+    void introductionReadsOn()
+    {
+        QFETCH(int, chapter);
+        QFETCH(QString, joined);
+        FillInputs(QStringLiteral("钱"), QStringLiteral("80"), {1, 1, 1, 1, 1, 1, 1, 1});
+        ScoreLetter* w = OpenChapter(chapter);
+        const QString line1 = w->label(1)->text(), line2 = w->label(2)->text();
+        QVERIFY(line1.startsWith(QStringLiteral("本次测试的内容有：")));
+        QVERIFY(line2.endsWith(QStringLiteral("各知识点的分数分布如下：")));
+        QVERIFY2((line1 + line2).contains(joined), qPrintable(line1 + line2));
+    }
+
     // Chapters 3 to 5 take the whole screen; chapter 2 keeps its size.
     void windowSize_data()
     {

@@ -12,6 +12,8 @@
 #include "testkit.h"
 
 #include <QPushButton>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -446,30 +448,76 @@ private slots:
         QVERIFY(!Conn().isOpen());
     }
 
-    // The database cannot be reached: the first part stays silent, the second says so.
+    // The database cannot be reached: one box says so, whichever part answers
+    // the kind, unlike an empty result (no box at all).
     void unreachableDatabase_data()
     {
         QTest::addColumn<QString>("type");
-        QTest::addColumn<QStringList>("messages");
-        const QStringList none;
-        const QStringList said{"查询的学生不存在或者此学生没有参加本章的考试！"};
-        QTest::newRow("Only1") << "Only1" << none;
-        QTest::newRow("Class6") << "Class6" << none;
-        QTest::newRow("Class18") << "Class18" << none;
-        QTest::newRow("Only6") << "Only6" << said;
-        QTest::newRow("Class17") << "Class17" << said;
+        for (const char* t : {"Only1", "Only0", "Class6", "Class18", "Only6", "Only11", "Class17"})
+            QTest::newRow(t) << QString::fromLatin1(t);
     }
     void unreachableDatabase()
     {
         QFETCH(QString, type);
-        QFETCH(QStringList, messages);
         writeSettings(QStringLiteral("../outside"));
         MsgRecorder boxes;
         const FlexGrid* g = open(type, kName, kClass)->GrdTBL;
-        QCOMPARE(boxes.texts(), messages);
+        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("无法读取数据库！")});
+        QCOMPARE(boxes.records.first().kind, MsgKind::Plain);
         QCOMPARE(g->Rows(), 2);
         QCOMPARE(g->Cols(), 2);
         for (int r = 0; r < 2; ++r) QCOMPARE(RowTexts(g, r), (QStringList{"", ""}));
+        QVERIFY(!Conn().isOpen());
+    }
+
+    // A long class report opens at its first row; scrolled to its end, the
+    // header row is still there, unchanged, above the last rows.
+    void longReportKeepsItsHeader()
+    {
+        SetScreenOverride(QSize(800, 600));
+        const ReportKind& k = *FirstPartKind("Class6");
+        for (int i = 0; i < 40; ++i) {
+            const QString id = QString::number(20230101 + i);
+            addUser(id, QStringLiteral("学生%1").arg(i), kClass);
+            addMark(k, id, 50 + i);
+        }
+        CloseConn();
+        FrmScoreList* w = open("Class6", QString(), kClass);
+        ShowForm<FrmScoreList>();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        FlexGrid* g = w->GrdTBL;
+        QCOMPARE(g->Rows(), 43);
+        QScrollBar* bar = g->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        QCOMPARE(bar->value(), 0);
+        QCOMPARE(g->horizontalScrollBar()->value(), 0);
+        const int frame = g->frameWidth();
+        const QRect header(frame, frame, g->viewport()->width(), g->rowHeight(0));
+        const QImage before = g->grab(header).toImage();
+        Shot(w, QStringLiteral("scorelist_40_top"));
+
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(2, 1)).center());
+        QCOMPARE(g->Row(), 2);
+        QCOMPARE(bar->value(), 0);
+        QTest::keyClick(g, Qt::Key_End, Qt::ControlModifier);
+        QTRY_COMPARE(bar->value(), bar->maximum());
+        QCOMPARE(g->Row(), 42);
+        QCOMPARE(g->TextMatrix(42, 0), QStringLiteral("平均分"));
+        QCOMPARE(g->grab(header).toImage(), before);
+        // The last row shows in full below the header.
+        const QRect last = g->visualItemRect(g->item(42, 1));
+        QVERIFY(last.top() >= g->rowHeight(0));
+        QVERIFY(last.bottom() < g->viewport()->height());
+        Shot(w, QStringLiteral("scorelist_40_end"));
+
+        // The wheel scrolls the body back, whether it turns over the body or the header.
+        QWheelEvent wheel(QPointF(header.center()), g->mapToGlobal(QPointF(header.center())), {}, {0, 120 * 3},
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWidget* under = g->childAt(header.center());
+        QVERIFY(under);
+        QCoreApplication::sendEvent(under, &wheel);
+        QTRY_VERIFY(bar->value() < bar->maximum());
+        QCOMPARE(g->grab(header).toImage(), before);
     }
 
     // The report is made once per load; a new load starts from zero.

@@ -1,3 +1,4 @@
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -127,6 +128,117 @@ private slots:
         QCOMPARE(g.Row(), 3);
         QCOMPARE(g.Col(), 2);
         Shot(&g, "flexgrid");
+    }
+
+    // What shows at a point of the grid: the cell under it, whichever view
+    // draws it.
+    static QModelIndex cellAt(FlexGrid& g, QPoint p)
+    {
+        QWidget* w = g.childAt(p);
+        auto* view = w ? qobject_cast<QAbstractItemView*>(w->parentWidget()) : nullptr;
+        if (!view) return {};
+        return view->indexAt(view->viewport()->mapFrom(&g, p));
+    }
+
+    static void fill(FlexGrid& g, int rows, int cols)
+    {
+        g.setCols(cols);
+        g.setRow(0);
+        for (int c = 0; c < cols; ++c) {
+            g.setCol(c);
+            g.setText(QStringLiteral("H%1").arg(c));
+        }
+        for (int r = 0; r < rows; ++r) {
+            g.AddItem();
+            g.setRow(g.Rows() - 1);
+            for (int c = 0; c < cols; ++c) {
+                g.setCol(c);
+                g.setText(QStringLiteral("%1/%2").arg(r).arg(c));
+            }
+        }
+    }
+
+    // A filled grid, shown at a size that scrolls both ways.
+    static void showFilled(FlexGrid& g, int rows, int cols)
+    {
+        fill(g, rows, cols);
+        g.resize(300, 200);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+    }
+
+    // Filling moves the current cell to the last one; the grid still opens
+    // at its top-left cell, and code that moves it later scrolls nothing.
+    void opensAtTopLeft()
+    {
+        FlexGrid g;
+        showFilled(g, 60, 12);
+        if (QTest::currentTestFailed()) return;
+        QVERIFY(g.verticalScrollBar()->maximum() > 0);
+        QVERIFY(g.horizontalScrollBar()->maximum() > 0);
+        QCOMPARE(g.verticalScrollBar()->value(), 0);
+        QCOMPARE(g.horizontalScrollBar()->value(), 0);
+        g.setRow(50);
+        g.setCol(11);
+        g.setText("x");
+        QCOMPARE(g.verticalScrollBar()->value(), 0);
+        QCOMPARE(g.horizontalScrollBar()->value(), 0);
+        // A key does scroll to the cell it moves to.
+        g.setFocus();
+        QTest::keyClick(&g, Qt::Key_Down);
+        QCOMPARE(g.Row(), 51);
+        QVERIFY(g.verticalScrollBar()->value() > 0);
+        QVERIFY(g.visualItemRect(g.item(51, 11)).top() >= g.rowHeight(0));
+        QVERIFY(g.visualItemRect(g.item(51, 11)).left() >= g.columnWidth(0));
+    }
+
+    // Scrolled to its far corner, the grid still shows the fixed row across
+    // its top and the fixed column down its left, each lined up with the body.
+    void fixedRowAndColumnStayInView()
+    {
+        FlexGrid g;
+        showFilled(g, 60, 12);
+        if (QTest::currentTestFailed()) return;
+        g.verticalScrollBar()->setValue(g.verticalScrollBar()->maximum());
+        g.horizontalScrollBar()->setValue(g.horizontalScrollBar()->maximum());
+        const QPoint origin = g.viewport()->geometry().topLeft();
+        const int y = origin.y() + g.rowHeight(0) / 2;
+        const int x = origin.x() + g.columnWidth(0) / 2;
+        QCOMPARE(cellAt(g, {x, y}), g.model()->index(0, 0));
+        for (int px = g.columnWidth(0) + 5; px < g.viewport()->width(); px += 20) {
+            const QModelIndex head = cellAt(g, {origin.x() + px, y});
+            QCOMPARE(head.row(), 0);
+            QCOMPARE(head.column(), g.columnAt(px));
+        }
+        for (int py = g.rowHeight(0) + 3; py < g.viewport()->height(); py += 7) {
+            const QModelIndex side = cellAt(g, {x, origin.y() + py});
+            QCOMPARE(side.column(), 0);
+            QCOMPARE(side.row(), g.rowAt(py));
+            QVERIFY(side.row() > 30);
+        }
+        Shot(&g, "flexgrid_scrolled");
+    }
+
+    // A click on a fixed cell is the grid's click on that cell, and the
+    // current cell stays where it was.
+    void clickOnFixedRowWhileScrolled()
+    {
+        FlexGrid g;
+        showFilled(g, 60, 4);
+        if (QTest::currentTestFailed()) return;
+        g.setRow(5);
+        g.setCol(2);
+        g.verticalScrollBar()->setValue(g.verticalScrollBar()->maximum());
+        QSignalSpy clicked(&g, &QTableWidget::cellClicked);
+        const QPoint p = g.viewport()->geometry().topLeft() + QPoint(g.columnWidth(0) + g.columnWidth(1) / 2, 3);
+        QWidget* under = g.childAt(p);
+        QVERIFY(under);
+        QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(&g, p));
+        QCOMPARE(clicked.count(), 1);
+        QCOMPARE(clicked.first().at(0).toInt(), 0);
+        QCOMPARE(clicked.first().at(1).toInt(), 1);
+        QCOMPARE(g.Row(), 5);
+        QCOMPARE(g.Col(), 2);
     }
 
     void exportAcceptsGrid()
