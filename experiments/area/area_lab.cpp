@@ -9,10 +9,6 @@ namespace AreaLab {
 
 double Det(const Mat2& m) { return m.a11 * m.a22 - m.a12 * m.a21; }
 
-QString DetText(double d) { return SignedText(d) + QStringLiteral(","); }
-
-QString AreaText(double d) { return SignedText(std::abs(d)) + QStringLiteral("。"); }
-
 double RoundTwo(double v)
 {
     return v > 0 ? Truncate(100 * v + 0.5) / 100 : Truncate(100 * v - 0.5) / 100;
@@ -91,9 +87,9 @@ double LargestEntry(const Mat2& a, const Mat2& b)
     return m;
 }
 
-Points FigurePoints(const Mat2& m, const Mat2& w)
+Points FigurePoints(const Mat2& m, const Mat2& w, double reduce)
 {
-    double s = ScaleFor(LargestEntry(m, w));
+    double s = ScaleFor(LargestEntry(m, w)) / reduce;
     Points pt;
     pt[0] = QPointF(0, 0);
     pt[1] = QPointF(s * m.a11, s * m.a21);
@@ -138,10 +134,5 @@ std::optional<std::pair<QPointF, QPointF>> ClipSegment(QPointF a, QPointF b, dou
 }
 
 double ZoomFactor(int steps) { return 1 + 0.2 * std::max(steps, MinZoomSteps); }
-
-QString CalculatorText(double a11, double a12, double a21, double a22)
-{
-    return QStringLiteral(" =") + SignedText(a11 * a22 - a21 * a12);
-}
 
 }  // namespace AreaLab

@@ -166,7 +166,15 @@ void ShowNumberText(QLabel* label, const QString& number, const QString& prefix,
     label->setFont(Sized(base, fit.pointSize));
     label->setToolTip(fit.toolTip);
     label->setText(fit.text);
-    if (label->property("autoSize").toBool()) label->adjustSize();
+    if (label->property("autoSize").toBool()) {
+        // A label that sizes itself keeps its line: smaller type stays
+        // centred on where the full-size text stood.
+        if (!label->property("numberShowMiddle").isValid())
+            label->setProperty("numberShowMiddle", label->y() + QFontMetrics(base).height() / 2.0);
+        label->adjustSize();
+        const double middle = label->property("numberShowMiddle").toDouble();
+        label->move(label->x(), int(std::lround(middle - label->height() / 2.0)));
+    }
 }
 
 void ShowNumber(QLabel* label, double value, NumberForm form, const QString& prefix, const QString& suffix,
