@@ -1,10 +1,16 @@
 #pragma once
 // Helpers shared by the GUI tests.
 #include <QApplication>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <QWidget>
+#include <cmath>
 
+#include "shell/numbers.h"
 #include "shell/ui/forms.h"
+#include "shell/ui/numbershow.h"
 
 // The control of a window by its specified name: Find<QLineEdit>(w, "Text2", 3).
 template <class T>
@@ -30,4 +36,31 @@ inline void Shot(QWidget* w, const QString& name)
     if (dir.isEmpty() || !w) return;
     QCoreApplication::processEvents();
     w->grab().save(QString::fromLocal8Bit(dir) + "/" + name + ".png");
+}
+
+// Whether a label's or box's text fits its width by the metrics of its own type.
+inline bool TextFits(const QLabel* l)
+{
+    return QFontMetricsF(l->font()).horizontalAdvance(l->text()) <= l->contentsRect().width();
+}
+inline bool TextFits(const QLineEdit* e)
+{
+    return QFontMetricsF(e->font()).horizontalAdvance(e->text()) <= TextRoom(e);
+}
+
+// Whether the shown text stands for the number whose whole text is given: the
+// whole text itself, or a visibly shortened one ("…") with the whole text as
+// its tool tip that keeps the sign, the order of magnitude and any exponent.
+inline bool ShownFaithfully(const QString& shown, const QString& toolTip, const QString& whole)
+{
+    if (shown.trimmed() == whole.trimmed()) return true;
+    const qsizetype at = shown.indexOf(QChar(0x2026));
+    if (at < 0 || toolTip != whole.trimmed()) return false;
+    const qsizetype e = whole.indexOf(u'E');
+    if (e >= 0 && !shown.endsWith(whole.mid(e))) return false;
+    const double part = NumericValue(QString(shown).remove(at, 1));
+    const double all = NumericValue(whole);
+    if (!std::isfinite(all) || all == 0) return std::signbit(part) == std::signbit(all);
+    const double ratio = part / all;
+    return ratio > 0.1 && ratio <= 1 + 1e-12;
 }
