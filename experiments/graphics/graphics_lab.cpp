@@ -66,7 +66,11 @@ VertexMatrix Apply(const Transform& t, const VertexMatrix& v)
 
 std::optional<int> DrawCount(const QString& text)
 {
-    const std::optional<int16_t> n = RoundToInt16(NumericValue(text));
+    // A count above 12 opens all twelve columns (FirstClosedColumn), so it
+    // draws all twelve vertices too.
+    const double v = NumericValue(text);
+    if (v > kColumns) return kColumns;
+    const std::optional<int16_t> n = RoundToInt16(v);
     if (!n || *n < 1 || *n > kColumns) return std::nullopt;
     return int(*n);
 }

@@ -27,8 +27,9 @@ Transform ReadTransform(const QStringList& boxes);
 // T times the vertex matrix, all twelve columns.
 VertexMatrix Apply(const Transform& t, const VertexMatrix& v);
 
-// The vertex count typed in its box as a whole number (halves to even), or
-// nullopt when it is not one of 1..12: such a count draws nothing.
+// The vertex count typed in its box as a whole number (halves to even), a
+// count above 12 as 12, or nullopt when it is below 1 or unreadable: such a
+// count draws nothing.
 std::optional<int> DrawCount(const QString& text);
 // The first column that the count box closes: the count rounded and held
 // to 0..12 (an empty or unreadable box closes every column).

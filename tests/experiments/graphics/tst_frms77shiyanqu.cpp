@@ -159,7 +159,25 @@ private slots:
         // A count that is no polygon draws nothing, and nothing breaks.
         w->Command1->click();
         w->Command3->click();
-        if (open == 0 || count == QLatin1String("20")) QCOMPARE(BluePixels(w->Picture1), 0);
+        if (open == 0) QCOMPARE(BluePixels(w->Picture1), 0);
+    }
+
+    // A count above 12 opens all twelve columns and draws all twelve vertices.
+    void countAboveTwelveDrawsTwelve()
+    {
+        auto* w = this->open();
+        w->Text1[36]->setText(QStringLiteral("20"));
+        for (int c = 0; c < 12; ++c) {
+            w->Text1[c]->setText(QString::number(c + 1));
+            w->Text1[12 + c]->setText(QString::number(c % 2 == 0 ? 2 : 6));
+            w->Text1[24 + c]->setText(QStringLiteral("1"));
+        }
+        w->Command1->click();
+        // The last vertex (12, 6) and the closing edge back to (1, 2).
+        const QPointF last = w->Picture1->toPixels(200 * 12, 200 * 6);
+        QCOMPARE(w->Picture1->image().pixelColor(last.toPoint()), QColor(0, 0, 255));
+        const QPointF closing = w->Picture1->toPixels(200 * 6.5, 200 * 4);
+        QCOMPARE(w->Picture1->image().pixelColor(closing.toPoint()), QColor(0, 0, 255));
     }
 
     void typedPolygonAndShift()
