@@ -83,13 +83,13 @@ int FirstClosedColumn(const QString& text)
     return std::clamp(int(*RoundToInt16(v)), 0, kColumns);
 }
 
-QList<QPointF> Outline(const VertexMatrix& v, int n)
+QList<QPointF> Outline(const VertexMatrix& v, int n, double reduce)
 {
     QList<QPointF> pts;
     if (n < 1 || n > kColumns) return pts;
     for (int c = 0; c <= n; ++c) {
         const int k = c % n;
-        pts << QPointF(200 * v[0][k], 200 * v[1][k]);
+        pts << QPointF(200 / reduce * v[0][k], 200 / reduce * v[1][k]);
     }
     return pts;
 }

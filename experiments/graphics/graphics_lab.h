@@ -37,6 +37,8 @@ int FirstClosedColumn(const QString& text);
 
 // The closed outline drawn for n vertices, in picture units (200 per unit):
 // n segments, the last one from vertex n-1 back to vertex 0.
-QList<QPointF> Outline(const VertexMatrix& v, int n);
+// With reduce > 1 every point is divided by it as it is computed, so that
+// coordinates near the largest double still give finite points.
+QList<QPointF> Outline(const VertexMatrix& v, int n, double reduce = 1);
 
 } // namespace graphics
