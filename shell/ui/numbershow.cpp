@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVariant>
 #include <cmath>
 
@@ -190,10 +191,16 @@ void ShowNumber(QLabel* label, double value, NumberForm form, const QString& pre
 
 double TextRoom(const QLineEdit* box)
 {
-    const QMargins m = box->textMargins();
-    const int frame = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) : 0;
+    // The contents rectangle as the box's style lays it out.
+    QStyleOptionFrame opt;
+    opt.initFrom(box);
+    opt.rect = box->rect();
+    opt.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, box) : 0;
+    opt.midLineWidth = 0;
+    opt.state |= QStyle::State_Sunken;
+    const QRect r = box->style()->subElementRect(QStyle::SE_LineEditContents, &opt, box) - box->textMargins();
     // The box keeps two pixels each side of its text and one for the cursor.
-    return box->width() - 2 * frame - m.left() - m.right() - 4 - 1;
+    return r.width() - 4 - 1;
 }
 
 void ShowNumberText(QLineEdit* box, const QString& number)
