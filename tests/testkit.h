@@ -1,15 +1,18 @@
 #pragma once
 // Helpers shared by the GUI tests.
 #include <QApplication>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QLineEdit>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QLineEdit>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QTest>
 #include <QWidget>
+#include <cmath>
 
+#include "shell/numbers.h"
 #include "shell/ui/forms.h"
+#include "shell/ui/numbershow.h"
 
 // The control of a window by its specified name: Find<QLineEdit>(w, "Text2", 3).
 template <class T>
@@ -72,15 +75,32 @@ inline bool EnsureTestPgDatabase(const QString& name)
     return ok;
 }
 
-// Whether a line edit shows the text whole: it fits inside the frame and the
-// two-pixel margins the line edit keeps on each side.
-inline bool ShowsWhole(QLineEdit* e, const QString& text)
+// Whether a line edit shows the text whole within the room its style gives it.
+inline bool ShowsWhole(const QLineEdit* e, const QString& text)
 {
-    QStyleOptionFrame opt;
-    opt.initFrom(e);
-    opt.rect = e->rect();
-    opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
-    const QRect r = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e);
-    const int room = r.width() - e->textMargins().left() - e->textMargins().right() - 4;
-    return e->fontMetrics().horizontalAdvance(text) <= room;
+    return QFontMetricsF(e->font()).horizontalAdvance(text) <= TextRoom(e);
+}
+
+// Whether a label's or box's text fits its width by the metrics of its own type.
+inline bool TextFits(const QLabel* l)
+{
+    return QFontMetricsF(l->font()).horizontalAdvance(l->text()) <= l->contentsRect().width();
+}
+inline bool TextFits(const QLineEdit* e) { return ShowsWhole(e, e->text()); }
+
+// Whether the shown text stands for the number whose whole text is given: the
+// whole text itself, or a visibly shortened one ("…") with the whole text as
+// its tool tip that keeps the sign, the order of magnitude and any exponent.
+inline bool ShownFaithfully(const QString& shown, const QString& toolTip, const QString& whole)
+{
+    if (shown.trimmed() == whole.trimmed()) return true;
+    const qsizetype at = shown.indexOf(QChar(0x2026));
+    if (at < 0 || toolTip != whole.trimmed()) return false;
+    const qsizetype e = whole.indexOf(u'E');
+    if (e >= 0 && !shown.endsWith(whole.mid(e))) return false;
+    const double part = NumericValue(QString(shown).remove(at, 1));
+    const double all = NumericValue(whole);
+    if (!std::isfinite(all) || all == 0) return std::signbit(part) == std::signbit(all);
+    const double ratio = part / all;
+    return ratio > 0.1 && ratio <= 1 + 1e-12;
 }

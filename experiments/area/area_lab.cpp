@@ -1,6 +1,7 @@
 #include "experiments/area/area_lab.h"
 
 #include "shell/numbers.h"
+#include "shell/ui/picturebox.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,10 +9,6 @@
 namespace AreaLab {
 
 double Det(const Mat2& m) { return m.a11 * m.a22 - m.a12 * m.a21; }
-
-QString DetText(double d) { return SignedText(d) + QStringLiteral(","); }
-
-QString AreaText(double d) { return SignedText(std::abs(d)) + QStringLiteral("。"); }
 
 double RoundTwo(double v)
 {
@@ -91,9 +88,9 @@ double LargestEntry(const Mat2& a, const Mat2& b)
     return m;
 }
 
-Points FigurePoints(const Mat2& m, const Mat2& w)
+Points FigurePoints(const Mat2& m, const Mat2& w, double reduce)
 {
-    double s = ScaleFor(LargestEntry(m, w));
+    double s = ScaleFor(LargestEntry(m, w)) / reduce;
     Points pt;
     pt[0] = QPointF(0, 0);
     pt[1] = QPointF(s * m.a11, s * m.a21);
@@ -115,33 +112,9 @@ Points Zoomed(const Points& pt, double zoom)
 
 std::optional<std::pair<QPointF, QPointF>> ClipSegment(QPointF a, QPointF b, double half)
 {
-    if (!std::isfinite(a.x()) || !std::isfinite(a.y()) || !std::isfinite(b.x()) || !std::isfinite(b.y()))
-        return std::nullopt;
-    // Liang–Barsky: the segment is a + t·(b − a), t in [0, 1].
-    double t0 = 0, t1 = 1;
-    const double dx = b.x() - a.x(), dy = b.y() - a.y();
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {a.x() + half, half - a.x(), a.y() + half, half - a.y()};
-    for (int n = 0; n < 4; ++n) {
-        if (p[n] == 0) {
-            if (q[n] < 0) return std::nullopt;
-            continue;
-        }
-        double t = q[n] / p[n];
-        if (p[n] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1) return std::nullopt;
-    }
-    return std::make_pair(QPointF(a.x() + t0 * dx, a.y() + t0 * dy), QPointF(a.x() + t1 * dx, a.y() + t1 * dy));
+    return ::ClipSegment(a, b, QRectF(-half, -half, 2 * half, 2 * half));
 }
 
 double ZoomFactor(int steps) { return 1 + 0.2 * std::max(steps, MinZoomSteps); }
-
-QString CalculatorText(double a11, double a12, double a21, double a22)
-{
-    return QStringLiteral(" =") + SignedText(a11 * a22 - a21 * a12);
-}
 
 }  // namespace AreaLab

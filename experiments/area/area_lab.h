@@ -16,10 +16,6 @@ struct Mat2 {
 
 double Det(const Mat2& m);
 
-// The text of "D =" (SignedText(D) & ",") and of "S =" (SignedText(|D|) & "。").
-QString DetText(double d);
-QString AreaText(double d);
-
 // Two decimals, halves away from zero.
 double RoundTwo(double v);
 
@@ -46,7 +42,10 @@ double LargestEntry(const Mat2& a, const Mat2& b);
 // first column, column sum and second column, 4..6 the same for the working
 // matrix, all times the scale.
 using Points = std::array<QPointF, 7>;
-Points FigurePoints(const Mat2& m, const Mat2& w);
+// With reduce > 1 every point is divided by it as it is computed, so entries
+// near the largest double still give finite points (drawn clipped at
+// half / reduce).
+Points FigurePoints(const Mat2& m, const Mat2& w, double reduce = 1);
 Points Zoomed(const Points& pt, double zoom);
 
 // The part of the segment a–b inside the square ±half, or nothing when it
@@ -58,8 +57,5 @@ std::optional<std::pair<QPointF, QPointF>> ClipSegment(QPointF a, QPointF b, dou
 // collapse or turn over.
 constexpr int MinZoomSteps = -4;
 double ZoomFactor(int steps);
-
-// The calculator's result: " =" & SignedText(D).
-QString CalculatorText(double a11, double a12, double a21, double a22);
 
 }  // namespace AreaLab

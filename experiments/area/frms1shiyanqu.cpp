@@ -5,10 +5,13 @@
 #include "shell/twips.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/msgbox.h"
+#include "shell/ui/numbershow.h"
 #include "shell/ui/sheetkit.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QKeyEvent>
+#include <cmath>
 
 using namespace AreaLab;
 
@@ -21,6 +24,14 @@ const QColor kBlue(0, 0, 255);
 
 // The drawing's user scale: ±3000 each way, y upwards.
 constexpr double kHalf = 3000;
+// The figure is worked out in units this many times larger (a power of two,
+// so nothing is lost), so entries near the largest double still give finite
+// corners that the clipping can run off the picture.
+constexpr double kReduce = 1 << 20;
+
+constexpr double kResultRightColumnTw = 9120 + 1095 + 60;
+// The buttons' column: the D and S texts of step one end before it.
+constexpr double kButtonsLeftTw = 11640;
 
 QLineEdit* Box(QWidget* parent, int index, double l, double t, double w, double h)
 {
@@ -123,13 +134,15 @@ Frms1shiyanqu::Frms1shiyanqu(QWidget* parent) : QWidget(parent)
     Text1[7] = Box(this, 7, 5640, 3240, 375, 525);
     Command2 = Button(this, "Command2", QStringLiteral("确 定"), 6240, 2960);
 
-    // The result determinant. Its columns are narrowed so that they no longer
-    // overlap and both fit between the bars.
+    // The result determinant. Its boxes keep their designed width, which
+    // holds a four-digit result with two decimals and its sign; the second
+    // column and the right bar stand further right so the columns do not
+    // overlap.
     Label4[20] = PlaceLabel(this, "Label4", 20, QStringLiteral("D ="), 8280, 3000);
-    Text1[10] = Box(this, 10, 9120, 2760, 900, 375);
-    Text1[9] = Box(this, 9, 10140, 2760, 900, 375);
-    Text1[8] = Box(this, 8, 9120, 3240, 900, 375);
-    Text1[6] = Box(this, 6, 10140, 3240, 900, 375);
+    Text1[10] = Box(this, 10, 9120, 2760, 1095, 375);
+    Text1[9] = Box(this, 9, kResultRightColumnTw, 2760, 1095, 375);
+    Text1[8] = Box(this, 8, 9120, 3240, 1095, 375);
+    Text1[6] = Box(this, 6, kResultRightColumnTw, 3240, 1095, 375);
     // Disabled only so they cannot be typed into: the results must stay legible.
     for (int n : {10, 9, 8, 6}) {
         QPalette p = Text1[n]->palette();
@@ -137,7 +150,7 @@ Frms1shiyanqu::Frms1shiyanqu(QWidget* parent) : QWidget(parent)
         Text1[n]->setPalette(p);
     }
     Line1[3] = Bar(this, 3, 9000, 2760, 3600);
-    Line1[2] = Bar(this, 2, 11160, 2760, 3600);
+    Line1[2] = Bar(this, 2, kResultRightColumnTw + 1095 + 120, 2760, 3600);
 
     Command1 = Button(this, "Command1", QStringLiteral("绘图验证"), 11640, 840);
     Command4 = Button(this, "Command4", QStringLiteral("放 大"), 11640, 1320);
@@ -179,15 +192,38 @@ void Frms1shiyanqu::readMatrix()
 void Frms1shiyanqu::Text1_Change(int index)
 {
     if (index < 0 || index > 3) return;
-    Laby[index]->setText(Text1[index]->text());
+    ShowNumberText(Laby[index], Text1[index]->text());
     readMatrix();
-    double d = Det(m_m);
-    SetCaption(Label4[13], DetText(d));
-    SetCaption(Label4[15], AreaText(d));
+    showDeterminant(Det(m_m));
     for (int n = 4; n <= 10; ++n) Text1[n]->clear();
     m_w = m_m;
     Picture1->cls();
     m_zoomSteps = 0;
+}
+
+void Frms1shiyanqu::showDeterminant(double d)
+{
+    // "D = …," and "S = …。" share one line up to the buttons. A long D
+    // pushes "S =" along rather than running under it; when both are long
+    // each gets half the room and is fitted into it.
+    QLabel* dl = Label4[13];
+    QLabel* sEq = Label4[14];
+    QLabel* sl = Label4[15];
+    const QFont f = font();
+    auto natural = [&](double v, const QString& suffix) {
+        const QString n = std::isfinite(v) ? NumberText(v, NumberForm::Signed) : OverflowText();
+        return QFontMetricsF(f).horizontalAdvance(n + suffix) + 2;
+    };
+    const double gap = Tw(120);
+    const double right = Tw(kButtonsLeftTw) - Tw(60);
+    const double total = right - dl->x() - sEq->width() - 2 * gap;
+    const double nd = natural(d, QStringLiteral(",")), ns = natural(std::abs(d), QStringLiteral("。"));
+    double bd = nd;
+    if (nd + ns > total) bd = nd <= total / 2 ? nd : ns <= total / 2 ? total - ns : total / 2;
+    ShowNumber(dl, d, NumberForm::Signed, QString(), QStringLiteral(","), bd);
+    sEq->move(std::max(Tw(9600), dl->x() + dl->width() + int(gap)), sEq->y());
+    sl->move(std::max(Tw(10320), sEq->x() + sEq->width() + int(gap)), sl->y());
+    ShowNumber(sl, std::abs(d), NumberForm::Signed, QString(), QStringLiteral("。"), right - sl->x());
 }
 
 bool Frms1shiyanqu::eventFilter(QObject* watched, QEvent* event)
@@ -218,14 +254,15 @@ void Frms1shiyanqu::Command2_Click()
         MsgBox(RefusalMessage(op.refusal), this);
         return;
     }
-    Text1[10]->setText(op.t11);
-    Text1[9]->setText(op.t12);
-    Text1[8]->setText(op.t21);
-    Text1[6]->setText(op.t22);
-    m_w.a11 = NumericValue(Text1[10]->text());
-    m_w.a12 = NumericValue(Text1[9]->text());
-    m_w.a21 = NumericValue(Text1[8]->text());
-    m_w.a22 = NumericValue(Text1[6]->text());
+    ShowNumberText(Text1[10], op.t11);
+    ShowNumberText(Text1[9], op.t12);
+    ShowNumberText(Text1[8], op.t21);
+    ShowNumberText(Text1[6], op.t22);
+    // Read back whole, whatever the boxes had room to show.
+    m_w.a11 = NumericValue(WholeText(Text1[10]));
+    m_w.a12 = NumericValue(WholeText(Text1[9]));
+    m_w.a21 = NumericValue(WholeText(Text1[8]));
+    m_w.a22 = NumericValue(WholeText(Text1[6]));
 }
 
 void Frms1shiyanqu::drawAxes()
@@ -238,10 +275,15 @@ void Frms1shiyanqu::drawAxes()
 namespace {
 
 // The parallelogram origin–a1–(a1+a2)–a2, drawn edge by edge in the given order.
+// The points are in reduced units (kReduce); each edge is clipped there and
+// drawn in the picture's own.
 void Edges(PictureBox* pb, const QColor& c, std::initializer_list<std::pair<QPointF, QPointF>> edges)
 {
     for (const auto& [a, b] : edges) {
-        if (auto seg = ClipSegment(a, b, kHalf)) pb->line(seg->first.x(), seg->first.y(), seg->second.x(), seg->second.y(), c);
+        if (auto seg = ClipSegment(a, b, kHalf / kReduce)) {
+            const QPointF p = seg->first * kReduce, q = seg->second * kReduce;
+            pb->line(p.x(), p.y(), q.x(), q.y(), c);
+        }
     }
 }
 
@@ -254,7 +296,7 @@ void Frms1shiyanqu::Command1_Click()
     Picture1->setScale(-kHalf, kHalf, kHalf, -kHalf);
     drawAxes();
     m_pt = FigurePoints(m_m, m_w);
-    const auto& p = m_pt;
+    const Points p = FigurePoints(m_m, m_w, kReduce);
     Edges(Picture1, kGreen, {{p[0], p[4]}, {p[0], p[6]}, {p[6], p[5]}, {p[4], p[5]}});
     Edges(Picture1, kBlue, {{p[0], p[1]}, {p[0], p[3]}, {p[3], p[2]}, {p[1], p[2]}});
     m_drawn = true;
@@ -266,7 +308,7 @@ void Frms1shiyanqu::zoomBy(int delta)
     m_zoomSteps = std::max(m_zoomSteps + delta, MinZoomSteps);
     readMatrix();
     m_pt = FigurePoints(m_m, m_w);
-    Points q = Zoomed(m_pt, zoom());
+    Points q = Zoomed(FigurePoints(m_m, m_w, kReduce), zoom());
     Picture1->cls();
     drawAxes();
     Edges(Picture1, kGreen, {{q[0], q[4]}, {q[0], q[6]}, {q[4], q[5]}, {q[6], q[5]}});

@@ -46,6 +46,7 @@ protected:
 
 private:
     void readMatrix();
+    void showDeterminant(double d);
     void drawAxes();
     void zoomBy(int delta);
 

@@ -1,9 +1,9 @@
 #include "experiments/area/hlsjs.h"
 
-#include "experiments/area/area_lab.h"
 #include "shell/numbers.h"
 #include "shell/twips.h"
 #include "shell/ui/forms.h"
+#include "shell/ui/numbershow.h"
 #include "shell/ui/sheetkit.h"
 
 namespace {
@@ -63,8 +63,10 @@ hlsjs::hlsjs(QWidget* parent) : QWidget(parent)
 
 void hlsjs::Command1_Click()
 {
-    SetCaption(Label1, AreaLab::CalculatorText(NumericValue(Text1[0]->text()), NumericValue(Text1[1]->text()),
-                                               NumericValue(Text1[2]->text()), NumericValue(Text1[3]->text())));
+    const double d = NumericValue(Text1[0]->text()) * NumericValue(Text1[3]->text()) -
+                     NumericValue(Text1[2]->text()) * NumericValue(Text1[1]->text());
+    // The result may run to the window's edge.
+    ShowNumber(Label1, d, NumberForm::Signed, QStringLiteral(" ="), QString(), width() - Label1->x() - Tw(60));
 }
 
 void hlsjs::Command2_Click() { close(); }

@@ -133,4 +133,6 @@ void frmqxxz::Command1_Click(int index)
     }
 }
 
-void frmqxxz::onScroll(int value) { setFrameTopTw(820 - value); }
+// The page stands just below the header at the scroll bar's first value 0,
+// and every step of the bar moves it by that step.
+void frmqxxz::onScroll(int value) { setFrameTopTw(kHeaderHeightTw - value); }

@@ -7,14 +7,17 @@
 #include "shell/ui/forms.h"
 #include "shell/ui/formula.h"
 #include "shell/ui/msgbox.h"
+#include "shell/ui/numbershow.h"
 #include "shell/ui/picturebox.h"
 #include "shell/ui/sheetkit.h"
 
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
+#include <algorithm>
 #include <cmath>
 
 using namespace conics;
@@ -54,6 +57,10 @@ QFrame* Panel(QWidget* parent, const QString& name, double left, double top, dou
 // The signs and the denominators are labels laid over it by the window.
 class StandardFrame : public QWidget {
 public:
+    // The denominator labels, which the bars follow.
+    QLabel* xDen = nullptr;
+    QLabel* yDen = nullptr;
+
     explicit StandardFrame(QWidget* parent) : QWidget(parent)
     {
         setAttribute(Qt::WA_TranslucentBackground);
@@ -71,17 +78,19 @@ protected:
         // In the frame's own twips: bars over the denominators' tops, centred
         // over the denominator labels (which are placed by the window).
         const double barY = Tw(690);
-        auto fraction = [&](const QString& num, double centreTw) {
+        // Each bar spans its denominator label less a little at either end.
+        auto fraction = [&](const QString& num, const QLabel* den) {
             const QSizeF s = FormulaSize(num, f);
-            const double cx = Tw(centreTw);
+            const double cx = den->x() - x() + den->width() / 2.0;
+            const double half = std::max<double>(Tw(330), (den->width() - Tw(75)) / 2.0);
             PaintFormula(p, QPointF(cx - s.width() / 2, barY - s.height() - 1), num, f);
-            p.drawLine(QPointF(cx - Tw(330), barY), QPointF(cx + Tw(330), barY));
+            p.drawLine(QPointF(cx - half, barY), QPointF(cx + half, barY));
         };
-        fraction(QStringLiteral("x^{2}"), 1800 + 367 - 1890);
-        fraction(QStringLiteral("y^{2}"), 3195 + 367 - 1890);
+        fraction(QStringLiteral("x^{2}"), xDen);
+        fraction(QStringLiteral("y^{2}"), yDen);
         const QString one = QStringLiteral("= 1");
         const QSizeF s = FormulaSize(one, f);
-        PaintFormula(p, QPointF(Tw(3195 + 735 + 120 - 1890), barY - s.height() / 2), one, f);
+        PaintFormula(p, QPointF(yDen->x() - x() + yDen->width() + Tw(120), barY - s.height() / 2), one, f);
     }
 };
 
@@ -152,6 +161,8 @@ Frms88shiyanqu::Frms88shiyanqu(QWidget* parent) : QWidget(parent)
     eqLabel(0, 1800, 795, 735, QStringLiteral("9"));
     eqLabel(1, 2640, 555, 495, QStringLiteral("+"));
     eqLabel(2, 3195, 795, 735, QStringLiteral("4"));
+    static_cast<StandardFrame*>(OLE3)->xDen = Label4[0];
+    static_cast<StandardFrame*>(OLE3)->yDen = Label4[2];
     // The signs stand level with the fraction bars.
     for (int i : {3, 1}) MoveTw(Label4[i], LeftTw(Label4[i]), 90 + 690 - HeightTw(Label4[i]) / 2);
 
@@ -206,7 +217,7 @@ void Frms88shiyanqu::Text1_Change(int index)
         m_theta = AngleValue(Text1[2]->text());
         // Whole degrees for the scroll bar; its change handler runs at once.
         VScroll1[2]->setValue(*RoundToInt16(m_theta));
-        SetCaption(Label7, GeneralText(m_theta));
+        showAngle(GeneralText(m_theta));
         PlotConic();
         m_scale = PlotScale(m_m, m_n);
         return;
@@ -227,8 +238,7 @@ void Frms88shiyanqu::Text1_Change(int index)
     const StandardLabels l = StandardEquation(m, n);
     Label4[3]->setText(l.xSign);
     Label4[1]->setText(l.ySign);
-    Label4[0]->setText(l.xDen);
-    Label4[2]->setText(l.yDen);
+    showDenominators(l.xDen, l.yDen);
     m_m = m;
     m_n = n;
     m_scale = PlotScale(m_m, m_n);
@@ -239,8 +249,48 @@ void Frms88shiyanqu::VScroll1_Change(int index)
     Text1[index]->setText(GeneralText(VScroll1[index]->value()));
     if (index != 2) return;
     m_theta = AngleValue(Text1[2]->text());
-    SetCaption(Label7, Text1[2]->text());
+    showAngle(Text1[2]->text());
     PlotConic();
+}
+
+void Frms88shiyanqu::showAngle(const QString& text)
+{
+    // The angle, then "度后的方程", then the coefficient A, whose label is
+    // right-aligned against x²: the angle has the room that leaves A a
+    // few digits, and A's label starts after the words.
+    QLabel* a = Label4[4];
+    const int aRight = a->x() + a->width();
+    const int gap = Tw(60);
+    const double room = aRight - Tw(600) - Label8_0->width() - 2 * gap - Label7->x();
+    ShowNumberText(Label7, text, QString(), QString(), room);
+    Label8_0->move(std::max(Tw(1920), Label7->x() + Label7->width() + gap), Label8_0->y());
+    const int aLeft = std::max(Tw(3480), Label8_0->x() + Label8_0->width() + gap);
+    a->setGeometry(aLeft, a->y(), aRight - aLeft, a->height());
+}
+
+void Frms88shiyanqu::showDenominators(const QString& xDen, const QString& yDen)
+{
+    // Each denominator is at least its designed 735 twips wide and as much
+    // wider as its text needs, within half of what the window has left; the
+    // sign, the second fraction and "= 1" move along, and the frame grows.
+    const QFontMetricsF fm(Bold(12));
+    const double fixed = Tw(1800 + 105 + 555 + 120 + 600 + 240);
+    const double room = width() - Frame1->x() - Tw(150);
+    const double most = std::max<double>(Tw(735), (room - fixed) / 2);
+    auto place = [&](QLabel* l, const QString& text, int left) {
+        const double need = fm.horizontalAdvance(text) + Tw(90);
+        const int w = int(std::ceil(std::clamp<double>(need, Tw(735), most)));
+        l->setGeometry(left, l->y(), w, l->height());
+        ShowNumberText(l, text);
+        return left + w;
+    };
+    const int xRight = place(Label4[0], xDen, Tw(1800));
+    Label4[1]->move(xRight + Tw(105), Label4[1]->y());
+    const int yRight = place(Label4[2], yDen, Label4[1]->x() + Tw(555));
+    const int frameW = std::max(Tw(5175), yRight + Tw(120 + 600 + 240));
+    Frame1->resize(frameW, Frame1->height());
+    OLE3->resize(frameW - OLE3->x(), OLE3->height());
+    OLE3->update();
 }
 
 void Frms88shiyanqu::PlotConic()
@@ -264,9 +314,9 @@ void Frms88shiyanqu::PlotConic()
     for (const QPointF& p : StandardCurve(m_m, m_n, S)) dot(p, ink);
 
     const Coefficients k = RotatedCoefficients(m_m, m_n, m_theta);
-    Label4[4]->setText(GeneralText(k.a));
-    Label4[5]->setText(SignedCoefficient(k.b));
-    Label4[6]->setText(SignedCoefficient(k.c));
+    ShowNumberText(Label4[4], GeneralText(k.a));
+    ShowNumberText(Label4[5], SignedCoefficient(k.b));
+    ShowNumberText(Label4[6], SignedCoefficient(k.c));
 
     pb->setDrawWidth(1);
     if (m_theta == 0 || m_theta == 90) {

@@ -46,6 +46,11 @@ private:
     void Text1_Change(int index);
     void VScroll1_Change(int index);
     void PlotConic();
+    // Widens the standard equation for long denominators (its fraction bars
+    // follow them) and shows each one whole, fitted to the room there is.
+    void showDenominators(const QString& xDen, const QString& yDen);
+    // Shows the angle and moves "度后的方程" along after it.
+    void showAngle(const QString& text);
 
     double m_m = 3, m_n = 2, m_theta = 0;
     int16_t m_scale = 600;

@@ -5,6 +5,7 @@
 #include "shell/ui/artwork.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/formula.h"
+#include "shell/ui/numbershow.h"
 #include "shell/ui/picturebox.h"
 #include "shell/ui/readingdoc.h"
 #include "shell/ui/sheetkit.h"
@@ -155,7 +156,7 @@ void Frms77shiyanqu::setN()
 void Frms77shiyanqu::readVertices()
 {
     QStringList boxes;
-    for (int i = 0; i < 36; ++i) boxes << Text1[i]->text();
+    for (int i = 0; i < 36; ++i) boxes << WholeText(Text1[i]);
     m_v = ReadVertices(boxes);
 }
 
@@ -192,14 +193,26 @@ void Frms77shiyanqu::drawPolygon()
     // A count that is not one of 1..12 has no polygon to draw.
     const std::optional<int> n = DrawCount(Text1[36]->text());
     if (!n) return;
-    const QList<QPointF> pts = Outline(m_v, *n);
+    // Worked out in units 1024 times larger (a power of two, nothing lost),
+    // so vertices near the largest double still give edges that run off the
+    // picture rather than vanish; each edge is clipped there first.
+    constexpr double kReduce = 1024;
+    const QList<QPointF> pts = Outline(m_v, *n, kReduce);
     // A line from a vertex to itself paints nothing by itself: it is a point.
     if (*n == 1) {
-        Picture1->pset(pts[0].x(), pts[0].y(), kBlue);
+        Picture1->pset(pts[0].x() * kReduce, pts[0].y() * kReduce, kBlue);
         return;
     }
-    for (qsizetype i = 0; i + 1 < pts.size(); ++i)
-        Picture1->line(pts[i].x(), pts[i].y(), pts[i + 1].x(), pts[i + 1].y(), kBlue);
+    const PictureBox* pb = Picture1;
+    const QRectF view = QRectF(QPointF(pb->scaleLeft(), pb->scaleTop()),
+                               QSizeF(pb->scaleWidth(), pb->scaleHeight())).normalized();
+    const QRectF reduced(view.topLeft() / kReduce, view.size() / kReduce);
+    for (qsizetype i = 0; i + 1 < pts.size(); ++i) {
+        const auto seg = ClipSegment(pts[i], pts[i + 1], reduced);
+        if (!seg) continue;
+        const QPointF a = seg->first * kReduce, b = seg->second * kReduce;
+        Picture1->line(a.x(), a.y(), b.x(), b.y(), kBlue);
+    }
 }
 
 void Frms77shiyanqu::Command1_Click()
@@ -222,6 +235,6 @@ void Frms77shiyanqu::Command3_Click()
     readVertices();
     const VertexMatrix typed = m_v;
     for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < kColumns; ++c) Text1[kColumns * r + c]->setText(GeneralText(typed[r][c]));
+        for (int c = 0; c < kColumns; ++c) ShowNumber(Text1[kColumns * r + c], typed[r][c], NumberForm::General);
     drawPolygon();
 }

@@ -14,6 +14,7 @@
 
 namespace {
 constexpr double kHeaderHeightTw = 1095;
+constexpr int kFirstScrollValue = 200;
 constexpr double kDocLeft = 120, kDocWidth = 13215, kDocHeight = 13335;
 constexpr double kOle1Top = 1680, kOle2Top = 15000;
 // The text stands a little in from the document's edges.
@@ -68,7 +69,7 @@ void Frmshiyan77::Form_Load()
     // The designed value is in place before the page is laid out: setting it
     // is not a scroll.
     VScroll1->blockSignals(true);
-    VScroll1->setup(0, 20000, 100, 300, 200);
+    VScroll1->setup(0, 20000, 100, 300, kFirstScrollValue);
     VScroll1->blockSignals(false);
     // The cover reaches at least to the window's bottom, so no strip of the
     // page shows below it.
@@ -97,4 +98,6 @@ void Frmshiyan77::Command1_Click()
 
 void Frmshiyan77::Command3_Click() { ShowForm<Frms77shiyanqu>(); }
 
-void Frmshiyan77::onScroll(int value) { setFrameTopTw(820 - value); }
+// The page stands just below the header at the scroll bar's first value, and
+// every step of the bar moves it by that step.
+void Frmshiyan77::onScroll(int value) { setFrameTopTw(kHeaderHeightTw + kFirstScrollValue - value); }

@@ -66,7 +66,11 @@ VertexMatrix Apply(const Transform& t, const VertexMatrix& v)
 
 std::optional<int> DrawCount(const QString& text)
 {
-    const std::optional<int16_t> n = RoundToInt16(NumericValue(text));
+    // A count above 12 opens all twelve columns (FirstClosedColumn), so it
+    // draws all twelve vertices too.
+    const double v = NumericValue(text);
+    if (v > kColumns) return kColumns;
+    const std::optional<int16_t> n = RoundToInt16(v);
     if (!n || *n < 1 || *n > kColumns) return std::nullopt;
     return int(*n);
 }
@@ -79,13 +83,13 @@ int FirstClosedColumn(const QString& text)
     return std::clamp(int(*RoundToInt16(v)), 0, kColumns);
 }
 
-QList<QPointF> Outline(const VertexMatrix& v, int n)
+QList<QPointF> Outline(const VertexMatrix& v, int n, double reduce)
 {
     QList<QPointF> pts;
     if (n < 1 || n > kColumns) return pts;
     for (int c = 0; c <= n; ++c) {
         const int k = c % n;
-        pts << QPointF(200 * v[0][k], 200 * v[1][k]);
+        pts << QPointF(200 / reduce * v[0][k], 200 / reduce * v[1][k]);
     }
     return pts;
 }

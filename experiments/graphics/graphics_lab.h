@@ -27,8 +27,9 @@ Transform ReadTransform(const QStringList& boxes);
 // T times the vertex matrix, all twelve columns.
 VertexMatrix Apply(const Transform& t, const VertexMatrix& v);
 
-// The vertex count typed in its box as a whole number (halves to even), or
-// nullopt when it is not one of 1..12: such a count draws nothing.
+// The vertex count typed in its box as a whole number (halves to even), a
+// count above 12 as 12, or nullopt when it is below 1 or unreadable: such a
+// count draws nothing.
 std::optional<int> DrawCount(const QString& text);
 // The first column that the count box closes: the count rounded and held
 // to 0..12 (an empty or unreadable box closes every column).
@@ -36,6 +37,8 @@ int FirstClosedColumn(const QString& text);
 
 // The closed outline drawn for n vertices, in picture units (200 per unit):
 // n segments, the last one from vertex n-1 back to vertex 0.
-QList<QPointF> Outline(const VertexMatrix& v, int n);
+// With reduce > 1 every point is divided by it as it is computed, so that
+// coordinates near the largest double still give finite points.
+QList<QPointF> Outline(const VertexMatrix& v, int n, double reduce = 1);
 
 } // namespace graphics

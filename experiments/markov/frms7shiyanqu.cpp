@@ -5,6 +5,7 @@
 #include "shell/twips.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/msgbox.h"
+#include "shell/ui/numbershow.h"
 #include "shell/ui/sheetkit.h"
 
 #include <QFrame>
@@ -196,7 +197,7 @@ void Frms7shiyanqu::Command1_Click()
         return;
     }
     for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) Label1[3 * i + j]->setText(Trimmed((*r)[i][j]));
+        for (int j = 0; j < 3; ++j) ShowNumberText(Label1[3 * i + j], Trimmed((*r)[i][j]));
 }
 
 void Frms7shiyanqu::Command2_Click()
@@ -211,7 +212,7 @@ void Frms7shiyanqu::Command2_Click()
         MsgBox(kOutOfRange, this);
         return;
     }
-    for (int i = 0; i < 3; ++i) Label1[9 + i]->setText(Trimmed((*y)[i]));
+    for (int i = 0; i < 3; ++i) ShowNumberText(Label1[9 + i], Trimmed((*y)[i]));
 }
 
 void Frms7shiyanqu::Command3_Click()
@@ -233,9 +234,9 @@ void Frms7shiyanqu::Command3_Click()
     case Solution::Ok:
         break;
     }
-    Label1[12]->setText(SignedText(s.x[0]));
-    Label1[13]->setText(s.twoByTwo ? QString() : SignedText(s.x[1]));
-    Label1[14]->setText(SignedText(s.x[2]));
+    ShowNumberText(Label1[12], SignedText(s.x[0]));
+    ShowNumberText(Label1[13], s.twoByTwo ? QString() : SignedText(s.x[1]));
+    ShowNumberText(Label1[14], SignedText(s.x[2]));
 }
 
 bool Frms7shiyanqu::eventFilter(QObject* watched, QEvent* e)

@@ -4,6 +4,8 @@
 #include "shell/numbers.h"
 #include "shell/twips.h"
 #include "shell/ui/forms.h"
+#include "shell/ui/msgbox.h"
+#include "shell/ui/numbershow.h"
 #include "shell/ui/sheetkit.h"
 
 #include <QLineEdit>
@@ -13,6 +15,16 @@ using namespace t3d;
 
 namespace {
 const QColor kBack(192, 192, 255);
+
+// The grids are wider than first drawn so that a product in general form
+// (15 digits and an exponent) can be read in its box: boxes of 975 twips,
+// columns 1080 apart, and the window as much wider as that takes.
+constexpr double kBoxW = 975;
+constexpr double kColumnStep = 1080;
+constexpr double kGridW = 2 * kColumnStep + kBoxW;
+constexpr double kGridLefts[3] = {960, 960 + kGridW + 600, 960 + 2 * kGridW + 1500};
+constexpr double kWindowW = kGridLefts[2] + kGridW + 700;
+constexpr double kButtonShift = (kWindowW - 9555) / 2;
 }
 
 calculatorform::calculatorform(QWidget* parent) : QWidget(parent)
@@ -25,25 +37,25 @@ calculatorform::calculatorform(QWidget* parent) : QWidget(parent)
     setAutoFillBackground(true);
     setProperty("lumidexPage", true);
     setFont(PageFont());
-    setFixedSize(Tw(9555), Tw(4725));
+    setFixedSize(Tw(kWindowW), Tw(4725));
 
-    const double lefts[3] = {960, 3480, 6480};
+    const double* lefts = kGridLefts;
     QLineEdit** grids[3] = {Text1, Text2, Text3};
     const char* names[3] = {"Text1", "Text2", "Text3"};
     for (int g = 0; g < 3; ++g) {
         for (int k = 0; k < 9; ++k) {
-            QLineEdit* t = PlaceTextBox(this, QLatin1String(names[g]), k, lefts[g] + 720 * (k % 3), 600 + 480 * (k / 3),
-                                        615, 375);
+            QLineEdit* t = PlaceTextBox(this, QLatin1String(names[g]), k, lefts[g] + kColumnStep * (k % 3),
+                                        600 + 480 * (k / 3), kBoxW, 375);
             t->setAlignment(Qt::AlignCenter);
             grids[g][k] = t;
         }
         // Tall brackets on both sides of each grid; no multiplication sign.
-        T3dBrackets(this, QString(), lefts[g], lefts[g] + 2055, 600, 600 + 960 + 375);
+        T3dBrackets(this, QString(), lefts[g], lefts[g] + kGridW, 600, 600 + 960 + 375);
     }
-    T3dRow(this, 3480 + 2055 + 300, 600 + (960 + 375) / 2.0, {QStringLiteral("$=")});
-    compute = PlaceButton(this, QStringLiteral("compute"), -1, QStringLiteral("计算"), 2280, 3000, 1575, 615);
-    next = PlaceButton(this, QStringLiteral("next"), -1, QStringLiteral("下一次"), 3960, 3000, 1575, 615);
-    clean = PlaceButton(this, QStringLiteral("clean"), -1, QStringLiteral("重置"), 5640, 3000, 1575, 615);
+    T3dRow(this, lefts[1] + kGridW + 450, 600 + (960 + 375) / 2.0, {QStringLiteral("$=")});
+    compute = PlaceButton(this, QStringLiteral("compute"), -1, QStringLiteral("计算"), 2280 + kButtonShift, 3000, 1575, 615);
+    next = PlaceButton(this, QStringLiteral("next"), -1, QStringLiteral("下一次"), 3960 + kButtonShift, 3000, 1575, 615);
+    clean = PlaceButton(this, QStringLiteral("clean"), -1, QStringLiteral("重置"), 5640 + kButtonShift, 3000, 1575, 615);
     for (QPushButton* b : {compute, next, clean}) SetBackColor(b, kBack);
     connect(compute, &QPushButton::clicked, this, &calculatorform::compute_Click);
     connect(next, &QPushButton::clicked, this, &calculatorform::next_Click);
@@ -60,15 +72,22 @@ void calculatorform::clean_Click()
 
 void calculatorform::compute_Click()
 {
-    for (int k = 0; k < 9; ++k) m_a[k] = NumericValue(Text1[k]->text());
-    for (int k = 0; k < 9; ++k) m_b[k] = NumericValue(Text2[k]->text());
+    for (int k = 0; k < 9; ++k) m_a[k] = NumericValue(WholeText(Text1[k]));
+    for (int k = 0; k < 9; ++k) m_b[k] = NumericValue(WholeText(Text2[k]));
     m_c = Multiply(m_a, m_b);
-    for (int k = 0; k < 9; ++k) Text3[k]->setText(GeneralText(m_c[k]));
+    for (int k = 0; k < 9; ++k) ShowNumber(Text3[k], m_c[k], NumberForm::General);
 }
 
 void calculatorform::next_Click()
 {
-    for (int k = 0; k < 9; ++k) Text1[k]->setText(Text3[k]->text());
+    // An overflowed product is no number to go on with: carried over, its
+    // word would count as 0 in the next product.
+    for (int k = 0; k < 9; ++k)
+        if (WholeText(Text3[k]) == OverflowText()) {
+            MsgBox(QStringLiteral("乘积中有溢出的数，不能用于下一次计算！"), this);
+            return;
+        }
+    for (int k = 0; k < 9; ++k) ShowNumberText(Text1[k], WholeText(Text3[k]));
     m_a = m_c;
     for (int k = 0; k < 9; ++k) {
         Text2[k]->clear();

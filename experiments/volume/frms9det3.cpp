@@ -4,6 +4,7 @@
 #include "shell/numbers.h"
 #include "shell/twips.h"
 #include "shell/ui/forms.h"
+#include "shell/ui/numbershow.h"
 #include "shell/ui/sheetkit.h"
 
 #include <QLabel>
@@ -68,12 +69,18 @@ void Frms9det3::cmdCal_Click()
 {
     Mat3 a{};
     for (int k = 0; k < 9; ++k) {
-        // An entry that is not a number leaves the last result as it was.
+        // An entry that is not a number leaves the last result as it was; a
+        // number too large for a double has no determinant to show.
         const auto v = StrictNumber(Text1[k]->text());
-        if (!v) return;
+        if (!v) {
+            if (!NumericValueChecked(Text1[k]->text()))
+                ShowNumber(Label1, qQNaN(), NumberForm::General, QStringLiteral("="), QString(), -1,
+                           QStringLiteral("输入的数太大"));
+            return;
+        }
         a[k / 3][k % 3] = *v;
     }
-    Label1->setText(QStringLiteral("=") + GeneralText(Sarrus(a)));
+    ShowNumber(Label1, Sarrus(a), NumberForm::General, QStringLiteral("="));
 }
 
 void Frms9det3::paintEvent(QPaintEvent*)

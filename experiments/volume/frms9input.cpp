@@ -4,6 +4,7 @@
 #include "shell/numbers.h"
 #include "shell/twips.h"
 #include "shell/ui/forms.h"
+#include "shell/ui/numbershow.h"
 #include "shell/ui/msgbox.h"
 #include "shell/ui/sheetkit.h"
 
@@ -83,7 +84,7 @@ void Frms9input::cmdOK_Click()
         const QString cells = r.target == 1 ? QStringLiteral("Label2") : QStringLiteral("Label3");
         for (int k = 0; k < 9; ++k)
             if (QLabel* l = FormControl<QLabel>(QStringLiteral("frmS9shiyanqu"), cells, k))
-                l->setText(SignedText(m[k % 3][k / 3]));
+                ShowNumber(l, m[k % 3][k / 3], NumberForm::Signed);
     }
     close();
 }

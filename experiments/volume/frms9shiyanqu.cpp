@@ -8,6 +8,7 @@
 #include "shell/numbers.h"
 #include "shell/twips.h"
 #include "shell/ui/forms.h"
+#include "shell/ui/numbershow.h"
 #include "shell/ui/sheetkit.h"
 
 #include <GL/gl.h>
@@ -217,7 +218,7 @@ void Frms9shiyanqu::Command1_Click(int index)
         Command1[1]->setText(kNext);
     } else if (t == kNext) {
         d.MatD1 = d.MatD2;
-        for (int k = 0; k < 9; ++k) Label2[k]->setText(SignedText(d.MatD1[k % 3][k / 3]));
+        for (int k = 0; k < 9; ++k) ShowNumber(Label2[k], d.MatD1[k % 3][k / 3], NumberForm::Signed);
         if (shown(1)) cmdDraw[1]->setText(kDraw);
         Command1[1]->setText(kColumn);
     }
@@ -226,8 +227,8 @@ void Frms9shiyanqu::Command1_Click(int index)
 void Frms9shiyanqu::txtIn_Change(int)
 {
     for (int k = 0; k < 9; ++k) {
-        Label2[k]->setText(QStringLiteral("0"));
-        Label3[k]->setText(QStringLiteral("0"));
+        ShowNumberText(Label2[k], QStringLiteral("0"));
+        ShowNumberText(Label3[k], QStringLiteral("0"));
     }
     LabData& d = Lab();
     d.MatD = d.MatD1 = d.MatD2 = {};

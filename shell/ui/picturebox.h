@@ -5,7 +5,14 @@
 #include <QColor>
 #include <QImage>
 #include <QPointF>
+#include <QRectF>
 #include <QWidget>
+#include <optional>
+#include <utility>
+
+// The part of the segment a–b inside the rectangle, or nothing when it misses
+// it or an end is not finite.
+std::optional<std::pair<QPointF, QPointF>> ClipSegment(QPointF a, QPointF b, const QRectF& r);
 
 class PictureBox : public QWidget {
     Q_OBJECT

@@ -9,25 +9,6 @@ using namespace AreaLab;
 class TestAreaLab : public QObject {
     Q_OBJECT
 private slots:
-    void texts_data()
-    {
-        QTest::addColumn<double>("d");
-        QTest::addColumn<QString>("det");
-        QTest::addColumn<QString>("area");
-        QTest::newRow("negative") << -2.0 << QStringLiteral("-2,") << QStringLiteral(" 2。");
-        QTest::newRow("zero") << 0.0 << QStringLiteral(" 0,") << QStringLiteral(" 0。");
-        QTest::newRow("below one") << -0.25 << QStringLiteral("-.25,") << QStringLiteral(" .25。");
-        QTest::newRow("positive") << 5.0 << QStringLiteral(" 5,") << QStringLiteral(" 5。");
-    }
-    void texts()
-    {
-        QFETCH(double, d);
-        QFETCH(QString, det);
-        QFETCH(QString, area);
-        QCOMPARE(DetText(d), det);
-        QCOMPARE(AreaText(d), area);
-    }
-
     void roundTwo_data()
     {
         QTest::addColumn<double>("v");
@@ -161,23 +142,6 @@ private slots:
         QFETCH(QPointF, cb);
         QCOMPARE(seg->first, ca);
         QCOMPARE(seg->second, cb);
-    }
-
-    void calculatorText_data()
-    {
-        QTest::addColumn<QList<double>>("m");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("negative") << QList<double>{1, 2, 3, 4} << QStringLiteral(" =-2");
-        QTest::newRow("positive") << QList<double>{2, 1, 1, 3} << QStringLiteral(" = 5");
-        QTest::newRow("below one") << QList<double>{0.5, 0, 0, 0.5} << QStringLiteral(" = .25");
-        QTest::newRow("negative below one") << QList<double>{0, 1, 0.5, 0} << QStringLiteral(" =-.5");
-        QTest::newRow("zero") << QList<double>{0, 0, 0, 0} << QStringLiteral(" = 0");
-    }
-    void calculatorText()
-    {
-        QFETCH(QList<double>, m);
-        QFETCH(QString, text);
-        QCOMPARE(CalculatorText(m[0], m[1], m[2], m[3]), text);
     }
 };
 

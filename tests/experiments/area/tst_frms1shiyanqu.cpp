@@ -6,6 +6,10 @@
 #include "shell/ui/picturebox.h"
 #include "testkit.h"
 
+#include "shell/numbers.h"
+#include "shell/ui/numbershow.h"
+
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -251,6 +255,72 @@ private slots:
         Click(w, "Command1");
         Click(w, "Command4");
         QVERIFY(w->isVisible());
+    }
+
+    // Past about 1e306 the corners times the scale are no longer finite
+    // doubles; the green figure still runs off the picture.
+    void hugeWorkingFigureIsClippedNotDropped()
+    {
+        Frms1shiyanqu* w = ShowForm<Frms1shiyanqu>();
+        auto* pb = Find<PictureBox>(w, "Picture1");
+        TypeMatrix(w, {"1.5e306", "0", "0", "1"});
+        Operate(w, "2", "-1", "1");  // W = (1.5e306 -1.5e306; 0 1)
+        QCOMPARE(Box(w, 9), GeneralText(-1.5e306));
+        Click(w, "Command1");
+        // The green second column runs from the origin far to the left.
+        QVERIFY(ColourNear(pb, -1500, 0, kGreen));
+        QVERIFY(ColourNear(pb, -2900, 0, kGreen));
+        Click(w, "Command4");
+        QVERIFY(ColourNear(pb, -1500, 0, kGreen));
+    }
+
+    // Results of ordinary size show whole in their boxes and labels, and a
+    // long D moves "S =" instead of running under it.
+    void resultsShowWhole_data()
+    {
+        QTest::addColumn<QStringList>("matrix");
+        QTest::addColumn<QString>("k");
+        QTest::addColumn<QString>("r11");
+        QTest::addColumn<QString>("r21");
+        QTest::newRow("four digits") << QStringList{"1", "2", "3", "4"} << "-617.78" << "-1234.56" << "-2468.12";
+        QTest::newRow("other four digits") << QStringList{"-2011.73", "0", "0", "1"} << "0" << "-2011.73" << "0";
+        QTest::newRow("long D") << QStringList{"-122647.65", "0", "0", "1"} << "1" << "-122647.65" << "1";
+        QTest::newRow("long D and S") << QStringList{"-12345678.91", "0", "0", "1.5"} << "0.5" << "-12345678.91"
+                                      << ".75";
+    }
+    void resultsShowWhole()
+    {
+        QFETCH(QStringList, matrix);
+        QFETCH(QString, k);
+        QFETCH(QString, r11);
+        QFETCH(QString, r21);
+        Frms1shiyanqu* w = ShowForm<Frms1shiyanqu>();
+        TypeMatrix(w, matrix);
+        Operate(w, "1", k, "2");
+        QCOMPARE(Box(w, 10), r11);
+        QCOMPARE(Box(w, 8), r21);
+        for (int n : {10, 9, 8, 6}) {
+            QLineEdit* b = Find<QLineEdit>(w, "Text1", n);
+            QVERIFY2(QFontMetricsF(b->font()).horizontalAdvance(b->text()) <= TextRoom(b), qPrintable(b->text()));
+        }
+        // The two result columns do not overlap, and stand between their bars.
+        QVERIFY(Find<QLineEdit>(w, "Text1", 10)->geometry().right() < Find<QLineEdit>(w, "Text1", 9)->x());
+        QVERIFY(Find<QLineEdit>(w, "Text1", 9)->geometry().right() < Find<QWidget>(w, "Line1", 2)->x());
+        // D, "S =" and S in one row, apart, before the buttons.
+        QLabel* d = Find<QLabel>(w, "Label4", 13);
+        QLabel* sEq = Find<QLabel>(w, "Label4", 14);
+        QLabel* s = Find<QLabel>(w, "Label4", 15);
+        QVERIFY(d->geometry().right() < sEq->x());
+        QVERIFY(sEq->geometry().right() < s->x());
+        QVERIFY(s->geometry().right() < Find<QPushButton>(w, "Command1")->x());
+        const double det = NumericValue(matrix[0]) * NumericValue(matrix[3]) - NumericValue(matrix[1]) * NumericValue(matrix[2]);
+        for (QLabel* l : {d, s}) {
+            QVERIFY(QFontMetricsF(l->font()).horizontalAdvance(l->text()) <= l->width());
+            QVERIFY(l->font().pointSizeF() >= kNumberMinPointSize);
+        }
+        QCOMPARE(d->text(), SignedText(det) + ",");
+        QCOMPARE(s->text(), SignedText(std::abs(det)) + QStringLiteral("。"));
+        Shot(w, "lab-results-" + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
     }
 
     void screenshots_data()

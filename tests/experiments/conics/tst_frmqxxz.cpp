@@ -3,6 +3,7 @@
 #include "experiments/conics/frms88shiyanqu.h"
 #include "shell/session.h"
 #include "shell/twips.h"
+#include "shell/ui/sheetkit.h"
 #include "testkit.h"
 
 #include <QLabel>
@@ -109,9 +110,11 @@ private slots:
     {
         QTest::addColumn<int>("value");
         QTest::addColumn<double>("top");
-        QTest::newRow("max") << 14000 << -13180.0;
-        QTest::newRow("min") << 0 << 820.0;
-        QTest::newRow("page") << 300 << 520.0;
+        // The page right below the header at 0; it moves by exactly what
+        // the bar moves.
+        QTest::newRow("max") << 14000 << -14000.0;
+        QTest::newRow("min") << 0 << 0.0;
+        QTest::newRow("page") << 300 << -300.0;
     }
     void scrolling()
     {
@@ -119,9 +122,11 @@ private slots:
         QFETCH(double, top);
         auto* w = open();
         Find<QPushButton>(w, "Command1", 3)->click();
+        const double atLoad = w->frameTopTw();
+        QVERIFY(std::abs(atLoad - (TopTw(w->Picture1) + HeightTw(w->Picture1))) <= 15);
         w->VScroll4->setValue(1);
         w->VScroll4->setValue(value);
-        QVERIFY(std::abs(w->frameTopTw() - top) <= 15);
+        QVERIFY(std::abs(w->frameTopTw() - (atLoad + top)) <= 15);
     }
 
     void wheel()

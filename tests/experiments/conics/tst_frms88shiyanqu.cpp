@@ -1,4 +1,5 @@
 #include "experiments/conics/frms88shiyanqu.h"
+#include "shell/numbers.h"
 #include "shell/twips.h"
 #include "shell/ui/msgbox.h"
 #include "shell/ui/picturebox.h"
@@ -198,6 +199,64 @@ private slots:
         QCOMPARE(w->Text1[2]->text(), box);
         QCOMPARE(w->Label7->text(), label7);
         QVERIFY(w->plots() > 0);
+    }
+
+    // An angle with decimals shows whole, before "度后的方程", which stays
+    // clear of the coefficient A.
+    void angleWithDecimalsShowsWhole_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("179.25") << "179.25";
+        QTest::newRow("0.5") << "0.5";
+        QTest::newRow("long") << "123.456789012345";
+    }
+    void angleWithDecimalsShowsWhole()
+    {
+        QFETCH(QString, typed);
+        auto* w = open();
+        w->VScroll1[2]->setValue(*RoundToInt16(NumericValue(typed)));
+        w->Text1[2]->setText(typed);
+        QVERIFY(TextFits(w->Label7));
+        QVERIFY(ShownFaithfully(w->Label7->text(), w->Label7->toolTip(), typed));
+        if (typed.size() <= 6) QCOMPARE(w->Label7->text(), typed);
+        QVERIFY(w->Label7->geometry().right() < w->Label8_0->x());
+        const QLabel* a = w->Label4[4];
+        const int aTextLeft = a->x() + a->width() - int(QFontMetricsF(a->font()).horizontalAdvance(a->text()));
+        QVERIFY(w->Label8_0->geometry().right() < aTextLeft);
+        QVERIFY(TextFits(w->Label4[4]));
+        Shot(w, "conic-lab-angle-" + QString::fromLatin1(QTest::currentDataTag()));
+    }
+
+    // Long squared parameters show whole; the fraction bars and the frame
+    // grow with them.
+    void longDenominatorsShowWhole_data()
+    {
+        QTest::addColumn<QString>("m");
+        QTest::addColumn<QString>("n");
+        QTest::newRow("12.3456789") << "12.3456789" << "2";
+        QTest::newRow("both long") << "-12.3456789" << "98.7654321";
+        QTest::newRow("huge") << "1.23456789012345e70" << "-9.87654321098765e-70";
+    }
+    void longDenominatorsShowWhole()
+    {
+        QFETCH(QString, m);
+        QFETCH(QString, n);
+        auto* w = open();
+        w->Text1[0]->setText(m);
+        w->Text1[1]->setText(n);
+        const double mv = NumericValue(m), nv = NumericValue(n);
+        QCOMPARE(w->Label4[0]->text(), SignedText(mv * mv));
+        QCOMPARE(w->Label4[2]->text(), SignedText(nv * nv));
+        for (int i : {0, 2}) {
+            QVERIFY2(TextFits(w->Label4[i]), qPrintable(w->Label4[i]->text()));
+            QVERIFY(w->Label4[i]->font().pointSizeF() >= kNumberMinPointSize);
+            QVERIFY(w->Label4[i]->geometry().right() <= w->Frame1->width());
+        }
+        // In order, apart: x denominator, the sign, the y denominator.
+        QVERIFY(w->Label4[0]->geometry().right() < w->Label4[1]->x());
+        QVERIFY(w->Label4[1]->geometry().right() < w->Label4[2]->x());
+        QVERIFY(w->Frame1->geometry().right() < w->width());
+        Shot(w, "conic-lab-denominators-" + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
     }
 
     void typedKeyByKey()

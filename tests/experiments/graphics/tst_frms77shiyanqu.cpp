@@ -159,7 +159,56 @@ private slots:
         // A count that is no polygon draws nothing, and nothing breaks.
         w->Command1->click();
         w->Command3->click();
-        if (open == 0 || count == QLatin1String("20")) QCOMPARE(BluePixels(w->Picture1), 0);
+        if (open == 0) QCOMPARE(BluePixels(w->Picture1), 0);
+    }
+
+    // A vertex far beyond the picture still gives the edges towards it, cut
+    // at the picture's border; restore writes it back in general form.
+    void farVertexIsClipped_data()
+    {
+        QTest::addColumn<QString>("far");
+        QTest::newRow("1e300") << "1e300";
+        QTest::newRow("1.5e306") << "1.5e306";
+        QTest::newRow("-1e300") << "-1e300";
+    }
+    void farVertexIsClipped()
+    {
+        QFETCH(QString, far);
+        auto* w = this->open();
+        w->Text1[36]->setText(QStringLiteral("2"));
+        const QStringList xs{"20", far}, ys{"10", "10"};
+        for (int c = 0; c < 2; ++c) {
+            w->Text1[c]->setText(xs[c]);
+            w->Text1[12 + c]->setText(ys[c]);
+            w->Text1[24 + c]->setText(QStringLiteral("1"));
+        }
+        w->Command1->click();
+        // The horizontal edge y = 10 from x = 20 towards the far vertex.
+        const double toward = far.startsWith(u'-') ? 5 : 40;
+        const QPointF at = w->Picture1->toPixels(200 * toward, 200 * 10);
+        QCOMPARE(w->Picture1->image().pixelColor(at.toPoint()), QColor(0, 0, 255));
+        w->Command3->click();
+        QVERIFY(ShownFaithfully(w->Text1[1]->text(), w->Text1[1]->toolTip(), GeneralText(NumericValue(far))));
+        QCOMPARE(w->vertices()[0][1], NumericValue(far));
+        QCOMPARE(w->Picture1->image().pixelColor(at.toPoint()), QColor(0, 0, 255));
+    }
+
+    // A count above 12 opens all twelve columns and draws all twelve vertices.
+    void countAboveTwelveDrawsTwelve()
+    {
+        auto* w = this->open();
+        w->Text1[36]->setText(QStringLiteral("20"));
+        for (int c = 0; c < 12; ++c) {
+            w->Text1[c]->setText(QString::number(c + 1));
+            w->Text1[12 + c]->setText(QString::number(c % 2 == 0 ? 2 : 6));
+            w->Text1[24 + c]->setText(QStringLiteral("1"));
+        }
+        w->Command1->click();
+        // The last vertex (12, 6) and the closing edge back to (1, 2).
+        const QPointF last = w->Picture1->toPixels(200 * 12, 200 * 6);
+        QCOMPARE(w->Picture1->image().pixelColor(last.toPoint()), QColor(0, 0, 255));
+        const QPointF closing = w->Picture1->toPixels(200 * 6.5, 200 * 4);
+        QCOMPARE(w->Picture1->image().pixelColor(closing.toPoint()), QColor(0, 0, 255));
     }
 
     void typedPolygonAndShift()

@@ -4,6 +4,7 @@
 #include "shell/ui/readingdoc.h"
 #include "shell/session.h"
 #include "shell/twips.h"
+#include "shell/ui/sheetkit.h"
 #include "testkit.h"
 
 #include <QLabel>
@@ -98,9 +99,12 @@ private slots:
     {
         QTest::addColumn<int>("value");
         QTest::addColumn<double>("top");
-        QTest::newRow("max") << 20000 << -19180.0;
-        QTest::newRow("min") << 0 << 820.0;
-        QTest::newRow("middle") << 9000 << -8180.0;
+        // From the bar's first value 200, with the page right below the
+        // header: it moves by exactly what the bar moves.
+        QTest::newRow("max") << 20000 << -19800.0;
+        QTest::newRow("min") << 0 << 200.0;
+        QTest::newRow("middle") << 9000 << -8800.0;
+        QTest::newRow("first page step") << 500 << -300.0;
     }
     void scrolling()
     {
@@ -108,8 +112,10 @@ private slots:
         QFETCH(double, top);
         auto* w = open();
         w->Command1->click();
+        const double atLoad = w->frameTopTw();
+        QVERIFY(std::abs(atLoad - (TopTw(w->Picture1) + HeightTw(w->Picture1))) <= 15);
         w->VScroll1->setValue(value);
-        QVERIFY(std::abs(w->frameTopTw() - top) <= 15);
+        QVERIFY(std::abs(w->frameTopTw() - (atLoad + top)) <= 15);
         if (value == 9000) Shot(w, "graphics-sheet-tasks");
     }
 

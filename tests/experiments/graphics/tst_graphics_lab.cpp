@@ -90,8 +90,9 @@ private slots:
         QTest::newRow("empty") << "" << 0 << 0;
         QTest::newRow("0") << "0" << 0 << 0;
         QTest::newRow("negative") << "-3" << 0 << 0;
-        QTest::newRow("13") << "13" << 0 << 12;
-        QTest::newRow("huge") << "1e300" << 0 << 12;
+        QTest::newRow("13") << "13" << 12 << 12;
+        QTest::newRow("12.6") << "12.6" << 12 << 12;
+        QTest::newRow("huge") << "1e300" << 12 << 12;
         QTest::newRow("too large for a double") << "1e999" << 0 << 0;
         QTest::newRow("2.5 halves to even") << "2.5" << 2 << 2;
         QTest::newRow("3.5 halves to even") << "3.5" << 4 << 4;

@@ -686,6 +686,53 @@ private slots:
             for (int k = 0; k < 9; ++k) QVERIFY(g[k]->text().isEmpty());
     }
 
+    // Long products show fitted or shortened with their exponent; overflowed
+    // ones show the overflow word and are not carried on by "下一次".
+    void calculatorLongAndOverflow()
+    {
+        auto* calc = ShowForm<calculatorform>();
+        const QStringList a{"0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9"};
+        const QStringList b{"1e200", "-1e200", "1e999", "-2.77555756156289e-17", "1", "1", "1", "1", "1"};
+        for (int k = 0; k < 9; ++k) {
+            calc->Text1[k]->setText(a[k]);
+            calc->Text2[k]->setText(b[k]);
+        }
+        calc->compute->click();
+        Shot(calc, "t3d-calculator-long");
+        for (int k = 0; k < 9; ++k) {
+            QLineEdit* t = calc->Text3[k];
+            QVERIFY2(TextFits(t), qPrintable(t->text()));
+            QVERIFY(!t->text().contains("nan", Qt::CaseInsensitive) && !t->text().contains("inf", Qt::CaseInsensitive));
+        }
+        // Column 2 (b's 1e999) overflows in every row; column 0 is a product
+        // of about 1e199.
+        for (int r = 0; r < 3; ++r) {
+            QCOMPARE(calc->Text3[3 * r + 2]->text(), OverflowText());
+            const double want = NumericValue(a[3 * r]) * 1e200 + NumericValue(a[3 * r + 1]) * -2.77555756156289e-17 +
+                                NumericValue(a[3 * r + 2]) * 1;
+            QVERIFY(ShownFaithfully(calc->Text3[3 * r]->text(), calc->Text3[3 * r]->toolTip(), GeneralText(want)));
+            QCOMPARE(WholeText(calc->Text3[3 * r]), GeneralText(want));
+        }
+        {
+            MsgRecorder rec;
+            calc->next->click();
+            QCOMPARE(rec.texts().size(), 1);
+        }
+        QCOMPARE(calc->Text1[0]->text(), QStringLiteral("0.1"));
+        QCOMPARE(calc->Text3[2]->text(), OverflowText());
+
+        // Without the overflow the whole values go on.
+        calc->Text2[2]->setText("0");
+        calc->compute->click();
+        const QString whole = WholeText(calc->Text3[0]);
+        calc->next->click();
+        QCOMPARE(WholeText(calc->Text1[0]), whole);
+        QVERIFY(TextFits(calc->Text1[0]));
+        for (int k = 0; k < 9; ++k) calc->Text2[k]->setText(k % 4 == 0 ? "1" : "");
+        calc->compute->click();
+        QCOMPARE(WholeText(calc->Text3[0]), whole);
+    }
+
     void helpWindow()
     {
         auto* w = open();

@@ -274,6 +274,75 @@ private slots:
         Settle();
         QVERIFY(!IsFormLoaded<Frms9det3>());
     }
+
+    // Results whose general form is long show whole, fitted, or shortened
+    // with the whole value as tool tip: never without their exponent.
+    void calculatorLongResults_data()
+    {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("whole");
+        QTest::newRow("tenths") << QStringList{"0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9"}
+                                << "-2.77555756156289E-17";
+        QTest::newRow("huge") << QStringList{"1e100", "0", "0", "0", "-1.23456789e100", "0", "0", "0", "1e100"}
+                              << "-1.23456789E+300";
+        QTest::newRow("overflow") << QStringList{"1e200", "0", "0", "0", "1e200", "0", "0", "0", "1"}
+                                  << OverflowText();
+        QTest::newRow("too large to read") << QStringList{"1e999", "1", "1", "1", "1", "1", "1", "1", "1"}
+                                           << OverflowText();
+    }
+    void calculatorLongResults()
+    {
+        QFETCH(QStringList, entries);
+        QFETCH(QString, whole);
+        auto* c = ShowForm<Frms9det3>();
+        for (int k = 0; k < 9; ++k) c->Text1[k]->setText(entries[k]);
+        c->cmdCal->click();
+        const QString shown = c->Label1->text();
+        QVERIFY(shown.startsWith(u'='));
+        QVERIFY2(TextFits(c->Label1), qPrintable(shown));
+        if (whole == OverflowText()) {
+            QCOMPARE(shown, "=" + OverflowText());
+            QVERIFY(!c->Label1->toolTip().isEmpty());
+        } else {
+            QVERIFY2(ShownFaithfully(shown.mid(1), c->Label1->toolTip(), whole), qPrintable(shown));
+        }
+        Shot(c, "volume-calculator-" + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
+    }
+
+    // The multiplier is held in single precision, so 0.1 brings long digits
+    // into the cells; and entries near the largest double overflow.
+    void cellsShowWholeOrOverflow_data()
+    {
+        QTest::addColumn<QString>("diagonal");
+        QTest::addColumn<QString>("k");
+        QTest::newRow("tenth") << "2.9" << "0.1";
+        QTest::newRow("tenth negative") << "-14.9" << "0.1";
+        QTest::newRow("huge") << "1e200" << "1e200";
+        QTest::newRow("too large to read") << "1e999" << "1";
+    }
+    void cellsShowWholeOrOverflow()
+    {
+        QFETCH(QString, diagonal);
+        QFETCH(QString, k);
+        auto* w = open();
+        for (int n = 0; n < 9; ++n) w->txtIn[n]->setText(n % 4 == 0 ? diagonal : QStringLiteral("1"));
+        w->cmdDraw[0]->click();
+        transform(w, 0, "1", k, "2");
+        transform(w, 1, "2", k, "3");
+        for (int n = 0; n < 9; ++n) {
+            for (auto [cell, m] : {std::pair{w->Label2[n], Lab().MatD1}, std::pair{w->Label3[n], Lab().MatD2}}) {
+                const double v = m[n % 3][n / 3];
+                QVERIFY2(TextFits(cell), qPrintable(cell->text()));
+                QVERIFY(!cell->text().contains("nan", Qt::CaseInsensitive));
+                QVERIFY(!cell->text().contains("inf", Qt::CaseInsensitive));
+                if (!std::isfinite(v))
+                    QCOMPARE(cell->text(), OverflowText());
+                else
+                    QVERIFY2(ShownFaithfully(cell->text(), cell->toolTip(), SignedText(v)), qPrintable(cell->text()));
+            }
+        }
+        Shot(w, "volume-lab-cells-" + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
+    }
 };
 
 QTEST_MAIN(TstFrms9shiyanqu)

@@ -1,0 +1,53 @@
+#pragma once
+// How a computed number goes into a label or a text box, the same way in
+// every window: a value that is not a finite number shows the overflow word
+// with its cause as the tool tip; any other value shows whole if it fits the
+// control, else in smaller type down to a legible size, else shortened
+// visibly ("…") in its fraction digits with the whole value as the tool tip.
+// The sign, the leading digits and the exponent are never cut.
+#include <QFont>
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+
+// Smallest type a fitted number is shown in.
+constexpr double kNumberMinPointSize = 7;
+
+// Which conversion writes the number.
+enum class NumberForm {
+    General,        // GeneralText: "-0.5", "3"
+    Signed,         // SignedText: " .5", "-.25"
+    SignedTrimmed,  // SignedText without its blank: ".5"
+};
+QString NumberText(double value, NumberForm form);
+
+// The tool tip of an overflow when the caller names no cause.
+QString OverflowCause();
+
+// What a control shows for prefix + number + suffix in widthPx pixels.
+struct NumberFit {
+    QString text;          // the text shown
+    QString toolTip;       // the whole number when it is shortened, else empty
+    double pointSize = 0;  // the type size it is shown in
+    bool elided = false;
+};
+NumberFit FitNumberText(const QString& prefix, const QString& number, const QString& suffix, const QFont& font,
+                        double widthPx);
+
+// Labels: widthPx < 0 uses the label's own width (for a label that sizes
+// itself to its text the caller gives the room it has).
+void ShowNumber(QLabel* label, double value, NumberForm form, const QString& prefix = {},
+                const QString& suffix = {}, double widthPx = -1, const QString& cause = {});
+void ShowNumberText(QLabel* label, const QString& number, const QString& prefix = {}, const QString& suffix = {},
+                    double widthPx = -1);
+
+// Text boxes. A shortened box keeps the whole number for WholeText, so a
+// value carried on from it loses no digits; typing in the box drops it.
+void ShowNumber(QLineEdit* box, double value, NumberForm form, const QString& cause = {});
+void ShowNumberText(QLineEdit* box, const QString& number);
+// The whole text of a box: the number it was given when it shows it
+// shortened, else its text.
+QString WholeText(const QLineEdit* box);
+// The room a box gives its text, in pixels.
+double TextRoom(const QLineEdit* box);
