@@ -1,10 +1,10 @@
 set(LUMIDEX_AREA_LIBS "" CACHE INTERNAL "")
 
 # The maths of a folder: its task generation and marking, its labs' and
-# calculators' computations, and the shell's numbers, fractions and row
-# reduction. They build into a library of their own that sees only Qt Core
-# and GMP, so a widget include there fails to build.
-set(LUMIDEX_MATH_REGEX "/(shell/(numbers|fraction|rowreduce)|experiments/[a-z0-9]+/[a-z0-9]+_(tasks|lab|calc|cipher))\\.(cpp|h)$")
+# calculators' computations, and the shell's numbers, fractions, row
+# reduction and plane geometry. They build into a library of their own that
+# sees only Qt Core and GMP, so a widget include there fails to build.
+set(LUMIDEX_MATH_REGEX "/(shell/(numbers|fraction|rowreduce|geometry)|experiments/[a-z0-9]+/[a-z0-9]+_(tasks|lab|calc|cipher))\\.(cpp|h)$")
 
 # lumidex_area(<name> <folder> [DEPENDS libs...])
 # Builds every .cpp under <folder> (except shell/app) into the static library

@@ -1,7 +1,7 @@
 #include "experiments/area/area_lab.h"
 
 #include "shell/numbers.h"
-#include "shell/ui/picturebox.h"
+#include "shell/geometry.h"
 
 #include <algorithm>
 #include <cmath>

@@ -93,6 +93,8 @@ QPen PictureBox::pen(const QColor& c) const
 
 void PictureBox::line(double x1, double y1, double x2, double y2) { line(x1, y1, x2, y2, m_fore); }
 
+void PictureBox::line(double x1, double y1, double x2, double y2) { line(x1, y1, x2, y2, m_fore); }
+
 std::optional<std::pair<QPointF, QPointF>> ClipSegment(QPointF a, QPointF b, const QRectF& r)
 {
     if (!std::isfinite(a.x()) || !std::isfinite(a.y()) || !std::isfinite(b.x()) || !std::isfinite(b.y()))

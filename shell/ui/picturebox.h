@@ -7,12 +7,8 @@
 #include <QPointF>
 #include <QRectF>
 #include <QWidget>
-#include <optional>
-#include <utility>
 
-// The part of the segment a–b inside the rectangle, or nothing when it misses
-// it or an end is not finite.
-std::optional<std::pair<QPointF, QPointF>> ClipSegment(QPointF a, QPointF b, const QRectF& r);
+#include "shell/geometry.h"
 
 class PictureBox : public QWidget {
     Q_OBJECT

@@ -1,0 +1,6 @@
+#include "shell/geometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+
