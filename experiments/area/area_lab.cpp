@@ -13,11 +13,6 @@ QString DetText(double d) { return SignedText(d) + QStringLiteral(","); }
 
 QString AreaText(double d) { return SignedText(std::abs(d)) + QStringLiteral("。"); }
 
-double RoundTwo(double v)
-{
-    return v > 0 ? Truncate(100 * v + 0.5) / 100 : Truncate(100 * v - 0.5) / 100;
-}
-
 QString RefusalMessage(OpRefusal r)
 {
     switch (r) {
@@ -44,7 +39,7 @@ ColumnOp ColumnOperation(const Mat2& w, double i, double j, double k)
         op.refusal = OpRefusal::ColumnOutOfRange;
         return op;
     }
-    auto rounded = [](double v) { return TrimBlanks(SignedText(RoundTwo(v))); };
+    auto rounded = [](double v) { return TrimBlanks(SignedText(TruncateHalfAway(v, 2))); };
     double r1, r2;
     if (i == 1) {
         r1 = w.a11 + k * w.a12;

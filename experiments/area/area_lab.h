@@ -20,9 +20,6 @@ double Det(const Mat2& m);
 QString DetText(double d);
 QString AreaText(double d);
 
-// Two decimals, halves away from zero.
-double RoundTwo(double v);
-
 // What "确 定" does with the column indices i, j and the factor k.
 enum class OpRefusal { None, EqualColumns, ColumnOutOfRange, TooLarge };
 QString RefusalMessage(OpRefusal r);

@@ -134,7 +134,7 @@ std::optional<double> WeightedTotal(const QList<QVariant>& scores, const QList<d
         if (!s.isValid() || s.isNull()) continue;
         sum += NumericValue(GradeFieldText(s)) * weights.at(i);
     }
-    const double total = Truncate(sum + 0.5) + 0.0;  // + 0.0: no "-0"
+    const double total = TruncateHalfUp(sum, 0) + 0.0;  // + 0.0: no "-0"
     if (!std::isfinite(total)) return std::nullopt;
     return total;
 }
