@@ -1,6 +1,7 @@
 #include "experiments/dynamics/frmtezhenzhi.h"
 
 #include "experiments/dynamics/dynamics_page.h"
+#include "shell/ui/colours.h"
 #include "shell/ui/readingdoc.h"
 #include "shell/numbers.h"
 #include "shell/session.h"
@@ -13,11 +14,6 @@ using namespace dyn;
 
 namespace {
 
-const QColor kPage(192, 192, 255);
-const QColor kBox(224, 224, 224);
-const QColor kRed(255, 0, 0);
-const QColor kGreen(0, 255, 0);
-const QColor kScore(192, 192, 192);
 const QColor kHeading(0, 0, 160);
 
 constexpr double kLine = 375;
@@ -40,8 +36,7 @@ double RightTw(const QWidget* w) { return LeftTw(w) + WidthTw(w); }
 // line's, its left edge at x (or its right edge, for a fragment before a box).
 void OnLine(QWidget* w, double x, bool rightEdge, double top, double height = kLine)
 {
-    const int left = rightEdge ? Tw(x) - w->width() : Tw(x);
-    w->move(left, Tw(top) + (Tw(height) - w->height()) / 2);
+    CentreOn(w, Tw(x), rightEdge, top, height);
 }
 
 // The design places of the answer boxes of tasks 1 to 4.
@@ -103,7 +98,7 @@ Frmtezhenzhi::Frmtezhenzhi(QWidget* parent)
 
     SetGeometryTw(Picture1, 20, 0, W - 120, 975);
     SetGeometryTw(Frame1, 20, HeightTw(Picture1) - 40, W, 3 * H);
-    Frame1->setBackground(kPage);
+    Frame1->setBackground(kPageColor);
     buildHeader();
     buildPage();
 
@@ -164,7 +159,7 @@ void Frmtezhenzhi::buildHeader()
     Score->setAlignment(Qt::AlignCenter);
     Score->setFont(caption);
     Score->setFrameShape(QFrame::Box);
-    SetBackColor(Score, kScore);
+    SetBackColor(Score, kScoreColor);
     Score->setAttribute(Qt::WA_NoSystemBackground, false);
 }
 
@@ -176,7 +171,7 @@ void Frmtezhenzhi::buildPage()
         Text1[i] = PlaceTextBox(page, QStringLiteral("Text1"), i, 0, 0, 1095, kLine);
         Text1[i]->setFont(bold);
         Text1[i]->setAlignment(Qt::AlignCenter);
-        SetBackColor(Text1[i], kBox);
+        SetBackColor(Text1[i], kBoxColor);
         Text1[i]->installEventFilter(this);
     }
     for (int i = 0; i < 24; ++i) {
@@ -216,7 +211,7 @@ void Frmtezhenzhi::buildReading()
     QLabel* read = heading(2, QStringLiteral("二、实验阅读材料"), 2560);
     OnLine(read, 600, false, 2560);
     Command4 = PlaceButton(page, QStringLiteral("Command4"), -1, QStringLiteral("阅读"), 3360, 2560, 975, kLine);
-    SetBackColor(Command4, kPage);
+    SetBackColor(Command4, kPageColor);
     connect(Command4, &QPushButton::clicked, this, &Frmtezhenzhi::Command4_Click);
 
     auto* doc = new ReadingDoc(QStringLiteral(":/content/dynamics/principle.html"), Tw(12000), {.textFont = Font(12)}, page);
@@ -420,7 +415,7 @@ void Frmtezhenzhi::Command1_Click()
     Command2->setEnabled(true);
     Command3->setEnabled(true);
     for (QLineEdit* t : Text1) {
-        SetBackColor(t, kBox);
+        SetBackColor(t, kBoxColor);
         t->clear();
     }
     setmat();
