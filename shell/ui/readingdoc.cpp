@@ -2,10 +2,12 @@
 
 #include "shell/twips.h"
 #include "shell/ui/formula.h"
+#include "shell/ui/forms.h"
 #include "shell/ui/sheetkit.h"
 
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTextDocument>
 #include <algorithm>
@@ -171,4 +173,129 @@ double PlaceBrackets(QWidget* parent, const QString& name, double leftTw, double
     auto* close = Piece(parent, u'$' + BracketMarkup(QString(), false, rows), style);
     Centre(close, Tw(rightTw + gap) - blank, middle);
     return PxToTw(close->x() + close->width());
+}
+
+RowItem RowItem::Words(const QString& text, Lean lean, double gapTw)
+{
+    RowItem r;
+    r.kind = WordsRun;
+    r.text = text;
+    r.lean = lean;
+    r.gapTw = gapTw;
+    return r;
+}
+
+RowItem RowItem::Math(const QString& markup, Lean lean, double gapTw)
+{
+    RowItem r = Words(markup, lean, gapTw);
+    r.kind = FormulaRun;
+    return r;
+}
+
+RowItem RowItem::Data(const QString& name, int index, double leftTw, double topTw, double widthTw)
+{
+    RowItem r;
+    r.kind = DataLabel;
+    r.name = name;
+    r.index = index;
+    r.leftTw = leftTw;
+    r.topTw = topTw;
+    r.widthTw = widthTw;
+    return r;
+}
+
+RowItem RowItem::Answer(const QString& name, int index, double leftTw, double topTw, double widthTw)
+{
+    RowItem r = Data(name, index, leftTw, topTw, widthTw);
+    r.kind = AnswerBox;
+    return r;
+}
+
+RowItem RowItem::at(double left, double top) const
+{
+    RowItem r = *this;
+    r.lean = Free;
+    r.leftTw = left;
+    r.topTw = top;
+    return r;
+}
+
+RowItem RowItem::in(const QFont& f) const
+{
+    RowItem r = *this;
+    r.font = f;
+    return r;
+}
+
+QList<QWidget*> PlaceItems(QWidget* page, const QList<RowItem>& items, const RowKit& kit)
+{
+    auto isControl = [](const RowItem& it) { return it.kind == RowItem::DataLabel || it.kind == RowItem::AnswerBox; };
+    // The control nearest before (step -1) or after (step 1) item i.
+    auto neighbour = [&](qsizetype i, int step) -> const RowItem* {
+        for (qsizetype j = i + step; j >= 0 && j < items.size(); j += step)
+            if (isControl(items[j])) return &items[j];
+        return nullptr;
+    };
+    auto onLine = [&](QWidget* w, int xPx, bool rightEdge, double topTw) {
+        w->move(rightEdge ? xPx - w->width() : xPx, Tw(topTw) + (Tw(kit.lineTw) - w->height()) / 2);
+    };
+    QList<QWidget*> made;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const RowItem& it = items[i];
+        if (isControl(it)) {
+            QWidget* c = page->findChild<QWidget*>(ControlName(it.name, it.index));
+            if (!c) {
+                if (it.kind == RowItem::AnswerBox) c = new QLineEdit(page);
+                else c = new QLabel(page);
+                SetControlName(c, it.name, it.index);
+            }
+            SetGeometryTw(c, it.leftTw, it.topTw, it.widthTw, kit.lineTw);
+            made << c;
+            continue;
+        }
+        QWidget* w = nullptr;
+        if (it.kind == RowItem::WordsRun) {
+            QLabel* l = PlaceLabel(page, kit.wordsName, -1, it.text, 0, 0);
+            l->setFont(it.font.value_or(kit.wordsFont));
+            l->adjustSize();
+            w = l;
+        } else if (kit.formula) {
+            w = kit.formula(it.text, it.font.value_or(kit.formulaFont), page);
+        } else {
+            auto* f = new FormulaView(QString(), page);
+            f->setFont(it.font.value_or(kit.formulaFont));
+            f->setFormula(it.text);
+            f->adjustSize();
+            f->setAttribute(Qt::WA_TransparentForMouseEvents);
+            w = f;
+        }
+        const RowItem* before = neighbour(i, -1);
+        const RowItem* after = neighbour(i, 1);
+        switch (it.lean) {
+        case RowItem::After:
+            if (before) {
+                onLine(w, Tw(before->leftTw + before->widthTw + it.gapTw), false, before->topTw);
+                break;
+            }
+            [[fallthrough]];
+        case RowItem::Before:
+            if (after) {
+                onLine(w, Tw(after->leftTw - it.gapTw), true, after->topTw);
+                break;
+            }
+            [[fallthrough]];
+        case RowItem::Between:
+            if (before && after) {
+                w->move((Tw(before->leftTw + before->widthTw) + Tw(after->leftTw) - w->width()) / 2,
+                        Tw(before->topTw) + (Tw(kit.lineTw) - w->height()) / 2);
+                break;
+            }
+            [[fallthrough]];
+        case RowItem::Free:
+            onLine(w, Tw(it.leftTw), false, it.topTw);
+            break;
+        }
+        made << w;
+    }
+    return made;
 }
