@@ -14,9 +14,9 @@ const Mat2 kFinv{{{1, 1}, {1, 2}}};
 
 double Disc(const Mat2& A) { return (A[0][0] - A[1][1]) * (A[0][0] - A[1][1]) + 4 * A[0][1] * A[1][0]; }
 
-double Small() { return Truncate(100 * Random()) / 100; }       // 0.00 .. 0.99
-double Large() { return Truncate(100 * (Random() + 1.5)) / 100; }  // 1.50 .. 2.49
-double Signed() { return Truncate(100 * (2 * Random() - 1)) / 100; }  // -1.00 .. 0.99
+double Small() { return TruncateDecimals(Random(), 2); }       // 0.00 .. 0.99
+double Large() { return TruncateDecimals(Random() + 1.5, 2); }  // 1.50 .. 2.49
+double Signed() { return TruncateDecimals(2 * Random() - 1, 2); }  // -1.00 .. 0.99
 
 }  // namespace
 

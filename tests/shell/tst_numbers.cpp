@@ -167,6 +167,10 @@ private slots:
         QTest::newRow("cut: volume 2.35") << "cut" << 2.35 << 1 << 2.3;
         QTest::newRow("cut: volume -2.35") << "cut" << -2.35 << 1 << -2.3;
         QTest::newRow("cut: volume 0.1+0.2 noise") << "cut" << (0.1 + 0.2) << 1 << 0.3;
+        // Dynamics lab draws of hundredths, plane draws of tenths.
+        QTest::newRow("cut: dynamics draw") << "cut" << 0.999 << 2 << 0.99;
+        QTest::newRow("cut: dynamics signed draw") << "cut" << -0.4567 << 2 << -0.45;
+        QTest::newRow("cut: plane draw") << "cut" << -0.37 << 1 << -0.3;
         // Dynamics eigenvectors (nudge 0.1) and task-4 matrices (nudge 0.01).
         QTest::newRow("nudge 0.1: dynamics 2/3") << "nudge0.1" << 2.0 / 3 << 2 << 0.66;
         QTest::newRow("nudge 0.1: dynamics -2/3") << "nudge0.1" << -2.0 / 3 << 2 << -0.66;
