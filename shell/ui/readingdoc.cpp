@@ -230,17 +230,10 @@ RowItem RowItem::in(const QFont& f) const
 QList<QWidget*> PlaceItems(QWidget* page, const QList<RowItem>& items, const RowKit& kit)
 {
     auto isControl = [](const RowItem& it) { return it.kind == RowItem::DataLabel || it.kind == RowItem::AnswerBox; };
-    // The control nearest before (step -1) or after (step 1) item i.
-    auto neighbour = [&](qsizetype i, int step) -> const RowItem* {
-        for (qsizetype j = i + step; j >= 0 && j < items.size(); j += step)
-            if (isControl(items[j])) return &items[j];
-        return nullptr;
-    };
-    auto onLine = [&](QWidget* w, int xPx, bool rightEdge, double topTw) {
-        w->move(rightEdge ? xPx - w->width() : xPx, Tw(topTw) + (Tw(kit.lineTw) - w->height()) / 2);
-    };
-    QList<QWidget*> made;
-    for (qsizetype i = 0; i < items.size(); ++i) {
+    const qsizetype n = items.size();
+    QList<QWidget*> made(n, nullptr);
+    QList<double> lineTop(n, 0);  // twips: the line each item stands on
+    for (qsizetype i = 0; i < n; ++i) {
         const RowItem& it = items[i];
         if (isControl(it)) {
             QWidget* c = page->findChild<QWidget*>(ControlName(it.name, it.index));
@@ -250,52 +243,73 @@ QList<QWidget*> PlaceItems(QWidget* page, const QList<RowItem>& items, const Row
                 SetControlName(c, it.name, it.index);
             }
             SetGeometryTw(c, it.leftTw, it.topTw, it.widthTw, kit.lineTw);
-            made << c;
-            continue;
-        }
-        QWidget* w = nullptr;
-        if (it.kind == RowItem::WordsRun) {
+            made[i] = c;
+            lineTop[i] = it.topTw;
+        } else if (it.kind == RowItem::WordsRun) {
             QLabel* l = PlaceLabel(page, kit.wordsName, -1, it.text, 0, 0);
             l->setFont(it.font.value_or(kit.wordsFont));
             l->adjustSize();
-            w = l;
+            made[i] = l;
         } else if (kit.formula) {
-            w = kit.formula(it.text, it.font.value_or(kit.formulaFont), page);
+            made[i] = kit.formula(it.text, it.font.value_or(kit.formulaFont), page);
         } else {
             auto* f = new FormulaView(QString(), page);
             f->setFont(it.font.value_or(kit.formulaFont));
             f->setFormula(it.text);
             f->adjustSize();
             f->setAttribute(Qt::WA_TransparentForMouseEvents);
-            w = f;
+            made[i] = f;
         }
-        const RowItem* before = neighbour(i, -1);
-        const RowItem* after = neighbour(i, 1);
-        switch (it.lean) {
-        case RowItem::After:
-            if (before) {
-                onLine(w, Tw(before->leftTw + before->widthTw + it.gapTw), false, before->topTw);
-                break;
-            }
-            [[fallthrough]];
-        case RowItem::Before:
-            if (after) {
-                onLine(w, Tw(after->leftTw - it.gapTw), true, after->topTw);
-                break;
-            }
-            [[fallthrough]];
-        case RowItem::Between:
-            if (before && after) {
-                w->move((Tw(before->leftTw + before->widthTw) + Tw(after->leftTw) - w->width()) / 2,
-                        Tw(before->topTw) + (Tw(kit.lineTw) - w->height()) / 2);
-                break;
-            }
-            [[fallthrough]];
-        case RowItem::Free:
-            onLine(w, Tw(it.leftTw), false, it.topTw);
-            break;
-        }
-        made << w;
     }
+    // What a run leans on: After needs an item before it, Before one after
+    // it, Between a control on each side; a run that cannot lean as it says
+    // tries After, then Before, then stands free.
+    auto controlAt = [&](qsizetype j) { return j >= 0 && j < n && isControl(items[j]); };
+    QList<RowItem::Lean> lean(n, RowItem::Free);
+    for (qsizetype i = 0; i < n; ++i) {
+        if (isControl(items[i])) continue;
+        RowItem::Lean l = items[i].lean;
+        if (l == RowItem::Between && !(controlAt(i - 1) && controlAt(i + 1))) l = RowItem::After;
+        if (l == RowItem::After && i == 0) l = RowItem::Before;
+        if (l == RowItem::Before && i == n - 1) l = i > 0 ? RowItem::After : RowItem::Free;
+        lean[i] = l;
+    }
+    // A run leans before a run only where that one leans before too, so
+    // that the chain ends at a control; otherwise it stands free.
+    for (qsizetype i = n - 2; i >= 0; --i)
+        if (lean[i] == RowItem::Before && !controlAt(i + 1) && lean[i + 1] != RowItem::Before) lean[i] = RowItem::Free;
+    auto onLine = [&](qsizetype i, int xPx, bool rightEdge, double topTw) {
+        QWidget* w = made[i];
+        w->move(rightEdge ? xPx - w->width() : xPx, Tw(topTw) + (Tw(kit.lineTw) - w->height()) / 2);
+        lineTop[i] = topTw;
+    };
+    // Left to right for the runs that lean on what stands before them (a
+    // control, or the run just placed), right to left for the others.
+    for (qsizetype i = 0; i < n; ++i) {
+        const RowItem& it = items[i];
+        if (lean[i] == RowItem::Free && !isControl(it)) onLine(i, Tw(it.leftTw), false, it.topTw);
+        if (lean[i] == RowItem::After && controlAt(i - 1)) {
+            const RowItem& c = items[i - 1];
+            onLine(i, Tw(c.leftTw + c.widthTw + it.gapTw), false, c.topTw);
+        }
+        if (lean[i] == RowItem::Between) {
+            const RowItem& a = items[i - 1];
+            const RowItem& b = items[i + 1];
+            QWidget* w = made[i];
+            w->move((Tw(a.leftTw + a.widthTw) + Tw(b.leftTw) - w->width()) / 2,
+                    Tw(a.topTw) + (Tw(kit.lineTw) - w->height()) / 2);
+            lineTop[i] = a.topTw;
+        }
+    }
+    for (qsizetype i = n - 1; i >= 0; --i) {
+        if (lean[i] != RowItem::Before) continue;
+        const RowItem& it = items[i];
+        if (controlAt(i + 1)) onLine(i, Tw(items[i + 1].leftTw - it.gapTw), true, items[i + 1].topTw);
+        else onLine(i, made[i + 1]->x(), true, lineTop[i + 1]);
+    }
+    // Last the runs that follow a run, each touching the one before it.
+    for (qsizetype i = 1; i < n; ++i)
+        if (lean[i] == RowItem::After && !controlAt(i - 1))
+            onLine(i, made[i - 1]->x() + made[i - 1]->width(), false, lineTop[i - 1]);
     return made;
 }

@@ -82,9 +82,12 @@ double PlaceBrackets(QWidget* parent, const QString& name, double leftTw, double
 
 // One item of a page row described as data: a run of words or of formula
 // markup, or a data label or answer box at its design place. A run leans on
-// the control before it (After), the one after it (Before), stands centred
-// between the two (Between) or at its own place (Free), and is centred
-// vertically on the line of the control it leans on.
+// the item before it (After), the one after it (Before), stands centred
+// between the two controls beside it (Between) or at its own place (Free),
+// and is centred vertically on the line of what it leans on. The gap applies
+// between a run and a control; runs side by side touch. A run that cannot
+// lean as it says (After at the start of a row, Before at its end) leans the
+// other way; one that leans before a run leaning after stands free.
 struct RowItem {
     enum Kind { WordsRun, FormulaRun, DataLabel, AnswerBox };
     enum Lean { After, Before, Between, Free };

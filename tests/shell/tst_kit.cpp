@@ -76,6 +76,42 @@ private slots:
         QVERIFY2(std::abs(x - edgeX) <= (edge == "centre" ? 1 : 0), qPrintable(QString::number(x)));
         QCOMPARE(g.y(), lineTop + (25 - g.height()) / 2);
     }
+    // Runs side by side touch: two before box B end at its gap, two after it
+    // start at its gap; all four stand on B's line (from y 200).
+    void placeItemsChainsRuns()
+    {
+        QWidget page;
+        page.resize(800, 600);
+        RowKit kit;
+        kit.wordsFont = PageFont();
+        kit.formulaFont = PageFont();
+        RowItem second = RowItem::Words(QStringLiteral("第二段"), RowItem::Before, 30);
+        const QList<QWidget*> w = PlaceItems(&page,
+                                             {RowItem::Words(QStringLiteral("第一段"), RowItem::Before), second,
+                                              RowItem::Answer(QStringLiteral("Text1"), 1, 6000, 3000, 1500),
+                                              RowItem::Words(QStringLiteral("第三段"), RowItem::After, 45),
+                                              RowItem::Math(QStringLiteral("c_{2}"))},
+                                             kit);
+        QCOMPARE(w[1]->x() + w[1]->width(), 398);
+        QCOMPARE(w[0]->x() + w[0]->width(), w[1]->x());
+        QCOMPARE(w[3]->x(), 503);
+        QCOMPARE(w[4]->x(), w[3]->x() + w[3]->width());
+        for (int i : {0, 1, 3, 4}) QCOMPARE(w[i]->y(), 200 + (25 - w[i]->height()) / 2);
+    }
+    // Two runs that lean on each other: the first stands at its own place.
+    void placeItemsBreaksALeaningCircle()
+    {
+        QWidget page;
+        RowKit kit;
+        kit.wordsFont = PageFont();
+        RowItem first = RowItem::Words(QStringLiteral("甲"), RowItem::Before);
+        first.leftTw = 300;
+        first.topTw = 1500;
+        const QList<QWidget*> w = PlaceItems(&page, {first, RowItem::Words(QStringLiteral("乙"))}, kit);
+        QCOMPARE(w[0]->x(), 20);
+        QCOMPARE(w[1]->x(), w[0]->x() + w[0]->width());
+        QCOMPARE(w[1]->y(), 100 + (25 - w[1]->height()) / 2);
+    }
     // Controls are looked up by name among the page's descendants and made
     // when missing; either way they take their design place.
     void placeItemsFindsOrMakesControls()
