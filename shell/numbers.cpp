@@ -117,6 +117,16 @@ double TruncateHalfUp(double x, int decimals)
     const double scale = std::pow(10.0, decimals);
     return Truncate(x * scale + 0.5) / scale;
 }
+
+double TruncateNudged(double x, int decimals, double nudge)
+{
+    const double scale = std::pow(10.0, decimals);
+    return x < 0 ? -Truncate(-x * scale + nudge) / scale : Truncate(x * scale + nudge) / scale;
+}
+
+double TruncateHalfAway(double x, int decimals) { return TruncateNudged(x, decimals, 0.5); }
+
+double TruncateDecimals(double x, int decimals) { return TruncateNudged(x, decimals, 0); }
 double IntFloor(double x) { return std::floor(x); }
 
 template <typename T>

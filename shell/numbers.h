@@ -31,6 +31,17 @@ double RoundHalfAway(double x, int decimals);
 // a negative value moves towards zero (-0.37228 -> -0.3722). Only for results
 // that are never negative, or where that old rule is the one specified.
 double TruncateHalfUp(double x, int decimals);
+// The same rule mirrored for negative values, Truncate(|x| * 10^k + 0.5) / 10^k
+// with the sign of x: halves away from zero judged on the stored double, so
+// -0.125 -> -0.13, but 1.005 (stored a hair below) -> 1 at two decimals.
+double TruncateHalfAway(double x, int decimals);
+// The decimals beyond the k-th cut off towards zero: 2.37 -> 2.3, -2.37 -> -2.3.
+double TruncateDecimals(double x, int decimals);
+// Truncate(|x| * 10^k + nudge) / 10^k with the sign of x: a cut towards zero
+// that forgives a value computed a hair below the next unit (nudge 0.1 at two
+// decimals: 0.4999999 -> 0.5, 0.66666 -> 0.66). Both rules above are this one
+// with nudge 0.5 and 0.
+double TruncateNudged(double x, int decimals, double nudge);
 
 // Nearest integer, halves to the even neighbour, into a 16- or 32-bit integer.
 // Returns nullopt when the value (or NaN) does not fit: the caller decides what

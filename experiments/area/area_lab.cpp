@@ -10,10 +10,6 @@ namespace AreaLab {
 
 double Det(const Mat2& m) { return m.a11 * m.a22 - m.a12 * m.a21; }
 
-double RoundTwo(double v)
-{
-    return v > 0 ? Truncate(100 * v + 0.5) / 100 : Truncate(100 * v - 0.5) / 100;
-}
 
 QString RefusalMessage(OpRefusal r)
 {
@@ -41,7 +37,7 @@ ColumnOp ColumnOperation(const Mat2& w, double i, double j, double k)
         op.refusal = OpRefusal::ColumnOutOfRange;
         return op;
     }
-    auto rounded = [](double v) { return TrimBlanks(SignedText(RoundTwo(v))); };
+    auto rounded = [](double v) { return TrimBlanks(SignedText(TruncateHalfAway(v, 2))); };
     double r1, r2;
     if (i == 1) {
         r1 = w.a11 + k * w.a12;

@@ -16,8 +16,6 @@ struct Mat2 {
 
 double Det(const Mat2& m);
 
-// Two decimals, halves away from zero.
-double RoundTwo(double v);
 
 // What "确 定" does with the column indices i, j and the factor k.
 enum class OpRefusal { None, EqualColumns, ColumnOutOfRange, TooLarge };

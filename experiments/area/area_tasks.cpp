@@ -20,8 +20,6 @@ double Difference(const QString& answer, const QString& expected)
     return std::abs(NumericValue(answer) - NumericValue(expected));
 }
 
-double Round1(double v) { return Truncate(v * 10 + 0.5) / 10; }
-double Round3(double v) { return Truncate(v * 1000 + 0.5) / 1000; }
 
 const Curve kCurves[5] = {
     {0, 1, 1200, 3, "f(x) = e^{x}", "曲边梯形范围：[0,1]"},
@@ -36,7 +34,7 @@ const Curve kCurves[5] = {
 Pt VertexAt(int thetaDeg)
 {
     const double t = thetaDeg * kPi / 180;
-    return {Truncate(200 * std::cos(t) + 0.5) / 10, Truncate(200 * std::sin(t) + 0.5) / 10};
+    return {TruncateHalfUp(20 * std::cos(t), 1), TruncateHalfUp(20 * std::sin(t), 1)};
 }
 
 QString VertexListText(const std::vector<Pt>& pts)
@@ -128,8 +126,8 @@ PointTable MakePointTable(int curve, double xa, double xb, int n)
     const double h = (xb - xa) / (n + 1);
     for (int i = 0; i <= n + 1; ++i) {
         const double x = xa + h * i;
-        t.xs << GeneralText(Round3(x));
-        t.ys << (CurveInfo(curve) ? SignedText(Round3(CurveValue(curve, x))) : QString());
+        t.xs << GeneralText(TruncateHalfUp(x, 3));
+        t.ys << (CurveInfo(curve) ? SignedText(TruncateHalfUp(CurveValue(curve, x), 3)) : QString());
     }
     // The polygon runs from (xa, 0) over the listed points; the fan from the
     // corner (xb, 0) closes it.
@@ -139,29 +137,31 @@ PointTable MakePointTable(int curve, double xa, double xb, int n)
     return t;
 }
 
-int MarkTask1(const QString& answer, const QString& expected)
+int MarkByBands(const QString& answer, const QString& expected, std::span<const MarkBand> bands)
 {
     const double d = Difference(answer, expected);
-    if (d <= 0.01 + kEdge) return 20;
-    if (d <= 0.5 + kEdge) return 10;
+    for (const MarkBand& b : bands)
+        if (b.strict ? d < b.within - kEdge : d <= b.within + kEdge) return b.points;
     return 0;
+}
+
+int MarkTask1(const QString& answer, const QString& expected)
+{
+    static constexpr MarkBand kScale[] = {{0.01, 20}, {0.5, 10}};
+    return MarkByBands(answer, expected, kScale);
 }
 
 int MarkTask2(const QString& answer, const QString& expected)
 {
-    const double d = Difference(answer, expected);
-    if (d <= 0.01 + kEdge) return 30;
-    if (d <= 0.5 + kEdge) return 15;
-    return 0;
+    static constexpr MarkBand kScale[] = {{0.01, 30}, {0.5, 15}};
+    return MarkByBands(answer, expected, kScale);
 }
 
 int MarkTask3(const QString& answer, const QString& expected)
 {
-    const double d = Difference(answer, expected);
-    if (d <= 0.05 + kEdge) return 50;
-    if (d <= 0.5 + kEdge) return 30;
-    if (d < 1 - kEdge) return 20;  // a difference of exactly 1 earns nothing
-    return 0;
+    // A difference of exactly 1 earns nothing.
+    static constexpr MarkBand kScale[] = {{0.05, 50}, {0.5, 30}, {1, 20, true}};
+    return MarkByBands(answer, expected, kScale);
 }
 
 }  // namespace area

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace area {
@@ -80,6 +81,16 @@ PointTable MakePointTable(int curve, double xa, double xb, int n);
 
 // Marking: the points for one typed answer against the expected text of a
 // hidden label. Both read as numbers, so empty or non-numeric text counts as 0.
+//
+// One band of a task's scale: a difference up to `within` (decimal edge
+// included) earns `points`; a strict band stops just below `within`.
+struct MarkBand {
+    double within;
+    int points;
+    bool strict = false;
+};
+// The points of the first band, nearest first, that holds the difference; 0 beyond them all.
+int MarkByBands(const QString& answer, const QString& expected, std::span<const MarkBand> bands);
 int MarkTask1(const QString& answer, const QString& expected);  // 20 / 10 / 0
 int MarkTask2(const QString& answer, const QString& expected);  // 30 / 15 / 0
 int MarkTask3(const QString& answer, const QString& expected);  // 50 / 30 / 20 / 0

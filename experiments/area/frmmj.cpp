@@ -3,6 +3,7 @@
 #include "shell/numbers.h"
 #include "shell/session.h"
 #include "shell/twips.h"
+#include "shell/ui/colours.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/msgbox.h"
 
@@ -13,9 +14,6 @@ using namespace area;
 
 namespace {
 
-const QColor kPageColor(192, 192, 255);
-const QColor kBoxColor(224, 224, 224);
-const QColor kScoreColor(192, 192, 192);
 const QColor kHeadingColor(0, 0, 255);
 
 // Where the page scroll bar ends and how far the page may run past it.

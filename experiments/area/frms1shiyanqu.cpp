@@ -3,6 +3,7 @@
 #include "experiments/area/hlsjs.h"
 #include "shell/numbers.h"
 #include "shell/twips.h"
+#include "shell/ui/colours.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/msgbox.h"
 #include "shell/ui/numbershow.h"
@@ -17,10 +18,6 @@ using namespace AreaLab;
 
 namespace {
 
-const QColor kWindowColor(192, 192, 255);
-const QColor kBoxColor(224, 224, 224);
-const QColor kGreen(0, 255, 0);
-const QColor kBlue(0, 0, 255);
 
 // The drawing's user scale: ±3000 each way, y upwards.
 constexpr double kHalf = 3000;
@@ -57,7 +54,7 @@ QWidget* Bar(QWidget* parent, int index, double xTw, double topTw, double bottom
 QPushButton* Button(QWidget* parent, const QString& name, const QString& text, double l, double t)
 {
     QPushButton* b = PlaceButton(parent, name, -1, text, l, t, 1700, 500);
-    SetBackColor(b, kWindowColor);
+    SetBackColor(b, kPageColor);
     return b;
 }
 
@@ -87,7 +84,7 @@ Frms1shiyanqu::Frms1shiyanqu(QWidget* parent) : QWidget(parent)
     setFont(PageFont());
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, kWindowColor);
+    pal.setColor(QPalette::Window, kPageColor);
     setPalette(pal);
 
     // Step one: the determinant.

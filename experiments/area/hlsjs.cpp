@@ -2,14 +2,13 @@
 
 #include "shell/numbers.h"
 #include "shell/twips.h"
+#include "shell/ui/colours.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/numbershow.h"
 #include "shell/ui/sheetkit.h"
 
 namespace {
 
-const QColor kWindowColor(192, 192, 255);
-const QColor kBoxColor(224, 224, 224);
 
 QWidget* Bar(QWidget* parent, const QString& name, double xTw, double topTw, double bottomTw)
 {
@@ -34,7 +33,7 @@ hlsjs::hlsjs(QWidget* parent) : QWidget(parent)
     setFont(f);
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, kWindowColor);
+    pal.setColor(QPalette::Window, kPageColor);
     setPalette(pal);
     setFixedSize(Tw(7875), Tw(3075));
 
@@ -52,7 +51,7 @@ hlsjs::hlsjs(QWidget* parent) : QWidget(parent)
     // A little left of its designed 2520 so the two buttons do not overlap.
     Command1 = PlaceButton(this, QStringLiteral("Command1"), -1, QStringLiteral("计  算"), 2400, 2400, 1700, 500);
     Command2 = PlaceButton(this, QStringLiteral("Command2"), -1, QStringLiteral("退  出"), 4200, 2400, 1700, 500);
-    for (QPushButton* b : {Command1, Command2}) SetBackColor(b, kWindowColor);
+    for (QPushButton* b : {Command1, Command2}) SetBackColor(b, kPageColor);
     connect(Command1, &QPushButton::clicked, this, &hlsjs::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &hlsjs::Command2_Click);
 

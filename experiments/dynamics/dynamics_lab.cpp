@@ -8,27 +8,15 @@ namespace dyn {
 
 namespace {
 
-// Redraw loops give up after this many tries and take a pair that always
-// qualifies, so a generator whose draws repeat can never hang the window.
-constexpr int kMaxDraws = 1000;
-
 // The eigenvector directions of every generated matrix and their inverse.
 const Mat2 kF{{{2, -1}, {-1, 1}}};
 const Mat2 kFinv{{{1, 1}, {1, 2}}};
 
-Mat2 Mul(const Mat2& x, const Mat2& y)
-{
-    Mat2 r{};
-    for (int i = 0; i < 2; ++i)
-        for (int j = 0; j < 2; ++j) r[i][j] = x[i][0] * y[0][j] + x[i][1] * y[1][j];
-    return r;
-}
-
 double Disc(const Mat2& A) { return (A[0][0] - A[1][1]) * (A[0][0] - A[1][1]) + 4 * A[0][1] * A[1][0]; }
 
-double Small() { return Truncate(100 * Random()) / 100; }       // 0.00 .. 0.99
-double Large() { return Truncate(100 * (Random() + 1.5)) / 100; }  // 1.50 .. 2.49
-double Signed() { return Truncate(100 * (2 * Random() - 1)) / 100; }  // -1.00 .. 0.99
+double Small() { return TruncateDecimals(Random(), 2); }       // 0.00 .. 0.99
+double Large() { return TruncateDecimals(Random() + 1.5, 2); }  // 1.50 .. 2.49
+double Signed() { return TruncateDecimals(2 * Random() - 1, 2); }  // -1.00 .. 0.99
 
 }  // namespace
 

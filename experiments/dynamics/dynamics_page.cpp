@@ -1,5 +1,6 @@
 #include "experiments/dynamics/dynamics_page.h"
 
+#include "shell/twips.h"
 #include "shell/ui/formula.h"
 #include "shell/ui/readingdoc.h"
 
@@ -44,6 +45,11 @@ void Fragment::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::black);
     PaintFormula(p, QPointF(-m_cutLeft, 0), m_markup, m_font);
+}
+
+void CentreOn(QWidget* w, int x, bool rightEdge, double topTw, double heightTw)
+{
+    w->move(rightEdge ? x - w->width() : x, Tw(topTw) + (Tw(heightTw) - w->height()) / 2);
 }
 
 }  // namespace dyn

@@ -27,4 +27,9 @@ private:
     double m_cutLeft = 0;
 };
 
+// Moves w so that its left edge (or with rightEdge its right edge) stands at
+// pixel x and its middle on the middle of the band topTw .. topTw + heightTw
+// (twips), as a formula beside a row of boxes sits.
+void CentreOn(QWidget* w, int x, bool rightEdge, double topTw, double heightTw);
+
 }  // namespace dyn

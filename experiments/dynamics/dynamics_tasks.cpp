@@ -18,11 +18,7 @@ namespace {
 constexpr double kEdge = 1e-9;
 bool Within(double d, double band) { return d < band - kEdge; }
 
-// Redraw loops give up after this many tries and take a value that always
-// qualifies, so a generator whose draws repeat can never hang the window.
-constexpr int kMaxDraws = 1000;
-
-double Hundredth(double span, double base) { return Truncate((Random() * span + base) * 100 + 0.5) / 100; }
+double Hundredth(double span, double base) { return TruncateHalfUp(Random() * span + base, 2); }
 
 // A hundredth drawn again while it is 1: an eigenvalue 1 neither attracts nor
 // repels, so a block or matrix holding it has no kind to ask for.
@@ -34,14 +30,6 @@ double HundredthNotOne(double span, double base)
     return x;
 }
 
-Mat2 Mul(const Mat2& x, const Mat2& y)
-{
-    Mat2 r{};
-    for (int i = 0; i < 2; ++i)
-        for (int j = 0; j < 2; ++j) r[i][j] = x[i][0] * y[0][j] + x[i][1] * y[1][j];
-    return r;
-}
-
 // The eigenvector check: u is not zero and A u = lambda u in both rows.
 bool IsEigenvector(const Mat2& A, double lambda, double x, double y)
 {
@@ -51,6 +39,14 @@ bool IsEigenvector(const Mat2& A, double lambda, double x, double y)
 }
 
 }  // namespace
+
+Mat2 Mul(const Mat2& x, const Mat2& y)
+{
+    Mat2 r{};
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j) r[i][j] = x[i][0] * y[0][j] + x[i][1] * y[1][j];
+    return r;
+}
 
 Blocks SetMat()
 {
@@ -127,10 +123,7 @@ Mat2 Task4Matrix(int j, double d1, double d2)
     Mat2 A = Mul(Mul(BasisP(j), diag), BasisPinv(j));
     for (auto& row : A)
         for (double& x : row) {
-            if (x > 0)
-                x = Truncate(x * 100 + 0.01) / 100;
-            else if (x < 0)
-                x = -Truncate(-x * 100 + 0.01) / 100 + 0.0;  // never a negative zero
+            if (x != 0) x = TruncateNudged(x, 2, 0.01) + 0.0;  // never a negative zero
         }
     return A;
 }
@@ -176,9 +169,7 @@ double CutHundredths(double x)
 {
     // Beyond 1e15 a double holds no hundredths to cut (and x * 100 could overflow).
     if (!std::isfinite(x) || std::abs(x) >= 1e15) return x;
-    if (x > 0) return Truncate(x * 100 + 0.1) / 100;
-    if (x < 0) return -Truncate(std::abs(x) * 100 + 0.1) / 100;
-    return 0;
+    return TruncateNudged(x, 2, 0.1);
 }
 
 std::array<double, 2> Eigenvector(const Mat2& A, double lambda, bool first)
@@ -310,24 +301,34 @@ QString ReducedLine(const QString& text)
     return t;
 }
 
-Mark MarkDiagonal(const Mat2& M, int kind, const QStringList& boxes)
+Mark MarkEigenPairs(const Mat2& A, double l1, double l2, const QStringList& boxes)
 {
     Mark r;
     r.green.assign(11, false);
     auto N = [&](int i) { return NumericValue(boxes.value(i)); };
-    const double m1 = M[0][0], m2 = M[1][1];
-    const double e1 = N(0), e2 = N(1);
     auto pass = [&](std::initializer_list<int> idx) {
         ++r.points;
         for (int i : idx) r.green[i] = true;
     };
-    if (e1 == m1 || e1 == m2) pass({0});
-    if ((e2 == m1 || e2 == m2) && e2 != e1) pass({1});
-    if (IsEigenvector(M, e1, N(2), N(3))) pass({2, 3});
-    if (IsEigenvector(M, e2, N(4), N(5))) pass({4, 5});
-    if (N(6) != 0 && N(6) == e1) pass({6});
-    if (N(7) != 0 && N(7) == e2) pass({7});
-    if (N(8) == kind) pass({8});
+    const double n0 = N(0), n1 = N(1);
+    if (n0 == l1 || n0 == l2) pass({0});
+    if ((n1 == l1 || n1 == l2) && n1 != n0) pass({1});
+    if (IsEigenvector(A, n0, N(2), N(3))) pass({2, 3});
+    if (IsEigenvector(A, n1, N(4), N(5))) pass({4, 5});
+    if (N(6) != 0 && N(6) == n0) pass({6});
+    if (N(7) != 0 && N(7) == n1) pass({7});
+    return r;
+}
+
+Mark MarkDiagonal(const Mat2& M, int kind, const QStringList& boxes)
+{
+    const double m1 = M[0][0], m2 = M[1][1];
+    Mark r = MarkEigenPairs(M, m1, m2, boxes);
+    auto pass = [&](std::initializer_list<int> idx) {
+        ++r.points;
+        for (int i : idx) r.green[i] = true;
+    };
+    if (NumericValue(boxes.value(8)) == kind) pass({8});
 
     const QString xAxis = QStringLiteral("y=0"), yAxis = QStringLiteral("x=0"), none = QStringLiteral("0");
     QString attract, repel;
@@ -354,22 +355,14 @@ Mark MarkDiagonal(const Mat2& M, int kind, const QStringList& boxes)
 
 Mark MarkTask4(const Mat2& A, Eigen& e, const QStringList& boxes)
 {
-    Mark r;
-    r.green.assign(11, false);
     Tezhengzhi(A, e);
+    const double l1 = e.E[0][2], l2 = e.E[1][2];
+    Mark r = MarkEigenPairs(A, l1, l2, boxes);
     auto N = [&](int i) { return NumericValue(boxes.value(i)); };
     auto pass = [&](std::initializer_list<int> idx) {
         ++r.points;
         for (int i : idx) r.green[i] = true;
     };
-    const double l1 = e.E[0][2], l2 = e.E[1][2];
-    const double n0 = N(0), n1 = N(1);
-    if (n0 == l1 || n0 == l2) pass({0});
-    if ((n1 == l1 || n1 == l2) && n1 != n0) pass({1});
-    if (IsEigenvector(A, n0, N(2), N(3))) pass({2, 3});
-    if (IsEigenvector(A, n1, N(4), N(5))) pass({4, 5});
-    if (N(6) == n0 && N(6) != 0) pass({6});
-    if (N(7) == n1 && N(7) != 0) pass({7});
 
     const int kind = (l1 < 1 && l2 < 1) ? 1 : (l1 > 1 && l2 > 1) ? 2 : 3;
     if (N(8) == kind) pass({8});

@@ -12,6 +12,13 @@ namespace dyn {
 
 using Mat2 = std::array<std::array<double, 2>, 2>;
 
+// The matrix product x y.
+Mat2 Mul(const Mat2& x, const Mat2& y);
+
+// Redraw loops give up after this many tries and take a value that always
+// qualifies, so a generator whose draws repeat can never hang the window.
+inline constexpr int kMaxDraws = 1000;
+
 // Three diagonal blocks side by side: columns 0-1 the attractor, 2-3 the
 // repeller, 4-5 the saddle.
 using Blocks = std::array<std::array<double, 6>, 2>;
@@ -77,6 +84,11 @@ struct Mark {
     std::vector<bool> green;
 };
 
+// Boxes 0 to 7 of tasks 1 to 4, one point a check: each typed eigenvalue is
+// l1 or l2 (the second not the first again), (2, 3) and (4, 5) are
+// eigenvectors of A for the typed eigenvalues, and boxes 6 and 7 repeat them.
+// Eleven green flags, 8 to 10 left for the task's own checks.
+Mark MarkEigenPairs(const Mat2& A, double l1, double l2, const QStringList& boxes);
 // Tasks 1 to 3: M as shown in the task's labels, the kind digit, the 11 boxes.
 Mark MarkDiagonal(const Mat2& M, int kind, const QStringList& boxes);
 // Task 4: A as shown, the eigen state, the 11 boxes Text1(33..43).

@@ -4,6 +4,7 @@
 #include "experiments/dynamics/dynamics_page.h"
 #include "shell/numbers.h"
 #include "shell/twips.h"
+#include "shell/ui/colours.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/sheetkit.h"
 
@@ -13,8 +14,6 @@ using namespace dyn;
 
 namespace {
 
-const QColor kBack(192, 192, 255);
-const QColor kBox(224, 224, 224);
 
 // A transparent group that carries the fragments of one formula frame, so
 // the frame is shown and hidden as one object.
@@ -28,11 +27,6 @@ QWidget* Group(QWidget* parent, const QString& name)
     return g;
 }
 
-void CentreOn(QWidget* w, int x, bool rightEdge, double topTw, double heightTw)
-{
-    w->move(rightEdge ? x - w->width() : x, Tw(topTw) + (Tw(heightTw) - w->height()) / 2);
-}
-
 }  // namespace
 
 Frms5jisuanqi::Frms5jisuanqi(QWidget* parent) : QWidget(parent)
@@ -41,7 +35,7 @@ Frms5jisuanqi::Frms5jisuanqi(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("计算器"));
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, kBack);
+    pal.setColor(QPalette::Window, kPageColor);
     setPalette(pal);
     setFont(PageFont());
     // The window keeps its designed size.
@@ -57,7 +51,7 @@ Frms5jisuanqi::Frms5jisuanqi(QWidget* parent) : QWidget(parent)
         Text1[i] = PlaceTextBox(this, QStringLiteral("Text1"), i, places[i][0], places[i][1], 1095, 375);
         Text1[i]->setFont(bold);
         Text1[i]->setAlignment(Qt::AlignCenter);
-        SetBackColor(Text1[i], kBox);
+        SetBackColor(Text1[i], kBoxColor);
         Text1[i]->installEventFilter(this);
         connect(Text1[i], &QLineEdit::textChanged, this, &Frms5jisuanqi::clearResults);
     }

@@ -6,6 +6,7 @@
 #include "shell/numbers.h"
 #include "shell/session.h"
 #include "shell/twips.h"
+#include "shell/ui/colours.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/msgbox.h"
 #include "shell/ui/sheetkit.h"
@@ -16,8 +17,6 @@ using namespace dyn;
 
 namespace {
 
-const QColor kBack(192, 192, 255);
-const QColor kBox(224, 224, 224);
 
 QFont ButtonFont()
 {
@@ -45,11 +44,6 @@ QFont Font11()
     return f;
 }
 
-void CentreOn(QWidget* w, int x, bool rightEdge, double topTw, double heightTw)
-{
-    w->move(rightEdge ? x - w->width() : x, Tw(topTw) + (Tw(heightTw) - w->height()) / 2);
-}
-
 }  // namespace
 
 Frms5shiyanqu::Frms5shiyanqu(QWidget* parent) : QWidget(parent)
@@ -58,7 +52,7 @@ Frms5shiyanqu::Frms5shiyanqu(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("离散动力系统实验区"));
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, kBack);
+    pal.setColor(QPalette::Window, kPageColor);
     setPalette(pal);
     setFont(PageFont());
 
@@ -68,7 +62,7 @@ Frms5shiyanqu::Frms5shiyanqu(QWidget* parent) : QWidget(parent)
         Text1[i] = PlaceTextBox(this, QStringLiteral("Text1"), i, boxPlaces[i][0], boxPlaces[i][1], 1095, 375);
         Text1[i]->setFont(boxFont);
         Text1[i]->setAlignment(Qt::AlignCenter);
-        SetBackColor(Text1[i], kBox);
+        SetBackColor(Text1[i], kBoxColor);
         Text1[i]->installEventFilter(this);
     }
 
@@ -103,7 +97,7 @@ Frms5shiyanqu::Frms5shiyanqu(QWidget* parent) : QWidget(parent)
     auto button = [&](const QString& name, const QString& caption, double left, double width) {
         QPushButton* b = PlaceButton(this, name, -1, caption, left, 1680, width, 495);
         b->setFont(buttonFont);
-        SetBackColor(b, kBack);
+        SetBackColor(b, kPageColor);
         return b;
     };
     Command4 = button(QStringLiteral("Command4"), QStringLiteral("生成实特征值矩阵"), 720, 2775);
@@ -118,7 +112,7 @@ Frms5shiyanqu::Frms5shiyanqu(QWidget* parent) : QWidget(parent)
     connect(Command5, &QPushButton::clicked, this, &Frms5shiyanqu::Command5_Click);
 
     Picture1 = PlacePicture(this, QStringLiteral("Picture1"), -1, 480, 2400, 12000, 8000);
-    Picture1->setBackColor(kBox);
+    Picture1->setBackColor(kBoxColor);
     Picture1->setForeColor(Qt::black);
 
     SetWindowRectTw(this, 40, 40, ScreenWidthTw(), ScreenHeightTw());
@@ -177,8 +171,8 @@ void Frms5shiyanqu::Command1_Click()
 
     // The axes, over whatever was drawn before.
     Picture1->setDrawWidth(2);
-    Picture1->line(-3000, 0, 3000, 0, QColor(255, 0, 0));
-    Picture1->line(0, -3000, 0, 3000, QColor(0, 0, 255));
+    Picture1->line(-3000, 0, 3000, 0, kRed);
+    Picture1->line(0, -3000, 0, 3000, kBlue);
     Picture1->setDrawWidth(1);
 
     const QPointF x0(NumericValue(Text1[4]->text()), NumericValue(Text1[5]->text()));

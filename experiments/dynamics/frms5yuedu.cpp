@@ -3,6 +3,7 @@
 #include "experiments/dynamics/dynamics_colours.h"
 #include "experiments/dynamics/dynamics_lab.h"
 #include "experiments/dynamics/dynamics_page.h"
+#include "shell/ui/colours.h"
 #include "shell/ui/readingdoc.h"
 #include "shell/numbers.h"
 #include "shell/twips.h"
@@ -15,7 +16,6 @@ using namespace dyn;
 
 namespace {
 
-const QColor kBack(192, 192, 255);
 constexpr double kPi = 3.141592;
 
 void Paint(QWidget* w, const QColor& c)
@@ -32,12 +32,12 @@ Frms5yuedu::Frms5yuedu(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Frms5yuedu"));
     setWindowTitle(QStringLiteral("离散动力系统阅读材料"));
-    Paint(this, kBack);
+    Paint(this, kPageColor);
     SetWindowRectTw(this, 40, 40, ScreenWidthTw(), ScreenHeightTw());
 
     Frms5frame = new QWidget(this);
     SetControlName(Frms5frame, QStringLiteral("Frms5frame"));
-    Paint(Frms5frame, kBack);
+    Paint(Frms5frame, kPageColor);
     // The window's own position numbers serve as the frame's offsets.
     SetGeometryTw(Frms5frame, 40, 40, ScreenWidthTw() - 80, 20000);
 
@@ -53,7 +53,7 @@ Frms6shiyanqu::Frms6shiyanqu(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Frms6shiyanqu"));
     setWindowTitle(QStringLiteral("实验六实验区"));
-    Paint(this, kBack);
+    Paint(this, kPageColor);
     setFont(PageFont());
     const double places[4][2] = {{2160, 480}, {3000, 480}, {2160, 960}, {3000, 960}};
     for (int i = 0; i < 4; ++i) {
@@ -112,9 +112,9 @@ void Frms6shiyanqu::Command1_Click()
         segment(c, s, UnitVectorColor(t));
         // The four axis directions stand out in their own colours.
         switch (t) {
-        case 0: segment(c, s, QColor(255, 0, 0)); break;
-        case 90: segment(c, s, QColor(0, 255, 0)); break;
-        case 180: segment(c, s, QColor(0, 0, 255)); break;
+        case 0: segment(c, s, kRed); break;
+        case 90: segment(c, s, kGreen); break;
+        case 180: segment(c, s, kBlue); break;
         case 270: segment(c, s, QColor(0, 0, 0)); break;
         default: break;
         }
@@ -137,7 +137,7 @@ Frmxiangliang::Frmxiangliang(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Frmxiangliang"));
     setWindowTitle(QStringLiteral("特征值与特征向量"));
-    Paint(this, kBack);
+    Paint(this, kPageColor);
     Command1 = PlaceButton(this, QStringLiteral("Command1"), -1, QStringLiteral("Command1"), 2280, 840, 2895, 615);
     connect(Command1, &QPushButton::clicked, this, [] { ShowForm<Frms6shiyanqu>(); });
     Picture1 = PlacePicture(this, QStringLiteral("Picture1"), -1, 1080, 2160, 9000, 6000);

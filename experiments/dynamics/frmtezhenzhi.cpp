@@ -1,6 +1,7 @@
 #include "experiments/dynamics/frmtezhenzhi.h"
 
 #include "experiments/dynamics/dynamics_page.h"
+#include "shell/ui/colours.h"
 #include "shell/ui/readingdoc.h"
 #include "shell/numbers.h"
 #include "shell/session.h"
@@ -13,11 +14,6 @@ using namespace dyn;
 
 namespace {
 
-const QColor kPage(192, 192, 255);
-const QColor kBox(224, 224, 224);
-const QColor kRed(255, 0, 0);
-const QColor kGreen(0, 255, 0);
-const QColor kScore(192, 192, 192);
 const QColor kHeading(0, 0, 160);
 
 constexpr double kLine = 375;
@@ -40,8 +36,7 @@ double RightTw(const QWidget* w) { return LeftTw(w) + WidthTw(w); }
 // line's, its left edge at x (or its right edge, for a fragment before a box).
 void OnLine(QWidget* w, double x, bool rightEdge, double top, double height = kLine)
 {
-    const int left = rightEdge ? Tw(x) - w->width() : Tw(x);
-    w->move(left, Tw(top) + (Tw(height) - w->height()) / 2);
+    CentreOn(w, Tw(x), rightEdge, top, height);
 }
 
 // The design places of the answer boxes of tasks 1 to 4.
@@ -103,7 +98,7 @@ Frmtezhenzhi::Frmtezhenzhi(QWidget* parent)
 
     SetGeometryTw(Picture1, 20, 0, W - 120, 975);
     SetGeometryTw(Frame1, 20, HeightTw(Picture1) - 40, W, 3 * H);
-    Frame1->setBackground(kPage);
+    Frame1->setBackground(kPageColor);
     buildHeader();
     buildPage();
 
@@ -164,7 +159,7 @@ void Frmtezhenzhi::buildHeader()
     Score->setAlignment(Qt::AlignCenter);
     Score->setFont(caption);
     Score->setFrameShape(QFrame::Box);
-    SetBackColor(Score, kScore);
+    SetBackColor(Score, kScoreColor);
     Score->setAttribute(Qt::WA_NoSystemBackground, false);
 }
 
@@ -176,7 +171,7 @@ void Frmtezhenzhi::buildPage()
         Text1[i] = PlaceTextBox(page, QStringLiteral("Text1"), i, 0, 0, 1095, kLine);
         Text1[i]->setFont(bold);
         Text1[i]->setAlignment(Qt::AlignCenter);
-        SetBackColor(Text1[i], kBox);
+        SetBackColor(Text1[i], kBoxColor);
         Text1[i]->installEventFilter(this);
     }
     for (int i = 0; i < 24; ++i) {
@@ -216,7 +211,7 @@ void Frmtezhenzhi::buildReading()
     QLabel* read = heading(2, QStringLiteral("二、实验阅读材料"), 2560);
     OnLine(read, 600, false, 2560);
     Command4 = PlaceButton(page, QStringLiteral("Command4"), -1, QStringLiteral("阅读"), 3360, 2560, 975, kLine);
-    SetBackColor(Command4, kPage);
+    SetBackColor(Command4, kPageColor);
     connect(Command4, &QPushButton::clicked, this, &Frmtezhenzhi::Command4_Click);
 
     auto* doc = new ReadingDoc(QStringLiteral(":/content/dynamics/principle.html"), Tw(12000), {.textFont = Font(12)}, page);
@@ -319,42 +314,43 @@ void Frmtezhenzhi::buildTasks56()
 {
     QWidget* page = Frame1;
     const QFont words = Font(11);
-    const QFont math = Font(12);
-    auto say = [&](const QString& text, double x, bool right, double top, double height = kLine) {
+    auto say = [&](const QString& text, double x, double top) {
         QLabel* l = PlaceLabel(page, QStringLiteral("Label4"), -1, text, 0, 0);
         l->setFont(words);
         l->adjustSize();
-        OnLine(l, x, right, top, height);
+        CentreOn(l, Tw(x), false, top, kLine);
         return l;
     };
-    auto formula = [&](const QString& markup, double x, bool right, double top, double height = kLine) {
-        auto* f = new Fragment(markup, 0, 0, math, page);
-        OnLine(f, x, right, top, height);
-        return f;
+    RowKit kit;
+    kit.wordsFont = words;
+    kit.formulaFont = Font(12);
+    kit.lineTw = kLine;
+    kit.wordsName = QStringLiteral("Label4");
+    kit.formula = [](const QString& markup, const QFont& font, QWidget* parent) {
+        return new Fragment(markup, 0, 0, font, parent);
     };
-    auto box = [&](int i, double left, double top, double width) { SetGeometryTw(Text1[i], left, top, width, kLine); };
-    auto num = [&](int i, double left, double top, double width) {
-        SetGeometryTw(Label1[i], left, top, width, kLine);
-    };
+    using R = RowItem;
+    const QString text1 = QStringLiteral("Text1"), label1 = QStringLiteral("Label1");
+    // Runs before a box end 40 twips short of it unless they say 0; runs after
+    // a box start 40 twips beyond it.
+    auto row = [&](const QList<RowItem>& items) { PlaceItems(page, items, kit); };
 
     // Task 5.
-    QLabel* t5 = say(QStringLiteral("5. 特征值为复数的情形"), 600, false, 23640);
+    QLabel* t5 = say(QStringLiteral("5. 特征值为复数的情形"), 600, 23640);
     t5->setFont(Font(12, true));
     t5->adjustSize();
     say(QStringLiteral("在实验区中生成特征值为复数 λ = α ± βi 的矩阵并绘出轨迹，观察轨迹与特征值的模的关系"
                        "（用 =1、>1、<1 的形式填写）："),
-        600, false, 23980);
-    box(44, 2880, 24400, 1095);
-    box(45, 11040, 24400, 1095);
-    box(46, 5080, 25040, 1095);
-    formula(QStringLiteral("\\text{当特征值的模}\\; |\\lambda|"), 2840, true, 24400);
-    formula(QStringLiteral("\\text{时，}x(k)\\; \\text{的轨迹落在一个椭圆上；当}\\; |\\lambda|"), 11000, true, 24400);
-    say(QStringLiteral("时，"), 12135, false, 24400);
-    formula(QStringLiteral("x(k)\\; \\text{的轨迹向外螺旋式发散；当}\\; |\\lambda|"), 5040, true, 25040);
-    say(QStringLiteral("时，轨迹向内螺旋式地趋于原点。"), 6175, false, 25040);
+        600, 23980);
+    row({R::Math(QStringLiteral("\\text{当特征值的模}\\; |\\lambda|")), R::Answer(text1, 44, 2880, 24400, 1095),
+         R::Math(QStringLiteral("\\text{时，}x(k)\\; \\text{的轨迹落在一个椭圆上；当}\\; |\\lambda|"), R::Before),
+         R::Answer(text1, 45, 11040, 24400, 1095), R::Words(QStringLiteral("时，"), R::After, 0)});
+    row({R::Math(QStringLiteral("x(k)\\; \\text{的轨迹向外螺旋式发散；当}\\; |\\lambda|")),
+         R::Answer(text1, 46, 5080, 25040, 1095),
+         R::Words(QStringLiteral("时，轨迹向内螺旋式地趋于原点。"), R::After, 0)});
 
     // Task 6: the owls and the rats.
-    QLabel* t6 = say(QStringLiteral("6. 捕食者与食饵模型"), 600, false, 25640);
+    QLabel* t6 = say(QStringLiteral("6. 捕食者与食饵模型"), 600, 25640);
     t6->setFont(Font(12, true));
     t6->adjustSize();
     QLabel* intro = PlaceLabel(page, QStringLiteral("Label4"), -1,
@@ -363,51 +359,33 @@ void Frmtezhenzhi::buildTasks56()
                                               "动力系统，其中正数 p 称为捕食参数："),
                                600, 26040, 12600, 720);
     intro->setFont(words);
-    auto* x = new Fragment(QStringLiteral("x(k) = \\pmat{O(k) \\\\ R(k)}"), 0, 0, math, page);
+    auto* x = new Fragment(QStringLiteral("x(k) = \\pmat{O(k) \\\\ R(k)}"), 0, 0, kit.formulaFont, page);
     MoveTw(x, 6000, 26900);
 
-    num(16, 5760, 28360, 855);
-    num(17, 7200, 28365, 735);
-    num(18, 7080, 28680, 855);
-    num(19, 4800, 29160, 615);
-    num(20, 1180, 29600, 615);
-    num(21, 8400, 29600, 615);
-    num(22, 11880, 29600, 615);
-    num(23, 2760, 30720, 735);
-    formula(QStringLiteral("O(k+1) ="), 5760, true, 28360);
-    formula(QStringLiteral("O(k) +"), 6615 + 40, false, 28360);
-    formula(QStringLiteral("R(k)"), 7935 + 40, false, 28360);
-    formula(QStringLiteral("R(k+1) = -p \\cdot O(k) +"), 7080, true, 28680);
-    formula(QStringLiteral("R(k)"), 7935 + 40, false, 28680);
-    say(QStringLiteral("若没有老鼠作为食物，每个月只有比例为"), 4800, true, 29160);
-    say(QStringLiteral("的猫头鹰能存活下来；"), 5415 + 40, false, 29160);
-    say(QStringLiteral("系数"), 1180, true, 29600);
-    say(QStringLiteral("说明若没有猫头鹰捕食，老鼠的数量每个月增长"), 1795 + 40, false, 29600);
-    say(QStringLiteral("%；系数"), 9015 + 40, false, 29600);
-    say(QStringLiteral("是捕食带来的增长；"), 12495 + 40, false, 29600);
-    formula(QStringLiteral("-p \\cdot O(k)\\; \\text{表示被猫头鹰吃掉的老鼠数量。}"), 600, false, 30080);
+    row({R::Math(QStringLiteral("O(k+1) ="), R::Before, 0), R::Data(label1, 16, 5760, 28360, 855),
+         R::Math(QStringLiteral("O(k) +")), R::Data(label1, 17, 7200, 28365, 735), R::Math(QStringLiteral("R(k)"))});
+    row({R::Math(QStringLiteral("R(k+1) = -p \\cdot O(k) +"), R::Before, 0), R::Data(label1, 18, 7080, 28680, 855),
+         R::Math(QStringLiteral("R(k)"))});
+    row({R::Words(QStringLiteral("若没有老鼠作为食物，每个月只有比例为"), R::Before, 0),
+         R::Data(label1, 19, 4800, 29160, 615), R::Words(QStringLiteral("的猫头鹰能存活下来；"))});
+    row({R::Words(QStringLiteral("系数"), R::Before, 0), R::Data(label1, 20, 1180, 29600, 615),
+         R::Words(QStringLiteral("说明若没有猫头鹰捕食，老鼠的数量每个月增长")), R::Data(label1, 21, 8400, 29600, 615),
+         R::Words(QStringLiteral("%；系数")), R::Data(label1, 22, 11880, 29600, 615),
+         R::Words(QStringLiteral("是捕食带来的增长；"))});
+    row({R::Math(QStringLiteral("-p \\cdot O(k)\\; \\text{表示被猫头鹰吃掉的老鼠数量。}")).at(600, 30080)});
 
-    say(QStringLiteral("若捕食参数 p ="), 2760, true, 30720);
-    box(47, 7800, 30700, 1095);
-    box(48, 9840, 30700, 1095);
-    formula(QStringLiteral("\\text{，则}\\; x(k) = c_{1} ("), 7780, true, 30700);
-    auto* mid = new Fragment(QStringLiteral(")^{k} v_{1} + c_{2} ("), 0, 0, Font(10), page);
-    mid->move((Tw(8895) + Tw(9840) - mid->width()) / 2, Tw(30700) + (Tw(kLine) - mid->height()) / 2);
-    formula(QStringLiteral(")^{k} v_{2}"), 10935 + 20, false, 30700);
-
-    box(49, 1560, 31280, 2055);
-    box(50, 6840, 31280, 2295);
-    say(QStringLiteral("猫头鹰"), 1520, true, 31280);
-    say(QStringLiteral("，老鼠"), 6800, true, 31280);
-    say(QStringLiteral("（用1表示增长，用0表示下降）"), 9135 + 40, false, 31280);
-
-    box(51, 2280, 31760, 1215);
-    box(52, 10920, 31720, 1575);
-    formula(QStringLiteral("\\text{当}\\; p"), 2240, true, 31760);
-    say(QStringLiteral("时，两个种群的数量都保持稳定，这时老鼠与猫头鹰的数量之比为"), 10880, true, 31720);
-    box(53, 2280, 32240, 1215);
-    formula(QStringLiteral("\\text{当}\\; p"), 2240, true, 32240);
-    say(QStringLiteral("时，猫头鹰与老鼠都将灭绝。（最多保留4位有效数字）"), 3495 + 40, false, 32240);
+    row({R::Words(QStringLiteral("若捕食参数 p ="), R::Before, 0), R::Data(label1, 23, 2760, 30720, 735)});
+    row({R::Math(QStringLiteral("\\text{，则}\\; x(k) = c_{1} ("), R::Before, 20), R::Answer(text1, 47, 7800, 30700, 1095),
+         R::Math(QStringLiteral(")^{k} v_{1} + c_{2} ("), R::Between).in(Font(10)),
+         R::Answer(text1, 48, 9840, 30700, 1095), R::Math(QStringLiteral(")^{k} v_{2}"), R::After, 20)});
+    row({R::Words(QStringLiteral("猫头鹰")), R::Answer(text1, 49, 1560, 31280, 2055),
+         R::Words(QStringLiteral("，老鼠"), R::Before), R::Answer(text1, 50, 6840, 31280, 2295),
+         R::Words(QStringLiteral("（用1表示增长，用0表示下降）"))});
+    row({R::Math(QStringLiteral("\\text{当}\\; p")), R::Answer(text1, 51, 2280, 31760, 1215),
+         R::Words(QStringLiteral("时，两个种群的数量都保持稳定，这时老鼠与猫头鹰的数量之比为"), R::Before),
+         R::Answer(text1, 52, 10920, 31720, 1575)});
+    row({R::Math(QStringLiteral("\\text{当}\\; p")), R::Answer(text1, 53, 2280, 32240, 1215),
+         R::Words(QStringLiteral("时，猫头鹰与老鼠都将灭绝。（最多保留4位有效数字）"))});
 }
 
 // Generate.
@@ -420,7 +398,7 @@ void Frmtezhenzhi::Command1_Click()
     Command2->setEnabled(true);
     Command3->setEnabled(true);
     for (QLineEdit* t : Text1) {
-        SetBackColor(t, kBox);
+        SetBackColor(t, kBoxColor);
         t->clear();
     }
     setmat();

@@ -54,7 +54,7 @@ std::array<QString, 4> GenerateT7()
     float mf = 0;
     double md = 0.3;
     for (int n = 0; n < kMaxDraws; ++n) {
-        mf = float(Truncate((3 * Random() - 1) * 10) / 10);
+        mf = float(TruncateDecimals(3 * Random() - 1, 1));
         single = mf != 0;
         md = single ? double(mf) : 0.3;
         const bool tooLarge = single ? std::fabs(mf * float(a)) > 2.0f || std::fabs(mf * float(c)) > 2.0f

@@ -3,6 +3,7 @@
 #include "experiments/volume/volume_lab.h"
 #include "shell/numbers.h"
 #include "shell/twips.h"
+#include "shell/ui/colours.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/numbershow.h"
 #include "shell/ui/sheetkit.h"
@@ -16,7 +17,6 @@ using namespace volume;
 
 namespace {
 
-const QColor kWindow(192, 192, 255);
 
 QFont Bold(double pt)
 {
@@ -34,7 +34,7 @@ Frms9det3::Frms9det3(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("三阶行列式的计算"));
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, kWindow);
+    pal.setColor(QPalette::Window, kPageColor);
     setPalette(pal);
     setFont(Bold(12));
     setFixedSize(Tw(6855), Tw(3420));
@@ -55,7 +55,7 @@ Frms9det3::Frms9det3(QWidget* parent) : QWidget(parent)
     cmdExit = PlaceButton(this, QStringLiteral("cmdExit"), -1, QStringLiteral("退 出"), 3240, 2520, 975, 495);
     for (QPushButton* b : {cmdCal, cmdExit}) {
         b->setFont(Bold(10.5));
-        SetBackColor(b, kWindow);
+        SetBackColor(b, kPageColor);
     }
     QList<QWidget*> order;
     for (int k = 8; k >= 0; --k) order << Text1[k];

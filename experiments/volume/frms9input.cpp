@@ -3,6 +3,7 @@
 #include "experiments/volume/volume_lab.h"
 #include "shell/numbers.h"
 #include "shell/twips.h"
+#include "shell/ui/colours.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/numbershow.h"
 #include "shell/ui/msgbox.h"
@@ -16,7 +17,6 @@ using namespace volume;
 
 namespace {
 
-const QColor kWindow(192, 192, 255);
 
 QFont Bold(double pt, bool italic = false)
 {
@@ -35,7 +35,7 @@ Frms9input::Frms9input(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("列变换"));
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, kWindow);
+    pal.setColor(QPalette::Window, kPageColor);
     setPalette(pal);
     setFont(Bold(12));
     setFixedSize(Tw(7095), Tw(3555));
@@ -62,7 +62,7 @@ Frms9input::Frms9input(QWidget* parent) : QWidget(parent)
     }
     cmdOK = PlaceButton(this, QStringLiteral("cmdOK"), -1, QStringLiteral("确 定"), 3000, 2520, 1095, 495);
     cmdOK->setFont(Bold(12));
-    SetBackColor(cmdOK, kWindow);
+    SetBackColor(cmdOK, kPageColor);
     setTabOrder(cmdOK, Text2);
     setTabOrder(Text2, Text1[1]);
     setTabOrder(Text1[1], Text1[0]);

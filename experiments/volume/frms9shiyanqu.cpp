@@ -4,6 +4,7 @@
 #include "experiments/volume/frms9input.h"
 #include "experiments/volume/solidview.h"
 #include "experiments/volume/volume_gl.h"
+#include "shell/ui/colours.h"
 #include "shell/ui/glut.h"
 #include "shell/numbers.h"
 #include "shell/twips.h"
@@ -25,7 +26,6 @@ using namespace volume;
 
 namespace {
 
-const QColor kWindow(192, 192, 255);
 const QString kDraw = QStringLiteral("绘 图");
 const QString kCancel = QStringLiteral("取 消");
 const QString kColumn = QStringLiteral("列变换");
@@ -43,7 +43,7 @@ QPushButton* Button(QWidget* w, const QString& name, int index, const QString& t
 {
     QPushButton* b = PlaceButton(w, name, index, text, l, t, 1095, 495);
     b->setFont(Bold(pt));
-    SetBackColor(b, kWindow);
+    SetBackColor(b, kPageColor);
     return b;
 }
 
@@ -114,7 +114,7 @@ Frms9shiyanqu::Frms9shiyanqu(QWidget* parent) : QWidget(parent)
     setFont(Bold(12));
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, kWindow);
+    pal.setColor(QPalette::Window, kPageColor);
     setPalette(pal);
     resize(Tw(15240), Tw(10560));
 

@@ -7,6 +7,7 @@
 #include "shell/session.h"
 #include "shell/twips.h"
 #include "shell/ui/glut.h"
+#include "shell/ui/colours.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/msgbox.h"
 
@@ -18,9 +19,7 @@ using namespace volume;
 namespace {
 constexpr double kHeaderHeightTw = 1095;
 const QColor kWhite(255, 255, 255);
-const QColor kGreen(0, 255, 0);
 const QColor kYellowGreen(204, 255, 0);
-const QColor kRed(255, 0, 0);
 
 QFont BoldPage()
 {
@@ -42,7 +41,7 @@ void ResetLabel(QLabel* l)
 
 Frmtj::Frmtj(QWidget* parent) : TaskSheet(QStringLiteral("Frmtj"), QStringLiteral("空间立体体积的研究"), parent)
 {
-    Frame1->setBackground(QColor(192, 192, 255));
+    Frame1->setBackground(kPageColor);
     buildHeader();
     buildPage();
     HelpBox1 = new HelpBox(this);
@@ -339,5 +338,5 @@ void Frmtj::Timer1_Timer()
     int n = 0;
     QLabel* const* labels = LabelsOf(d.PickPic, &n);
     if (!labels || d.PickVtx < 0 || d.PickVtx >= n) return;
-    SetBackColor(labels[d.PickVtx], d.blinkPhase ? QColor(255, 0, 0) : QColor(0, 0, 255));
+    SetBackColor(labels[d.PickVtx], d.blinkPhase ? kRed : kBlue);
 }

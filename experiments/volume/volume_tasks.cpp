@@ -15,23 +15,22 @@ constexpr double kPiBase = 3.141592;   // the base circle of task 5
 // which always lands inside the band, so a generate never hangs.
 constexpr int kMaxTopPasses = 1000;
 
-double Fix(double x) { return Truncate(x); }
 double R() { return Random(); }
 
 // Edges 3, 1, 2 of tasks 2 and 3, drawn in that order from nine values.
 std::array<Vec3, 3> EdgeTriple()
 {
-    const int a = int(Fix(10 * R() + 40));
-    const int e = int(Fix(45 * R() + 45));
-    const int l = int(Fix(5 * R() + 15));
+    const int a = int(Truncate(10 * R() + 40));
+    const int e = int(Truncate(45 * R() + 45));
+    const int l = int(Truncate(5 * R() + 15));
     const Vec3 e3 = EdgeVector(a, e, l);
-    const int a1 = a - int(Fix(10 * R() + 40));
-    const int el1 = int(Fix(-10 * R()));
-    const int l1 = int(Fix(5 * R() + 15));
+    const int a1 = a - int(Truncate(10 * R() + 40));
+    const int el1 = int(Truncate(-10 * R()));
+    const int l1 = int(Truncate(5 * R() + 15));
     const Vec3 e1 = EdgeVector(a1, el1, l1);
-    const int a2 = a + int(Fix(10 * R() + 40));
-    const int el2 = int(Fix(-10 * R()));
-    const int l2 = int(Fix(5 * R() + 15));
+    const int a2 = a + int(Truncate(10 * R() + 40));
+    const int el2 = int(Truncate(-10 * R()));
+    const int l2 = int(Truncate(5 * R() + 15));
     const Vec3 e2 = EdgeVector(a2, el2, l2);
     return {e1, e2, e3};
 }
@@ -60,13 +59,6 @@ double Piece(const QString& s, qsizetype start, qsizetype count)
 
 }  // namespace
 
-double TruncTenth(double x) { return Fix(10 * x) / 10; }
-
-double RoundTenth(double x)
-{
-    if (x >= 0) return Fix(10 * x + 0.5) / 10;
-    return -Fix(10 * std::fabs(x) + 0.5) / 10;
-}
 
 double Det3(const Vec3& c1, const Vec3& c2, const Vec3& c3)
 {
@@ -91,7 +83,7 @@ Vec3 EdgeVector(int azimuthDeg, int elevationDeg, int length)
     const double x = std::cos(el) * length * std::cos(az);
     const double y = std::sin(el) * length;
     const double z = std::cos(el) * length * std::sin(az);
-    return {TruncTenth(x), TruncTenth(y), TruncTenth(z)};
+    return {TruncateDecimals(x, 1), TruncateDecimals(y, 1), TruncateDecimals(z, 1)};
 }
 
 Tetrahedron GenerateTetrahedron()
@@ -99,10 +91,10 @@ Tetrahedron GenerateTetrahedron()
     Tetrahedron t;
     const auto e = EdgeTriple();
     Vec3 corner;
-    for (int c = 0; c < 3; ++c) corner[c] = Fix(-50 * R()) / 10;
+    for (int c = 0; c < 3; ++c) corner[c] = Truncate(-50 * R()) / 10;
     t.v[0] = corner;
     for (int j = 1; j <= 3; ++j)
-        for (int c = 0; c < 3; ++c) t.v[j][c] = RoundTenth(e[j - 1][c] + corner[c]);
+        for (int c = 0; c < 3; ++c) t.v[j][c] = TruncateHalfAway(e[j - 1][c] + corner[c], 1);
     t.volume = std::fabs(Det3(Minus(t.v[1], t.v[0]), Minus(t.v[2], t.v[0]), Minus(t.v[3], t.v[0]))) / 6;
     return t;
 }
@@ -112,7 +104,7 @@ Parallelepiped GenerateParallelepiped()
     Parallelepiped p;
     const auto e = EdgeTriple();
     Vec3 corner;
-    for (int c = 0; c < 3; ++c) corner[c] = Fix(-80 * R()) / 10;
+    for (int c = 0; c < 3; ++c) corner[c] = Truncate(-80 * R()) / 10;
     Pts<8> m{};
     for (int c = 0; c < 3; ++c) {
         m[1][c] = e[0][c];
@@ -125,7 +117,7 @@ Parallelepiped GenerateParallelepiped()
     }
     p.v[0] = corner;
     for (int j = 1; j <= 7; ++j)
-        for (int c = 0; c < 3; ++c) p.v[j][c] = RoundTenth(m[j][c] + corner[c]);
+        for (int c = 0; c < 3; ++c) p.v[j][c] = TruncateHalfAway(m[j][c] + corner[c], 1);
     p.volume = std::fabs(Det3(Minus(p.v[1], p.v[0]), Minus(p.v[2], p.v[0]), Minus(p.v[3], p.v[0])));
     return p;
 }
@@ -134,24 +126,24 @@ Frustum3 GenerateFrustum3()
 {
     Frustum3 f;
     const double sqrt3 = std::sqrt(3.0);
-    const double h = Fix(51 * R() + 300) / 10;
+    const double h = Truncate(51 * R() + 300) / 10;
     const Vec3 apex{0, h, 0};
     int X[3], Y[3], Z[3];
-    Z[0] = int(Fix(6 * R() + 5));
-    Y[0] = -int(Fix(6 * R() + 15));
-    X[0] = int(Fix((-Z[0] / sqrt3 + 2) + 8 * R()));
-    X[1] = -int(Fix(6 * R() + 5));
-    Y[1] = -int(Fix(6 * R() + 15));
+    Z[0] = int(Truncate(6 * R() + 5));
+    Y[0] = -int(Truncate(6 * R() + 15));
+    X[0] = int(Truncate((-Z[0] / sqrt3 + 2) + 8 * R()));
+    X[1] = -int(Truncate(6 * R() + 5));
+    Y[1] = -int(Truncate(6 * R() + 15));
     const double s = sqrt3 * X[1] + 5;
-    Z[1] = int(Fix(s + 2 * R() * std::fabs(s)));
-    Z[2] = -int(Fix(6 * R() + 5));
-    Y[2] = -int(Fix(6 * R() + 15));
-    X[2] = int(Fix((Z[2] / sqrt3 + 2) + 8 * R()));
-    const double t = Fix(6 * R() + 10) / 10;
-    const double b = Fix(6 * R() + 20) / 10;
+    Z[1] = int(Truncate(s + 2 * R() * std::fabs(s)));
+    Z[2] = -int(Truncate(6 * R() + 5));
+    Y[2] = -int(Truncate(6 * R() + 15));
+    X[2] = int(Truncate((Z[2] / sqrt3 + 2) + 8 * R()));
+    const double t = Truncate(6 * R() + 10) / 10;
+    const double b = Truncate(6 * R() + 20) / 10;
     for (int i = 0; i < 3; ++i) {
-        f.v[i] = {X[i] * b, RoundTenth(Y[i] * b + h), Z[i] * b};
-        f.v[i + 3] = {X[i] * t, RoundTenth(Y[i] * t + h), Z[i] * t};
+        f.v[i] = {X[i] * b, TruncateHalfAway(Y[i] * b + h, 1), Z[i] * b};
+        f.v[i + 3] = {X[i] * t, TruncateHalfAway(Y[i] * t + h, 1), Z[i] * t};
     }
     f.v[6] = apex;
     f.volume = (AbsDet(apex, f.v[0], f.v[1], f.v[2]) - AbsDet(apex, f.v[3], f.v[4], f.v[5])) / 6;
@@ -161,7 +153,7 @@ Frustum3 GenerateFrustum3()
 Vec3 BaseVertex(int angleDeg)
 {
     const double a = angleDeg * kPiBase / 180;
-    return {Fix(200 * std::cos(a)) / 10, 0, Fix(200 * std::sin(a)) / 10};
+    return {Truncate(200 * std::cos(a)) / 10, 0, Truncate(200 * std::sin(a)) / 10};
 }
 
 bool PlaceTopFace(Frustum4& f, double y4, double y5, double y6)
@@ -171,8 +163,8 @@ bool PlaceTopFace(Frustum4& f, double y4, double y5, double y6)
     for (int k = 4; k <= 6; ++k) {
         const Vec3& b = f.v[k - 4];
         const double y = ys[k - 4];
-        f.v[k] = {RoundTenth((y - apex[1]) * (b[0] - apex[0]) / (b[1] - apex[1]) + apex[0]), y,
-                  RoundTenth((b[2] - apex[2]) * (y - apex[1]) / (b[1] - apex[1]) + apex[2])};
+        f.v[k] = {TruncateHalfAway((y - apex[1]) * (b[0] - apex[0]) / (b[1] - apex[1]) + apex[0], 1), y,
+                  TruncateHalfAway((b[2] - apex[2]) * (y - apex[1]) / (b[1] - apex[1]) + apex[2], 1)};
     }
     const Vec3 u = Minus(f.v[5], f.v[4]), w = Minus(f.v[6], f.v[4]);
     const Vec3 n{u[1] * w[2] - u[2] * w[1], u[2] * w[0] - u[0] * w[2], u[0] * w[1] - u[1] * w[0]};
@@ -181,27 +173,27 @@ bool PlaceTopFace(Frustum4& f, double y4, double y5, double y6)
     const double div = dot(n, Minus(f.v[3], apex));
     if (div == 0 || !std::isfinite(div)) return false;
     const double s = -(dot(n, apex) + d) / div;
-    for (int c = 0; c < 3; ++c) f.v[7][c] = RoundTenth((f.v[3][c] - apex[c]) * s + apex[c]);
+    for (int c = 0; c < 3; ++c) f.v[7][c] = TruncateHalfAway((f.v[3][c] - apex[c]) * s + apex[c], 1);
     return std::isfinite(f.v[7][1]);
 }
 
 Frustum4 GenerateFrustum4()
 {
     Frustum4 f;
-    int g = int(Fix(40 * R() + 50));
+    int g = int(Truncate(40 * R() + 50));
     f.v[0] = BaseVertex(g);
     for (int k = 1; k <= 3; ++k) {
-        g += int(Fix(40 * R() + 50));
+        g += int(Truncate(40 * R() + 50));
         f.v[k] = BaseVertex(g);
     }
-    f.v[8] = {0, Fix(101 * R() + 400) / 10, 0};
+    f.v[8] = {0, Truncate(101 * R() + 400) / 10, 0};
     auto inBand = [&] { return f.v[7][1] >= 5 && f.v[7][1] <= 30; };
     bool placed = false;
     while (!placed && f.passes < kMaxTopPasses) {
         ++f.passes;
-        const double y4 = Fix(101 * R() + 150) / 10;
-        const double y5 = Fix(101 * R() + 150) / 10;
-        const double y6 = Fix(101 * R() + 150) / 10;
+        const double y4 = Truncate(101 * R() + 150) / 10;
+        const double y5 = Truncate(101 * R() + 150) / 10;
+        const double y6 = Truncate(101 * R() + 150) / 10;
         placed = PlaceTopFace(f, y4, y5, y6) && inBand();
     }
     if (!placed) PlaceTopFace(f, 20, 20, 20);

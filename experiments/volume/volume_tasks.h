@@ -12,11 +12,6 @@ using Vec3 = std::array<double, 3>;  // x, y (up), z
 template <std::size_t N>
 using Pts = std::array<Vec3, N>;     // one entry per vertex
 
-// Fix(10x) / 10: 2.37 -> 2.3, -2.37 -> -2.3.
-double TruncTenth(double x);
-// Nearest tenth, halves away from zero; clears the noise of sums on the 0.1 grid.
-double RoundTenth(double x);
-
 // Determinant of the matrix whose columns are c1, c2, c3, by the rule of
 // Sarrus in a fixed order of products.
 double Det3(const Vec3& c1, const Vec3& c2, const Vec3& c3);

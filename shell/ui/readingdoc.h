@@ -79,3 +79,48 @@ double PlaceRowEndingAt(QWidget* parent, double rightTw, double middleTw, const 
 // right edge of the closing bracket.
 double PlaceBrackets(QWidget* parent, const QString& name, double leftTw, double rightTw, double topTw,
                      double bottomTw, const RowStyle& style = {});
+
+// One item of a page row described as data: a run of words or of formula
+// markup, or a data label or answer box at its design place. A run leans on
+// the item before it (After), the one after it (Before), stands centred
+// between the two controls beside it (Between) or at its own place (Free),
+// and is centred vertically on the line of what it leans on. The gap applies
+// between a run and a control; runs side by side touch. A run that cannot
+// lean as it says (After at the start of a row, Before at its end) leans the
+// other way; one that leans before a run leaning after stands free.
+struct RowItem {
+    enum Kind { WordsRun, FormulaRun, DataLabel, AnswerBox };
+    enum Lean { After, Before, Between, Free };
+    Kind kind = WordsRun;
+    QString text;                  // the words, or the formula markup
+    QString name;                  // a control's name and index: Text1(44)
+    int index = -1;
+    double leftTw = 0, topTw = 0;  // a control's design place, or a free run's
+    double widthTw = 0;            // a control's width
+    Lean lean = After;
+    double gapTw = 40;             // blank between a run and the control it leans on
+    std::optional<QFont> font;     // the kit's font for the run's kind when unset
+
+    static RowItem Words(const QString& text, Lean lean = After, double gapTw = 40);
+    static RowItem Math(const QString& markup, Lean lean = After, double gapTw = 40);
+    static RowItem Data(const QString& name, int index, double leftTw, double topTw, double widthTw);
+    static RowItem Answer(const QString& name, int index, double leftTw, double topTw, double widthTw);
+    // A run at its own place: the line from topTw, the left edge at leftTw.
+    RowItem at(double left, double top) const;
+    RowItem in(const QFont& f) const;
+};
+
+struct RowKit {
+    QFont wordsFont;
+    QFont formulaFont;
+    double lineTw = 375;   // the height of a control and of a run's line
+    QString wordsName;     // the control name of the word labels
+    // Makes a formula run's widget; a FormulaView when unset.
+    std::function<QWidget*(const QString& markup, const QFont& font, QWidget* parent)> formula;
+};
+
+// Places one row's items on page, in order. A control is the descendant of
+// page with its name (made as a QLabel or QLineEdit of that name when there
+// is none) and gets its design place; a run is made and leans as it says.
+// Returns the widgets in item order.
+QList<QWidget*> PlaceItems(QWidget* page, const QList<RowItem>& items, const RowKit& kit);

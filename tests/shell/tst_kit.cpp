@@ -1,11 +1,15 @@
 #include "shell/twips.h"
+#include "shell/ui/colours.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/msgbox.h"
 #include "shell/ui/picturebox.h"
+#include "shell/ui/readingdoc.h"
 #include "shell/ui/sheetkit.h"
 #include "shell/session.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <cmath>
 
@@ -19,6 +23,134 @@ class TestKit : public QObject {
 private slots:
     void init() { SetScreenOverride(QSize(1024, 768)); }
     void cleanup() { SetScreenOverride(QSize()); }
+
+    // A page row from its description: one run between box A (left 1500, top
+    // 1500, 1500 wide) and box B (left 6000, top 3000, 1500 wide). At 15 twips
+    // a pixel A ends at x 200 on the line from y 100, B starts at x 400 on the
+    // line from y 200; a line is 375 twips (25 px) high.
+    void placeItems_data()
+    {
+        QTest::addColumn<bool>("formula");
+        QTest::addColumn<int>("lean");
+        QTest::addColumn<bool>("withA");
+        QTest::addColumn<QString>("edge");  // which edge of the run is pinned
+        QTest::addColumn<int>("edgeX");
+        QTest::addColumn<int>("lineTop");
+        // Dynamics tasks 5-6: words after a data label, formula before a box, a
+        // formula centred between two boxes, a line standing on its own.
+        QTest::newRow("words after a control") << false << int(RowItem::After) << true << "left" << 202 << 100;
+        QTest::newRow("formula before a control") << true << int(RowItem::Before) << true << "right" << 398 << 200;
+        QTest::newRow("formula between two controls") << true << int(RowItem::Between) << true << "centre" << 300 << 100;
+        QTest::newRow("free line") << true << int(RowItem::Free) << true << "left" << 20 << 300;
+        QTest::newRow("leading run leans on the next control") << false << int(RowItem::After) << false << "right" << 398
+                                                               << 200;
+    }
+    void placeItems()
+    {
+        QFETCH(bool, formula);
+        QFETCH(int, lean);
+        QFETCH(bool, withA);
+        QFETCH(QString, edge);
+        QFETCH(int, edgeX);
+        QFETCH(int, lineTop);
+        QWidget page;
+        page.resize(800, 600);
+        RowKit kit;
+        kit.wordsFont = PageFont();
+        kit.formulaFont = PageFont();
+        kit.wordsName = QStringLiteral("Words");
+        const QString words = QStringLiteral("系数 p =");
+        RowItem run = formula ? RowItem::Math(QStringLiteral("c_{1} (")) : RowItem::Words(words);
+        run.lean = RowItem::Lean(lean);
+        run.gapTw = 30;
+        if (run.lean == RowItem::Free) run = run.at(300, 4500);
+        QList<RowItem> items;
+        if (withA) items << RowItem::Answer(QStringLiteral("Text1"), 0, 1500, 1500, 1500);
+        items << run << RowItem::Answer(QStringLiteral("Text1"), 1, 6000, 3000, 1500);
+        const QList<QWidget*> made = PlaceItems(&page, items, kit);
+        QCOMPARE(made.size(), items.size());
+        QWidget* w = made[withA ? 1 : 0];
+        if (!formula) QCOMPARE(qobject_cast<QLabel*>(w)->text(), words);
+        const QRect g = w->geometry();
+        const int x = edge == "left" ? g.left() : edge == "right" ? g.x() + g.width() : g.x() + g.width() / 2;
+        QVERIFY2(std::abs(x - edgeX) <= (edge == "centre" ? 1 : 0), qPrintable(QString::number(x)));
+        QCOMPARE(g.y(), lineTop + (25 - g.height()) / 2);
+    }
+    // Runs side by side touch: two before box B end at its gap, two after it
+    // start at its gap; all four stand on B's line (from y 200).
+    void placeItemsChainsRuns()
+    {
+        QWidget page;
+        page.resize(800, 600);
+        RowKit kit;
+        kit.wordsFont = PageFont();
+        kit.formulaFont = PageFont();
+        RowItem second = RowItem::Words(QStringLiteral("第二段"), RowItem::Before, 30);
+        const QList<QWidget*> w = PlaceItems(&page,
+                                             {RowItem::Words(QStringLiteral("第一段"), RowItem::Before), second,
+                                              RowItem::Answer(QStringLiteral("Text1"), 1, 6000, 3000, 1500),
+                                              RowItem::Words(QStringLiteral("第三段"), RowItem::After, 45),
+                                              RowItem::Math(QStringLiteral("c_{2}"))},
+                                             kit);
+        QCOMPARE(w[1]->x() + w[1]->width(), 398);
+        QCOMPARE(w[0]->x() + w[0]->width(), w[1]->x());
+        QCOMPARE(w[3]->x(), 503);
+        QCOMPARE(w[4]->x(), w[3]->x() + w[3]->width());
+        for (int i : {0, 1, 3, 4}) QCOMPARE(w[i]->y(), 200 + (25 - w[i]->height()) / 2);
+    }
+    // Two runs that lean on each other: the first stands at its own place.
+    void placeItemsBreaksALeaningCircle()
+    {
+        QWidget page;
+        RowKit kit;
+        kit.wordsFont = PageFont();
+        RowItem first = RowItem::Words(QStringLiteral("甲"), RowItem::Before);
+        first.leftTw = 300;
+        first.topTw = 1500;
+        const QList<QWidget*> w = PlaceItems(&page, {first, RowItem::Words(QStringLiteral("乙"))}, kit);
+        QCOMPARE(w[0]->x(), 20);
+        QCOMPARE(w[1]->x(), w[0]->x() + w[0]->width());
+        QCOMPARE(w[1]->y(), 100 + (25 - w[1]->height()) / 2);
+    }
+    // Controls are looked up by name among the page's descendants and made
+    // when missing; either way they take their design place.
+    void placeItemsFindsOrMakesControls()
+    {
+        QWidget page;
+        auto* frame = new QWidget(&page);
+        auto* box = new QLineEdit(frame);
+        SetControlName(box, QStringLiteral("Text1"), 44);
+        RowKit kit;
+        const QList<QWidget*> made =
+            PlaceItems(frame, {RowItem::Answer(QStringLiteral("Text1"), 44, 1500, 1500, 1095),
+                               RowItem::Data(QStringLiteral("Label1"), 16, 3000, 1500, 855)},
+                       kit);
+        QCOMPARE(made[0], box);
+        QCOMPARE(box->geometry(), QRect(100, 100, 73, 25));
+        auto* label = qobject_cast<QLabel*>(made[1]);
+        QVERIFY(label);
+        QCOMPARE(label->objectName(), QStringLiteral("Label1(16)"));
+        QCOMPARE(label->geometry(), QRect(200, 100, 57, 25));
+    }
+
+    // The shared colours keep the values each window wrote for itself.
+    void colours_data()
+    {
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<QString>("rgb");
+        QTest::newRow("page: area, dynamics and volume windows") << kPageColor << "#c0c0ff";
+        QTest::newRow("boxes: area and dynamics windows") << kBoxColor << "#e0e0e0";
+        QTest::newRow("scores: area and dynamics sheets") << kScoreColor << "#c0c0c0";
+        QTest::newRow("red: dynamics sheet, axes, volume marks") << kRed << "#ff0000";
+        QTest::newRow("green: right answers") << kGreen << "#00ff00";
+        QTest::newRow("blue: area lab, axes") << kBlue << "#0000ff";
+    }
+    void colours()
+    {
+        QFETCH(QColor, colour);
+        QFETCH(QString, rgb);
+        QCOMPARE(colour.name(), rgb);
+    }
 
     void twips_data()
     {

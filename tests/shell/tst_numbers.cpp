@@ -131,6 +131,70 @@ private slots:
         QCOMPARE(RoundHalfAway(x, decimals), away);
         QCOMPARE(TruncateHalfUp(x, decimals), truncUp);
     }
+    // The truncating family, one rule per former copy; expected values are
+    // the decimal cuts worked by hand.
+    void truncatingRoundings_data()
+    {
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<double>("expected");
+        // Area table of values (three decimals) and polygon vertices (tenths).
+        QTest::newRow("half up: area values, binary half") << "halfUp" << 0.0625 << 3 << 0.063;
+        QTest::newRow("half up: area values, negative half to zero") << "halfUp" << -0.0625 << 3 << -0.062;
+        QTest::newRow("half up: area vertex") << "halfUp" << 19.31851 << 1 << 19.3;
+        // Dynamics draws of hundredths; grade totals in whole points.
+        QTest::newRow("half up: dynamics hundredth") << "halfUp" << 0.375 << 2 << 0.38;
+        QTest::newRow("half up: grade total") << "halfUp" << 89.5 << 0 << 90.0;
+        // Area lab column operation (two decimals).
+        QTest::newRow("half away: lab thirds") << "halfAway" << 2.333 << 2 << 2.33;
+        QTest::newRow("half away: lab half up") << "halfAway" << 0.125 << 2 << 0.13;
+        QTest::newRow("half away: lab half below zero") << "halfAway" << -0.125 << 2 << -0.13;
+        QTest::newRow("half away: lab whole") << "halfAway" << -5.0 << 2 << -5.0;
+        QTest::newRow("half away: lab zero") << "halfAway" << 0.0 << 2 << 0.0;
+        QTest::newRow("half away: stored below the half") << "halfAway" << 1.005 << 2 << 1.0;
+        // Volume vertices (tenths).
+        QTest::newRow("half away: volume 2.37") << "halfAway" << 2.37 << 1 << 2.4;
+        QTest::newRow("half away: volume -2.37") << "halfAway" << -2.37 << 1 << -2.4;
+        QTest::newRow("half away: volume 0.06") << "halfAway" << 0.06 << 1 << 0.1;
+        QTest::newRow("half away: volume 2.35") << "halfAway" << 2.35 << 1 << 2.4;
+        QTest::newRow("half away: volume -2.35") << "halfAway" << -2.35 << 1 << -2.4;
+        QTest::newRow("half away: volume 0.1+0.2 noise") << "halfAway" << (0.1 + 0.2) << 1 << 0.3;
+        // Volume edge vectors (cut to tenths).
+        QTest::newRow("cut: volume 2.37") << "cut" << 2.37 << 1 << 2.3;
+        QTest::newRow("cut: volume -2.37") << "cut" << -2.37 << 1 << -2.3;
+        QTest::newRow("cut: volume 0.06") << "cut" << 0.06 << 1 << 0.0;
+        QTest::newRow("cut: volume 2.35") << "cut" << 2.35 << 1 << 2.3;
+        QTest::newRow("cut: volume -2.35") << "cut" << -2.35 << 1 << -2.3;
+        QTest::newRow("cut: volume 0.1+0.2 noise") << "cut" << (0.1 + 0.2) << 1 << 0.3;
+        // Dynamics lab draws of hundredths, plane draws of tenths.
+        QTest::newRow("cut: dynamics draw") << "cut" << 0.999 << 2 << 0.99;
+        QTest::newRow("cut: dynamics signed draw") << "cut" << -0.4567 << 2 << -0.45;
+        QTest::newRow("cut: plane draw") << "cut" << -0.37 << 1 << -0.3;
+        // Dynamics eigenvectors (nudge 0.1) and task-4 matrices (nudge 0.01).
+        QTest::newRow("nudge 0.1: dynamics 2/3") << "nudge0.1" << 2.0 / 3 << 2 << 0.66;
+        QTest::newRow("nudge 0.1: dynamics -2/3") << "nudge0.1" << -2.0 / 3 << 2 << -0.66;
+        QTest::newRow("nudge 0.1: dynamics almost a half") << "nudge0.1" << 0.4999999 << 2 << 0.5;
+        QTest::newRow("nudge 0.1: dynamics negative") << "nudge0.1" << -0.3722813 << 2 << -0.37;
+        QTest::newRow("nudge 0.01: task-4 entry a hair short") << "nudge0.01" << 0.2999999 << 2 << 0.3;
+        QTest::newRow("nudge 0.01: task-4 entry negative") << "nudge0.01" << -0.2999999 << 2 << -0.3;
+        QTest::newRow("nudge 0.01: task-4 entry cut") << "nudge0.01" << 0.2949 << 2 << 0.29;
+    }
+    void truncatingRoundings()
+    {
+        QFETCH(QString, rule);
+        QFETCH(double, x);
+        QFETCH(int, decimals);
+        QFETCH(double, expected);
+        double got = std::nan("");
+        if (rule == "halfUp") got = TruncateHalfUp(x, decimals);
+        else if (rule == "halfAway") got = TruncateHalfAway(x, decimals);
+        else if (rule == "cut") got = TruncateDecimals(x, decimals);
+        else if (rule == "nudge0.1") got = TruncateNudged(x, decimals, 0.1);
+        else if (rule == "nudge0.01") got = TruncateNudged(x, decimals, 0.01);
+        QCOMPARE(got, expected);
+    }
+
     void overflowWord_data()
     {
         QTest::addColumn<double>("x");

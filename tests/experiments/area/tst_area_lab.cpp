@@ -9,23 +9,6 @@ using namespace AreaLab;
 class TestAreaLab : public QObject {
     Q_OBJECT
 private slots:
-    void roundTwo_data()
-    {
-        QTest::addColumn<double>("v");
-        QTest::addColumn<double>("r");
-        QTest::newRow("thirds") << 2.333 << 2.33;
-        QTest::newRow("half up") << 0.125 << 0.13;
-        QTest::newRow("half away below zero") << -0.125 << -0.13;
-        QTest::newRow("whole") << -5.0 << -5.0;
-        QTest::newRow("zero") << 0.0 << 0.0;
-    }
-    void roundTwo()
-    {
-        QFETCH(double, v);
-        QFETCH(double, r);
-        QCOMPARE(RoundTwo(v), r);
-    }
-
     void columnOperation_data()
     {
         QTest::addColumn<double>("i");

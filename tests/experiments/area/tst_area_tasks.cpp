@@ -280,6 +280,28 @@ private slots:
                                   : MarkTask3(answer, expected);
         QCOMPARE(got, points);
     }
+
+    // The one band scale behind the three tasks' markers: the decimal edge of
+    // an inclusive band counts, the edge of a strict band does not.
+    void bands_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("points");
+        QTest::newRow("task 1 scale: inner band edge") << "1.26" << "1.25" << 20;
+        QTest::newRow("task 2 scale: outer band edge") << "1.75" << "1.25" << 15;
+        QTest::newRow("task 3 scale: strict band below its edge") << "2.2" << "1.25" << 5;
+        QTest::newRow("task 3 scale: strict band edge earns nothing") << "2.25" << "1.25" << 0;
+        QTest::newRow("beyond every band") << "9" << "1.25" << 0;
+    }
+    void bands()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, expected);
+        QFETCH(int, points);
+        const MarkBand scale[] = {{0.01, 20}, {0.5, 15}, {1, 5, true}};
+        QCOMPARE(MarkByBands(answer, expected, scale), points);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestAreaTasks)

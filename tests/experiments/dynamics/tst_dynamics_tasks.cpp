@@ -237,6 +237,53 @@ private slots:
     }
     void cutHundredthsKeepsNaN() { QVERIFY(std::isnan(CutHundredths(std::nan("")))); }
 
+    // The eigenvalue and eigenvector checks shared by the diagonal blocks of
+    // tasks 1 to 3 and the full matrix of task 4.
+    void eigenPairs_data()
+    {
+        QTest::addColumn<Mat2>("A");
+        QTest::addColumn<double>("l1");
+        QTest::addColumn<double>("l2");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<int>("points");
+        QTest::addColumn<QString>("passed");
+        const Mat2 diag{{{0.3, 0}, {0, 0.8}}};
+        // [[2, 1], [1, 2]]: 3 along (1, 1), 1 along (1, -1).
+        const Mat2 full{{{2, 1}, {1, 2}}};
+        QTest::newRow("diagonal block, all right") << diag << 0.3 << 0.8
+                                                   << Boxes({"0.3", "0.8", "2", "0", "0", "-1", "0.3", "0.8"}) << 6
+                                                   << "01234567";
+        QTest::newRow("diagonal block, swapped order") << diag << 0.3 << 0.8
+                                                       << Boxes({"0.8", "0.3", "0", "1", "1", "0", "0.8", "0.3"}) << 6
+                                                       << "01234567";
+        QTest::newRow("diagonal block, second repeats first") << diag << 0.3 << 0.8
+                                                              << Boxes({"0.3", "0.3", "1", "0", "1", "0", "0.3", "0.3"})
+                                                              << 5 << "0234567";
+        QTest::newRow("task-4 matrix, all right") << full << 3.0 << 1.0
+                                                  << Boxes({"3", "1", "1", "1", "2", "-2", "3", "1"}) << 6 << "01234567";
+        QTest::newRow("task-4 matrix, zero vector and wrong vector") << full << 3.0 << 1.0
+                                                                     << Boxes({"3", "1", "0", "0", "1", "1", "3", "1"})
+                                                                     << 4 << "0167";
+        QTest::newRow("task-4 matrix, zero repeats pass nothing") << full << 3.0 << 1.0
+                                                                  << Boxes({"0", "0", "", "", "", "", "0", "0"}) << 0 << "";
+    }
+    void eigenPairs()
+    {
+        QFETCH(Mat2, A);
+        QFETCH(double, l1);
+        QFETCH(double, l2);
+        QFETCH(QStringList, boxes);
+        QFETCH(int, points);
+        QFETCH(QString, passed);
+        const Mark m = MarkEigenPairs(A, l1, l2, boxes);
+        QCOMPARE(m.points, points);
+        QCOMPARE(int(m.green.size()), 11);
+        QString got;
+        for (int i = 0; i < 11; ++i)
+            if (m.green[i]) got += QString::number(i, 16);
+        QCOMPARE(got, passed);
+    }
+
     void diagonalMarking_data()
     {
         QTest::addColumn<double>("m1");

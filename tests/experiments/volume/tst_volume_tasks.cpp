@@ -18,27 +18,6 @@ Q_DECLARE_METATYPE(volume::Vec3)
 class TstVolumeTasks : public QObject {
     Q_OBJECT
 private slots:
-    void rounding_data()
-    {
-        QTest::addColumn<double>("x");
-        QTest::addColumn<double>("trunc");
-        QTest::addColumn<double>("round");
-        QTest::newRow("2.37") << 2.37 << 2.3 << 2.4;
-        QTest::newRow("-2.37") << -2.37 << -2.3 << -2.4;
-        QTest::newRow("0.06") << 0.06 << 0.0 << 0.1;
-        QTest::newRow("2.35 half up") << 2.35 << 2.3 << 2.4;
-        QTest::newRow("-2.35 half away") << -2.35 << -2.3 << -2.4;
-        QTest::newRow("0.1+0.2 noise") << (0.1 + 0.2) << 0.3 << 0.3;
-    }
-    void rounding()
-    {
-        QFETCH(double, x);
-        QFETCH(double, trunc);
-        QFETCH(double, round);
-        QCOMPARE(TruncTenth(x), trunc);
-        QCOMPARE(RoundTenth(x), round);
-    }
-
     void determinantAndDistance()
     {
         const Vec3 e1{1, 0, 0}, e2{0, 1, 0}, e3{0, 0, 1};
@@ -150,8 +129,8 @@ private slots:
         f.v[8] = {0, 40, 0};
         QVERIFY(PlaceTopFace(f, 20, 20, 20));
         QCOMPARE(f.v[7][1], 20.0);
-        QCOMPARE(f.v[7][0], RoundTenth(f.v[3][0] / 2));
-        QCOMPARE(f.v[7][2], RoundTenth(f.v[3][2] / 2));
+        QCOMPARE(f.v[7][0], TruncateHalfAway(f.v[3][0] / 2, 1));
+        QCOMPARE(f.v[7][2], TruncateHalfAway(f.v[3][2] / 2, 1));
     }
 
     // A top face whose fourth vertex keeps missing the band is not drawn
