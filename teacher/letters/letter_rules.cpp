@@ -155,10 +155,12 @@ constexpr ChapterTexts kTexts[] = {
         u"从总体上看，您第五章学得"},
 };
 
-// The knowledge points, each chapter's in the order of TopicScore. An empty
-// header is the name, an empty chart header the header. `right` is the table
-// rule that closes the topic's column: the frame's right side after the
-// chapter's last topic.
+// The knowledge points, each chapter's in the order of TopicScore: the name
+// the rating rows use, the maximum points, the points table's header and the
+// chart's (empty: the name, and the header), the header label with its left
+// and top, the points label with its left and top, and `right`, the table
+// rule that closes the topic's column (after the chapter's last topic: the
+// frame's right side).
 struct TopicRow {
     int chapter;
     QStringView name;
@@ -170,7 +172,7 @@ struct TopicRow {
     double pointsLeft, pointsTop, right;
 };
 constexpr TopicRow kTopics[] = {
- // n  name                    max header        chart      header: label, left, top  points: label, left, top  right
+ //  n  name                     max header         chart  label  left   top label left  top  right
     {2, u"矩阵的基本运算",       25, {},            {},        6,  435, 3825, 12, 1155, 4155,  2280},
     {2, u"矩阵的行列式",          6, {},            {},        7, 2400, 3825, 13, 3000, 4155,  3960},
     {2, u"逆矩阵",               26, {},            {},        8, 4320, 3825, 14, 4560, 4155,  5400},
@@ -232,16 +234,22 @@ struct ChapterLefts {
     std::array<double, 4> overall;
 };
 constexpr ChapterLefts kLefts[] = {
- // n  greeting  lines        chart       total             table L(18) row                ability      overall
-    {2, 600, 600, {600, 0, 0}, 360, 10185, {600, 3600, 3960}, 360, 600, {1080, 1440, 6600}, {1080, 2160},
-     {600, 3720, 4440, 5280}},
-    {3, 720, 720, {720, 120, 0}, 840, 9540, {720, 3720, 4080}, 840, 720, {1440, 1800, 6960}, {1440, 2520},
-     {720, 3840, 4560, 5400}},
-    {4, 600, 720, {600, 0, 0}, 840, 9060, {600, 3600, 3960}, 840, 600, {1320, 1680, 6840}, {1320, 2400},
-     {600, 3720, 4440, 5280}},
-    {5, 600, 720, {600, 0, 0}, 480, 9780, {600, 3600, 3960}, 480, 600, {1320, 1680, 6840}, {1320, 2400},
-     {600, 3720, 4440, 5280}},
+ // n  greeting   lines          chart        total              table L(18) row                 ability       overall
+    {2, 600, 600, {600, 0, 0},   360, 10185, {600, 3600, 3960}, 360, 600, {1080, 1440, 6600}, {1080, 2160}, {600, 3720, 4440, 5280}},
+    {3, 720, 720, {720, 120, 0}, 840,  9540, {720, 3720, 4080}, 840, 720, {1440, 1800, 6960}, {1440, 2520}, {720, 3840, 4560, 5400}},
+    {4, 600, 720, {600, 0, 0},   840,  9060, {600, 3600, 3960}, 840, 600, {1320, 1680, 6840}, {1320, 2400}, {600, 3720, 4440, 5280}},
+    {5, 600, 720, {600, 0, 0},   480,  9780, {600, 3600, 3960}, 480, 600, {1320, 1680, 6840}, {1320, 2400}, {600, 3720, 4440, 5280}},
 };
+
+constexpr bool RowPerChapter()
+{
+    for (int i = 0; i < 4; ++i)
+        if (kRules[i].number != i + 2 || kTexts[i].number != i + 2 || kTops[i].number != i + 2
+            || kLefts[i].number != i + 2)
+            return false;
+    return std::size(kRules) == 4 && std::size(kTexts) == 4 && std::size(kTops) == 4 && std::size(kLefts) == 4;
+}
+static_assert(RowPerChapter(), "each chapter table has the rows of chapters 2 to 5, in that order");
 
 QString Or(QStringView text, const QString& otherwise) { return text.isEmpty() ? otherwise : text.toString(); }
 
@@ -252,7 +260,6 @@ Chapter BuildChapter(std::size_t i)
     const ChapterTexts& texts = kTexts[i];
     const ChapterTops& tops = kTops[i];
     const ChapterLefts& lefts = kLefts[i];
-    Q_ASSERT(texts.number == rules.number && tops.number == rules.number && lefts.number == rules.number);
 
     Chapter c;
     c.number = rules.number;
