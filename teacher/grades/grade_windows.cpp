@@ -192,13 +192,6 @@ void WeightDialog::confirm()
     close();
 }
 
-FrmPSCJ::FrmPSCJ(QWidget* parent) : WeightDialog(GradeVariant::Tests, [] { ShowForm<FrmPingShiChengJi>(); }, parent) {}
-FrmZPCJ::FrmZPCJ(QWidget* parent) : WeightDialog(GradeVariant::Paper, [] { ShowForm<frmZongPingChengJi>(); }, parent) {}
-FrmZPCJ1::FrmZPCJ1(QWidget* parent)
-    : WeightDialog(GradeVariant::PaperAndLabs, [] { ShowForm<frmZongPingChengJi1>(); }, parent) {}
-FrmPSCJ1::FrmPSCJ1(QWidget* parent)
-    : WeightDialog(GradeVariant::Labs, [] { ShowForm<FrmPingShiChengJi1>(); }, parent) {}
-
 // ---------------------------------------------------------------- tables
 
 QStringList DialogWeightTexts(GradeVariant variant)
@@ -259,9 +252,14 @@ GradeFill FillGradeGrid(FlexGrid& grid, GradeVariant variant, const std::functio
     return GradeFill::Rows;
 }
 
-GradeTable::GradeTable(GradeVariant variant, const GradeTableLayout& layout, QWidget* parent)
-    : QWidget(parent), variant_(variant)
+namespace {
+// The designed legend of each variant's table (below).
+GradeTableLayout LayoutOf(GradeVariant variant);
+} // namespace
+
+GradeTable::GradeTable(GradeVariant variant, QWidget* parent) : QWidget(parent), variant_(variant)
 {
+    const GradeTableLayout layout = LayoutOf(variant);
     const GradeVariantInfo& info = VariantInfo(variant);
     setObjectName(info.tableForm);
     setWindowTitle(info.caption);
@@ -393,10 +391,15 @@ GradeTableLayout LabsLayout()
     return g;
 }
 
-} // namespace
+GradeTableLayout LayoutOf(GradeVariant variant)
+{
+    switch (variant) {
+    case GradeVariant::Tests: return TestsLayout();
+    case GradeVariant::Paper: return PaperLayout();
+    case GradeVariant::PaperAndLabs: return PaperAndLabsLayout();
+    case GradeVariant::Labs: return LabsLayout();
+    }
+    return TestsLayout();
+}
 
-FrmPingShiChengJi::FrmPingShiChengJi(QWidget* parent) : GradeTable(GradeVariant::Tests, TestsLayout(), parent) {}
-frmZongPingChengJi::frmZongPingChengJi(QWidget* parent) : GradeTable(GradeVariant::Paper, PaperLayout(), parent) {}
-frmZongPingChengJi1::frmZongPingChengJi1(QWidget* parent)
-    : GradeTable(GradeVariant::PaperAndLabs, PaperAndLabsLayout(), parent) {}
-FrmPingShiChengJi1::FrmPingShiChengJi1(QWidget* parent) : GradeTable(GradeVariant::Labs, LabsLayout(), parent) {}
+} // namespace

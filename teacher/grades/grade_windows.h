@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "shell/ui/forms.h"
 #include "teacher/grades/grade_logic.h"
 #include "teacher/users/flexgrid.h"
 
@@ -36,27 +37,6 @@ private:
     std::function<void()> showTable_;
 };
 
-class FrmPSCJ : public WeightDialog {
-    Q_OBJECT
-public:
-    explicit FrmPSCJ(QWidget* parent = nullptr);
-};
-class FrmZPCJ : public WeightDialog {
-    Q_OBJECT
-public:
-    explicit FrmZPCJ(QWidget* parent = nullptr);
-};
-class FrmZPCJ1 : public WeightDialog {
-    Q_OBJECT
-public:
-    explicit FrmZPCJ1(QWidget* parent = nullptr);
-};
-class FrmPSCJ1 : public WeightDialog {
-    Q_OBJECT
-public:
-    explicit FrmPSCJ1(QWidget* parent = nullptr);
-};
-
 // Where one label of a grade table's weight legend stands (twips).
 struct LegendLabel {
     QString name;
@@ -79,7 +59,7 @@ struct GradeTableLayout {
 class GradeTable : public QWidget {
     Q_OBJECT
 public:
-    GradeTable(GradeVariant variant, const GradeTableLayout& layout, QWidget* parent = nullptr);
+    explicit GradeTable(GradeVariant variant, QWidget* parent = nullptr);
 
     FlexGrid* GrdTBL;
     QPushButton* cmdBaobiao;
@@ -92,26 +72,29 @@ private:
     GradeVariant variant_;
 };
 
-class FrmPingShiChengJi : public GradeTable {
-    Q_OBJECT
+// The four dialogs and their tables, named as their forms: one type each, so
+// that each has its own instance.
+template <GradeVariant V>
+class GradeTableFor : public GradeTable {
 public:
-    explicit FrmPingShiChengJi(QWidget* parent = nullptr);
+    explicit GradeTableFor(QWidget* parent = nullptr) : GradeTable(V, parent) {}
 };
-class frmZongPingChengJi : public GradeTable {
-    Q_OBJECT
+
+template <GradeVariant V>
+class WeightDialogFor : public WeightDialog {
 public:
-    explicit frmZongPingChengJi(QWidget* parent = nullptr);
+    explicit WeightDialogFor(QWidget* parent = nullptr)
+        : WeightDialog(V, [] { ShowForm<GradeTableFor<V>>(); }, parent) {}
 };
-class frmZongPingChengJi1 : public GradeTable {
-    Q_OBJECT
-public:
-    explicit frmZongPingChengJi1(QWidget* parent = nullptr);
-};
-class FrmPingShiChengJi1 : public GradeTable {
-    Q_OBJECT
-public:
-    explicit FrmPingShiChengJi1(QWidget* parent = nullptr);
-};
+
+using FrmPSCJ = WeightDialogFor<GradeVariant::Tests>;
+using FrmZPCJ = WeightDialogFor<GradeVariant::Paper>;
+using FrmZPCJ1 = WeightDialogFor<GradeVariant::PaperAndLabs>;
+using FrmPSCJ1 = WeightDialogFor<GradeVariant::Labs>;
+using FrmPingShiChengJi = GradeTableFor<GradeVariant::Tests>;
+using frmZongPingChengJi = GradeTableFor<GradeVariant::Paper>;
+using frmZongPingChengJi1 = GradeTableFor<GradeVariant::PaperAndLabs>;
+using FrmPingShiChengJi1 = GradeTableFor<GradeVariant::Labs>;
 
 // The texts of a loaded weight dialog's boxes (all empty when it is not
 // loaded): what a grade table reads while it loads.

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace Letters {
@@ -17,6 +18,18 @@ enum class Mastery { Good = 0, Fair = 1, Poor = 2 };
 // Above 0.8 is mastered well, fairFrom up to 0.8 fairly, below fairFrom poorly.
 // Chapter 2 starts the middle band at 0.6, chapters 3 to 5 at 0.5.
 Mastery RateTopic(double ratio, double fairFrom);
+
+// One band of a rating scale, the words a value in it gets.
+struct Band {
+    enum Bound { Above, AtLeast, Otherwise };
+    Bound bound;          // how a value must compare with `from`; Otherwise: any value
+    double from;
+    QStringView rating;
+    QStringView wish;     // only the overall scales close with a wish
+};
+// The first band, from the top, whose bound the value meets; a scale ends
+// with an Otherwise band, which the value falls to when it meets none.
+const Band& RateOn(std::span<const Band> scale, double value);
 
 // Computing ability, chapter 2: three levels.
 QString AbilityRatingCh2(double ability);
@@ -64,7 +77,8 @@ struct Chapter {
     QString formName;
     std::vector<Topic> topics;
     double fairFrom = 0.6;
-    bool fourLevels = false;        // chapters 3 to 5 rate ability and chapter on four levels
+    std::span<const Band> abilityScale;  // three levels in chapter 2, four in chapters 3 to 5
+    std::span<const Band> overallScale;
     bool totalFromCaller = false;   // chapters 3 to 5 take the total as text from the caller
     bool fillsScreen = false;       // chapters 3 to 5 fill the screen
     AbilitySource ability = AbilitySource::Questions11To15;

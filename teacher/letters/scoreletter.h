@@ -41,30 +41,17 @@ private:
     std::map<int, QLabel*> m_labels;
 };
 
-// The four windows, named as their forms.
-class ch2report : public ScoreLetter {
-    Q_OBJECT
+// The four windows, named as their forms: one type each, so that each has
+// its own instance.
+template <int Number>
+class ChapterLetter : public ScoreLetter {
 public:
-    explicit ch2report(QWidget* parent = nullptr) : ScoreLetter(2, parent) {}
+    explicit ChapterLetter(QWidget* parent = nullptr) : ScoreLetter(Number, parent) {}
 };
-
-class ch3report : public ScoreLetter {
-    Q_OBJECT
-public:
-    explicit ch3report(QWidget* parent = nullptr) : ScoreLetter(3, parent) {}
-};
-
-class ch4report : public ScoreLetter {
-    Q_OBJECT
-public:
-    explicit ch4report(QWidget* parent = nullptr) : ScoreLetter(4, parent) {}
-};
-
-class ch5report : public ScoreLetter {
-    Q_OBJECT
-public:
-    explicit ch5report(QWidget* parent = nullptr) : ScoreLetter(5, parent) {}
-};
+using ch2report = ChapterLetter<2>;
+using ch3report = ChapterLetter<3>;
+using ch4report = ChapterLetter<4>;
+using ch5report = ChapterLetter<5>;
 
 // The letters' text: "宋体" 12 pt bold, with a CJK face to fall back on.
 QFont LetterFont();

@@ -144,6 +144,166 @@ private slots:
         QCOMPARE(o.wish, wish);
     }
 
+    // The scale reader every rating goes through: a bound "above" lets its
+    // own value fall to the next band, "at least" keeps it; a value that
+    // meets no bound gets the last band.
+    void rateOn_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("rating");
+        const double inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("above: just over") << 0.81 << QStringLiteral("above");
+        QTest::newRow("above: at its bound") << 0.8 << QStringLiteral("at least");
+        QTest::newRow("at least: at its bound") << 0.6 << QStringLiteral("at least");
+        QTest::newRow("otherwise: just under") << 0.59 << QStringLiteral("otherwise");
+        QTest::newRow("otherwise: far under") << -5.0 << QStringLiteral("otherwise");
+        QTest::newRow("infinitely large") << inf << QStringLiteral("above");
+        QTest::newRow("infinitely small") << -inf << QStringLiteral("otherwise");
+    }
+    void rateOn()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, rating);
+        static constexpr Band scale[] = {
+            {Band::Above, 0.8, u"above", u"wish 1"},
+            {Band::AtLeast, 0.6, u"at least", u"wish 2"},
+            {Band::Otherwise, 0, u"otherwise", u"wish 3"},
+        };
+        const Band& b = RateOn(scale, value);
+        QCOMPARE(b.rating.toString(), rating);
+        QCOMPARE(b.wish.toString(), QStringLiteral("wish %1").arg(&b - scale + 1));
+    }
+
+    // Each chapter's own scales, a row per chapter and band: 45 points decide
+    // the ability (questions 11 to 15, in chapter 3 "初等变换的应用"), the
+    // total the whole chapter.
+    void chapterBands_data()
+    {
+        QTest::addColumn<int>("chapter");
+        QTest::addColumn<int>("abilityOf45");
+        QTest::addColumn<int>("total");
+        QTest::addColumn<QString>("ability");
+        QTest::addColumn<QString>("rating");
+        QTest::addColumn<QString>("wish");
+        QTest::newRow("ch2 band 1") << 2 << 37 << 81 << QStringLiteral("较好。") << QStringLiteral("较好，")
+                                    << QStringLiteral("再接再厉。");
+        QTest::newRow("ch2 band 2") << 2 << 27 << 60 << QStringLiteral("一般。") << QStringLiteral("一般，")
+                                    << QStringLiteral("再接再厉。");
+        QTest::newRow("ch2 band 3") << 2 << 26 << 59 << QStringLiteral("非常差，有待提高。")
+                                    << QStringLiteral("很糟糕，") << QStringLiteral("迎头赶上！！");
+        for (int ch = 3; ch <= 5; ++ch) {
+            QTest::addRow("ch%d band 1", ch) << ch << 41 << 85 << QStringLiteral("很棒！！") << QStringLiteral("很棒，")
+                                             << QStringLiteral("再接再厉。");
+            QTest::addRow("ch%d band 2", ch) << ch << 36 << 75 << QStringLiteral("很好。") << QStringLiteral("较好，")
+                                             << QStringLiteral("更加努力。");
+            QTest::addRow("ch%d band 3", ch) << ch << 27 << 60 << QStringLiteral("一般。") << QStringLiteral("一般，")
+                                             << QStringLiteral("更加努力。");
+            QTest::addRow("ch%d band 4", ch) << ch << 26 << 59 << QStringLiteral("有待提高！！")
+                                             << QStringLiteral("很糟糕！！") << QStringLiteral("迎头赶上。");
+        }
+    }
+    void chapterBands()
+    {
+        QFETCH(int, chapter);
+        QFETCH(int, abilityOf45);
+        QFETCH(int, total);
+        QFETCH(QString, ability);
+        QFETCH(QString, rating);
+        QFETCH(QString, wish);
+        Topics t{};
+        Questions q{};
+        if (chapter == 3) {
+            t[4] = int16_t(abilityOf45);
+        } else {
+            q[11] = int16_t(abilityOf45);
+            q[1] = int16_t(total - abilityOf45);  // chapter 2 adds up its total
+        }
+        const LetterPlan p = PlanLetter(ChapterData(chapter), t, q, QStringLiteral("吴"), QString::number(total));
+        QCOMPARE(p.kind, LetterKind::Rated);
+        QCOMPARE(p.total, double(total));
+        QCOMPARE(p.abilityRating, ability);
+        QCOMPARE(p.overall.rating, rating);
+        QCOMPARE(p.overall.wish, wish);
+    }
+
+    // What each chapter says: its introduction, the lead of the overall row,
+    // and its knowledge points as the rows, the table and the chart name them.
+    void chapterTexts_data()
+    {
+        QTest::addColumn<int>("chapter");
+        QTest::addColumn<QStringList>("lines");  // Label1(1), (2) and, in chapter 2, (34)
+        QTest::addColumn<QString>("lead");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("headers");
+        QTest::addColumn<QStringList>("chart");
+        QTest::addColumn<QList<int>>("maxima");
+        QTest::addColumn<double>("fairFrom");
+        const QStringList names2{"矩阵的基本运算", "矩阵的行列式", "逆矩阵", "线性变换", "矩阵方程", "分块矩阵", "应用"};
+        QTest::newRow("ch2")
+            << 2
+            << QStringList{"本次测试的内容有：矩阵的加法、数与矩阵的乘法、矩阵与矩阵的乘法、矩阵的行列式、逆",
+                           "矩阵的定义及计算、线性变换的定义及线性变换的矩阵、矩阵方程、分块矩阵的运算等。各知识点",
+                           "的分数分布如下："}
+            << QStringLiteral("从总体上看，您第二章学得") << names2 << names2
+            << QStringList{"矩阵的基本运算", "矩阵的行列式", "逆矩阵", "线性变换", "矩阵方程", "分块矩阵", "应 用"}
+            << QList<int>{25, 6, 26, 5, 14, 9, 15} << 0.6;
+        const QStringList names3{"初等变换", "矩阵的秩", "方程组有解的条件", "初等变换的应用", "几何题和证明题"};
+        QTest::newRow("ch3")
+            << 3
+            << QStringList{"本次测试的内容有：初等变换的定义与性质、矩阵的秩的定义与计算、线性方程组有解的条",
+                           "件、初等行变换的应用等。各知识点的分数分布如下："}
+            << QStringLiteral("从总体上看，您第三章学得") << names3 << names3 << names3 << QList<int>{19, 13, 8, 45, 15}
+            << 0.5;
+        const QStringList headers4{"向量的运算", "线性相关性", "最大无关组", "解的结构", "基与坐标", "过渡矩阵", "几何题", "证明题"};
+        QTest::newRow("ch4")
+            << 4
+            << QStringList{"本次测试的内容有：向量的运算、向量组的线性相关性的定义和判别定理及线性表示、最大",
+                           "无关组的求法、向量空间的基与坐标、过渡矩阵等。各知识点的分数分布如下："}
+            << QStringLiteral("从总体上看，您第四章学得")
+            << QStringList{"向量的运算", "向量组的线性相关性", "最大无关组", "方程组解的结构", "向量空间的基与坐标",
+                           "过渡矩阵", "几何题", "证明题"}
+            << headers4 << headers4 << QList<int>{5, 25, 9, 25, 12, 9, 10, 5} << 0.5;
+        const QStringList headers5{"正交向量组与正交矩阵", "特征值与特征向量", "二次型", "相似矩阵", "正定性", "几何题", "证明题"};
+        QTest::newRow("ch5")
+            << 5
+            << QStringList{"本次测试的内容有：正交向量组及正交矩阵的定义及性质、特征值与特征向量的定义性质及",
+                           "计算、二次型、相似矩阵、二次型的正定性等。各知识点的分数分布如下："}
+            << QStringLiteral("从总体上看，您第五章学得")
+            << QStringList{"正交向量组与正交矩阵", "特征值与特征向量", "二次型", "相似矩阵", "二次型的正定性", "几何题",
+                           "证明题"}
+            << headers5 << headers5 << QList<int>{11, 22, 13, 30, 9, 10, 5} << 0.5;
+    }
+    void chapterTexts()
+    {
+        QFETCH(int, chapter);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, lead);
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, headers);
+        QFETCH(QStringList, chart);
+        QFETCH(QList<int>, maxima);
+        QFETCH(double, fairFrom);
+        const Chapter& c = ChapterData(chapter);
+        QStringList haveLines{c.line1, c.line2};
+        if (!c.line3.isEmpty()) haveLines << c.line3;
+        QCOMPARE(haveLines, lines);
+        QCOMPARE(c.overallLead, lead);
+        QStringList haveNames, haveHeaders, haveChart;
+        QList<int> haveMaxima;
+        for (const Topic& t : c.topics) {
+            haveNames << t.name;
+            haveHeaders << t.header;
+            haveChart << t.chartHeader;
+            haveMaxima << t.maximum;
+        }
+        QCOMPARE(haveNames, names);
+        QCOMPARE(haveHeaders, headers);
+        QCOMPARE(haveChart, chart);
+        QCOMPARE(haveMaxima, maxima);
+        QCOMPARE(c.fairFrom, fairFrom);
+        QCOMPARE(c.formName, QStringLiteral("ch%1report").arg(chapter));
+    }
+
     void totalValue_data()
     {
         QTest::addColumn<QString>("text");
