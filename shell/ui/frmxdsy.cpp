@@ -109,12 +109,13 @@ Frmxdsy::Frmxdsy(QWidget* parent) : QWidget(parent, Qt::Window)
     const double left0 = std::max(0.0, (ScreenWidthTw() - 2 * kButtonWidthTw - kColumnGapTw) / 2);
     for (int i = 0; i < 5; ++i) MoveTw(Command1[i], left0, kTopsTw[i]);
     for (int i = 5; i < kButtons; ++i) MoveTw(Command1[i], left0 + kButtonWidthTw + kColumnGapTw, kTopsTw[i - 5]);
-    m_art = MenuArtwork(size());
+    // The artwork is drawn by the first paint, at the size the window then
+    // has: drawing it here and again when the window is shown doubled the
+    // start-up's largest cost.
 }
 
 void Frmxdsy::resizeEvent(QResizeEvent* e)
 {
-    m_art = MenuArtwork(size());
     update();
     QWidget::resizeEvent(e);
 }
