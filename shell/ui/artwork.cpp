@@ -154,7 +154,9 @@ void drawBackdrop(QPainter& p, const QSize& size)
 
 QPixmap MenuArtwork(const QSize& size)
 {
-    QPixmap pm = blank(size);
+    // Opaque: the backdrop covers every pixel, so there is nothing to clear
+    // first and the window copies the picture instead of blending it.
+    QPixmap pm(size.expandedTo(QSize(1, 1)));
     const double w = pm.width(), h = pm.height();
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
