@@ -67,26 +67,44 @@ double RssMiB()
 
 // Counts paint events of one widget; `painted` turns true at the first one
 // after arm().
+// The first event delivered after the paint marks the end of the repaint it
+// belongs to (composition and flush included); the time is taken there, once
+// the server has shown it, before whatever the window starts afterwards.
 class PaintWatch : public QObject {
 public:
     std::function<bool(QObject*)> match;
     bool painted = false;
-    void arm() { painted = false; }
+    qint64 shownNs = -1;  // on the clock below
+    QElapsedTimer clock;
+    PaintWatch() { clock.start(); }
+    void arm()
+    {
+        painted = false;
+        shownNs = -1;
+    }
+    void stamp()
+    {
+        XRoundTrip();
+        shownNs = clock.nsecsElapsed();
+    }
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() == QEvent::Paint && match && match(o)) painted = true;
+        if (e->type() == QEvent::Paint) {
+            if (match && match(o)) painted = true;
+        } else if (painted && shownNs < 0) {
+            stamp();
+        }
         return false;
     }
 };
 
-// Processes events until the watch saw a paint (the repaint it belongs to,
-// composition and flush included, is then over) and the server showed it.
+// Processes events until the watch saw a paint and the server showed it.
 bool WaitPainted(PaintWatch& w, int timeoutMs = 10000)
 {
     QElapsedTimer t;
     t.start();
     while (!w.painted && t.elapsed() < timeoutMs) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-    XRoundTrip();
+    if (w.painted && w.shownNs < 0) w.stamp();
     return w.painted;
 }
 
@@ -131,19 +149,28 @@ QWidget* TopLevel(const QString& name)
     return nullptr;
 }
 
+// A person's pause between two clicks: whatever a window starts once it is
+// on screen runs here, not in the next click's time.
+void Pause(int ms = 500)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+}
+
 double TimeOpen(PaintWatch& watch, const QString& name, const std::function<void()>& click)
 {
+    Pause();
     // Any widget of the window: one covered by opaque children gets no paint
     // of its own.
     watch.match = [name](QObject* o) {
         return o->isWidgetType() && static_cast<QWidget*>(o)->window()->objectName() == name;
     };
     watch.arm();
-    QElapsedTimer t;
-    t.start();
+    const qint64 start = watch.clock.nsecsElapsed();
     click();
     const bool ok = WaitPainted(watch);
-    const double ms = t.nsecsElapsed() / 1e6;
+    const double ms = (watch.shownNs - start) / 1e6;
     return ok && TopLevel(name) ? ms : -1;
 }
 
