@@ -55,9 +55,8 @@ void SetEndProgramForTest(std::function<void()> end) { End() = std::move(end); }
 
 }  // namespace t3d
 
-T3dPicture::T3dPicture(QWidget* parent) : QOpenGLWidget(parent)
+T3dPicture::T3dPicture(QWidget* parent) : GlPicture(parent)
 {
-    setFormat(t3d::LabFormat());
     setMouseTracking(false);
 }
 

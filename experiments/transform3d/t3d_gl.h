@@ -1,7 +1,8 @@
 #pragma once
 // OpenGL pieces of the 3D lab: the context format, the check that a context
 // can be made at all, freeglut's one-time start, and the picture widget.
-#include <QOpenGLWidget>
+#include "shell/ui/glpicture.h"
+
 #include <QSurfaceFormat>
 #include <functional>
 
@@ -22,9 +23,9 @@ void SetEndProgramForTest(std::function<void()> end);
 
 }  // namespace t3d
 
-// A picture of the lab: an OpenGL widget whose frame and mouse handling the
+// A picture of the lab: an OpenGL picture whose frame and mouse handling the
 // window supplies.
-class T3dPicture : public QOpenGLWidget {
+class T3dPicture : public GlPicture {
     Q_OBJECT
 public:
     explicit T3dPicture(QWidget* parent = nullptr);

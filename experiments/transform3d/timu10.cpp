@@ -4,6 +4,7 @@
 #include "experiments/transform3d/t3d_page.h"
 #include "shell/numbers.h"
 #include "shell/twips.h"
+#include "shell/ui/glpicture.h"
 #include "shell/ui/forms.h"
 
 #include <QLabel>
@@ -108,6 +109,8 @@ timu10::timu10(QWidget* parent) : TaskSheet(QStringLiteral("timu10"), QStringLit
     connect(cmdShiyanqu, &QPushButton::clicked, this, &timu10::cmdShiyanqu_Click);
     buildPage();
     Form_Load();
+    // Its lab draws with OpenGL: the context starts while the sheet is read.
+    GlPicture::PrepareWhenShown(this);
 }
 
 void timu10::Form_Load()

@@ -62,10 +62,7 @@ QLabel* Cell(QWidget* w, const QString& name, int k, double left)
 float Frms9shiyanqu::AngleX = 0;
 float Frms9shiyanqu::AngleY = 0;
 
-LabPicture::LabPicture(Frms9shiyanqu* lab, QWidget* parent) : QOpenGLWidget(parent), m_lab(lab)
-{
-    setFormat(ViewFormat());
-}
+LabPicture::LabPicture(Frms9shiyanqu* lab, QWidget* parent) : GlPicture(parent), m_lab(lab) {}
 
 void LabPicture::initializeGL() { EnsureGlutInit(); }
 

@@ -3,7 +3,8 @@
 // D1 and D2, and the three parallelepipeds in one OpenGL picture.
 #include "experiments/volume/volume_lab.h"
 
-#include <QOpenGLWidget>
+#include "shell/ui/glpicture.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -13,7 +14,7 @@ class QPushButton;
 class Frms9shiyanqu;
 
 // The lab's picture: axes, D as faces, D1 in blue and D2 in red edges.
-class LabPicture : public QOpenGLWidget {
+class LabPicture : public GlPicture {
     Q_OBJECT
 public:
     explicit LabPicture(Frms9shiyanqu* lab, QWidget* parent = nullptr);

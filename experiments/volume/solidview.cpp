@@ -55,9 +55,8 @@ QCursor DragCursor() { return QCursor(QPixmap(QStringLiteral(":/content/volume/c
 QCursor PickCursor() { return QCursor(QPixmap(QStringLiteral(":/content/volume/cursor102.png")), 0, 0); }
 
 SolidView::SolidView(int index, SheetData* data, QWidget* parent)
-    : QOpenGLWidget(parent), m_index(index), m_data(data)
+    : GlPicture(parent), m_index(index), m_data(data)
 {
-    setFormat(ViewFormat());
     setMouseTracking(true);
 }
 

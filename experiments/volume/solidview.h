@@ -2,7 +2,8 @@
 // The four OpenGL pictures of the volume sheet and the data they show.
 #include "experiments/volume/volume_tasks.h"
 
-#include <QOpenGLWidget>
+#include "shell/ui/glpicture.h"
+
 #include <optional>
 
 namespace volume {
@@ -35,7 +36,7 @@ const Vec3* DisplayVertices(const SheetData& d, int picture);
 int PickVertex(const Vec3& p, const Vec3* v, int n);
 
 // One picture Pictimu(i).
-class SolidView : public QOpenGLWidget {
+class SolidView : public GlPicture {
     Q_OBJECT
 public:
     SolidView(int index, SheetData* data, QWidget* parent = nullptr);

@@ -3,6 +3,7 @@
 #include "shell/twips.h"
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -95,8 +96,20 @@ void drawBackdrop(QPainter& p, const QSize& size)
     p.fillRect(QRectF(0, 0, w, h), glow);
 
     const double step = std::max(24.0, std::min(w, h) / 16.0);
-    p.setPen(QPen(QColor(255, 255, 255, 16), 1));
-    for (double x = std::fmod(w / 2, step); x < w; x += step) p.drawLine(QPointF(x, 0), QPointF(x, h));
+    const QPen gridPen(QColor(255, 255, 255, 16), 1);
+    // The vertical lines are alike on every row: drawn once on a one-row strip
+    // and tiled down, one fill instead of a tall thin fill per line (the
+    // raster engine hands each of those to its worker threads).
+    QImage strip(int(w), 1, QImage::Format_ARGB32_Premultiplied);
+    strip.fill(Qt::transparent);
+    {
+        QPainter sp(&strip);
+        sp.setRenderHints(p.renderHints());
+        sp.setPen(gridPen);
+        for (double x = std::fmod(w / 2, step); x < w; x += step) sp.drawLine(QPointF(x, -1), QPointF(x, 2));
+    }
+    p.drawTiledPixmap(QRectF(0, 0, w, h), QPixmap::fromImage(strip));
+    p.setPen(gridPen);
     for (double y = std::fmod(h * 0.62, step); y < h; y += step) p.drawLine(QPointF(0, y), QPointF(w, y));
 
     p.setRenderHint(QPainter::Antialiasing);
@@ -141,7 +154,9 @@ void drawBackdrop(QPainter& p, const QSize& size)
 
 QPixmap MenuArtwork(const QSize& size)
 {
-    QPixmap pm = blank(size);
+    // Opaque: the backdrop covers every pixel, so there is nothing to clear
+    // first and the window copies the picture instead of blending it.
+    QPixmap pm(size.expandedTo(QSize(1, 1)));
     const double w = pm.width(), h = pm.height();
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);

@@ -82,15 +82,18 @@ Frmxdsy::Frmxdsy(QWidget* parent) : QWidget(parent, Qt::Window)
         b->setIconSize(face);
         b->setAutoDefault(false);
         b->setCursor(Qt::PointingHandCursor);
-        b->setStyleSheet(QStringLiteral(
-            "QPushButton { background-color: rgb(224,224,224); border: 1px solid rgb(150,170,195);"
-            " border-radius: 5px; padding: 0px; }"
-            "QPushButton:hover { border: 1px solid rgb(242,196,92); }"
-            "QPushButton:pressed { background-color: rgb(200,206,214); padding-top: 1px; }"));
         SetGeometryTw(b, 0, kTopsTw[i % 5], kButtonWidthTw, kButtonHeightTw);
         connect(b, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
         Command1[i] = b;
     }
+
+    // One sheet for the ten buttons, parsed once (the window's own look and
+    // the label's have no rule in it).
+    setStyleSheet(QStringLiteral(
+        "QPushButton { background-color: rgb(224,224,224); border: 1px solid rgb(150,170,195);"
+        " border-radius: 5px; padding: 0px; }"
+        "QPushButton:hover { border: 1px solid rgb(242,196,92); }"
+        "QPushButton:pressed { background-color: rgb(200,206,214); padding-top: 1px; }"));
 
     Label1 = new QLabel(this);
     SetControlName(Label1, QStringLiteral("Label1"));
@@ -109,12 +112,13 @@ Frmxdsy::Frmxdsy(QWidget* parent) : QWidget(parent, Qt::Window)
     const double left0 = std::max(0.0, (ScreenWidthTw() - 2 * kButtonWidthTw - kColumnGapTw) / 2);
     for (int i = 0; i < 5; ++i) MoveTw(Command1[i], left0, kTopsTw[i]);
     for (int i = 5; i < kButtons; ++i) MoveTw(Command1[i], left0 + kButtonWidthTw + kColumnGapTw, kTopsTw[i - 5]);
-    m_art = MenuArtwork(size());
+    // The artwork is drawn by the first paint, at the size the window then
+    // has: drawing it here and again when the window is shown doubled the
+    // start-up's largest cost.
 }
 
 void Frmxdsy::resizeEvent(QResizeEvent* e)
 {
-    m_art = MenuArtwork(size());
     update();
     QWidget::resizeEvent(e);
 }

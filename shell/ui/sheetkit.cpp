@@ -169,20 +169,30 @@ HeaderBar::HeaderBar(QWidget* parent) : QWidget(parent)
 {
     SetControlName(this, QStringLiteral("Picture1"));
     setFont(HeaderFont());
+    // The picture covers every pixel: what lies beneath is not painted.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void HeaderBar::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.drawPixmap(0, 0, HeaderBarPicture(size()));
+    if (m_picture.size() != size()) m_picture = HeaderBarPicture(size());
+    p.drawPixmap(0, 0, m_picture);
 }
 
-CoverPicture::CoverPicture(QWidget* parent) : QWidget(parent) { SetControlName(this, QStringLiteral("Picture2")); }
+CoverPicture::CoverPicture(QWidget* parent) : QWidget(parent)
+{
+    SetControlName(this, QStringLiteral("Picture2"));
+    // The page under the cover (its OpenGL pictures too) is not painted while
+    // it is hidden.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 void CoverPicture::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.drawPixmap(0, 0, CoverArtwork(size()));
+    if (m_picture.size() != size()) m_picture = CoverArtwork(size());
+    p.drawPixmap(0, 0, m_picture);
 }
 
 TaskSheet::TaskSheet(const QString& formName, const QString& caption, QWidget* parent) : QWidget(parent)

@@ -53,6 +53,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+
+private:
+    QPixmap m_picture;  // drawn again only when the size changes
 };
 
 class CoverPicture : public QWidget {
@@ -62,6 +65,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+
+private:
+    QPixmap m_picture;
 };
 
 // The shape every task sheet shares. A sheet derives from it, places its own

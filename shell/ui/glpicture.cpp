@@ -1,0 +1,212 @@
+#include "shell/ui/glpicture.h"
+
+#include <GL/gl.h>
+#include <QCoreApplication>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
+#include <QPainter>
+#include <QPointer>
+#include <QTimer>
+#include <QWindow>
+#include <cmath>
+
+namespace {
+
+struct Shared {
+    QPointer<QOpenGLContext> context;
+    QPointer<QOffscreenSurface> surface;
+    bool failed = false;
+};
+
+Shared& Gl()
+{
+    static Shared s;
+    return s;
+}
+
+// The one context, made when the first picture is drawn and kept for the
+// program's life (it goes with the application object).
+bool EnsureContext()
+{
+    Shared& s = Gl();
+    if (s.context && s.surface) return true;
+    if (s.failed || !QCoreApplication::instance()) return false;
+    QSurfaceFormat f;
+    f.setRenderableType(QSurfaceFormat::OpenGL);
+    // The pictures draw in immediate mode.
+    f.setProfile(QSurfaceFormat::CompatibilityProfile);
+    f.setVersion(2, 1);
+    auto* context = new QOpenGLContext(QCoreApplication::instance());
+    context->setFormat(f);
+    auto* surface = new QOffscreenSurface(nullptr, QCoreApplication::instance());
+    if (context->create()) {
+        surface->setFormat(context->format());
+        surface->create();
+    }
+    if (!context->isValid() || !surface->isValid() || !context->makeCurrent(surface)) {
+        delete context;
+        delete surface;
+        s.failed = true;
+        return false;
+    }
+    context->doneCurrent();
+    s.context = context;
+    s.surface = surface;
+    return true;
+}
+
+}  // namespace
+
+// Starts the shared context as soon as a window that needs it is on screen:
+// loading the driver and generating the code of the first drawings take a
+// few hundred milliseconds under a software renderer, better spent while the
+// user reads the window than in the click that shows the first picture.
+class GlPictureWarmup : public QObject {
+public:
+    explicit GlPictureWarmup(QWidget* window) : QObject(window), m_window(window)
+    {
+        setObjectName(QStringLiteral("GlPictureWarmup"));
+        if (window->windowHandle() && window->windowHandle()->isExposed())
+            later();
+        else if (window->windowHandle())
+            window->windowHandle()->installEventFilter(this);
+        else
+            window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == m_window && e->type() == QEvent::Show && m_window->windowHandle()) {
+            m_window->removeEventFilter(this);
+            m_window->windowHandle()->installEventFilter(this);
+        } else if (o != m_window && e->type() == QEvent::Expose) {
+            o->removeEventFilter(this);
+            later();
+        }
+        return false;
+    }
+
+private:
+    // After the expose being handled has been painted and shown.
+    void later()
+    {
+        QTimer::singleShot(0, this, [this] {
+            if (EnsureContext())
+                for (GlPicture* p : m_window->findChildren<GlPicture*>())
+                    if (!p->m_initialized) p->render();
+            deleteLater();
+        });
+    }
+    QWidget* m_window;
+};
+
+void GlPicture::PrepareWhenShown(QWidget* window)
+{
+    if (!window || Gl().failed || (Gl().context && Gl().surface)) return;
+    if (window->findChild<GlPictureWarmup*>(QStringLiteral("GlPictureWarmup"), Qt::FindDirectChildrenOnly)) return;
+    new GlPictureWarmup(window);
+}
+
+GlPicture::GlPicture(QWidget* parent) : QWidget(parent)
+{
+    // Every pixel comes from the picture.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void GlPicture::showEvent(QShowEvent* e)
+{
+    PrepareWhenShown(window());
+    QWidget::showEvent(e);
+}
+
+GlPicture::~GlPicture()
+{
+    // Freed in its context; once the context is gone, so are its objects.
+    const bool current = m_fbo && Gl().context && Gl().surface && Gl().context->makeCurrent(Gl().surface);
+    m_fbo.reset();
+    if (current) Gl().context->doneCurrent();
+}
+
+QSize GlPicture::pixelSize() const
+{
+    const qreal dpr = devicePixelRatioF();
+    return {int(std::lround(width() * dpr)), int(std::lround(height() * dpr))};
+}
+
+bool GlPicture::isValid() const { return m_fbo && Gl().context; }
+
+bool GlPicture::makeCurrent()
+{
+    if (m_current) return true;
+    const QSize px = pixelSize();
+    if (px.isEmpty() || !EnsureContext()) return false;
+    if (!Gl().context->makeCurrent(Gl().surface)) return false;
+    if (!m_fbo || m_fbo->size() != px) {
+        m_fbo.reset();
+        m_fbo = std::make_unique<QOpenGLFramebufferObject>(px, QOpenGLFramebufferObject::CombinedDepthStencil);
+    }
+    if (!m_fbo->isValid() || !m_fbo->bind()) {
+        m_fbo.reset();
+        Gl().context->doneCurrent();
+        return false;
+    }
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    glPushClientAttrib(GL_CLIENT_ALL_ATTRIB_BITS);
+    for (GLenum mode : {GL_TEXTURE, GL_PROJECTION, GL_MODELVIEW}) {
+        glMatrixMode(mode);
+        glPushMatrix();
+        glLoadIdentity();
+    }
+    glViewport(0, 0, px.width(), px.height());
+    m_current = true;
+    return true;
+}
+
+static void RestoreState()
+{
+    for (GLenum mode : {GL_TEXTURE, GL_PROJECTION, GL_MODELVIEW}) {
+        glMatrixMode(mode);
+        glPopMatrix();
+    }
+    glPopClientAttrib();
+    glPopAttrib();
+}
+
+void GlPicture::doneCurrent()
+{
+    if (!m_current) return;
+    m_current = false;
+    RestoreState();
+    m_fbo->release();
+    Gl().context->doneCurrent();
+}
+
+bool GlPicture::render()
+{
+    if (!makeCurrent()) return false;
+    if (!m_initialized) {
+        m_initialized = true;
+        initializeGL();
+    }
+    paintGL();
+    // Read with the default pixel-store state, the framebuffer still bound.
+    RestoreState();
+    m_current = false;
+    m_image = m_fbo->toImage();
+    m_fbo->release();
+    Gl().context->doneCurrent();
+    m_image.setDevicePixelRatio(devicePixelRatioF());
+    return true;
+}
+
+QImage GlPicture::grabFramebuffer() { return render() ? m_image : QImage(); }
+
+void GlPicture::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (render())
+        p.drawImage(QPoint(0, 0), m_image);
+    else
+        p.fillRect(rect(), Qt::black);
+}
