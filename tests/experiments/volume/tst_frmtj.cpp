@@ -8,6 +8,7 @@
 #include "shell/session.h"
 #include "shell/twips.h"
 #include "shell/ui/glut.h"
+#include "shell/ui/glpicture.h"
 #include "shell/ui/msgbox.h"
 #include "experiments/volume/frms9shiyanqu.h"
 #include "testkit.h"
@@ -352,7 +353,7 @@ private slots:
         for (int i = 0; i < 4; ++i) {
             QVERIFY(!w->Pictimu[i]);
             QWidget* p = Find<QWidget>(w, QStringLiteral("Pictimu"), i);
-            QVERIFY(p && !qobject_cast<QOpenGLWidget*>(p));
+            QVERIFY(p && !qobject_cast<GlPicture*>(p));
             QCOMPARE(p->size(), QSize(Tw(7455), Tw(4935)));
         }
         {
