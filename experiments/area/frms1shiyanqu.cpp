@@ -3,12 +3,11 @@
 #include "experiments/area/hlsjs.h"
 #include "shell/numbers.h"
 #include "shell/twips.h"
+#include "shell/ui/enterkeys.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/msgbox.h"
 #include "shell/ui/sheetkit.h"
 
-#include <QEvent>
-#include <QKeyEvent>
 
 using namespace AreaLab;
 
@@ -151,8 +150,11 @@ Frms1shiyanqu::Frms1shiyanqu(QWidget* parent) : QWidget(parent)
 
     for (int n = 0; n <= 10; ++n) {
         connect(Text1[n], &QLineEdit::textChanged, this, [this, n] { Text1_Change(n); });
-        Text1[n]->installEventFilter(this);
     }
+    // Enter (or a line feed) walks the determinant, then on to the operation.
+    new EnterKeys(Boxes(Text1),
+                  ByMap({{0, 1}, {1, 2}, {2, 3}, {3, 4}, {5, 4}, {4, 7}}),
+                  {.lineEnds = true, .reason = Qt::TabFocusReason}, this);
     connect(Command2, &QPushButton::clicked, this, &Frms1shiyanqu::Command2_Click);
     connect(Command1, &QPushButton::clicked, this, &Frms1shiyanqu::Command1_Click);
     connect(Command4, &QPushButton::clicked, this, &Frms1shiyanqu::Command4_Click);
@@ -188,24 +190,6 @@ void Frms1shiyanqu::Text1_Change(int index)
     m_w = m_m;
     Picture1->cls();
     m_zoomSteps = 0;
-}
-
-bool Frms1shiyanqu::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            int next = -1;
-            if (watched == Text1[0]) next = 1;
-            else if (watched == Text1[1]) next = 2;
-            else if (watched == Text1[2]) next = 3;
-            else if (watched == Text1[3]) next = 4;
-            else if (watched == Text1[5]) next = 4;
-            else if (watched == Text1[4]) next = 7;
-            if (next >= 0) Text1[next]->setFocus(Qt::TabFocusReason);
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void Frms1shiyanqu::Command2_Click()
