@@ -6,6 +6,7 @@
 #include "shell/ui/enterkeys.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/msgbox.h"
+#include "shell/ui/readingdoc.h"
 #include "shell/ui/sheetkit.h"
 
 
@@ -27,19 +28,6 @@ QLineEdit* Box(QWidget* parent, int index, double l, double t, double w, double 
     e->setAlignment(Qt::AlignCenter);
     SetBackColor(e, kBoxColor);
     return e;
-}
-
-// A determinant bar: a black stroke two pixels wide.
-QWidget* Bar(QWidget* parent, int index, double xTw, double topTw, double bottomTw)
-{
-    auto* bar = new QWidget(parent);
-    SetControlName(bar, QStringLiteral("Line1"), index);
-    bar->setAutoFillBackground(true);
-    QPalette p = bar->palette();
-    p.setColor(QPalette::Window, Qt::black);
-    bar->setPalette(p);
-    bar->setGeometry(Tw(xTw) - 1, Tw(topTw), 2, Tw(bottomTw) - Tw(topTw));
-    return bar;
 }
 
 QPushButton* Button(QWidget* parent, const QString& name, const QString& text, double l, double t)
@@ -85,8 +73,8 @@ Frms1shiyanqu::Frms1shiyanqu(QWidget* parent) : QWidget(parent)
     Text1[1] = Box(this, 1, 8160, 120, 855, 375);
     Text1[2] = Box(this, 2, 7200, 600, 855, 375);
     Text1[3] = Box(this, 3, 8160, 600, 855, 375);
-    Line1[0] = Bar(this, 0, 7080, 120, 960);
-    Line1[1] = Bar(this, 1, 9120, 120, 960);
+    Line1[0] = PlaceBar(this, QStringLiteral("Line1"), 0, 7080, 120, 960);
+    Line1[1] = PlaceBar(this, QStringLiteral("Line1"), 1, 9120, 120, 960);
 
     // Its column vectors, D and S.
     Label4[11] = PlaceLabel(this, "Label4", 11, QStringLiteral("则行列式 D 的两个列向量分别为"), 120, 1605);
@@ -135,8 +123,8 @@ Frms1shiyanqu::Frms1shiyanqu(QWidget* parent) : QWidget(parent)
         p.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
         Text1[n]->setPalette(p);
     }
-    Line1[3] = Bar(this, 3, 9000, 2760, 3600);
-    Line1[2] = Bar(this, 2, 11160, 2760, 3600);
+    Line1[3] = PlaceBar(this, QStringLiteral("Line1"), 3, 9000, 2760, 3600);
+    Line1[2] = PlaceBar(this, QStringLiteral("Line1"), 2, 11160, 2760, 3600);
 
     Command1 = Button(this, "Command1", QStringLiteral("绘图验证"), 11640, 840);
     Command4 = Button(this, "Command4", QStringLiteral("放 大"), 11640, 1320);

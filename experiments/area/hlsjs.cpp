@@ -4,24 +4,13 @@
 #include "shell/numbers.h"
 #include "shell/twips.h"
 #include "shell/ui/forms.h"
+#include "shell/ui/readingdoc.h"
 #include "shell/ui/sheetkit.h"
 
 namespace {
 
 const QColor kWindowColor(192, 192, 255);
 const QColor kBoxColor(224, 224, 224);
-
-QWidget* Bar(QWidget* parent, const QString& name, double xTw, double topTw, double bottomTw)
-{
-    auto* bar = new QWidget(parent);
-    SetControlName(bar, name);
-    bar->setAutoFillBackground(true);
-    QPalette p = bar->palette();
-    p.setColor(QPalette::Window, Qt::black);
-    bar->setPalette(p);
-    bar->setGeometry(Tw(xTw) - 1, Tw(topTw), 2, Tw(bottomTw) - Tw(topTw));
-    return bar;
-}
 
 }  // namespace
 
@@ -45,8 +34,8 @@ hlsjs::hlsjs(QWidget* parent) : QWidget(parent)
         Text1[n]->setAlignment(Qt::AlignCenter);
         SetBackColor(Text1[n], kBoxColor);
     }
-    Bar(this, QStringLiteral("Line1"), 840, 360, 1680);
-    Bar(this, QStringLiteral("Line2"), 3600, 360, 1680);
+    PlaceBar(this, QStringLiteral("Line1"), -1, 840, 360, 1680);
+    PlaceBar(this, QStringLiteral("Line2"), -1, 3600, 360, 1680);
     Label1 = PlaceLabel(this, QStringLiteral("Label1"), -1, QString(), 3840, 920);
 
     // A little left of its designed 2520 so the two buttons do not overlap.
