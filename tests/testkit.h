@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QKeyEvent>
 #include <QTest>
 #include <QWidget>
 #include <cmath>
@@ -38,6 +39,13 @@ inline void Shot(QWidget* w, const QString& name)
     if (dir.isEmpty() || !w) return;
     QCoreApplication::processEvents();
     w->grab().save(QString::fromLocal8Bit(dir) + "/" + name + ".png");
+}
+
+// Types a line feed (Ctrl+J, key code 10) into a widget.
+inline void LineFeed(QWidget* w)
+{
+    QKeyEvent lf(QEvent::KeyPress, Qt::Key_J, Qt::ControlModifier, QStringLiteral("\n"));
+    QApplication::sendEvent(w, &lf);
 }
 
 // The PostgreSQL server that scripts/services.sh starts for the tests: set

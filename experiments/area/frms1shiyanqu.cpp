@@ -4,14 +4,14 @@
 #include "shell/numbers.h"
 #include "shell/twips.h"
 #include "shell/ui/colours.h"
+#include "shell/ui/enterkeys.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/msgbox.h"
 #include "shell/ui/numbershow.h"
+#include "shell/ui/readingdoc.h"
 #include "shell/ui/sheetkit.h"
 
-#include <QEvent>
 #include <QFontMetricsF>
-#include <QKeyEvent>
 #include <cmath>
 
 using namespace AreaLab;
@@ -36,19 +36,6 @@ QLineEdit* Box(QWidget* parent, int index, double l, double t, double w, double 
     e->setAlignment(Qt::AlignCenter);
     SetBackColor(e, kBoxColor);
     return e;
-}
-
-// A determinant bar: a black stroke two pixels wide.
-QWidget* Bar(QWidget* parent, int index, double xTw, double topTw, double bottomTw)
-{
-    auto* bar = new QWidget(parent);
-    SetControlName(bar, QStringLiteral("Line1"), index);
-    bar->setAutoFillBackground(true);
-    QPalette p = bar->palette();
-    p.setColor(QPalette::Window, Qt::black);
-    bar->setPalette(p);
-    bar->setGeometry(Tw(xTw) - 1, Tw(topTw), 2, Tw(bottomTw) - Tw(topTw));
-    return bar;
 }
 
 QPushButton* Button(QWidget* parent, const QString& name, const QString& text, double l, double t)
@@ -94,8 +81,8 @@ Frms1shiyanqu::Frms1shiyanqu(QWidget* parent) : QWidget(parent)
     Text1[1] = Box(this, 1, 8160, 120, 855, 375);
     Text1[2] = Box(this, 2, 7200, 600, 855, 375);
     Text1[3] = Box(this, 3, 8160, 600, 855, 375);
-    Line1[0] = Bar(this, 0, 7080, 120, 960);
-    Line1[1] = Bar(this, 1, 9120, 120, 960);
+    Line1[0] = PlaceBar(this, QStringLiteral("Line1"), 0, 7080, 120, 960);
+    Line1[1] = PlaceBar(this, QStringLiteral("Line1"), 1, 9120, 120, 960);
 
     // Its column vectors, D and S.
     Label4[11] = PlaceLabel(this, "Label4", 11, QStringLiteral("则行列式 D 的两个列向量分别为"), 120, 1605);
@@ -146,8 +133,8 @@ Frms1shiyanqu::Frms1shiyanqu(QWidget* parent) : QWidget(parent)
         p.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
         Text1[n]->setPalette(p);
     }
-    Line1[3] = Bar(this, 3, 9000, 2760, 3600);
-    Line1[2] = Bar(this, 2, kResultRightColumnTw + 1095 + 120, 2760, 3600);
+    Line1[3] = PlaceBar(this, QStringLiteral("Line1"), 3, 9000, 2760, 3600);
+    Line1[2] = PlaceBar(this, QStringLiteral("Line1"), 2, kResultRightColumnTw + 1095 + 120, 2760, 3600);
 
     Command1 = Button(this, "Command1", QStringLiteral("绘图验证"), 11640, 840);
     Command4 = Button(this, "Command4", QStringLiteral("放 大"), 11640, 1320);
@@ -161,8 +148,11 @@ Frms1shiyanqu::Frms1shiyanqu(QWidget* parent) : QWidget(parent)
 
     for (int n = 0; n <= 10; ++n) {
         connect(Text1[n], &QLineEdit::textChanged, this, [this, n] { Text1_Change(n); });
-        Text1[n]->installEventFilter(this);
     }
+    // Enter (or a line feed) walks the determinant, then on to the operation.
+    new EnterKeys(Boxes(Text1),
+                  ByMap({{0, 1}, {1, 2}, {2, 3}, {3, 4}, {5, 4}, {4, 7}}),
+                  {.lineEnds = true, .reason = Qt::TabFocusReason}, this);
     connect(Command2, &QPushButton::clicked, this, &Frms1shiyanqu::Command2_Click);
     connect(Command1, &QPushButton::clicked, this, &Frms1shiyanqu::Command1_Click);
     connect(Command4, &QPushButton::clicked, this, &Frms1shiyanqu::Command4_Click);
@@ -221,24 +211,6 @@ void Frms1shiyanqu::showDeterminant(double d)
     sEq->move(std::max(Tw(9600), dl->x() + dl->width() + int(gap)), sEq->y());
     sl->move(std::max(Tw(10320), sEq->x() + sEq->width() + int(gap)), sl->y());
     ShowNumber(sl, std::abs(d), NumberForm::Signed, QString(), QStringLiteral("。"), right - sl->x());
-}
-
-bool Frms1shiyanqu::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            int next = -1;
-            if (watched == Text1[0]) next = 1;
-            else if (watched == Text1[1]) next = 2;
-            else if (watched == Text1[2]) next = 3;
-            else if (watched == Text1[3]) next = 4;
-            else if (watched == Text1[5]) next = 4;
-            else if (watched == Text1[4]) next = 7;
-            if (next >= 0) Text1[next]->setFocus(Qt::TabFocusReason);
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void Frms1shiyanqu::Command2_Click()

@@ -42,7 +42,6 @@ public:
     void Command3_Click();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void readMatrix();

@@ -5,22 +5,11 @@
 #include "shell/ui/colours.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/numbershow.h"
+#include "shell/ui/readingdoc.h"
 #include "shell/ui/sheetkit.h"
 
 namespace {
 
-
-QWidget* Bar(QWidget* parent, const QString& name, double xTw, double topTw, double bottomTw)
-{
-    auto* bar = new QWidget(parent);
-    SetControlName(bar, name);
-    bar->setAutoFillBackground(true);
-    QPalette p = bar->palette();
-    p.setColor(QPalette::Window, Qt::black);
-    bar->setPalette(p);
-    bar->setGeometry(Tw(xTw) - 1, Tw(topTw), 2, Tw(bottomTw) - Tw(topTw));
-    return bar;
-}
 
 }  // namespace
 
@@ -44,8 +33,8 @@ hlsjs::hlsjs(QWidget* parent) : QWidget(parent)
         Text1[n]->setAlignment(Qt::AlignCenter);
         SetBackColor(Text1[n], kBoxColor);
     }
-    Bar(this, QStringLiteral("Line1"), 840, 360, 1680);
-    Bar(this, QStringLiteral("Line2"), 3600, 360, 1680);
+    PlaceBar(this, QStringLiteral("Line1"), -1, 840, 360, 1680);
+    PlaceBar(this, QStringLiteral("Line2"), -1, 3600, 360, 1680);
     Label1 = PlaceLabel(this, QStringLiteral("Label1"), -1, QString(), 3840, 920);
 
     // A little left of its designed 2520 so the two buttons do not overlap.

@@ -5,10 +5,10 @@
 #include "shell/numbers.h"
 #include "shell/twips.h"
 #include "shell/ui/colours.h"
+#include "shell/ui/enterkeys.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/sheetkit.h"
 
-#include <QKeyEvent>
 
 using namespace dyn;
 
@@ -52,9 +52,9 @@ Frms5jisuanqi::Frms5jisuanqi(QWidget* parent) : QWidget(parent)
         Text1[i]->setFont(bold);
         Text1[i]->setAlignment(Qt::AlignCenter);
         SetBackColor(Text1[i], kBoxColor);
-        Text1[i]->installEventFilter(this);
         connect(Text1[i], &QLineEdit::textChanged, this, &Frms5jisuanqi::clearResults);
     }
+    new EnterKeys(Boxes(Text1), InOrder(true), {}, this);
     const double gridTop = 360, gridH = 840 + 375 - 360;
     CentreOn(new Fragment(QStringLiteral("A = \\left( \\room \\right."), 2, Tw(gridH), text, OLE2), Tw(1200) - 4, true,
              gridTop, gridH);
@@ -105,17 +105,6 @@ void Frms5jisuanqi::clearResults()
     for (QLabel* l : Label1) l->clear();
     OLE1->hide();
     OLE3->hide();
-}
-
-bool Frms5jisuanqi::eventFilter(QObject* watched, QEvent* e)
-{
-    if (e->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(e)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter)
-            for (int i = 0; i < 4; ++i)
-                if (watched == Text1[i]) Text1[(i + 1) % 4]->setFocus();
-    }
-    return QWidget::eventFilter(watched, e);
 }
 
 void Frms5jisuanqi::Command3_Click()

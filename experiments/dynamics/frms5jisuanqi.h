@@ -22,7 +22,6 @@ public:
     void Command3_Click();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void clearResults();

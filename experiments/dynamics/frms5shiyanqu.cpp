@@ -7,11 +7,11 @@
 #include "shell/session.h"
 #include "shell/twips.h"
 #include "shell/ui/colours.h"
+#include "shell/ui/enterkeys.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/msgbox.h"
 #include "shell/ui/sheetkit.h"
 
-#include <QKeyEvent>
 
 using namespace dyn;
 
@@ -63,7 +63,6 @@ Frms5shiyanqu::Frms5shiyanqu(QWidget* parent) : QWidget(parent)
         Text1[i]->setFont(boxFont);
         Text1[i]->setAlignment(Qt::AlignCenter);
         SetBackColor(Text1[i], kBoxColor);
-        Text1[i]->installEventFilter(this);
     }
 
     // The sentence of the top line: words, the framed matrix, words, the framed vector.
@@ -106,6 +105,8 @@ Frms5shiyanqu::Frms5shiyanqu(QWidget* parent) : QWidget(parent)
     Command2 = button(QStringLiteral("Command2"), QStringLiteral("擦  除"), 8280, 2055);
     Command5 = button(QStringLiteral("Command5"), QStringLiteral("计算器"), 10320, 2055);
     connect(Command1, &QPushButton::clicked, this, &Frms5shiyanqu::Command1_Click);
+    // Enter walks the six boxes and ends on Draw, which it does not press.
+    new EnterKeys(Boxes(Text1), InOrder(false, Command1), {}, this);
     connect(Command2, &QPushButton::clicked, this, &Frms5shiyanqu::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Frms5shiyanqu::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &Frms5shiyanqu::Command4_Click);
@@ -120,24 +121,6 @@ Frms5shiyanqu::Frms5shiyanqu(QWidget* parent) : QWidget(parent)
     for (QLineEdit* t : Text1) t->clear();
     Reseed();
     StampStartTime();
-}
-
-bool Frms5shiyanqu::eventFilter(QObject* watched, QEvent* e)
-{
-    if (e->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(e)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            for (int i = 0; i < 6; ++i)
-                if (watched == Text1[i]) {
-                    if (i < 5)
-                        Text1[i + 1]->setFocus();
-                    else
-                        Command1->setFocus();
-                    break;
-                }
-        }
-    }
-    return QWidget::eventFilter(watched, e);
 }
 
 void Frms5shiyanqu::showMatrix(const Mat2& A)

@@ -35,7 +35,6 @@ public:
     QColor fillColor{Qt::black};
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void showMatrix(const dyn::Mat2& A);

@@ -2,13 +2,13 @@
 
 #include "experiments/dynamics/dynamics_page.h"
 #include "shell/ui/colours.h"
+#include "shell/ui/enterkeys.h"
 #include "shell/ui/readingdoc.h"
 #include "shell/numbers.h"
 #include "shell/session.h"
 #include "shell/twips.h"
 #include "shell/ui/forms.h"
 
-#include <QKeyEvent>
 
 using namespace dyn;
 
@@ -172,8 +172,8 @@ void Frmtezhenzhi::buildPage()
         Text1[i]->setFont(bold);
         Text1[i]->setAlignment(Qt::AlignCenter);
         SetBackColor(Text1[i], kBoxColor);
-        Text1[i]->installEventFilter(this);
     }
+    new EnterKeys(Boxes(Text1), InOrder(false), {}, this);
     for (int i = 0; i < 24; ++i) {
         Label1[i] = PlaceLabel(page, QStringLiteral("Label1"), i, QString(), 0, 0, 855, 255);
         Label1[i]->setFont(bold);
@@ -507,21 +507,6 @@ int16_t Frmtezhenzhi::T6score()
     const Mark m = MarkTask6(n(16), n(17), n(18), n(23), pcrit, answers(47, 7));
     paint(47, m.green);
     return static_cast<int16_t>(m.points);
-}
-
-bool Frmtezhenzhi::eventFilter(QObject* watched, QEvent* e)
-{
-    if (e->type() == QEvent::KeyPress) {
-        const auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            for (int i = 0; i < 53; ++i)
-                if (watched == Text1[i]) {
-                    Text1[i + 1]->setFocus();
-                    break;
-                }
-        }
-    }
-    return TaskSheet::eventFilter(watched, e);
 }
 
 void Frmtezhenzhi::onScroll(int value)

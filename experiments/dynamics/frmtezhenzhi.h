@@ -51,7 +51,6 @@ public:
 
 protected:
     void onScroll(int value) override;  // VScroll1_Change
-    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void buildHeader();

@@ -25,6 +25,10 @@ const QColor kWhite(255, 255, 255);
 const QColor kClosed(190, 190, 190);
 const QColor kBlue(0, 0, 255);
 
+// The brackets of the two grids: three rows, grown or shrunk to reach just
+// over the boxes; the matrix name keeps the text size.
+const BracketStyle kBracket{.minScale = 0.75, .maxScale = 2.0, .reachPx = 8};
+
 constexpr double kBoxW = 735;
 constexpr double kBoxH = 375;
 const double kRowTops[3] = {840, 1320, 1800};
@@ -79,9 +83,10 @@ Frms77shiyanqu::Frms77shiyanqu(QWidget* parent) : QWidget(parent)
         connect(Text1[i], &QLineEdit::textChanged, this, [this, i] { Text1_Change(i); });
 
     // Brackets around the two grids, close to their boxes.
-    placeBrackets(QStringLiteral("D"), 1320, 1320 + 840 * 11 + kBoxW, kRowTops[0], kRowTops[2] + kBoxH);
-    placeBrackets(QStringLiteral("T"), kMatrixLefts[0], kMatrixLefts[2] + kBoxW, kMatrixTops[0],
-                  kMatrixTops[2] + kBoxH);
+    Brackets << PlaceScaledBrackets(this, QStringLiteral("D"), 3, 1320, 1320 + 840 * 11 + kBoxW, kRowTops[0],
+                                    kRowTops[2] + kBoxH, Bold(12), kBracket);
+    Brackets << PlaceScaledBrackets(this, QStringLiteral("T"), 3, kMatrixLefts[0], kMatrixLefts[2] + kBoxW,
+                                    kMatrixTops[0], kMatrixTops[2] + kBoxH, Bold(12), kBracket);
 
     auto button = [&](const QString& name, const QString& text, double top) {
         QPushButton* b = PlaceButton(this, name, -1, text, 7200, top, 1695, 495);
@@ -104,39 +109,6 @@ Frms77shiyanqu::Frms77shiyanqu(QWidget* parent) : QWidget(parent)
     for (QLineEdit* t : Text1) t->setText(QString());
     setN();
     Picture1->setScale(-200, 4800, 9300, -200);
-}
-
-void Frms77shiyanqu::placeBrackets(const QString& name, double leftTw, double rightTw, double topTw,
-                                   double bottomTw)
-{
-    // A bracket of three rows, its size following the height of the grid so
-    // it reaches just over the boxes; the matrix name keeps the text size.
-    const QFont text = Bold(12);
-    QFont font = text;
-    const double needPx = Tw(bottomTw - topTw) + 8;
-    const double natural = FormulaSize(BracketMarkup(QString(), false, 3), font).height();
-    if (natural > 0) font.setPointSizeF(font.pointSizeF() * std::clamp(needPx / natural, 0.75, 2.0));
-    // The blank column that gives a bracket its height would stand between
-    // the bracket and the boxes; the brackets reach over it.
-    const double blank = FormulaSize(QStringLiteral("\\mat{0}"), font).width();
-    const int middle = Tw((topTw + bottomTw) / 2);
-    const int gap = Tw(40);
-    auto view = [&](const QString& markup, const QFont& f) {
-        auto* v = new FormulaView(QString(), this);
-        v->setFont(f);
-        v->setFormula(markup);
-        v->adjustSize();
-        v->setAttribute(Qt::WA_TransparentForMouseEvents);
-        v->lower();
-        Brackets << v;
-        return v;
-    };
-    FormulaView* open = view(QStringLiteral("\\left( %1 \\right.").arg(QStringLiteral("\\phantom{\\mat{0 \\\\ 0 \\\\ 0}}")), font);
-    open->move(Tw(leftTw) - gap - open->width() + int(blank), middle - open->height() / 2);
-    FormulaView* close = view(BracketMarkup(QString(), false, 3), font);
-    close->move(Tw(rightTw) + gap - int(blank), middle - close->height() / 2);
-    FormulaView* label = view(name + QStringLiteral(" ="), text);
-    label->move(open->x() - label->width() + Tw(30), middle - label->height() / 2);
 }
 
 void Frms77shiyanqu::setN()

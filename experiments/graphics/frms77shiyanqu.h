@@ -41,7 +41,6 @@ private:
     void Text1_Change(int index);
     void readVertices();
     void drawPolygon();
-    void placeBrackets(const QString& name, double leftTw, double rightTw, double topTw, double bottomTw);
 
     graphics::VertexMatrix m_v{};
     graphics::Transform m_t{};

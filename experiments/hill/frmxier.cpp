@@ -1,6 +1,5 @@
 #include "experiments/hill/frmxier.h"
 
-#include "experiments/hill/hill_reading.h"
 #include "shell/ui/readingdoc.h"
 #include "shell/numbers.h"
 #include "shell/session.h"
@@ -383,6 +382,10 @@ struct KeyTaskDesign {
     QString titleText, textCaptionText, answerCaptionText;
 };
 
+// The brackets of a key matrix: "A = (" and "),", a little closer to the
+// labels than elsewhere, within narrower bounds of size.
+const BracketStyle kKeyBracket{.trim = 0.85, .minScale = 0.75, .maxScale = 2.0, .after = QStringLiteral(",")};
+
 KeyTaskDesign Design(int task)
 {
     switch (task) {
@@ -423,7 +426,7 @@ void Frmxier::buildKeyTask(int task)
     Label4[d.keyCaption] = Text(page, QStringLiteral("Label4"), d.keyCaption, QStringLiteral("密钥矩阵"), kIndent, 0, bold);
     CentreOnLine(Label4[d.keyCaption], rowTop, matrixHeight);
 
-    auto* open = new BracketHalf(true, s, Tw(matrixHeight + 90), keyFont, page);
+    auto* open = new BracketView(QStringLiteral("A ="), true, s, Tw(matrixHeight + 90), keyFont, kKeyBracket, page);
     SetControlName(open, QStringLiteral("OLE3"), d.openBracket);
     OLE3[d.openBracket] = open;
     MoveTw(open, RightTw(Label4[d.keyCaption]) + 180, 0);
@@ -441,7 +444,7 @@ void Frmxier::buildKeyTask(int task)
             Label4[index] = l;
         }
 
-    auto* close = new BracketHalf(false, s, Tw(matrixHeight + 90), keyFont, page);
+    auto* close = new BracketView(QString(), false, s, Tw(matrixHeight + 90), keyFont, kKeyBracket, page);
     SetControlName(close, QStringLiteral("OLE3"), d.closeBracket);
     OLE3[d.closeBracket] = close;
     MoveTw(close, columns + 600 * s, 0);

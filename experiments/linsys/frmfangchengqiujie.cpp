@@ -2,11 +2,11 @@
 
 #include "experiments/linsys/fangchengqiujie_calc.h"
 #include "shell/twips.h"
+#include "shell/ui/enterkeys.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/msgbox.h"
 #include "shell/ui/sheetkit.h"
 
-#include <QKeyEvent>
 #include <algorithm>
 #include <QPainter>
 #include <QPainterPath>
@@ -103,9 +103,10 @@ Frmfangchengqiujie::Frmfangchengqiujie(QWidget* parent) : QWidget(parent)
             Text1[k] = PlaceTextBox(this, QStringLiteral("Text1"), k, 2520 + 1080 * (j - 1), 1080 + 600 * (i - 1),
                                     975, 495);
             SetBackColor(Text1[k], kBoxColor);
-            Text1[k]->installEventFilter(this);
         }
     }
+    // Enter runs along the rows and from the last box back to the first.
+    new EnterKeys(Boxes(Text1), InOrder(true), {.lineEnds = true}, this);
 
     Cmdzuijianxi = PlaceButton(this, QStringLiteral("Cmdzuijianxi"), -1, QStringLiteral("求最简形"), 5520, 5040,
                                1935, 495);
@@ -150,24 +151,4 @@ void Frmfangchengqiujie::Cmdzuijianxi_Click()
     }
     OLE1[2]->show();
     OLE1[3]->show();
-}
-
-void Frmfangchengqiujie::Text1_KeyPress(int index) { Text1[(index + 1) % 48]->setFocus(); }
-
-bool Frmfangchengqiujie::eventFilter(QObject* watched, QEvent* e)
-{
-    if (e->type() == QEvent::KeyPress) {
-        const auto* ke = static_cast<QKeyEvent*>(e);
-        const bool enter = ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter ||
-                           ke->text() == QStringLiteral("\r") || ke->text() == QStringLiteral("\n");
-        if (enter) {
-            for (int k = 0; k < 48; ++k) {
-                if (watched == Text1[k]) {
-                    Text1_KeyPress(k);
-                    break;
-                }
-            }
-        }
-    }
-    return QWidget::eventFilter(watched, e);  // the key itself goes on
 }

@@ -19,10 +19,4 @@ public:
     QLabel* Label1[48] = {};     // output, same index rule
 
     void Cmdzuijianxi_Click();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override;
-
-private:
-    void Text1_KeyPress(int index);
 };

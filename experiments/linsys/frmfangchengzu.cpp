@@ -5,11 +5,11 @@
 #include "shell/numbers.h"
 #include "shell/session.h"
 #include "shell/twips.h"
+#include "shell/ui/enterkeys.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/msgbox.h"
 
 #include <QFile>
-#include <QKeyEvent>
 
 namespace {
 
@@ -277,8 +277,8 @@ void Frmfangchengzu::buildPage()
     for (auto* t : Text4) {
         SetBackColor(t, kGrey);
         t->setAlignment(Qt::AlignCenter);
-        t->installEventFilter(this);
     }
+    new EnterKeys(Boxes(Text4), InOrder(false), {.lineEnds = true}, this);
 }
 
 QStringList Frmfangchengzu::redTexts() const
@@ -353,20 +353,3 @@ void Frmfangchengzu::Command2_Click()
 void Frmfangchengzu::Command3_Click() { ShowFormByName(QStringLiteral("Frmfangchengqiujie")); }
 
 void Frmfangchengzu::onScroll(int value) { setFrameTopTw(800 - value); }
-
-bool Frmfangchengzu::eventFilter(QObject* watched, QEvent* e)
-{
-    if (e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        // Carriage return or line feed (Ctrl+J types one).
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->text() == QStringLiteral("\r") ||
-            k->text() == QStringLiteral("\n")) {
-            for (int i = 0; i <= 67; ++i)
-                if (Text4[i] == watched) {
-                    Text4[i + 1]->setFocus(Qt::OtherFocusReason);
-                    break;
-                }
-        }
-    }
-    return TaskSheet::eventFilter(watched, e);
-}

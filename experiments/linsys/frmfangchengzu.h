@@ -37,7 +37,6 @@ public:
 
 protected:
     void onScroll(int value) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void buildPage();

@@ -4,10 +4,10 @@
 #include "shell/numbers.h"
 #include "shell/session.h"
 #include "shell/twips.h"
+#include "shell/ui/enterkeys.h"
 #include "shell/ui/forms.h"
 
 #include <QFile>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -177,7 +177,8 @@ void Frmmaerkefu::buildPage()
         LabJD[i] = PlaceLabel(page, QStringLiteral("LabJD"), i, QString(), 0, 0);
         LabJD[i]->hide();
     }
-    for (int i = 0; i <= 41; ++i) Text1[i]->installEventFilter(this);
+    // Enter or a line feed moves on to the next answer box; the key stops there.
+    new EnterKeys(Boxes(Text1), InOrder(false), {.lineEnds = true, .eatKey = true}, this);
 
     // The page must hold every task; Frame4 with the thinking questions stands
     // directly under the last one and moves with the page.
@@ -536,18 +537,4 @@ void Frmmaerkefu::onScroll(int value)
 {
     setFrameTopTw(800 - value);
     MoveTw(Frame4, LeftTw(Frame1), HeightTw(Frame1) + TopTw(Frame1) - yoffset);
-}
-
-bool Frmmaerkefu::eventFilter(QObject* watched, QEvent* e)
-{
-    if (e->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(e)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter)
-            for (int i = 0; i <= 41; ++i)
-                if (Text1[i] == watched) {
-                    Text1[i + 1]->setFocus(Qt::OtherFocusReason);
-                    return true;
-                }
-    }
-    return TaskSheet::eventFilter(watched, e);
 }

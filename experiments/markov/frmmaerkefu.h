@@ -38,7 +38,6 @@ public:
 
 protected:
     void onScroll(int value) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void buildHeader();

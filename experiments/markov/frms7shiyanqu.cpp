@@ -3,13 +3,13 @@
 #include "experiments/markov/markov_page.h"
 #include "shell/numbers.h"
 #include "shell/twips.h"
+#include "shell/ui/enterkeys.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/msgbox.h"
 #include "shell/ui/numbershow.h"
 #include "shell/ui/sheetkit.h"
 
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -166,9 +166,9 @@ Frms7shiyanqu::Frms7shiyanqu(QWidget* parent) : QWidget(parent)
 
     for (int i = 0; i < 23; ++i) {
         connect(Text1[i], &QLineEdit::textChanged, this, &Frms7shiyanqu::Text1_Change);
-        Text1[i]->installEventFilter(this);
         Text1[i]->setText(QStringLiteral("0"));
     }
+    new EnterKeys(Boxes(Text1), InOrder(false), {.lineEnds = true, .eatKey = true}, this);
     for (auto* l : Label1) l->setText(QStringLiteral("0"));
 
     connect(Command1, &QPushButton::clicked, this, &Frms7shiyanqu::Command1_Click);
@@ -237,18 +237,4 @@ void Frms7shiyanqu::Command3_Click()
     ShowNumberText(Label1[12], SignedText(s.x[0]));
     ShowNumberText(Label1[13], s.twoByTwo ? QString() : SignedText(s.x[1]));
     ShowNumberText(Label1[14], SignedText(s.x[2]));
-}
-
-bool Frms7shiyanqu::eventFilter(QObject* watched, QEvent* e)
-{
-    if (e->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(e)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter)
-            for (int i = 0; i <= 21; ++i)
-                if (Text1[i] == watched) {
-                    Text1[i + 1]->setFocus(Qt::OtherFocusReason);
-                    return true;
-                }
-    }
-    return QWidget::eventFilter(watched, e);
 }

@@ -33,7 +33,6 @@ public:
     void Command3_Click();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void Text1_Change();

@@ -1,6 +1,6 @@
 #pragma once
-// Pieces of experiment 5's pages: the bracket halves that frame a grid of
-// labels or boxes, and a flowing line of text with labels and boxes in it.
+// Pieces of experiment 5's pages: a grid of labels or boxes framed by the
+// kit's bracket halves, and a flowing line of text with labels and boxes in it.
 #include <QFont>
 #include <QList>
 #include <QString>
@@ -9,25 +9,6 @@
 class QLabel;
 
 namespace markov {
-
-// One half of a formula frame around a grid: the opening half shows the
-// name (formula markup, e.g. "P =") and a tall "(", the closing half a tall
-// ")". Painted by the formula painter, as tall as heightPx.
-class Bracket : public QWidget {
-    Q_OBJECT
-public:
-    Bracket(const QString& prefix, bool opening, int rows, int heightPx, const QFont& font, QWidget* parent);
-    QString markup() const { return m_markup; }
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-
-private:
-    QString m_markup;
-    QFont m_font;
-    bool m_opening = true;
-    double m_cut = 0;  // blank width of the phantom column, cut off beside the grid
-};
 
 // Lays cells out in a grid row by row between two bracket halves, the
 // opening half at leftTw. Returns the right edge of the closing half (twips).

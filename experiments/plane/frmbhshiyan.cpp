@@ -2,13 +2,13 @@
 
 #include "shell/numbers.h"
 #include "shell/twips.h"
+#include "shell/ui/enterkeys.h"
 #include "shell/ui/formula.h"
 #include "shell/ui/msgbox.h"
 #include "shell/ui/picturebox.h"
 #include "shell/ui/sheetkit.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -48,8 +48,8 @@ Frmbhshiyan::Frmbhshiyan(QWidget* parent) : QWidget(parent)
         Text1[i] = PlaceTextBox(this, QStringLiteral("Text1"), i, cols[i % 2], rows[i / 2], 975, 495);
         SetBackColor(Text1[i], kBoxColor);
         Text1[i]->setAlignment(Qt::AlignCenter);
-        Text1[i]->installEventFilter(this);
     }
+    new EnterKeys(Boxes(Text1), InOrder(true), {.eatKey = true, .reason = Qt::TabFocusReason}, this);
     // The name and the brackets around the matrix boxes (rows 480 to 1695).
     const QString room = QStringLiteral("\\phantom{\\mat{0 \\\\ 0 \\\\ 0}}");
     OLE1 = PlaceFormula(this, QStringLiteral("OLE1"), -1, QStringLiteral("A = \\left( %1 \\right.").arg(room), 4680, 360);
@@ -189,19 +189,4 @@ void Frmbhshiyan::Text1_Change(int index)
     const std::optional<double> v = NumericValueChecked(Text1[index]->text());
     if (!v || std::fabs(*v) > 2)
         MsgBox(QStringLiteral("输入的矩阵元素的绝对值最好不要超 2，否则图形会显示不完整！！"), this);
-}
-
-bool Frmbhshiyan::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            for (int i = 0; i < 4; ++i)
-                if (watched == Text1[i]) {
-                    Text1[(i + 1) % 4]->setFocus(Qt::TabFocusReason);
-                    return true;
-                }
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }

@@ -41,7 +41,6 @@ public:
     const plane::Figure& p2() const { return m_p2; }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Text1_Change(int index);

@@ -1,13 +1,13 @@
 #include "experiments/plane/frmbianhuan.h"
 
 #include "experiments/plane/frmbhshiyan.h"
+#include "shell/ui/enterkeys.h"
 #include "shell/ui/readingdoc.h"
 #include "shell/numbers.h"
 #include "shell/session.h"
 #include "shell/twips.h"
 #include "shell/ui/forms.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -158,9 +158,10 @@ void Frmbianhuan::buildPage()
     for (int i = 0; i < 38; ++i) {
         Text2[i]->setAlignment(Qt::AlignCenter);
         SetBackColor(Text2[i], kDesignGrey);
-        Text2[i]->installEventFilter(this);
         Text2[i]->raise();
     }
+    // Enter reaches the next box only while it is open (task 6's stay shut until n is valid).
+    new EnterKeys(Boxes(Text2), InOrder(false), {.eatKey = true, .reason = Qt::TabFocusReason}, this);
     connect(Text2[21], &QLineEdit::textChanged, this, [this] { Text2_Change(21); });
 }
 
@@ -335,18 +336,3 @@ void Frmbianhuan::Command2_Click()
 void Frmbianhuan::Command3_Click() { ShowForm<Frmbhshiyan>(); }
 
 void Frmbianhuan::onScroll(int value) { setFrameTopTw(800 - value); }
-
-bool Frmbianhuan::eventFilter(QObject* watched, QEvent* e)
-{
-    if (e->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(e)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            for (int i = 0; i <= 36; ++i)
-                if (watched == Text2[i]) {
-                    if (Text2[i + 1]->isEnabled()) Text2[i + 1]->setFocus(Qt::TabFocusReason);
-                    return true;
-                }
-        }
-    }
-    return TaskSheet::eventFilter(watched, e);
-}

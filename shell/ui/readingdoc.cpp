@@ -8,9 +8,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTextDocument>
 #include <algorithm>
+#include <cmath>
 
 QList<DocumentPiece> SplitDocument(const QString& source)
 {
@@ -155,6 +157,20 @@ double PlaceRowEndingAt(QWidget* parent, double rightTw, double middleTw, const 
     return PxToTw(Tw(rightTw) - total);
 }
 
+namespace {
+
+// The opening bracket ends gapTw before the grid and the closing one starts
+// gapTw after it; the blank column that gives a bracket its height (blankPx
+// wide) would stand between bracket and grid, so they reach over it.
+void PlacePair(QWidget* open, QWidget* close, double leftTw, double rightTw, double middleTw, double blankPx)
+{
+    const double gap = 40;
+    Centre(open, Tw(leftTw - gap) - open->width() + blankPx, middleTw);
+    Centre(close, Tw(rightTw + gap) - blankPx, middleTw);
+}
+
+}  // namespace
+
 double PlaceBrackets(QWidget* parent, const QString& name, double leftTw, double rightTw, double topTw,
                      double bottomTw, const RowStyle& style)
 {
@@ -163,15 +179,10 @@ double PlaceBrackets(QWidget* parent, const QString& name, double leftTw, double
     int rows = 2;
     while (rows < style.maxBracketRows && FormulaSize(BracketMarkup(name, true, rows), font).height() < needPx)
         ++rows;
-    // The blank column that gives the bracket its height stands between the
-    // bracket and the grid; the formulas reach over it to sit close.
     const double blank = FormulaSize(QStringLiteral("\\mat{0}"), font).width();
-    const double middle = (topTw + bottomTw) / 2;
-    const double gap = 40;
     auto* open = Piece(parent, u'$' + BracketMarkup(name, true, rows), style);
-    Centre(open, Tw(leftTw - gap) - open->width() + blank, middle);
     auto* close = Piece(parent, u'$' + BracketMarkup(QString(), false, rows), style);
-    Centre(close, Tw(rightTw + gap) - blank, middle);
+    PlacePair(open, close, leftTw, rightTw, (topTw + bottomTw) / 2, blank);
     return PxToTw(close->x() + close->width());
 }
 
@@ -312,4 +323,76 @@ QList<QWidget*> PlaceItems(QWidget* page, const QList<RowItem>& items, const Row
         if (lean[i] == RowItem::After && !controlAt(i - 1))
             onLine(i, made[i - 1]->x() + made[i - 1]->width(), false, lineTop[i - 1]);
     return made;
+}
+
+QFont BracketFont(const QString& markup, double heightPx, const QFont& font, const BracketStyle& style)
+{
+    QFont f = font;
+    const double natural = FormulaSize(markup, font).height();
+    if (natural > 0) f.setPointSizeF(f.pointSizeF() * std::clamp(heightPx / natural, style.minScale, style.maxScale));
+    return f;
+}
+
+BracketView::BracketView(const QString& prefix, bool opening, int rows, int heightPx, const QFont& font,
+                         const BracketStyle& style, QWidget* parent)
+    : QWidget(parent), m_opening(opening)
+{
+    const QString room = QStringLiteral("\\phantom{%1}").arg(BracketRoom(rows));
+    m_markup = opening ? QStringLiteral("%1 \\left( %2 \\right.").arg(prefix, room)
+                       : QStringLiteral("\\left. %1 \\right)%2").arg(room, style.after);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The bracket must reach over every row of the grid, whose spacing the
+    // page fixes: the formula's size follows that height.
+    m_font = BracketFont(m_markup, heightPx, font, style);
+    m_cut = style.trim * FormulaSize(BracketRoom(rows), m_font).width();
+    const QSizeF s = FormulaSize(m_markup, m_font);
+    resize(std::max(1, int(std::ceil(s.width() - m_cut)) + 1), int(std::ceil(s.height())) + 1);
+}
+
+void BracketView::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::black);
+    PaintFormula(p, QPointF(m_opening ? 0 : -m_cut, 0), m_markup, m_font);
+}
+
+QList<FormulaView*> PlaceScaledBrackets(QWidget* parent, const QString& name, int rows, double leftTw,
+                                       double rightTw, double topTw, double bottomTw, const QFont& font,
+                                       const BracketStyle& style)
+{
+    const QFont scaled =
+        BracketFont(BracketMarkup(QString(), false, rows), Tw(bottomTw - topTw) + style.reachPx, font, style);
+    // Whole pixels of the blank column: the boxes these brackets hug are
+    // placed on whole pixels too.
+    const double blank = std::floor(FormulaSize(QStringLiteral("\\mat{0}"), scaled).width());
+    auto view = [&](const QString& markup, const QFont& f) {
+        auto* v = new FormulaView(QString(), parent);
+        v->setFont(f);
+        v->setFormula(markup);
+        v->adjustSize();
+        v->setAttribute(Qt::WA_TransparentForMouseEvents);
+        v->lower();
+        return v;
+    };
+    FormulaView* open = view(BracketMarkup(QString(), true, rows), scaled);
+    FormulaView* close = view(BracketMarkup(QString(), false, rows), scaled);
+    const double middle = (topTw + bottomTw) / 2;
+    PlacePair(open, close, leftTw, rightTw, middle, blank);
+    FormulaView* label = view(name + QStringLiteral(" ="), font);
+    Centre(label, open->x() - label->width() + Tw(30), middle);
+    return {open, close, label};
+}
+
+QWidget* PlaceBar(QWidget* parent, const QString& name, int index, double xTw, double topTw, double bottomTw)
+{
+    auto* bar = new QWidget(parent);
+    SetControlName(bar, name, index);
+    bar->setAutoFillBackground(true);
+    QPalette p = bar->palette();
+    p.setColor(QPalette::Window, Qt::black);
+    bar->setPalette(p);
+    bar->setGeometry(Tw(xTw) - 1, Tw(topTw), 2, Tw(bottomTw) - Tw(topTw));
+    return bar;
 }

@@ -3,6 +3,7 @@
 #include "shell/db.h"
 #include "shell/numbers.h"
 #include "shell/twips.h"
+#include "shell/ui/enterkeys.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/msgbox.h"
 #include "shell/ui/sheetkit.h"
@@ -10,6 +11,7 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <algorithm>
 
 namespace {
@@ -124,7 +126,6 @@ WeightDialog::WeightDialog(GradeVariant variant, std::function<void()> showTable
             caption->move(std::clamp(centre - caption->width() / 2, 0, std::max(0, width() - caption->width())),
                           caption->y());
             QLineEdit* box = PlaceTextBox(this, QStringLiteral("Text1"), i, left, row.captionTop + 345, row.boxWidth, 375);
-            box->installEventFilter(this);
             connect(box, &QLineEdit::textChanged, this, [this] { updateConfirm(); });
             Text1 << box;
         }
@@ -136,6 +137,9 @@ WeightDialog::WeightDialog(GradeVariant variant, std::function<void()> showTable
     Command2 = PlaceButton(this, QStringLiteral("Command2"), -1, QStringLiteral("取 消"), buttonsLeft + 975 + 480,
                            buttonTop, 975, 375);
     Command1->setDefault(true);
+    // Enter (or a line feed) moves on to the next box, from the last one to
+    // "确 定"; it is eaten so that it never confirms through the default button.
+    new EnterKeys(Text1, InOrder(false, Command1), {.lineEnds = true, .eatKey = true}, this);
     connect(Command1, &QPushButton::clicked, this, [this] { confirm(); });
     connect(Command2, &QPushButton::clicked, this, [this] { close(); });
 
@@ -158,24 +162,6 @@ void WeightDialog::updateConfirm()
     const bool any = std::any_of(Text1.cbegin(), Text1.cend(),
                                  [](const QLineEdit* b) { return !TrimBlanks(b->text()).isEmpty(); });
     Command1->setEnabled(any);
-}
-
-// Enter (or a line feed) moves on to the next box, from the last one to "确 定".
-bool WeightDialog::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        const bool lineFeed = key->key() == Qt::Key_J && (key->modifiers() & Qt::ControlModifier);
-        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || lineFeed
-                           || key->text() == QStringLiteral("\n") || key->text() == QStringLiteral("\r");
-        const int i = Text1.indexOf(static_cast<QLineEdit*>(watched));
-        if (enter && i >= 0) {
-            if (i + 1 < Text1.size()) Text1.at(i + 1)->setFocus();
-            else Command1->setFocus();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 // The table reads this dialog's boxes while it loads, so the dialog goes

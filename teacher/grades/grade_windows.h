@@ -26,9 +26,6 @@ public:
     QPushButton* Command2;
     QLabel* Label1;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void updateConfirm();
     void confirm();

@@ -184,6 +184,19 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Find<QLineEdit>(w, "Text1", to)));
     }
 
+    // A line feed (Ctrl+J, key code 10) moves the focus as Enter does.
+    void lineFeedMovesFocus_data() { enterMovesFocus_data(); }
+    void lineFeedMovesFocus()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        Frms1shiyanqu* w = ShowForm<Frms1shiyanqu>();
+        QLineEdit* box = Find<QLineEdit>(w, "Text1", from);
+        box->setFocus();
+        LineFeed(box);
+        QCOMPARE(w->focusWidget(), static_cast<QWidget*>(Find<QLineEdit>(w, "Text1", to)));
+    }
+
     void drawShowsBothFigures()
     {
         Frms1shiyanqu* w = ShowForm<Frms1shiyanqu>();

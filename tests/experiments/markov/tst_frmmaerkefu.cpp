@@ -175,6 +175,28 @@ private slots:
         QVERIFY(box(42)->hasFocus());
     }
 
+    // A line feed (Ctrl+J, key code 10) moves on like Enter and stops there.
+    void lineFeedMovesOn_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::newRow("first box") << 0 << 1;
+        QTest::newRow("into the last box") << 41 << 42;
+        QTest::newRow("last box stays") << 42 << 42;
+    }
+    void lineFeedMovesOn()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        SeedRandom(3);
+        button("Command1")->click();
+        box(from)->setFocus();
+        box(from)->setText(QStringLiteral("0.5"));
+        LineFeed(box(from));
+        QCOMPARE(w->focusWidget(), static_cast<QWidget*>(box(to)));
+        QCOMPARE(box(from)->text(), QStringLiteral("0.5"));
+    }
+
     void pageScrollsWithTheThinkingQuestionsUnderIt()
     {
         auto* frame4 = Find<QWidget>(w, "Frame4");

@@ -176,6 +176,24 @@ private slots:
         QVERIFY(box(22)->hasFocus());
     }
 
+    // A line feed (Ctrl+J, key code 10) moves on like Enter.
+    void lineFeedMovesOn_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::newRow("first box") << 0 << 1;
+        QTest::newRow("into the last box") << 21 << 22;
+        QTest::newRow("last box stays") << 22 << 22;
+    }
+    void lineFeedMovesOn()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        box(from)->setFocus();
+        LineFeed(box(from));
+        QCOMPARE(w->focusWidget(), static_cast<QWidget*>(box(to)));
+    }
+
     void controlsDoNotOverlap()
     {
         QList<QWidget*> controls;
