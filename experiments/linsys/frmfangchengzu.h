@@ -40,6 +40,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    void buildHeader();
     void buildPage();
     void Text3_Change(int index);
     QStringList redTexts() const;
