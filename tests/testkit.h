@@ -6,6 +6,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include "shell/session.h"
+#include "shell/twips.h"
 #include "shell/ui/forms.h"
 
 // The control of a window by its specified name: Find<QLineEdit>(w, "Text2", 3).
@@ -32,6 +34,50 @@ inline void Shot(QWidget* w, const QString& name)
     if (dir.isEmpty() || !w) return;
     QCoreApplication::processEvents();
     w->grab().save(QString::fromLocal8Bit(dir) + "/" + name + ".png");
+}
+
+// Shows a form's single instance and waits until it is on screen.
+template <class T>
+T* OpenForm()
+{
+    T* w = ShowForm<T>();
+    if (!QTest::qWaitForWindowExposed(w)) qWarning("window not exposed");
+    return w;
+}
+
+// Shows a form by its name, as the main menu does, and waits until it is on screen.
+template <class T>
+T* OpenFormByName(const QString& name)
+{
+    auto* w = qobject_cast<T*>(ShowFormByName(name));
+    if (w && !QTest::qWaitForWindowExposed(w)) qWarning("window not exposed");
+    return w;
+}
+
+// A task sheet's test starts on a 1024 × 768 screen with a student signed in.
+inline void SheetTestInit(const QString& name, const QString& klass)
+{
+    SetScreenOverride(QSize(1024, 768));
+    LoginName = name;
+    LoginClass = klass;
+}
+
+// Closes the forms that are loaded, lets their deletes run and gives the real
+// screen back.
+template <class... T>
+void CloseForms()
+{
+    ((IsFormLoaded<T>() ? void(LoadForm<T>()->close()) : void()), ...);
+    Settle();
+    SetScreenOverride(QSize());
+}
+
+// The two screens every window is looked at on: a _data function's "screen" column.
+inline void AddScreenSizes()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("1024x768") << QSize(1024, 768);
+    QTest::newRow("1920x1080") << QSize(1920, 1080);
 }
 
 // The PostgreSQL server that scripts/services.sh starts for the tests: set

@@ -151,12 +151,7 @@ private slots:
         QCOMPARE(open[0]->windowTitle(), QStringLiteral("Varnholt简介"));
     }
 
-    void introductionLayout_data()
-    {
-        QTest::addColumn<QSize>("screen");
-        QTest::newRow("1024x768") << QSize(1024, 768);
-        QTest::newRow("1920x1080") << QSize(1920, 1080);
-    }
+    void introductionLayout_data() { AddScreenSizes(); }
     void introductionLayout()
     {
         QFETCH(QSize, screen);
@@ -232,12 +227,7 @@ private slots:
         QCOMPARE(intro->Frame1->y(), Tw(10));
     }
 
-    void screenshots_data()
-    {
-        QTest::addColumn<QSize>("screen");
-        QTest::newRow("1024x768") << QSize(1024, 768);
-        QTest::newRow("1920x1080") << QSize(1920, 1080);
-    }
+    void screenshots_data() { AddScreenSizes(); }
     void screenshots()
     {
         QFETCH(QSize, screen);

@@ -61,12 +61,7 @@ private slots:
         QVERIFY(w);
         QVERIFY(QTest::qWaitForWindowExposed(w));
     }
-    void cleanup()
-    {
-        if (IsFormLoaded<Frmfangchengqiujie>()) LoadForm<Frmfangchengqiujie>()->close();
-        Settle();
-        SetScreenOverride(QSize());
-    }
+    void cleanup() { CloseForms<Frmfangchengqiujie>(); }
 
     void loadsEmpty()
     {
@@ -210,12 +205,7 @@ private slots:
         QVERIFY(!Find<QWidget>(w, "OLE1", 2)->isVisible());
     }
 
-    void screenshots_data()
-    {
-        QTest::addColumn<QSize>("screen");
-        QTest::newRow("1024x768") << QSize(1024, 768);
-        QTest::newRow("1920x1080") << QSize(1920, 1080);
-    }
+    void screenshots_data() { AddScreenSizes(); }
     void screenshots()
     {
         QFETCH(QSize, screen);

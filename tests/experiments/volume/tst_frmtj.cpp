@@ -79,18 +79,8 @@ class TstFrmtj : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        SetScreenOverride(QSize(1024, 768));
-        LoginName = QStringLiteral("张三");
-        LoginClass = QStringLiteral("数学1班");
-    }
-    void cleanup()
-    {
-        if (IsFormLoaded<Frmtj>()) LoadForm<Frmtj>()->close();
-        Settle();
-        SetScreenOverride(QSize());
-    }
+    void init() { SheetTestInit(QStringLiteral("张三"), QStringLiteral("数学1班")); }
+    void cleanup() { CloseForms<Frmtj>(); }
 
     void loaded()
     {
@@ -309,12 +299,7 @@ private slots:
         QVERIFY(!w->lblT3[best]->autoFillBackground());
     }
 
-    void layoutAtTwoScreens_data()
-    {
-        QTest::addColumn<QSize>("screen");
-        QTest::newRow("1024x768") << QSize(1024, 768);
-        QTest::newRow("1920x1080") << QSize(1920, 1080);
-    }
+    void layoutAtTwoScreens_data() { AddScreenSizes(); }
     void layoutAtTwoScreens()
     {
         QFETCH(QSize, screen);
