@@ -8,6 +8,7 @@
 #include "shell/session.h"
 #include "shell/twips.h"
 #include "shell/ui/msgbox.h"
+#include "support_volume.h"
 #include "testkit.h"
 
 #include <QLineEdit>
@@ -39,17 +40,6 @@ QPointF Project(SolidView* v, const Vec3& p, float lift, float scale)
     return {(n.x() + 1) / 2 * w, (1 - n.y()) / 2 * h};
 }
 
-int NonBackground(const QImage& img)
-{
-    int n = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) {
-            const QColor c = img.pixelColor(x, y);
-            if (std::abs(c.red() - 230) > 8 || std::abs(c.green() - 230) > 8 || std::abs(c.blue() - 230) > 8) ++n;
-        }
-    return n;
-}
-
 }  // namespace
 
 class TstFrmtj : public QObject {
@@ -57,9 +47,7 @@ class TstFrmtj : public QObject {
 
     Frmtj* open()
     {
-        auto* w = ShowForm<Frmtj>();
-        QTest::qWaitForWindowExposed(w);
-        return w;
+        return OpenForm<Frmtj>();
     }
     Frmtj* generated()
     {
