@@ -54,6 +54,25 @@ T* OpenFormByName(const QString& name)
     return w;
 }
 
+// Closes a form and shows its next instance on a screen of the given size.
+template <class T>
+T* ReopenOnScreen(QWidget* open, const QSize& screen)
+{
+    if (open) open->close();
+    Settle();
+    SetScreenOverride(screen);
+    return ShowForm<T>();
+}
+
+// The shown top-level windows of a form name.
+inline QList<QWidget*> VisibleWindows(const QString& name)
+{
+    QList<QWidget*> found;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name && w->isVisible()) found << w;
+    return found;
+}
+
 // A task sheet's test starts on a 1024 × 768 screen with a student signed in.
 inline void SheetTestInit(const QString& name, const QString& klass)
 {

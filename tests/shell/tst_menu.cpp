@@ -15,14 +15,6 @@
 void RegisterShellWindows();
 
 namespace {
-QList<QWidget*> visibleWindows(const QString& name)
-{
-    QList<QWidget*> found;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == name && w->isVisible()) found << w;
-    return found;
-}
-
 void closeAll()
 {
     for (QWidget* w : QApplication::topLevelWidgets()) w->close();
@@ -120,7 +112,7 @@ private slots:
         QTest::mouseClick(menu->Command1[index], Qt::LeftButton);
         QTest::mouseClick(menu->Command1[index], Qt::LeftButton);
         Settle();
-        QList<QWidget*> open = visibleWindows(name);
+        QList<QWidget*> open = VisibleWindows(name);
         QCOMPARE(open.size(), 1);
         QCOMPARE(open[0]->windowTitle(), ExperimentTitle(index));
         QCOMPARE(open[0]->pos(), QPoint(0, 0));
@@ -131,11 +123,11 @@ private slots:
         open[0]->setProperty("seen", true);
         open[0]->close();
         Settle();
-        QVERIFY(visibleWindows(name).isEmpty());
+        QVERIFY(VisibleWindows(name).isEmpty());
         QVERIFY(!LoadedForm(name));
         QTest::mouseClick(menu->Command1[index], Qt::LeftButton);
         Settle();
-        open = visibleWindows(name);
+        open = VisibleWindows(name);
         QCOMPARE(open.size(), 1);
         QVERIFY(!open[0]->property("seen").isValid());
     }
@@ -146,7 +138,7 @@ private slots:
         QTest::mouseClick(menu->Label1, Qt::LeftButton);
         QTest::mouseClick(menu->Label1, Qt::LeftButton);
         Settle();
-        QList<QWidget*> open = visibleWindows("Frmzhongxjj");
+        QList<QWidget*> open = VisibleWindows("Frmzhongxjj");
         QCOMPARE(open.size(), 1);
         QCOMPARE(open[0]->windowTitle(), QStringLiteral("Varnholt简介"));
     }

@@ -2,7 +2,9 @@
 #include "testkit.h"
 
 namespace {
-struct First : QWidget {};
+struct First : QWidget {
+    First() { setObjectName(QStringLiteral("First")); }
+};
 struct Second : QWidget {};
 }  // namespace
 
@@ -37,6 +39,24 @@ private slots:
         QCOMPARE(ScreenPx(), real);
     }
 
+
+    // A reopened form is a fresh instance, the only one shown, on the screen asked for.
+    void reopenOnScreen_data() { AddScreenSizes(); }
+    void reopenOnScreen()
+    {
+        QFETCH(QSize, screen);
+        First* old = OpenForm<First>();
+        old->setProperty("seen", true);
+        QCOMPARE(VisibleWindows(QStringLiteral("First")).size(), 1);
+        First* w = ReopenOnScreen<First>(old, screen);
+        QCOMPARE(ScreenPx(), screen);
+        const QList<QWidget*> shown = VisibleWindows(QStringLiteral("First"));
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0], w);
+        QVERIFY(!w->property("seen").isValid());
+        CloseForms<First>();
+        QVERIFY(VisibleWindows(QStringLiteral("First")).isEmpty());
+    }
 };
 
 QTEST_MAIN(TestTestkit)

@@ -445,10 +445,7 @@ private slots:
     void screenshots()
     {
         QFETCH(QSize, screen);
-        w->close();
-        Settle();
-        SetScreenOverride(screen);
-        w = ShowForm<Frmxier>();
+        w = ReopenOnScreen<Frmxier>(w, screen);
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QCOMPARE(w->size(), screen);
         const QString size = QString::number(screen.width());

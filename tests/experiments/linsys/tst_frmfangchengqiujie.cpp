@@ -209,10 +209,7 @@ private slots:
     void screenshots()
     {
         QFETCH(QSize, screen);
-        w->close();
-        Settle();
-        SetScreenOverride(screen);
-        w = ShowForm<Frmfangchengqiujie>();
+        w = ReopenOnScreen<Frmfangchengqiujie>(w, screen);
         QVERIFY(QTest::qWaitForWindowExposed(w));
         typeCells(w, "1,1=1;1,2=2;1,3=-1;1,4=3/4;2,1=2;2,2=0.5;2,3=1;2,4=-2;3,1=-1;3,2=1/3;3,3=4;3,4=7");
         w->Cmdzuijianxi_Click();
