@@ -12,6 +12,8 @@
 #include <cmath>
 
 #include "shell/numbers.h"
+#include "shell/session.h"
+#include "shell/twips.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/numbershow.h"
 
@@ -46,6 +48,69 @@ inline void LineFeed(QWidget* w)
 {
     QKeyEvent lf(QEvent::KeyPress, Qt::Key_J, Qt::ControlModifier, QStringLiteral("\n"));
     QApplication::sendEvent(w, &lf);
+}
+
+// Shows a form's single instance and waits until it is on screen.
+template <class T>
+T* OpenForm()
+{
+    T* w = ShowForm<T>();
+    if (!QTest::qWaitForWindowExposed(w)) qWarning("window not exposed");
+    return w;
+}
+
+// Shows a form by its name, as the main menu does, and waits until it is on screen.
+template <class T>
+T* OpenFormByName(const QString& name)
+{
+    auto* w = qobject_cast<T*>(ShowFormByName(name));
+    if (w && !QTest::qWaitForWindowExposed(w)) qWarning("window not exposed");
+    return w;
+}
+
+// Closes a form and shows its next instance on a screen of the given size.
+template <class T>
+T* ReopenOnScreen(QWidget* open, const QSize& screen)
+{
+    if (open) open->close();
+    Settle();
+    SetScreenOverride(screen);
+    return ShowForm<T>();
+}
+
+// The shown top-level windows of a form name.
+inline QList<QWidget*> VisibleWindows(const QString& name)
+{
+    QList<QWidget*> found;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name && w->isVisible()) found << w;
+    return found;
+}
+
+// A task sheet's test starts on a 1024 × 768 screen with a student signed in.
+inline void SheetTestInit(const QString& name, const QString& klass)
+{
+    SetScreenOverride(QSize(1024, 768));
+    LoginName = name;
+    LoginClass = klass;
+}
+
+// Closes the forms that are loaded, lets their deletes run and gives the real
+// screen back.
+template <class... T>
+void CloseForms()
+{
+    ((IsFormLoaded<T>() ? void(LoadForm<T>()->close()) : void()), ...);
+    Settle();
+    SetScreenOverride(QSize());
+}
+
+// The two screens every window is looked at on: a _data function's "screen" column.
+inline void AddScreenSizes()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("1024x768") << QSize(1024, 768);
+    QTest::newRow("1920x1080") << QSize(1920, 1080);
 }
 
 // The PostgreSQL server that scripts/services.sh starts for the tests: set

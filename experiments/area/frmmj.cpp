@@ -117,7 +117,6 @@ Frmmj::Frmmj(QWidget* parent) : TaskSheet(QStringLiteral("Frmmj"), QStringLitera
     Command21->setEnabled(false);
     Command30->setEnabled(false);
     SetCaption(lblScore, QString());
-    for (QPushButton* b : {Command20, Command21, Command30}) SetBackColor(b, HeaderButtonColor());
     s1 = s2 = s3 = 0;
 
     // The cover is as high as the screen below the header bar, and at least
@@ -132,34 +131,20 @@ Frmmj::Frmmj(QWidget* parent) : TaskSheet(QStringLiteral("Frmmj"), QStringLitera
     Picture1->raise();
     VScroll1->raise();
 
-    SetCaption(LblName, LoginName);
-    SetCaption(LblClass, LoginClass);
+    ShowLogin(LblName, LblClass);
 }
 
 void Frmmj::buildHeader()
 {
-    QWidget* bar = Picture1;
-    PlaceLabel(bar, QStringLiteral("Label5"), 7, QStringLiteral("班级"), 720, 300);
-    LblClass = PlaceLabel(bar, QStringLiteral("LblClass"), -1, QString(), 1680, 310, 1935, 375);
-    SetForeColor(LblClass, Qt::blue);
-    PlaceLabel(bar, QStringLiteral("Label5"), 4, QStringLiteral("姓名"), 3720, 300);
-    LblName = PlaceLabel(bar, QStringLiteral("LblName"), -1, QString(), 4680, 310, 1935, 375);
-    SetForeColor(LblName, Qt::blue);
-
-    Command20 = PlaceButton(bar, QStringLiteral("Command20"), 3, QStringLiteral("生成实验"), 7440, 180, 1575, 615);
-    Command21 = PlaceButton(bar, QStringLiteral("Command21"), 1, QStringLiteral("提交实验"), 9000, 180, 1575, 615);
-    Command30 = PlaceButton(bar, QStringLiteral("Command30"), -1, QStringLiteral("实验区"), 10560, 180, 1575, 615);
+    const ShortBarNames names{.generate = {QStringLiteral("Command20"), 3},
+                              .submit = {QStringLiteral("Command21"), 1},
+                              .lab = {QStringLiteral("Command30")},
+                              .score = {QStringLiteral("Label5"), 2}};
+    BuildHeader(Picture1, ShortBarRows(names))
+        .take(NotKept{}, LblClass, NotKept{}, LblName, Command20, Command21, Command30, NotKept{}, lblScore);
     connect(Command20, &QPushButton::clicked, this, &Frmmj::Command20_Click);
     connect(Command21, &QPushButton::clicked, this, &Frmmj::Command21_Click);
     connect(Command30, &QPushButton::clicked, this, &Frmmj::Command30_Click);
-
-    PlaceLabel(bar, QStringLiteral("Label4"), 41, QStringLiteral("实验成绩"), 12360, 340);
-    lblScore = PlaceLabel(bar, QStringLiteral("Label5"), 2, QString(), 13920, 300, 690, 375);
-    lblScore->setAlignment(Qt::AlignCenter);
-    SetBackColor(lblScore, kScoreColor);
-    // A label placed transparent keeps "no system background", which would
-    // stop its grey from being painted.
-    lblScore->setAttribute(Qt::WA_NoSystemBackground, false);
 }
 
 void Frmmj::buildPage()

@@ -32,13 +32,9 @@ frmqxxz::frmqxxz(QWidget* parent)
     VScroll4 = VScroll1;
     SetControlName(VScroll4, QStringLiteral("VScroll4"));
     Frame1->setBackground(QColor(192, 192, 255));
-    Picture1->setFont(HeaderLabelFont());
-    Label5_4 = PlaceLabel(Picture1, QStringLiteral("Label5"), 4, QStringLiteral("姓名"), 3720, 300, 855);
-    Label5_7 = PlaceLabel(Picture1, QStringLiteral("Label5"), 7, QStringLiteral("班级"), 720, 300, 855);
-    LblName = PlaceLoginLabel(Picture1, QStringLiteral("LblName"), 4680, 310, 1935);
-    LblClass = PlaceLoginLabel(Picture1, QStringLiteral("LblClass"), 1680, 310, 1935);
-    Command1_3 = PlaceButton(Picture1, QStringLiteral("Command1"), 3, QStringLiteral("生成实验"), 8280, 180, 1575, 615);
-    Command1_1 = PlaceButton(Picture1, QStringLiteral("Command1"), 1, QStringLiteral("实验区"), 9840, 180, 1575, 615);
+    BuildHeader(Picture1, ReadingBarRows({QStringLiteral("Command1"), 3}, {QStringLiteral("Command1"), 1}),
+                {.font = HeaderLabelFont()})
+        .take(Label5_4, Label5_7, LblName, LblClass, Command1_3, Command1_1);
     connect(Command1_3, &QPushButton::clicked, this, [this] { Command1_Click(3); });
     connect(Command1_1, &QPushButton::clicked, this, [this] { Command1_Click(1); });
 
@@ -112,7 +108,6 @@ void frmqxxz::Form_Load()
     const double coverTop = below - 80;
     SetGeometryTw(Picture2, LeftTw(Picture1), coverTop, w, std::max(h - HeightTw(Picture1), HeightTw(this) - coverTop));
     Command1_1->setEnabled(false);
-    for (QPushButton* b : {Command1_1, Command1_3}) SetBackColor(b, HeaderButtonColor());
     Frame1->lower();
     VScroll4->raise();
     Picture2->raise();

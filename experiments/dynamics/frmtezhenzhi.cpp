@@ -115,52 +115,20 @@ Frmtezhenzhi::Frmtezhenzhi(QWidget* parent)
     Command1->setEnabled(true);
     Command2->setEnabled(false);
     Command3->setEnabled(false);
-    for (QPushButton* b : {Command1, Command2, Command3}) SetBackColor(b, HeaderButtonColor());
     SetCaption(Score, QString());
     for (QLabel* l : Label1) SetCaption(l, QString());
     for (QLineEdit* t : Text1) t->clear();
 
-    SetCaption(LblName, LoginName);
-    SetCaption(LblClass, LoginClass);
+    ShowLogin(LblName, LblClass);
 }
 
 void Frmtezhenzhi::buildHeader()
 {
-    QWidget* bar = Picture1;
-    QFont caption = bar->font();
-    caption.setBold(true);
-    auto text = [&](int name, int index, const QString& t, double left, double top) {
-        QLabel* l = PlaceLabel(bar, QStringLiteral("Label%1").arg(name), index, t, left, top);
-        l->setFont(caption);
-        l->adjustSize();
-        SetForeColor(l, kHeading);
-        OnLine(l, left, false, top);
-        return l;
-    };
-    text(5, 7, QStringLiteral("班级"), 720, 300);
-    LblClass = PlaceLabel(bar, QStringLiteral("LblClass"), -1, QString(), 1680, 310, 1935, kLine);
-    text(5, 4, QStringLiteral("姓名"), 3720, 300);
-    LblName = PlaceLabel(bar, QStringLiteral("LblName"), -1, QString(), 4680, 310, 1935, kLine);
-    for (QLabel* l : {LblClass, LblName}) {
-        SetForeColor(l, Qt::blue);
-        l->setWordWrap(false);
-        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    }
-
-    Command1 = PlaceButton(bar, QStringLiteral("Command1"), -1, QStringLiteral("生成实验"), 7440, 180, 1575, 615);
-    Command2 = PlaceButton(bar, QStringLiteral("Command2"), -1, QStringLiteral("提交实验"), 9000, 180, 1575, 615);
-    Command3 = PlaceButton(bar, QStringLiteral("Command3"), -1, QStringLiteral("实验区"), 10560, 180, 1575, 615);
+    BuildHeader(Picture1, ShortBarRows(), {.framedScore = true})
+        .take(NotKept{}, LblClass, NotKept{}, LblName, Command1, Command2, Command3, NotKept{}, Score);
     connect(Command1, &QPushButton::clicked, this, &Frmtezhenzhi::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Frmtezhenzhi::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Frmtezhenzhi::Command3_Click);
-
-    text(4, 41, QStringLiteral("实验成绩"), 12360, 300);
-    Score = PlaceLabel(bar, QStringLiteral("Label5"), 6, QString(), 13920, 300, 690, kLine);
-    Score->setAlignment(Qt::AlignCenter);
-    Score->setFont(caption);
-    Score->setFrameShape(QFrame::Box);
-    SetBackColor(Score, kScoreColor);
-    Score->setAttribute(Qt::WA_NoSystemBackground, false);
 }
 
 void Frmtezhenzhi::buildPage()

@@ -33,13 +33,9 @@ Frmshiyan77::Frmshiyan77(QWidget* parent)
     : TaskSheet(QStringLiteral("Frmshiyan77"), QStringLiteral("矩阵在计算机图形学中的应用"), parent)
 {
     Frame1->setBackground(QColor(192, 192, 255));
-    Picture1->setFont(HeaderLabelFont());
-    Label5_4 = PlaceLabel(Picture1, QStringLiteral("Label5"), 4, QStringLiteral("姓名"), 3720, 300, 855);
-    Label5_7 = PlaceLabel(Picture1, QStringLiteral("Label5"), 7, QStringLiteral("班级"), 720, 300, 855);
-    LblName = PlaceLoginLabel(Picture1, QStringLiteral("LblName"), 4680, 310, 1935);
-    LblClass = PlaceLoginLabel(Picture1, QStringLiteral("LblClass"), 1680, 310, 1935);
-    Command1 = PlaceButton(Picture1, QStringLiteral("Command1"), -1, QStringLiteral("生成实验"), 8280, 180, 1575, 615);
-    Command3 = PlaceButton(Picture1, QStringLiteral("Command3"), -1, QStringLiteral("实验区"), 9840, 180, 1575, 615);
+    BuildHeader(Picture1, ReadingBarRows({QStringLiteral("Command1")}, {QStringLiteral("Command3")}),
+                {.font = HeaderLabelFont()})
+        .take(Label5_4, Label5_7, LblName, LblClass, Command1, Command3);
     connect(Command1, &QPushButton::clicked, this, &Frmshiyan77::Command1_Click);
     connect(Command3, &QPushButton::clicked, this, &Frmshiyan77::Command3_Click);
 
@@ -79,7 +75,6 @@ void Frmshiyan77::Form_Load()
     MoveTw(Label19, kDocLeft + (kDocWidth - WidthTw(Label19)) / 2, 360);
     Command1->setEnabled(true);
     Command3->setEnabled(false);
-    for (QPushButton* b : {Command1, Command3}) SetBackColor(b, HeaderButtonColor());
     Frame1->lower();
     VScroll1->raise();
     Picture2->raise();

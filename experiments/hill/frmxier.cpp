@@ -18,8 +18,6 @@ namespace {
 const QColor kWhite(255, 255, 255);
 const QColor kRed(255, 0, 0);
 const QColor kGreen(0, 255, 0);
-const QColor kBlue(0, 0, 255);
-const QColor kGrey(192, 192, 192);
 const QColor kPage(192, 192, 255);
 const QColor kHeading(0, 0, 160);
 
@@ -112,50 +110,22 @@ Frmxier::Frmxier(QWidget* parent) : TaskSheet(QStringLiteral("Frmxier"), QString
     Command1[0]->setEnabled(true);
     Command1[1]->setEnabled(false);
     Command1[3]->setEnabled(false);
-    for (int i : {3, 1, 0}) SetBackColor(Command1[i], HeaderButtonColor());
-
-    SetCaption(LblName, LoginName);
-    SetCaption(LblClass, LoginClass);
+    ShowLogin(LblName, LblClass);
 }
 
 void Frmxier::buildHeader()
 {
-    const QFont header = Picture1->font();
-    QFont caption = header;
-    caption.setBold(true);
-    Label5[7] = Text(Picture1, QStringLiteral("Label5"), 7, QStringLiteral("班级"), 720, 300, caption);
-    LblClass = PlaceLabel(Picture1, QStringLiteral("LblClass"), -1, QString(), 1680, 300, 1935, kLine);
-    Label5[4] = Text(Picture1, QStringLiteral("Label5"), 4, QStringLiteral("姓名"), 3720, 300, caption);
-    LblName = PlaceLabel(Picture1, QStringLiteral("LblName"), -1, QString(), 4680, 300, 1935, kLine);
-    for (QLabel* l : {LblClass, LblName}) {
-        SetBackColor(l, kWhite);
-        SetForeColor(l, kBlue);
-        l->setAlignment(Qt::AlignCenter);
-        l->setWordWrap(false);
-    }
-    for (QLabel* l : {Label5[7], Label5[4]}) {
-        SetForeColor(l, kHeading);
-        CentreOnLine(l, 300);
-    }
-
-    const std::array<std::pair<int, QString>, 3> buttons{
-        {{0, QStringLiteral("生成实验")}, {1, QStringLiteral("提交实验")}, {3, QStringLiteral("计算器")}}};
-    double left = 7440;
-    for (const auto& [index, text] : buttons) {
-        Command1[index] = PlaceButton(Picture1, QStringLiteral("Command1"), index, text, left, 180, 1575, 615);
-        left += 1560;
-    }
+    const ShortBarNames names{.generate = {QStringLiteral("Command1"), 0},
+                              .submit = {QStringLiteral("Command1"), 1},
+                              .lab = {QStringLiteral("Command1"), 3},
+                              .labText = QStringLiteral("计算器"),
+                              .scoreCaption = {QStringLiteral("Label4"), 82},
+                              .score = {QStringLiteral("Label5"), 2}};
+    BuildHeader(Picture1, ShortBarRows(names))
+        .take(Label5[7], LblClass, Label5[4], LblName, Command1[0], Command1[1], Command1[3], Label4[82], Label5[2]);
     connect(Command1[0], &QPushButton::clicked, this, &Frmxier::generate);
     connect(Command1[1], &QPushButton::clicked, this, &Frmxier::submit);
     connect(Command1[3], &QPushButton::clicked, this, [] { ShowFormByName(QStringLiteral("Frmjisuanqi")); });
-
-    Label4[82] = Text(Picture1, QStringLiteral("Label4"), 82, QStringLiteral("实验成绩"), 12360, 300, caption);
-    SetForeColor(Label4[82], kHeading);
-    CentreOnLine(Label4[82], 300);
-    Label5[2] = PlaceLabel(Picture1, QStringLiteral("Label5"), 2, QString(), 13920, 300, 690, kLine);
-    SetBackColor(Label5[2], kGrey);
-    Label5[2]->setAlignment(Qt::AlignCenter);
-    Label5[2]->setFont(caption);
 }
 
 void Frmxier::buildPage()

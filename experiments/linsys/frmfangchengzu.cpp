@@ -49,21 +49,7 @@ Frmfangchengzu::Frmfangchengzu(QWidget* parent)
     const double winW = WidthTw(this), winH = HeightTw(this);
 
     SetGeometryTw(Picture1, 0 + 20, 0, winW - 120, 975);
-    Label5[7] = PlaceLabel(Picture1, QStringLiteral("Label5"), 7, QStringLiteral("班级"), 720, 300);
-    LblClass = PlaceLabel(Picture1, QStringLiteral("LblClass"), -1, QString(), 1680, 310, 1935, 375);
-    Label5[4] = PlaceLabel(Picture1, QStringLiteral("Label5"), 4, QStringLiteral("姓名"), 3720, 300);
-    LblName = PlaceLabel(Picture1, QStringLiteral("LblName"), -1, QString(), 4680, 310, 1935, 375);
-    Command1 = PlaceButton(Picture1, QStringLiteral("Command1"), -1, QStringLiteral("生成实验"), 7440, 180, 1575, 615);
-    Command2 = PlaceButton(Picture1, QStringLiteral("Command2"), -1, QStringLiteral("提交实验"), 9000, 180, 1575, 615);
-    Command3 = PlaceButton(Picture1, QStringLiteral("Command3"), -1, QStringLiteral("计算器"), 10560, 180, 1575, 615);
-    Label4_41 = PlaceLabel(Picture1, QStringLiteral("Label4"), 41, QStringLiteral("实验成绩"), 12360, 300);
-    Label5[6] = PlaceLabel(Picture1, QStringLiteral("Label5"), 6, QString(), 13920, 300, 690, 375);
-    SetBackColor(Label5[6], QColor(192, 192, 192));
-    Label5[6]->setAlignment(Qt::AlignCenter);
-    for (QLabel* l : {LblName, LblClass}) {
-        SetForeColor(l, Qt::blue);
-        l->setWordWrap(false);
-    }
+    buildHeader();
 
     SetGeometryTw(Frame1, 0 + 20, TopTw(Picture1) + HeightTw(Picture1), winW, 3 * winH);
     Frame1->setBackground(QColor(192, 192, 255));
@@ -85,17 +71,20 @@ Frmfangchengzu::Frmfangchengzu(QWidget* parent)
     generated = false;
     Command2->setEnabled(false);
     Command3->setEnabled(false);
-    for (auto* b : {Command1, Command2, Command3}) SetBackColor(b, HeaderButtonColor());
     SetCaption(Label5[6], QString());
-    LblName->setText(LoginName);
-    LblClass->setText(LoginClass);
-
-    connect(Command1, &QPushButton::clicked, this, &Frmfangchengzu::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &Frmfangchengzu::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &Frmfangchengzu::Command3_Click);
+    ShowLogin(LblName, LblClass);
     Picture1->raise();
     Picture2->raise();
     VScroll1->raise();
+}
+
+void Frmfangchengzu::buildHeader()
+{
+    BuildHeader(Picture1, ShortBarRows({.labText = QStringLiteral("计算器")}))
+        .take(Label5[7], LblClass, Label5[4], LblName, Command1, Command2, Command3, Label4_41, Label5[6]);
+    connect(Command1, &QPushButton::clicked, this, &Frmfangchengzu::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Frmfangchengzu::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &Frmfangchengzu::Command3_Click);
 }
 
 void Frmfangchengzu::buildPage()

@@ -39,6 +39,7 @@ protected:
     void onScroll(int value) override;
 
 private:
+    void buildHeader();
     void buildPage();
     void Text3_Change(int index);
     QStringList redTexts() const;

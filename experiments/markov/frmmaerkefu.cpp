@@ -111,14 +111,12 @@ Frmmaerkefu::Frmmaerkefu(QWidget* parent) : TaskSheet(QStringLiteral("Frmmaerkef
     Command1->setEnabled(true);
     Command2->setEnabled(false);
     Command3->setEnabled(false);
-    for (auto* b : {Command1, Command2, Command3}) SetBackColor(b, HeaderButtonColor());
     SetCaption(Label5[6], QString());
     for (auto* l : Labdata) l->clear();
     for (auto* t : Text1) t->clear();
     LabJD[0]->hide();
     LabJD[1]->hide();
-    SetCaption(LblName, LoginName);
-    SetCaption(LblClass, LoginClass);
+    ShowLogin(LblName, LblClass);
 
     Frame4->raise();
     VScroll1->raise();
@@ -128,37 +126,8 @@ Frmmaerkefu::Frmmaerkefu(QWidget* parent) : TaskSheet(QStringLiteral("Frmmaerkef
 
 void Frmmaerkefu::buildHeader()
 {
-    QFont caption = Picture1->font();
-    caption.setBold(true);
-    auto text = [&](int index, const QString& s, double left) {
-        QLabel* l = PlaceLabel(Picture1, QStringLiteral("Label5"), index, s, left, 300);
-        l->setFont(caption);
-        l->adjustSize();
-        CentreOn(l, 300, kBoxH);
-        return l;
-    };
-    Label5[7] = text(7, QStringLiteral("班级"), 720);
-    LblClass = PlaceLabel(Picture1, QStringLiteral("LblClass"), -1, QString(), 1680, 300, 1935, kBoxH);
-    Label5[4] = text(4, QStringLiteral("姓名"), 3720);
-    LblName = PlaceLabel(Picture1, QStringLiteral("LblName"), -1, QString(), 4680, 300, 1935, kBoxH);
-    for (QLabel* l : {LblName, LblClass}) {
-        SetBackColor(l, Qt::white);
-        SetForeColor(l, Qt::blue);
-        l->setAlignment(Qt::AlignCenter);
-        l->setWordWrap(false);
-    }
-    Command1 = PlaceButton(Picture1, QStringLiteral("Command1"), -1, QStringLiteral("生成实验"), 7440, 180, 1575, 615);
-    Command2 = PlaceButton(Picture1, QStringLiteral("Command2"), -1, QStringLiteral("提交实验"), 9000, 180, 1575, 615);
-    Command3 = PlaceButton(Picture1, QStringLiteral("Command3"), -1, QStringLiteral("实验区"), 10560, 180, 1575, 615);
-    Label4_41 = PlaceLabel(Picture1, QStringLiteral("Label4"), 41, QStringLiteral("实验成绩"), 12360, 300);
-    Label4_41->setFont(caption);
-    Label4_41->adjustSize();
-    CentreOn(Label4_41, 300, kBoxH);
-    Label5[6] = PlaceLabel(Picture1, QStringLiteral("Label5"), 6, QString(), 13920, 300, 690, kBoxH);
-    SetBackColor(Label5[6], QColor(192, 192, 192));
-    Label5[6]->setAlignment(Qt::AlignCenter);
-    Label5[6]->setFont(caption);
-
+    BuildHeader(Picture1, ShortBarRows())
+        .take(Label5[7], LblClass, Label5[4], LblName, Command1, Command2, Command3, Label4_41, Label5[6]);
     connect(Command1, &QPushButton::clicked, this, &Frmmaerkefu::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Frmmaerkefu::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Frmmaerkefu::Command3_Click);

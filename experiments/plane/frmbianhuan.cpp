@@ -89,9 +89,7 @@ Frmbianhuan::Frmbianhuan(QWidget* parent) : TaskSheet(QStringLiteral("Frmbianhua
     Command2->setEnabled(false);
     Command3->setEnabled(false);
     SetCaption(Label5[6], QString());
-    for (QPushButton* b : {Command1, Command2, Command3}) SetBackColor(b, HeaderButtonColor());
-    SetCaption(LblName, LoginName);
-    SetCaption(LblClass, LoginClass);
+    ShowLogin(LblName, LblClass);
 
     // The page's scroll bar lies over the page; the cover hides both, and
     // the header stays on top.
@@ -102,36 +100,8 @@ Frmbianhuan::Frmbianhuan(QWidget* parent) : TaskSheet(QStringLiteral("Frmbianhua
 
 void Frmbianhuan::buildHeader()
 {
-    QFont caption = Picture1->font();
-    caption.setBold(true);
-    auto text = [&](int index, const QString& t, double left) {
-        QLabel* l = PlaceLabel(Picture1, QStringLiteral("Label5"), index, t, left, 300);
-        l->setFont(caption);
-        l->adjustSize();
-        SetForeColor(l, kHeading);
-        return l;
-    };
-    Label5[7] = text(7, QStringLiteral("班级"), 720);
-    LblClass = PlaceLabel(Picture1, QStringLiteral("LblClass"), -1, QString(), 1680, 310, 1935, 375);
-    Label5[4] = text(4, QStringLiteral("姓名"), 3720);
-    LblName = PlaceLabel(Picture1, QStringLiteral("LblName"), -1, QString(), 4680, 310, 1935, 375);
-    for (QLabel* l : {LblName, LblClass}) {
-        SetForeColor(l, kBlue);
-        l->setWordWrap(false);
-    }
-    Command1 = PlaceButton(Picture1, QStringLiteral("Command1"), -1, QStringLiteral("生成实验"), 7440, 180, 1575, 615);
-    Command2 = PlaceButton(Picture1, QStringLiteral("Command2"), -1, QStringLiteral("提交实验"), 9000, 180, 1575, 615);
-    Command3 = PlaceButton(Picture1, QStringLiteral("Command3"), -1, QStringLiteral("实验区"), 10560, 180, 1575, 615);
-    Label4_41 = PlaceLabel(Picture1, QStringLiteral("Label4"), 41, QStringLiteral("实验成绩"), 12360, 340);
-    Label4_41->setFont(caption);
-    Label4_41->adjustSize();
-    SetForeColor(Label4_41, kHeading);
-    Label5[6] = PlaceLabel(Picture1, QStringLiteral("Label5"), 6, QString(), 13920, 300, 690, 375);
-    SetBackColor(Label5[6], QColor(192, 192, 192));
-    Label5[6]->setAlignment(Qt::AlignCenter);
-    Label5[6]->setWordWrap(false);
-    Label5[6]->setFont(caption);
-
+    BuildHeader(Picture1, ShortBarRows())
+        .take(Label5[7], LblClass, Label5[4], LblName, Command1, Command2, Command3, Label4_41, Label5[6]);
     connect(Command1, &QPushButton::clicked, this, &Frmbianhuan::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Frmbianhuan::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Frmbianhuan::Command3_Click);

@@ -90,20 +90,10 @@ timu10::timu10(QWidget* parent) : TaskSheet(QStringLiteral("timu10"), QStringLit
     setPalette(pal);
     setAutoFillBackground(true);
     Frame1->setBackground(kPage);
-    Picture1->setFont(HeaderLabelFont());
-    Label1_0 = PlaceLabel(Picture1, QStringLiteral("Label1"), 0, QStringLiteral("班级"), 720, 275, 735, 375);
-    LblClass = PlaceLoginLabel(Picture1, QStringLiteral("LblClass"), 1560, 270, 1815, 495);
-    Label1_1 = PlaceLabel(Picture1, QStringLiteral("Label1"), 1, QStringLiteral("姓名"), 3840, 270, 735, 375);
-    LblName = PlaceLoginLabel(Picture1, QStringLiteral("LblName"), 4680, 270, 1935, 375);
-    Label1_2 = PlaceLabel(Picture1, QStringLiteral("Label1"), 2, QStringLiteral("实验成绩"), 12360, 320, 1455, 375);
-    lblScore = PlaceLabel(Picture1, QStringLiteral("lblScore"), -1, QString(), 13920, 320, 735, 375);
-    QFont scoreFont = PageFont();
-    scoreFont.setBold(true);
-    lblScore->setFont(scoreFont);
-    lblScore->setWordWrap(false);
-    cmdCreate = PlaceButton(Picture1, QStringLiteral("cmdCreate"), -1, QStringLiteral("生成实验"), 7440, 200, 1575, 615);
-    cmdTijiao = PlaceButton(Picture1, QStringLiteral("cmdTijiao"), -1, QStringLiteral("提交实验"), 9000, 200, 1575, 615);
-    cmdShiyanqu = PlaceButton(Picture1, QStringLiteral("cmdShiyanqu"), -1, QStringLiteral("实验区"), 10560, 200, 1575, 615);
+    // The score is in the page's bold 12 pt, not the bar's 14.25 pt.
+    BuildHeader(Picture1, TallBarRows(QRectF(1560, 270, 1815, 495), QRectF(4680, 270, 1935, 375)),
+                {.font = HeaderLabelFont(), .scoreFont = BoldPage()})
+        .take(Label1_0, LblClass, Label1_1, LblName, cmdCreate, cmdTijiao, cmdShiyanqu, Label1_2, lblScore);
     connect(cmdCreate, &QPushButton::clicked, this, &timu10::cmdCreate_Click);
     connect(cmdTijiao, &QPushButton::clicked, this, &timu10::cmdTijiao_Click);
     connect(cmdShiyanqu, &QPushButton::clicked, this, &timu10::cmdShiyanqu_Click);
@@ -145,7 +135,6 @@ void timu10::Form_Load()
     cmdCreate->setEnabled(true);
     cmdTijiao->setEnabled(false);
     cmdShiyanqu->setEnabled(false);
-    for (QPushButton* b : {cmdCreate, cmdTijiao, cmdShiyanqu}) SetBackColor(b, HeaderButtonColor());
 }
 
 // Grids 0 to 6: Text1 to Text4, then the factor grids Text10 to Text13 as 3 to 6.

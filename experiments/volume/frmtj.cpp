@@ -59,18 +59,9 @@ Frmtj::~Frmtj() = default;
 
 void Frmtj::buildHeader()
 {
-    Picture1->setFont(HeaderLabelFont());
-    Label1_0 = PlaceLabel(Picture1, QStringLiteral("Label1"), 0, QStringLiteral("班级"), 720, 275, 735, 375);
-    LblClass = PlaceLoginLabel(Picture1, QStringLiteral("LblClass"), 1440, 270, 1935, 375);
-    Label1_1 = PlaceLabel(Picture1, QStringLiteral("Label1"), 1, QStringLiteral("姓名"), 3840, 270, 735, 375);
-    LblName = PlaceLoginLabel(Picture1, QStringLiteral("LblName"), 4560, 270, 1935, 375);
-    cmdCreate = PlaceButton(Picture1, QStringLiteral("cmdCreate"), -1, QStringLiteral("生成实验"), 7440, 200, 1575, 615);
-    cmdTijiao = PlaceButton(Picture1, QStringLiteral("cmdTijiao"), -1, QStringLiteral("提交实验"), 9000, 200, 1575, 615);
-    cmdShiyanqu = PlaceButton(Picture1, QStringLiteral("cmdShiyanqu"), -1, QStringLiteral("实验区"), 10560, 200, 1575, 615);
-    Label1_2 = PlaceLabel(Picture1, QStringLiteral("Label1"), 2, QStringLiteral("实验成绩"), 12360, 320, 1455, 375);
-    lblScore = PlaceLabel(Picture1, QStringLiteral("lblScore"), -1, QString(), 13920, 320, 735, 375);
-    lblScore->setWordWrap(false);
-    for (QPushButton* b : {cmdCreate, cmdTijiao, cmdShiyanqu}) b->setFont(HeaderLabelFont());
+    BuildHeader(Picture1, TallBarRows(QRectF(1440, 270, 1935, 375), QRectF(4560, 270, 1935, 375)),
+                {.font = HeaderLabelFont()})
+        .take(Label1_0, LblClass, Label1_1, LblName, cmdCreate, cmdTijiao, cmdShiyanqu, Label1_2, lblScore);
     connect(cmdCreate, &QPushButton::clicked, this, &Frmtj::cmdCreate_Click);
     connect(cmdTijiao, &QPushButton::clicked, this, &Frmtj::cmdTijiao_Click);
     connect(cmdShiyanqu, &QPushButton::clicked, this, &Frmtj::cmdShiyanqu_Click);
@@ -149,7 +140,6 @@ void Frmtj::Form_Load()
     cmdCreate->setEnabled(true);
     cmdTijiao->setEnabled(false);
     cmdShiyanqu->setEnabled(false);
-    for (QPushButton* b : {cmdCreate, cmdTijiao, cmdShiyanqu}) SetBackColor(b, HeaderButtonColor());
     for (QLineEdit* t : {txtAnswer2, txtAnswer3, txtAnswer4, txtAnswer5, txtT4}) t->clear();
     Sheet().RotX = {};
     Sheet().RotY = {};

@@ -44,6 +44,91 @@ void ShowLogin(QLabel* nameLabel, QLabel* classLabel)
     SetCaption(classLabel, LoginClass);
 }
 
+SheetHeader BuildHeader(QWidget* bar, const QList<HeaderItem>& items, const HeaderLook& look)
+{
+    bar->setFont(look.font);
+    QFont bold = look.font;
+    bold.setBold(true);
+    SheetHeader h;
+    for (const HeaderItem& it : items) {
+        switch (it.kind) {
+        case HeaderItem::Caption: {
+            QLabel* l = PlaceLabel(bar, it.name, it.index, it.text, it.left, it.top, it.width, it.height);
+            l->setFont(bold);
+            if (it.width < 0) l->adjustSize();
+            h.controls << l;
+            break;
+        }
+        case HeaderItem::UserName:
+        case HeaderItem::UserClass: {
+            QLabel* l = PlaceLoginLabel(bar, it.name, it.left, it.top, it.width, it.height);
+            l->setWordWrap(false);
+            h.controls << l;
+            break;
+        }
+        case HeaderItem::Button: {
+            QPushButton* b = PlaceButton(bar, it.name, it.index, it.text, it.left, it.top, it.width, it.height);
+            SetBackColor(b, HeaderButtonColor());
+            h.controls << b;
+            break;
+        }
+        case HeaderItem::Score: {
+            QLabel* l = PlaceLabel(bar, it.name, it.index, it.text, it.left, it.top, it.width, it.height);
+            l->setFont(look.scoreFont.value_or(bold));
+            l->setWordWrap(false);
+            l->setAlignment(Qt::AlignCenter);
+            if (look.framedScore) l->setFrameShape(QFrame::Box);
+            SetBackColor(l, HeaderScoreColor());
+            h.controls << l;
+            break;
+        }
+        }
+    }
+    return h;
+}
+
+QList<HeaderItem> ShortBarRows(const ShortBarNames& n)
+{
+    return {
+        {HeaderItem::Caption, QStringLiteral("Label5"), 7, QStringLiteral("班级"), 720, 300},
+        {HeaderItem::UserClass, QStringLiteral("LblClass"), -1, {}, 1680, 310, 1935, 375},
+        {HeaderItem::Caption, QStringLiteral("Label5"), 4, QStringLiteral("姓名"), 3720, 300},
+        {HeaderItem::UserName, QStringLiteral("LblName"), -1, {}, 4680, 310, 1935, 375},
+        {HeaderItem::Button, n.generate.name, n.generate.index, QStringLiteral("生成实验"), 7440, 180, 1575, 615},
+        {HeaderItem::Button, n.submit.name, n.submit.index, QStringLiteral("提交实验"), 9000, 180, 1575, 615},
+        {HeaderItem::Button, n.lab.name, n.lab.index, n.labText, 10560, 180, 1575, 615},
+        {HeaderItem::Caption, n.scoreCaption.name, n.scoreCaption.index, QStringLiteral("实验成绩"), 12360, 340},
+        {HeaderItem::Score, n.score.name, n.score.index, {}, 13920, 300, 690, 375},
+    };
+}
+
+QList<HeaderItem> ReadingBarRows(const ControlRef& generate, const ControlRef& lab)
+{
+    return {
+        {HeaderItem::Caption, QStringLiteral("Label5"), 4, QStringLiteral("姓名"), 3720, 300, 855},
+        {HeaderItem::Caption, QStringLiteral("Label5"), 7, QStringLiteral("班级"), 720, 300, 855},
+        {HeaderItem::UserName, QStringLiteral("LblName"), -1, {}, 4680, 310, 1935},
+        {HeaderItem::UserClass, QStringLiteral("LblClass"), -1, {}, 1680, 310, 1935},
+        {HeaderItem::Button, generate.name, generate.index, QStringLiteral("生成实验"), 8280, 180, 1575, 615},
+        {HeaderItem::Button, lab.name, lab.index, QStringLiteral("实验区"), 9840, 180, 1575, 615},
+    };
+}
+
+QList<HeaderItem> TallBarRows(const QRectF& c, const QRectF& n)
+{
+    return {
+        {HeaderItem::Caption, QStringLiteral("Label1"), 0, QStringLiteral("班级"), 720, 275, 735, 375},
+        {HeaderItem::UserClass, QStringLiteral("LblClass"), -1, {}, c.x(), c.y(), c.width(), c.height()},
+        {HeaderItem::Caption, QStringLiteral("Label1"), 1, QStringLiteral("姓名"), 3840, 270, 735, 375},
+        {HeaderItem::UserName, QStringLiteral("LblName"), -1, {}, n.x(), n.y(), n.width(), n.height()},
+        {HeaderItem::Button, QStringLiteral("cmdCreate"), -1, QStringLiteral("生成实验"), 7440, 200, 1575, 615},
+        {HeaderItem::Button, QStringLiteral("cmdTijiao"), -1, QStringLiteral("提交实验"), 9000, 200, 1575, 615},
+        {HeaderItem::Button, QStringLiteral("cmdShiyanqu"), -1, QStringLiteral("实验区"), 10560, 200, 1575, 615},
+        {HeaderItem::Caption, QStringLiteral("Label1"), 2, QStringLiteral("实验成绩"), 12360, 320, 1455, 375},
+        {HeaderItem::Score, QStringLiteral("lblScore"), -1, {}, 13920, 320, 735, 375},
+    };
+}
+
 void MoveTw(QWidget* w, double leftTw, double topTw) { w->move(Tw(leftTw), Tw(topTw)); }
 
 void SetGeometryTw(QWidget* w, double leftTw, double topTw, double widthTw, double heightTw)

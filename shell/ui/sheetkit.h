@@ -2,10 +2,13 @@
 // Building blocks of the task sheets and lab windows: controls placed by
 // twips with their specified names, the header bar, the cover and the page.
 #include <QColor>
+#include <QRectF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
+
+#include <optional>
 
 #include "shell/ui/formula.h"
 #include "shell/ui/pagescroll.h"
@@ -103,3 +106,85 @@ void ShowLogin(QLabel* nameLabel, QLabel* classLabel);
 
 // Header colour of the sheets' graphical buttons.
 inline QColor HeaderButtonColor() { return QColor(107, 171, 209); }
+// Background of the score label in a sheet's header.
+inline QColor HeaderScoreColor() { return QColor(192, 192, 192); }
+
+// One control of a task sheet's header bar: its kind fixes its look, the
+// rest is its name and its design place in twips inside the bar.
+struct HeaderItem {
+    enum Kind {
+        Caption,    // fixed bold black text: "班级", "姓名", "实验成绩"
+        UserName,   // LblName: the user's name, blue, filled by ShowLogin
+        UserClass,  // LblClass: the user's class, blue
+        Button,     // generate, submit, lab: in the header button colour
+        Score,      // the score: bold, centred, on the score grey
+    };
+    Kind kind;
+    QString name;
+    int index = -1;
+    QString text;
+    double left = 0, top = 0;
+    double width = -1, height = -1;  // width < 0: sized to the text
+};
+
+// The bar's font and what a sheet's own description fixes beyond it.
+struct HeaderLook {
+    QFont font = HeaderFont();       // buttons and user labels; captions and score take it bold
+    std::optional<QFont> scoreFont;  // the score in a font of its own
+    bool framedScore = false;        // the score label with a single border
+};
+
+// Stands for a header control that a sheet does not keep in a member.
+struct NotKept {};
+
+// A header's controls in the order of its rows.
+struct SheetHeader {
+    QList<QWidget*> controls;
+
+    // Hands the controls, in row order, to a sheet's members (NotKept{} for
+    // one it does not keep).
+    template <class... M>
+    void take(M&&... members) const
+    {
+        Q_ASSERT(qsizetype(sizeof...(M)) == controls.size());
+        qsizetype i = 0;
+        (takeOne(controls[i++], members), ...);
+    }
+
+private:
+    template <class T>
+    static void takeOne(QWidget* w, T*& member)
+    {
+        member = qobject_cast<T*>(w);
+        Q_ASSERT(member);
+    }
+    static void takeOne(QWidget*, NotKept) {}
+};
+
+// Makes the rows' controls on the header bar (giving the bar look.font).
+// Every sheet's header is built here, so all of them look alike except where
+// a row or the look says otherwise.
+SheetHeader BuildHeader(QWidget* bar, const QList<HeaderItem>& items, const HeaderLook& look = {});
+
+// A control's specified name and index.
+struct ControlRef {
+    QString name;
+    int index = -1;
+};
+
+// The names a sheet of experiments 1 to 6 gives the controls of its header.
+struct ShortBarNames {
+    ControlRef generate{QStringLiteral("Command1")}, submit{QStringLiteral("Command2")}, lab{QStringLiteral("Command3")};
+    QString labText = QStringLiteral("实验区");
+    ControlRef scoreCaption{QStringLiteral("Label4"), 41}, score{QStringLiteral("Label5"), 6};
+};
+// The 975-twip bar of experiments 1 to 6, all at the same places: "班级" (Label5(7)),
+// LblClass, "姓名" (Label5(4)), LblName, generate, submit, lab, "实验成绩", the score.
+QList<HeaderItem> ShortBarRows(const ShortBarNames& names = {});
+// The bar of the reading sheets of experiments 7 and 8: "姓名" (Label5(4)), "班级"
+// (Label5(7)), LblName, LblClass, generate and lab; no submit and no score.
+QList<HeaderItem> ReadingBarRows(const ControlRef& generate, const ControlRef& lab);
+// The 1095-twip bar of experiments 9 and 10: "班级" (Label1(0)), LblClass, "姓名"
+// (Label1(1)), LblName, cmdCreate, cmdTijiao, cmdShiyanqu, "实验成绩" (Label1(2)),
+// lblScore; the two user labels stand where each sheet puts them (twips).
+QList<HeaderItem> TallBarRows(const QRectF& classPlace, const QRectF& namePlace);

@@ -11,16 +11,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace {
-QList<QWidget*> visibleWindows(const QString& name)
-{
-    QList<QWidget*> found;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == name && w->isVisible()) found << w;
-    return found;
-}
-} // namespace
-
 class TestMenuApp : public QObject {
     Q_OBJECT
 private slots:
@@ -62,16 +52,16 @@ private slots:
         QTest::mouseClick(menu->Command1[index], Qt::LeftButton);
         QTest::mouseClick(menu->Command1[index], Qt::LeftButton);
         Settle();
-        QList<QWidget*> open = visibleWindows(name);
+        QList<QWidget*> open = VisibleWindows(name);
         QCOMPARE(open.size(), 1);
         QVERIFY(menu->isVisible());
         open[0]->setProperty("seen", true);
         open[0]->close();
         Settle();
-        QVERIFY(visibleWindows(name).isEmpty());
+        QVERIFY(VisibleWindows(name).isEmpty());
         QTest::mouseClick(menu->Command1[index], Qt::LeftButton);
         Settle();
-        open = visibleWindows(name);
+        open = VisibleWindows(name);
         QCOMPARE(open.size(), 1);
         QVERIFY(!open[0]->property("seen").isValid());
     }

@@ -13,6 +13,8 @@
 #include <QTest>
 #include <cmath>
 
+Q_DECLARE_METATYPE(HeaderItem)
+
 class Probe : public QWidget {
 public:
     Probe() { SetControlName(this, QStringLiteral("Probe")); }
@@ -310,6 +312,130 @@ private slots:
         QCOMPARE(c->text(), klass);
         LoginName.clear();
         LoginClass.clear();
+    }
+
+    // One row per kind of sheet header: the builder gives every control its
+    // name, place and the look of its kind, whichever sheet asks.
+    void header_data()
+    {
+        const QList<int> shortLefts = {720, 1680, 3720, 4680, 7440, 9000, 10560, 12360, 13920};
+        const QStringList usualNames = {"Label5(7)", "LblClass", "Label5(4)", "LblName", "Command1",
+                                        "Command2", "Command3", "Label4(41)", "Label5(6)"};
+        QTest::addColumn<QList<HeaderItem>>("rows");
+        QTest::addColumn<QStringList>("names");  // the controls in row order
+        QTest::addColumn<QList<int>>("lefts");
+        QTest::addColumn<bool>("tall");      // the 14.25 pt bold bar of experiments 7 to 10
+        QTest::addColumn<bool>("ownScore");  // the score in bold 12 pt
+        QTest::addColumn<bool>("framed");
+        QTest::newRow("marking sheet, usual names (experiments 4 and 5)")
+            << ShortBarRows() << usualNames << shortLefts << false << false << false;
+        QTest::newRow("marking sheet, own names (experiment 1)")
+            << ShortBarRows({.generate = {"Command20", 3}, .submit = {"Command21", 1}, .lab = {"Command30"},
+                             .score = {"Label5", 2}})
+            << QStringList{"Label5(7)", "LblClass", "Label5(4)", "LblName", "Command20(3)", "Command21(1)",
+                           "Command30", "Label4(41)", "Label5(2)"}
+            << shortLefts << false << false << false;
+        QTest::newRow("score with a border (experiment 6)")
+            << ShortBarRows() << usualNames << shortLefts << false << false << true;
+        QTest::newRow("reading sheet: no submit, no score (experiment 8)")
+            << ReadingBarRows({"Command1", 3}, {"Command1", 1})
+            << QStringList{"Label5(4)", "Label5(7)", "LblName", "LblClass", "Command1(3)", "Command1(1)"}
+            << QList<int>{3720, 720, 4680, 1680, 8280, 9840} << true << false << false;
+        const QStringList tallNames = {"Label1(0)", "LblClass", "Label1(1)", "LblName", "cmdCreate",
+                                       "cmdTijiao", "cmdShiyanqu", "Label1(2)", "lblScore"};
+        QTest::newRow("tall bar (experiment 9)")
+            << TallBarRows(QRectF(1440, 270, 1935, 375), QRectF(4560, 270, 1935, 375)) << tallNames
+            << QList<int>{720, 1440, 3840, 4560, 7440, 9000, 10560, 12360, 13920} << true << false << false;
+        QTest::newRow("tall bar, score in its own font (experiment 10)")
+            << TallBarRows(QRectF(1560, 270, 1815, 495), QRectF(4680, 270, 1935, 375)) << tallNames
+            << QList<int>{720, 1560, 3840, 4680, 7440, 9000, 10560, 12360, 13920} << true << true << false;
+    }
+    void header()
+    {
+        QFETCH(QList<HeaderItem>, rows);
+        QFETCH(QStringList, names);
+        QFETCH(QList<int>, lefts);
+        QFETCH(bool, tall);
+        QFETCH(bool, ownScore);
+        QFETCH(bool, framed);
+        QFont barFont = QWidget().font();
+        barFont.setPointSizeF(tall ? 14.25 : 10.5);
+        barFont.setBold(tall);
+        HeaderLook look{.font = barFont, .framedScore = framed};
+        if (ownScore) {
+            QFont f = QWidget().font();
+            f.setPointSizeF(12);
+            f.setBold(true);
+            look.scoreFont = f;
+        }
+        QWidget bar;
+        const SheetHeader h = BuildHeader(&bar, rows, look);
+
+        QCOMPARE(h.controls.size(), names.size());
+        for (int i = 0; i < rows.size(); ++i) {
+            const HeaderItem& r = rows[i];
+            QWidget* w = h.controls[i];
+            QCOMPARE(w->objectName(), names[i]);
+            QCOMPARE(w->parentWidget(), &bar);
+            QCOMPARE(w->x(), Tw(lefts[i]));
+            QCOMPARE(w->y(), Tw(r.top));
+            if (r.width >= 0) QCOMPARE(w->size(), QSize(Tw(r.width), Tw(r.height < 0 ? 375 : r.height)));
+            auto* l = qobject_cast<QLabel*>(w);
+            switch (r.kind) {
+            case HeaderItem::Caption:
+                QCOMPARE(l->text(), r.text);
+                QVERIFY(l->font().bold());
+                QCOMPARE(l->font().pointSizeF(), barFont.pointSizeF());
+                QCOMPARE(l->palette().color(QPalette::WindowText), QColor(Qt::black));
+                QVERIFY(!l->autoFillBackground());
+                if (r.width < 0) QCOMPARE(l->size(), l->sizeHint());
+                break;
+            case HeaderItem::UserName:
+            case HeaderItem::UserClass:
+                QCOMPARE(l->objectName(), r.kind == HeaderItem::UserName ? "LblName" : "LblClass");
+                QCOMPARE(l->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+                QVERIFY(!l->autoFillBackground());
+                QVERIFY(!l->wordWrap());
+                QCOMPARE(l->font().bold(), tall);
+                QCOMPARE(l->font().pointSizeF(), barFont.pointSizeF());
+                break;
+            case HeaderItem::Button: {
+                auto* b = qobject_cast<QPushButton*>(w);
+                QVERIFY(b);
+                QCOMPARE(b->text(), r.text);
+                QCOMPARE(BackColor(b), QColor(107, 171, 209));
+                QCOMPARE(b->font().pointSizeF(), barFont.pointSizeF());
+                QVERIFY(!b->autoDefault());
+                break;
+            }
+            case HeaderItem::Score:
+                QVERIFY(l->text().isEmpty());
+                QCOMPARE(BackColor(l), QColor(192, 192, 192));
+                QVERIFY(l->autoFillBackground());
+                QCOMPARE(l->alignment(), Qt::AlignCenter);
+                QVERIFY(l->font().bold());
+                QCOMPARE(l->font().pointSizeF(), ownScore ? 12.0 : barFont.pointSizeF());
+                QCOMPARE(l->frameShape(), framed ? QFrame::Box : QFrame::NoFrame);
+                break;
+            }
+        }
+        QCOMPARE(bar.font().pointSizeF(), barFont.pointSizeF());
+    }
+
+    // A sheet takes the header's controls into its members in row order,
+    // leaving out those it does not keep.
+    void headerTake()
+    {
+        QWidget bar;
+        const SheetHeader h = BuildHeader(&bar, ReadingBarRows({"Command1"}, {"Command3"}));
+        QLabel *nameCaption = nullptr, *name = nullptr, *klass = nullptr;
+        QPushButton *generate = nullptr, *lab = nullptr;
+        h.take(nameCaption, NotKept{}, name, klass, generate, lab);
+        QCOMPARE(nameCaption->text(), QStringLiteral("姓名"));
+        QCOMPARE(name->objectName(), QStringLiteral("LblName"));
+        QCOMPARE(klass->objectName(), QStringLiteral("LblClass"));
+        QCOMPARE(generate->text(), QStringLiteral("生成实验"));
+        QCOMPARE(lab->objectName(), QStringLiteral("Command3"));
     }
 
     void messagesAreRecorded()

@@ -15,14 +15,6 @@
 void RegisterShellWindows();
 
 namespace {
-QList<QWidget*> visibleWindows(const QString& name)
-{
-    QList<QWidget*> found;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == name && w->isVisible()) found << w;
-    return found;
-}
-
 void closeAll()
 {
     for (QWidget* w : QApplication::topLevelWidgets()) w->close();
@@ -120,7 +112,7 @@ private slots:
         QTest::mouseClick(menu->Command1[index], Qt::LeftButton);
         QTest::mouseClick(menu->Command1[index], Qt::LeftButton);
         Settle();
-        QList<QWidget*> open = visibleWindows(name);
+        QList<QWidget*> open = VisibleWindows(name);
         QCOMPARE(open.size(), 1);
         QCOMPARE(open[0]->windowTitle(), ExperimentTitle(index));
         QCOMPARE(open[0]->pos(), QPoint(0, 0));
@@ -131,11 +123,11 @@ private slots:
         open[0]->setProperty("seen", true);
         open[0]->close();
         Settle();
-        QVERIFY(visibleWindows(name).isEmpty());
+        QVERIFY(VisibleWindows(name).isEmpty());
         QVERIFY(!LoadedForm(name));
         QTest::mouseClick(menu->Command1[index], Qt::LeftButton);
         Settle();
-        open = visibleWindows(name);
+        open = VisibleWindows(name);
         QCOMPARE(open.size(), 1);
         QVERIFY(!open[0]->property("seen").isValid());
     }
@@ -146,17 +138,12 @@ private slots:
         QTest::mouseClick(menu->Label1, Qt::LeftButton);
         QTest::mouseClick(menu->Label1, Qt::LeftButton);
         Settle();
-        QList<QWidget*> open = visibleWindows("Frmzhongxjj");
+        QList<QWidget*> open = VisibleWindows("Frmzhongxjj");
         QCOMPARE(open.size(), 1);
         QCOMPARE(open[0]->windowTitle(), QStringLiteral("Varnholt简介"));
     }
 
-    void introductionLayout_data()
-    {
-        QTest::addColumn<QSize>("screen");
-        QTest::newRow("1024x768") << QSize(1024, 768);
-        QTest::newRow("1920x1080") << QSize(1920, 1080);
-    }
+    void introductionLayout_data() { AddScreenSizes(); }
     void introductionLayout()
     {
         QFETCH(QSize, screen);
@@ -232,12 +219,7 @@ private slots:
         QCOMPARE(intro->Frame1->y(), Tw(10));
     }
 
-    void screenshots_data()
-    {
-        QTest::addColumn<QSize>("screen");
-        QTest::newRow("1024x768") << QSize(1024, 768);
-        QTest::newRow("1920x1080") << QSize(1920, 1080);
-    }
+    void screenshots_data() { AddScreenSizes(); }
     void screenshots()
     {
         QFETCH(QSize, screen);

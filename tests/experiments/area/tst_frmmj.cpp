@@ -334,12 +334,7 @@ private slots:
         QCOMPARE(w->objectName(), QStringLiteral("Frmmj"));
     }
 
-    void screenshots_data()
-    {
-        QTest::addColumn<QSize>("screen");
-        QTest::newRow("1024") << QSize(1024, 768);
-        QTest::newRow("1920") << QSize(1920, 1080);
-    }
+    void screenshots_data() { AddScreenSizes(); }
     void screenshots()
     {
         QFETCH(QSize, screen);

@@ -15,9 +15,7 @@ class TestFrmqxxz : public QObject {
 
     frmqxxz* open()
     {
-        auto* w = qobject_cast<frmqxxz*>(ShowFormByName(QStringLiteral("frmqxxz")));
-        if (w && !QTest::qWaitForWindowExposed(w)) qWarning("window not exposed");
-        return w;
+        return OpenFormByName<frmqxxz>(QStringLiteral("frmqxxz"));
     }
 
 private slots:
@@ -26,19 +24,8 @@ private slots:
         void RegisterConicsWindows();
         RegisterConicsWindows();
     }
-    void init()
-    {
-        SetScreenOverride(QSize(1024, 768));
-        LoginName = QStringLiteral("李四");
-        LoginClass = QStringLiteral("数学2班");
-    }
-    void cleanup()
-    {
-        if (IsFormLoaded<Frms88shiyanqu>()) LoadForm<Frms88shiyanqu>()->close();
-        if (IsFormLoaded<frmqxxz>()) LoadForm<frmqxxz>()->close();
-        Settle();
-        SetScreenOverride(QSize());
-    }
+    void init() { SheetTestInit(QStringLiteral("李四"), QStringLiteral("数学2班")); }
+    void cleanup() { CloseForms<Frms88shiyanqu, frmqxxz>(); }
 
     void loadsCovered()
     {

@@ -37,9 +37,7 @@ class TestFrms88shiyanqu : public QObject {
 
     Frms88shiyanqu* open()
     {
-        auto* w = ShowForm<Frms88shiyanqu>();
-        if (!QTest::qWaitForWindowExposed(w)) qWarning("window not exposed");
-        return w;
+        return OpenForm<Frms88shiyanqu>();
     }
     QStringList standard(Frms88shiyanqu* w)
     {
@@ -52,12 +50,7 @@ class TestFrms88shiyanqu : public QObject {
 
 private slots:
     void init() { SetScreenOverride(QSize(1024, 768)); }
-    void cleanup()
-    {
-        if (IsFormLoaded<Frms88shiyanqu>()) LoadForm<Frms88shiyanqu>()->close();
-        Settle();
-        SetScreenOverride(QSize());
-    }
+    void cleanup() { CloseForms<Frms88shiyanqu>(); }
 
     void loads()
     {

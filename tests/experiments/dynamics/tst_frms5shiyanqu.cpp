@@ -14,9 +14,7 @@ class TestFrms5shiyanqu : public QObject {
 
     Frms5shiyanqu* open()
     {
-        auto* w = ShowForm<Frms5shiyanqu>();
-        if (!QTest::qWaitForWindowExposed(w)) qWarning("window not exposed");
-        return w;
+        return OpenForm<Frms5shiyanqu>();
     }
     static void type(Frms5shiyanqu* w, const QStringList& texts)
     {
@@ -30,13 +28,7 @@ class TestFrms5shiyanqu : public QObject {
 
 private slots:
     void init() { SetScreenOverride(QSize(1024, 768)); }
-    void cleanup()
-    {
-        if (IsFormLoaded<Frms5jisuanqi>()) LoadForm<Frms5jisuanqi>()->close();
-        if (IsFormLoaded<Frms5shiyanqu>()) LoadForm<Frms5shiyanqu>()->close();
-        Settle();
-        SetScreenOverride(QSize());
-    }
+    void cleanup() { CloseForms<Frms5jisuanqi, Frms5shiyanqu>(); }
 
     void loadState()
     {
@@ -213,12 +205,7 @@ private slots:
         Shot(c, "dynamics-calculator-overflow");
     }
 
-    void screenshots_data()
-    {
-        QTest::addColumn<QSize>("screen");
-        QTest::newRow("1024x768") << QSize(1024, 768);
-        QTest::newRow("1920x1080") << QSize(1920, 1080);
-    }
+    void screenshots_data() { AddScreenSizes(); }
     void screenshots()
     {
         QFETCH(QSize, screen);

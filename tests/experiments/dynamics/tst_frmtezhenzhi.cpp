@@ -39,9 +39,7 @@ class TestFrmtezhenzhi : public QObject {
 
     Frmtezhenzhi* open()
     {
-        auto* w = ShowForm<Frmtezhenzhi>();
-        if (!QTest::qWaitForWindowExposed(w)) qWarning("window not exposed");
-        return w;
+        return OpenForm<Frmtezhenzhi>();
     }
     Frmtezhenzhi* generated()
     {
@@ -53,12 +51,7 @@ class TestFrmtezhenzhi : public QObject {
 
 private slots:
     void init() { SetScreenOverride(QSize(1024, 768)); }
-    void cleanup()
-    {
-        if (IsFormLoaded<Frmtezhenzhi>()) LoadForm<Frmtezhenzhi>()->close();
-        Settle();
-        SetScreenOverride(QSize());
-    }
+    void cleanup() { CloseForms<Frmtezhenzhi>(); }
 
     void loadState()
     {
@@ -185,12 +178,7 @@ private slots:
         QCOMPARE(w->focusWidget(), w->Text1[53]);
     }
 
-    void scrolling_data()
-    {
-        QTest::addColumn<QSize>("screen");
-        QTest::newRow("1024x768") << QSize(1024, 768);
-        QTest::newRow("1920x1080") << QSize(1920, 1080);
-    }
+    void scrolling_data() { AddScreenSizes(); }
     void scrolling()
     {
         QFETCH(QSize, screen);

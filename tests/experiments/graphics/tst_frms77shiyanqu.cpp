@@ -49,9 +49,7 @@ class TestFrms77shiyanqu : public QObject {
 
     Frms77shiyanqu* open()
     {
-        auto* w = ShowForm<Frms77shiyanqu>();
-        if (!QTest::qWaitForWindowExposed(w)) qWarning("window not exposed");
-        return w;
+        return OpenForm<Frms77shiyanqu>();
     }
     void setMatrix(Frms77shiyanqu* w, const QStringList& t)
     {
@@ -60,12 +58,7 @@ class TestFrms77shiyanqu : public QObject {
 
 private slots:
     void init() { SetScreenOverride(QSize(1024, 768)); }
-    void cleanup()
-    {
-        if (IsFormLoaded<Frms77shiyanqu>()) LoadForm<Frms77shiyanqu>()->close();
-        Settle();
-        SetScreenOverride(QSize());
-    }
+    void cleanup() { CloseForms<Frms77shiyanqu>(); }
 
     void loadsTheLetterN()
     {

@@ -16,25 +16,12 @@ class TestFrmshiyan77 : public QObject {
 
     Frmshiyan77* open()
     {
-        auto* w = qobject_cast<Frmshiyan77*>(ShowFormByName(QStringLiteral("Frmshiyan77")));
-        if (w && !QTest::qWaitForWindowExposed(w)) qWarning("window not exposed");
-        return w;
+        return OpenFormByName<Frmshiyan77>(QStringLiteral("Frmshiyan77"));
     }
 
 private slots:
-    void init()
-    {
-        SetScreenOverride(QSize(1024, 768));
-        LoginName = QStringLiteral("张三");
-        LoginClass = QStringLiteral("数学1班");
-    }
-    void cleanup()
-    {
-        if (IsFormLoaded<Frms77shiyanqu>()) LoadForm<Frms77shiyanqu>()->close();
-        if (IsFormLoaded<Frmshiyan77>()) LoadForm<Frmshiyan77>()->close();
-        Settle();
-        SetScreenOverride(QSize());
-    }
+    void init() { SheetTestInit(QStringLiteral("张三"), QStringLiteral("数学1班")); }
+    void cleanup() { CloseForms<Frms77shiyanqu, Frmshiyan77>(); }
     void initTestCase()
     {
         void RegisterGraphicsWindows();

@@ -441,19 +441,11 @@ private slots:
         QVERIFY(LoadedForm(QStringLiteral("Frmjisuanqi")));
     }
 
-    void screenshots_data()
-    {
-        QTest::addColumn<QSize>("screen");
-        QTest::newRow("1024") << QSize(1024, 768);
-        QTest::newRow("1920") << QSize(1920, 1080);
-    }
+    void screenshots_data() { AddScreenSizes(); }
     void screenshots()
     {
         QFETCH(QSize, screen);
-        w->close();
-        Settle();
-        SetScreenOverride(screen);
-        w = ShowForm<Frmxier>();
+        w = ReopenOnScreen<Frmxier>(w, screen);
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QCOMPARE(w->size(), screen);
         const QString size = QString::number(screen.width());

@@ -61,12 +61,7 @@ private slots:
         QVERIFY(w);
         QVERIFY(QTest::qWaitForWindowExposed(w));
     }
-    void cleanup()
-    {
-        if (IsFormLoaded<Frmfangchengqiujie>()) LoadForm<Frmfangchengqiujie>()->close();
-        Settle();
-        SetScreenOverride(QSize());
-    }
+    void cleanup() { CloseForms<Frmfangchengqiujie>(); }
 
     void loadsEmpty()
     {
@@ -210,19 +205,11 @@ private slots:
         QVERIFY(!Find<QWidget>(w, "OLE1", 2)->isVisible());
     }
 
-    void screenshots_data()
-    {
-        QTest::addColumn<QSize>("screen");
-        QTest::newRow("1024x768") << QSize(1024, 768);
-        QTest::newRow("1920x1080") << QSize(1920, 1080);
-    }
+    void screenshots_data() { AddScreenSizes(); }
     void screenshots()
     {
         QFETCH(QSize, screen);
-        w->close();
-        Settle();
-        SetScreenOverride(screen);
-        w = ShowForm<Frmfangchengqiujie>();
+        w = ReopenOnScreen<Frmfangchengqiujie>(w, screen);
         QVERIFY(QTest::qWaitForWindowExposed(w));
         typeCells(w, "1,1=1;1,2=2;1,3=-1;1,4=3/4;2,1=2;2,2=0.5;2,3=1;2,4=-2;3,1=-1;3,2=1/3;3,3=4;3,4=7");
         w->Cmdzuijianxi_Click();

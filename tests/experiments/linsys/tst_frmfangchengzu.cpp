@@ -14,19 +14,12 @@ class TestFrmfangchengzu : public QObject {
     Frmfangchengzu* open(std::unique_ptr<ScriptedRandom>& script)
     {
         script = std::make_unique<ScriptedRandom>(fixture::flowDraws());
-        auto* w = ShowForm<Frmfangchengzu>();
-        if (!QTest::qWaitForWindowExposed(w)) qWarning("window not exposed");
-        return w;
+        return OpenForm<Frmfangchengzu>();
     }
 
 private slots:
     void init() { SetScreenOverride(QSize(1024, 768)); }
-    void cleanup()
-    {
-        if (IsFormLoaded<Frmfangchengzu>()) LoadForm<Frmfangchengzu>()->close();
-        Settle();
-        SetScreenOverride(QSize());
-    }
+    void cleanup() { CloseForms<Frmfangchengzu>(); }
 
     void loadState()
     {

@@ -242,12 +242,7 @@ private slots:
         QVERIFY(lab->isVisible());
     }
 
-    void controlsStayInsideThePage_data()
-    {
-        QTest::addColumn<QSize>("screen");
-        QTest::newRow("1024x768") << QSize(1024, 768);
-        QTest::newRow("1920x1080") << QSize(1920, 1080);
-    }
+    void controlsStayInsideThePage_data() { AddScreenSizes(); }
     void controlsStayInsideThePage()
     {
         QFETCH(QSize, screen);

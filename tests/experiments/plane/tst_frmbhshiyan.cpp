@@ -49,9 +49,7 @@ class TestFrmbhshiyan : public QObject {
 
     Frmbhshiyan* open()
     {
-        auto* w = ShowForm<Frmbhshiyan>();
-        if (!QTest::qWaitForWindowExposed(w)) qWarning("window not exposed");
-        return w;
+        return OpenForm<Frmbhshiyan>();
     }
     void setMatrix(Frmbhshiyan* w, double a, double b, double c, double d)
     {
@@ -61,12 +59,7 @@ class TestFrmbhshiyan : public QObject {
 
 private slots:
     void init() { SetScreenOverride(QSize(1024, 768)); }
-    void cleanup()
-    {
-        if (IsFormLoaded<Frmbhshiyan>()) LoadForm<Frmbhshiyan>()->close();
-        Settle();
-        SetScreenOverride(QSize());
-    }
+    void cleanup() { CloseForms<Frmbhshiyan>(); }
 
     void opened()
     {

@@ -30,9 +30,7 @@ class TestFrmbianhuan : public QObject {
 
     Frmbianhuan* open()
     {
-        auto* w = ShowForm<Frmbianhuan>();
-        if (!QTest::qWaitForWindowExposed(w)) qWarning("window not exposed");
-        return w;
+        return OpenForm<Frmbianhuan>();
     }
     Frmbianhuan* generated()
     {
@@ -47,19 +45,8 @@ class TestFrmbianhuan : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        SetScreenOverride(QSize(1024, 768));
-        LoginName = QStringLiteral("张三");
-        LoginClass = QStringLiteral("数学1班");
-    }
-    void cleanup()
-    {
-        if (IsFormLoaded<Frmbhshiyan>()) LoadForm<Frmbhshiyan>()->close();
-        if (IsFormLoaded<Frmbianhuan>()) LoadForm<Frmbianhuan>()->close();
-        Settle();
-        SetScreenOverride(QSize());
-    }
+    void init() { SheetTestInit(QStringLiteral("张三"), QStringLiteral("数学1班")); }
+    void cleanup() { CloseForms<Frmbhshiyan, Frmbianhuan>(); }
 
     void loaded()
     {
@@ -243,12 +230,7 @@ private slots:
         QCOMPARE(LoadForm<Frmbhshiyan>(), lab);
     }
 
-    void pages_data()
-    {
-        QTest::addColumn<QSize>("screen");
-        QTest::newRow("1024") << QSize(1024, 768);
-        QTest::newRow("1920") << QSize(1920, 1080);
-    }
+    void pages_data() { AddScreenSizes(); }
     void pages()
     {
         QFETCH(QSize, screen);

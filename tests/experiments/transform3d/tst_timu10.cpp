@@ -64,9 +64,7 @@ class TestTimu10 : public QObject {
 
     timu10* open()
     {
-        auto* w = ShowForm<timu10>();
-        if (!QTest::qWaitForWindowExposed(w)) qWarning("window not exposed");
-        return w;
+        return OpenForm<timu10>();
     }
     timu10* generated()
     {
@@ -76,18 +74,8 @@ class TestTimu10 : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        SetScreenOverride(QSize(1024, 768));
-        LoginName = QStringLiteral("张三");
-        LoginClass = QStringLiteral("数学1班");
-    }
-    void cleanup()
-    {
-        if (IsFormLoaded<timu10>()) LoadForm<timu10>()->close();
-        Settle();
-        SetScreenOverride(QSize());
-    }
+    void init() { SheetTestInit(QStringLiteral("张三"), QStringLiteral("数学1班")); }
+    void cleanup() { CloseForms<timu10>(); }
 
     void loaded()
     {
@@ -281,12 +269,7 @@ private slots:
         QCOMPARE(w->Text13[0]->text(), QStringLiteral("5"));
     }
 
-    void scrolling_data()
-    {
-        QTest::addColumn<QSize>("screen");
-        QTest::newRow("1024") << QSize(1024, 768);
-        QTest::newRow("1920") << QSize(1920, 1080);
-    }
+    void scrolling_data() { AddScreenSizes(); }
     void scrolling()
     {
         QFETCH(QSize, screen);

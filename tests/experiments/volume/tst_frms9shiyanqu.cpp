@@ -6,6 +6,7 @@
 #include "experiments/volume/frms9input.h"
 #include "experiments/volume/frms9shiyanqu.h"
 #include "shell/ui/msgbox.h"
+#include "support_volume.h"
 #include "testkit.h"
 
 #include <QLabel>
@@ -17,17 +18,6 @@ using namespace volume;
 void RegisterVolumeWindows();
 
 namespace {
-
-int NonBackground(const QImage& img)
-{
-    int n = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) {
-            const QColor c = img.pixelColor(x, y);
-            if (std::abs(c.red() - 230) > 8 || std::abs(c.green() - 230) > 8 || std::abs(c.blue() - 230) > 8) ++n;
-        }
-    return n;
-}
 
 int CountColour(const QImage& img, QColor want)
 {
@@ -54,9 +44,7 @@ class TstFrms9shiyanqu : public QObject {
 
     Frms9shiyanqu* open()
     {
-        auto* w = ShowForm<Frms9shiyanqu>();
-        QTest::qWaitForWindowExposed(w);
-        return w;
+        return OpenForm<Frms9shiyanqu>();
     }
     QImage picture(Frms9shiyanqu* w)
     {

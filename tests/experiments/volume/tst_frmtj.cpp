@@ -11,6 +11,7 @@
 #include "shell/ui/glpicture.h"
 #include "shell/ui/msgbox.h"
 #include "experiments/volume/frms9shiyanqu.h"
+#include "support_volume.h"
 #include "testkit.h"
 
 #include <QLineEdit>
@@ -42,17 +43,6 @@ QPointF Project(SolidView* v, const Vec3& p, float lift, float scale)
     return {(n.x() + 1) / 2 * w, (1 - n.y()) / 2 * h};
 }
 
-int NonBackground(const QImage& img)
-{
-    int n = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) {
-            const QColor c = img.pixelColor(x, y);
-            if (std::abs(c.red() - 230) > 8 || std::abs(c.green() - 230) > 8 || std::abs(c.blue() - 230) > 8) ++n;
-        }
-    return n;
-}
-
 }  // namespace
 
 class TstFrmtj : public QObject {
@@ -60,9 +50,7 @@ class TstFrmtj : public QObject {
 
     Frmtj* open()
     {
-        auto* w = ShowForm<Frmtj>();
-        QTest::qWaitForWindowExposed(w);
-        return w;
+        return OpenForm<Frmtj>();
     }
     Frmtj* generated()
     {
@@ -82,18 +70,8 @@ class TstFrmtj : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        SetScreenOverride(QSize(1024, 768));
-        LoginName = QStringLiteral("张三");
-        LoginClass = QStringLiteral("数学1班");
-    }
-    void cleanup()
-    {
-        if (IsFormLoaded<Frmtj>()) LoadForm<Frmtj>()->close();
-        Settle();
-        SetScreenOverride(QSize());
-    }
+    void init() { SheetTestInit(QStringLiteral("张三"), QStringLiteral("数学1班")); }
+    void cleanup() { CloseForms<Frmtj>(); }
 
     void loaded()
     {
@@ -312,12 +290,7 @@ private slots:
         QVERIFY(!w->lblT3[best]->autoFillBackground());
     }
 
-    void layoutAtTwoScreens_data()
-    {
-        QTest::addColumn<QSize>("screen");
-        QTest::newRow("1024x768") << QSize(1024, 768);
-        QTest::newRow("1920x1080") << QSize(1920, 1080);
-    }
+    void layoutAtTwoScreens_data() { AddScreenSizes(); }
     void layoutAtTwoScreens()
     {
         QFETCH(QSize, screen);

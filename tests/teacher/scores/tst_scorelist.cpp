@@ -540,12 +540,7 @@ private slots:
         QCOMPARE(RowTexts(w->GrdTBL, 3), (QStringList{"平均分", "", "", "卷面成绩", "70"}));
     }
 
-    void layout_data()
-    {
-        QTest::addColumn<QSize>("screen");
-        QTest::newRow("1024x768") << QSize(1024, 768);
-        QTest::newRow("1920x1080") << QSize(1920, 1080);
-    }
+    void layout_data() { AddScreenSizes(); }
     void layout()
     {
         QFETCH(QSize, screen);
