@@ -79,7 +79,7 @@ private slots:
         QCOMPARE(b->LineButton(0).twips, top);
         QCOMPARE(clicks.count(), 1);
         // A move over the picture turns the hover look on; the button never turns it off.
-        QTest::mouseMove(b->imgButton(), QPoint(3, 3));
+        MoveOver(b->imgButton(), QPoint(3, 3));
         QCOMPARE(b->Style(), 1);
     }
 
