@@ -135,8 +135,7 @@ private slots:
     void enterMovesToDraw()
     {
         auto* w = open();
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(Activate(w));
         type(w, {"2", "0", "0", "0.5", "1", "1"});
         w->Text1[0]->setFocus();
         QTest::keyClick(w->Text1[0], Qt::Key_Return);
@@ -180,8 +179,7 @@ private slots:
         QVERIFY(c->OLE1->isVisible() && !c->OLE3->isVisible());
         Shot(c, "dynamics-calculator-complex");
 
-        c->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(c));
+        QVERIFY(Activate(c));
         c->Text1[3]->setFocus();
         QTest::keyClick(c->Text1[3], Qt::Key_Return);
         QVERIFY(c->Text1[0]->hasFocus());

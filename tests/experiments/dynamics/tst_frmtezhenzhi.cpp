@@ -152,8 +152,7 @@ private slots:
     void enterMovesOn()
     {
         auto* w = generated();
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(Activate(w));
         w->Text1[0]->setFocus();
         QTest::keyClick(w->Text1[0], Qt::Key_Return);
         QVERIFY(w->Text1[1]->hasFocus());

@@ -69,7 +69,7 @@ private slots:
         LoginName = QStringLiteral("张三");
         LoginClass = QStringLiteral("计科 2101");
         w = ShowForm<Frmxier>();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(Exposed(w));
     }
     void cleanup()
     {
@@ -454,7 +454,7 @@ private slots:
         Settle();
         SetScreenOverride(screen);
         w = ShowForm<Frmxier>();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(Exposed(w));
         QCOMPARE(w->size(), screen);
         const QString size = QString::number(screen.width());
         generate();

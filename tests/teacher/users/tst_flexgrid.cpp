@@ -115,7 +115,7 @@ private slots:
         for (int i = 0; i < 3; ++i) g.AddItem("a\tb\tc\td");
         g.resize(600, 300);
         g.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        QVERIFY(Exposed(&g));
         QSignalSpy clicked(&g, &QTableWidget::cellClicked);
         QRect rc = g.visualItemRect(g.item(3, 2));
         QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, rc.center());
