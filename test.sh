@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs the whole test suite: GUI tests on an
-# Xvfb display with Mesa's software renderer, database tests on SQLite and on a
-# throw-away PostgreSQL server.
+# UndefinedBehaviorSanitizer (and as Release, to see that it compiles), and runs
+# the whole test suite: GUI tests on an Xvfb display with Mesa's software
+# renderer, database tests on SQLite and on a throw-away PostgreSQL server.
 set -euo pipefail
 cd "$(dirname "$0")"
 root="$PWD"
@@ -11,6 +11,13 @@ bash scripts/setup.sh
 build="$root/build/asan"
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DLUMIDEX_SANITIZE=ON >/dev/null
 cmake --build "$build" -j "$(nproc)"
+
+# Every target must also build as Release: without debug code (QT_NO_DEBUG)
+# Qt instantiates templates in other places, so a test can compile in the
+# Debug tree above and fail here. Built only, not run.
+release="$root/build/release"
+cmake -S . -B "$release" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$release" -j "$(nproc)"
 
 # Each run gets its own home, so no real settings or databases are touched.
 scratch="$(mktemp -d /tmp/lumidex-test.XXXXXX)"

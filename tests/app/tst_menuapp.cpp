@@ -100,7 +100,7 @@ private slots:
         QCOMPARE(name->text(), LoginName);
         QCOMPARE(klass->text(), LoginClass);
         QVERIFY(Find<QWidget>(sheet, "Picture2")->isVisible());
-        QVERIFY(QTest::qWaitForWindowExposed(sheet));
+        QVERIFY(Exposed(sheet));
         Shot(sheet, QStringLiteral("%1-%2x%3").arg(Frmxdsy::TargetForm(index)).arg(screen.width()).arg(screen.height()));
     }
 };

@@ -70,7 +70,7 @@ int RunChild(int argc, char** argv, const QString& which)
     // view, the lab window and its picture; then the program goes on.
     auto* sheet = ShowForm<Frmtj>();
     QTimer::singleShot(0, sheet, [sheet] {
-        if (!QTest::qWaitForWindowExposed(sheet)) Report("NOT EXPOSED");
+        if (!Exposed(sheet)) Report("NOT EXPOSED");
         sheet->cmdCreate->click();
         QWidget* picture = sheet->findChild<QWidget*>(ControlName(QStringLiteral("Pictimu"), 0));
         if (!picture) return Report("NO PICTURE");
@@ -80,7 +80,7 @@ int RunChild(int argc, char** argv, const QString& which)
         sheet->cmdShiyanqu->click();
         auto* lab = qobject_cast<Frms9shiyanqu*>(LoadedForm(QStringLiteral("frmS9shiyanqu")));
         if (lab) {
-            if (!QTest::qWaitForWindowExposed(lab)) Report("NOT EXPOSED");
+            if (!Exposed(lab)) Report("NOT EXPOSED");
             lab->cmdDraw[0]->click();
             lab->cmdFangda->click();
         }

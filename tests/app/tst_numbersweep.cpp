@@ -58,7 +58,7 @@ template <class W>
 W* Open()
 {
     W* w = ShowForm<W>();
-    if (!QTest::qWaitForWindowExposed(w)) qWarning("window not exposed");
+    if (!Exposed(w)) qWarning("window not exposed");
     return w;
 }
 

@@ -69,7 +69,7 @@ private slots:
     {
         auto b = make();
         b->show();
-        QTest::qWaitForWindowExposed(b.get());
+        QVERIFY(Exposed(b.get()));
         const QLine top = b->LineButton(0).twips, bottom = b->LineButton(1).twips;
         QTest::mousePress(b->imgButton(), Qt::LeftButton);
         QCOMPARE(b->LineButton(0).twips, bottom);
@@ -79,7 +79,7 @@ private slots:
         QCOMPARE(b->LineButton(0).twips, top);
         QCOMPARE(clicks.count(), 1);
         // A move over the picture turns the hover look on; the button never turns it off.
-        QTest::mouseMove(b->imgButton(), QPoint(3, 3));
+        MoveOver(b->imgButton(), QPoint(3, 3));
         QCOMPARE(b->Style(), 1);
     }
 

@@ -45,7 +45,7 @@ private slots:
         HelpBox box;
         SetGeometryTw(&box, 0, 0, 4695, 3495);
         box.show();
-        QTest::qWaitForWindowExposed(&box);
+        QVERIFY(Exposed(&box));
         box.FlatButton1_Click();
         const QLine right = box.Line(4);
         const QRect text = box.lblText()->geometry();
@@ -112,7 +112,7 @@ private slots:
         HelpBox box;
         SetGeometryTw(&box, 0, 0, 4695, 3495);
         box.show();
-        QTest::qWaitForWindowExposed(&box);
+        QVERIFY(Exposed(&box));
         box.FlatButton1()->setStyle(1);
         auto moveOver = [](QWidget* w) {
             QMouseEvent e(QEvent::MouseMove, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,

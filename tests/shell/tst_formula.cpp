@@ -278,7 +278,7 @@ private slots:
             ++r;
         }
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(Exposed(&w));
         Shot(&w, QStringLiteral("formula_sheet"));
         QFont big = PageFont12();
         big.setPointSizeF(28);

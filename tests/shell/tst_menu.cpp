@@ -89,7 +89,7 @@ private slots:
     void artworkFollowsResize()
     {
         Frmxdsy* menu = ShowForm<Frmxdsy>();
-        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QVERIFY(Exposed(menu));
         QCOMPARE(menu->artworkSize(), menu->size());
         menu->resize(700, 500);
         Settle();
@@ -226,10 +226,10 @@ private slots:
         SetScreenOverride(screen);
         const QString tag = QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height());
         Frmxdsy* menu = ShowForm<Frmxdsy>();
-        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QVERIFY(Exposed(menu));
         Shot(menu, "menu-" + tag);
         Frmzhongxjj* intro = ShowForm<Frmzhongxjj>();
-        QVERIFY(QTest::qWaitForWindowExposed(intro));
+        QVERIFY(Exposed(intro));
         Shot(intro, "intro-" + tag + "-1");
         intro->VScroll1->setValue(14000);
         Shot(intro, "intro-" + tag + "-2");

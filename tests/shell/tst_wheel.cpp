@@ -74,8 +74,7 @@ private slots:
     {
         sheet = new WheelSheet;
         sheet->show();
-        sheet->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(sheet));
+        QVERIFY(Activate(sheet));
         sheet->changes = 0;
     }
     void cleanup()
@@ -245,8 +244,7 @@ private slots:
         SetScreenOverride(QSize(1024, 768));
         Frmzhongxjj intro;
         intro.show();
-        intro.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&intro));
+        QVERIFY(Activate(&intro));
         // A click on a page of text arms the wheel like the background.
         QTest::mouseClick(intro.OLE2, Qt::LeftButton, {}, QPoint(10, 10));
         QTRY_VERIFY(intro.VScroll1->hasFocus());

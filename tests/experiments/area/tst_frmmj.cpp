@@ -296,7 +296,7 @@ private slots:
     void wheelPagesAfterAClickOnThePage()
     {
         Frmmj* w = ShowForm<Frmmj>();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(Activate(w));
         QTest::mouseClick(w->Frame1, Qt::LeftButton, {}, QPoint(4, w->Frame1->height() / 3));
         QVERIFY(w->VScroll1->hasFocus());
         const QPoint at(200, 300);

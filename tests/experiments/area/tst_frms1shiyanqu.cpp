@@ -177,7 +177,7 @@ private slots:
         QFETCH(int, from);
         QFETCH(int, to);
         Frms1shiyanqu* w = ShowForm<Frms1shiyanqu>();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(Activate(w));
         QLineEdit* box = Find<QLineEdit>(w, "Text1", from);
         box->setFocus();
         QTest::keyClick(box, Qt::Key_Return);

@@ -120,6 +120,7 @@ private slots:
     {
         auto* w = open();
         Find<QPushButton>(w, "Command1", 3)->click();
+        QVERIFY(Activate(w));
         QTest::mouseClick(w->Frame1, Qt::LeftButton, {}, QPoint(5, 400));
         QTRY_VERIFY(w->VScroll4->armed());
     }

@@ -135,7 +135,7 @@ private slots:
         QCOMPARE(w->VScroll1[0]->value(), -1);
         QCOMPARE(w->m(), 3.0);
         QCOMPARE(standard(w), (QStringList{"", " 9", "-", " 4"}));
-        QTRY_VERIFY(w->Text1[0]->hasFocus());
+        QCOMPARE(w->focusWidget(), static_cast<QWidget*>(w->Text1[0]));
         // Typed into n while m is negative.
         rec.clear();
         w->Text1[1]->setText(QStringLiteral("2"));

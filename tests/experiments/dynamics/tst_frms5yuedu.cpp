@@ -64,7 +64,7 @@ private slots:
         QTest::mouseClick(sheet->Command4, Qt::LeftButton);
         QVERIFY(IsFormLoaded<Frms5yuedu>());
         auto* r = LoadForm<Frms5yuedu>();
-        QVERIFY(QTest::qWaitForWindowExposed(r));
+        QVERIFY(Exposed(r));
         sheet->Command4_Click();
         QCOMPARE(LoadForm<Frms5yuedu>(), r);
         QCOMPARE(r->windowTitle(), QStringLiteral("离散动力系统阅读材料"));

@@ -111,6 +111,7 @@ private slots:
         auto* w = open();
         w->Command1->click();
         w->VScroll1->setValue(1000);
+        QVERIFY(Activate(w));
         QTest::mouseClick(w->Frame1, Qt::LeftButton, {}, QPoint(5, 300));
         QTRY_VERIFY(w->VScroll1->armed());
     }

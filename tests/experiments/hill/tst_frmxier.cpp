@@ -69,7 +69,7 @@ private slots:
         LoginName = QStringLiteral("张三");
         LoginClass = QStringLiteral("计科 2101");
         w = ShowForm<Frmxier>();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(Exposed(w));
     }
     void cleanup()
     {
@@ -446,7 +446,7 @@ private slots:
     {
         QFETCH(QSize, screen);
         w = ReopenOnScreen<Frmxier>(w, screen);
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(Exposed(w));
         QCOMPARE(w->size(), screen);
         const QString size = QString::number(screen.width());
         generate();

@@ -59,7 +59,7 @@ private slots:
         SetScreenOverride(QSize(1024, 768));
         w = qobject_cast<Frmfangchengqiujie*>(ShowFormByName(QStringLiteral("Frmfangchengqiujie")));
         QVERIFY(w);
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(Exposed(w));
     }
     void cleanup() { CloseForms<Frmfangchengqiujie>(); }
 
@@ -210,7 +210,7 @@ private slots:
     {
         QFETCH(QSize, screen);
         w = ReopenOnScreen<Frmfangchengqiujie>(w, screen);
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(Exposed(w));
         typeCells(w, "1,1=1;1,2=2;1,3=-1;1,4=3/4;2,1=2;2,2=0.5;2,3=1;2,4=-2;3,1=-1;3,2=1/3;3,3=4;3,4=7");
         w->Cmdzuijianxi_Click();
         QCOMPARE(Find<QLabel>(w, "Label1", 0)->text(), QStringLiteral("1"));

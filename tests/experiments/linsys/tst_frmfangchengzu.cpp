@@ -72,8 +72,7 @@ private slots:
         std::unique_ptr<ScriptedRandom> s;
         auto* w = open(s);
         w->Command1_Click();
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(Activate(w));
         w->Text4[5]->setFocus();
         QTest::keyClick(w->Text4[5], Qt::Key_Return);
         QVERIFY(w->Text4[6]->hasFocus());
@@ -164,8 +163,7 @@ private slots:
         // Positions are whole pixels: within one pixel (15 twips) of the twips asked for.
         QVERIFY(qAbs(w->frameTopTw() - -200.0) < 15);
         // One wheel notch with the bar focused moves the page by 300 twips.
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(Activate(w));
         w->VScroll1->setFocus();
         QVERIFY(w->VScroll1->armed());
         QWheelEvent e(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,

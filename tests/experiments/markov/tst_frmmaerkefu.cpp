@@ -49,7 +49,7 @@ class TestFrmmaerkefu : public QObject {
     {
         SetScreenOverride(screen);
         w = ShowForm<Frmmaerkefu>();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(Exposed(w));
     }
 
 private slots:
@@ -163,8 +163,7 @@ private slots:
     {
         SeedRandom(3);
         button("Command1")->click();
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(Activate(w));
         box(0)->setFocus();
         QTest::keyClick(box(0), Qt::Key_Return);
         QVERIFY(box(1)->hasFocus());
@@ -219,8 +218,7 @@ private slots:
     {
         SeedRandom(4);
         button("Command1")->click();
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(Activate(w));
         box(0)->setFocus();
         QTest::mouseClick(data(0), Qt::LeftButton);
         QVERIFY(w->VScroll1->hasFocus());

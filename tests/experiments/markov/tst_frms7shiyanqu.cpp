@@ -28,7 +28,7 @@ private slots:
     void init()
     {
         w = ShowForm<Frms7shiyanqu>();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(Exposed(w));
     }
     void cleanup()
     {
@@ -164,8 +164,7 @@ private slots:
 
     void enterMovesOnExceptInTheLastBox()
     {
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(Activate(w));
         box(0)->setFocus();
         QTest::keyClick(box(0), Qt::Key_Return);
         QVERIFY(box(1)->hasFocus());

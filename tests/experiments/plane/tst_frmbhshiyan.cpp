@@ -191,8 +191,7 @@ private slots:
     void enterCycles()
     {
         auto* w = open();
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(Activate(w));
         w->Text1[0]->setFocus();
         for (int i = 1; i <= 4; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);

@@ -144,8 +144,7 @@ private slots:
     void enterMovesOn()
     {
         auto* w = generated();
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(Activate(w));
         w->Text2[3]->setFocus();
         QTest::keyClick(w->Text2[3], Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), w->Text2[4]);
@@ -207,8 +206,7 @@ private slots:
         w->VScroll1->setValue(9000);
         QVERIFY(qAbs(w->frameTopTw() - (800 - 9000)) < 15);
         // A click on the task text arms the wheel: one notch pages by 300.
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(Activate(w));
         QWidget* text = w->OLE4->childAt(Tw(2000), Tw(10380 - 9480));
         QVERIFY(text);
         QTest::mouseClick(text, Qt::LeftButton, {}, text->rect().center());

@@ -7,6 +7,7 @@
 using namespace t3d;
 
 Q_DECLARE_METATYPE(t3d::Mat3)
+Q_DECLARE_METATYPE(t3d::Passes)
 
 namespace {
 
@@ -495,8 +496,6 @@ private slots:
         QCOMPARE(Score(passes), score);
     }
 };
-
-Q_DECLARE_METATYPE(t3d::Passes)
 
 QTEST_GUILESS_MAIN(TestT3dTasks)
 #include "tst_t3d_tasks.moc"

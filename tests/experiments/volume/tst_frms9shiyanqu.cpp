@@ -48,8 +48,7 @@ class TstFrms9shiyanqu : public QObject {
     }
     QImage picture(Frms9shiyanqu* w)
     {
-        QTest::qWait(20);
-        return w->Picture1->grabFramebuffer();
+        return GlPicture(w->Picture1);
     }
     // Opens the dialog with Command1(index) and confirms column i + k column j.
     void transform(Frms9shiyanqu* w, int index, const QString& i, const QString& k, const QString& j)
@@ -246,7 +245,7 @@ private slots:
         auto* lab = open();
         lab->cmdCalculate->click();
         auto* c = LoadForm<Frms9det3>();
-        QTest::qWaitForWindowExposed(c);
+        QVERIFY(Exposed(c));
         QCOMPARE(c->windowTitle(), QStringLiteral("三阶行列式的计算"));
         QVERIFY(c->Label1->text().isEmpty());
         for (int k = 0; k < 9; ++k) QCOMPARE(c->Text1[k]->text(), QStringLiteral("0"));

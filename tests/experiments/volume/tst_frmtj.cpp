@@ -218,8 +218,7 @@ private slots:
         auto* w = generated();
         for (int i = 0; i < 4; ++i) {
             w->VScroll1->setValue(std::min(2750, std::max(0, w->Pictimu[i]->y() - 120)));
-            QTest::qWait(30);
-            const QImage img = w->Pictimu[i]->grabFramebuffer();
+            const QImage img = GlPicture(w->Pictimu[i]);
             QVERIFY(!img.isNull());
             // Axes and solid: a good share of the picture is not background.
             QVERIFY2(NonBackground(img) > img.width() * img.height() / 50, qPrintable(QString::number(i)));
@@ -259,7 +258,8 @@ private slots:
         auto* w = generated();
         SolidView* v = w->Pictimu[1];
         w->VScroll1->setValue(v->y() - 120);
-        QTest::qWait(30);
+        // The pick reads the view's depth, which needs its context: a first frame.
+        QVERIFY(!GlPicture(v).isNull());
         const SheetData& d = Sheet();
         int best = 0;
         for (int k = 1; k < 4; ++k)
@@ -275,7 +275,7 @@ private slots:
         QCOMPARE(Sheet().PickPic, 1);
         QCOMPARE(Sheet().PickVtx, best);
         // The timer itself blinks the label, red and blue in turn.
-        QTRY_VERIFY_WITH_TIMEOUT(w->lblT3[best]->autoFillBackground(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(w->lblT3[best]->autoFillBackground(), kSlowMs);
         const bool phase = Sheet().blinkPhase;
         QCOMPARE(BackColor(w->lblT3[best]), phase ? QColor(255, 0, 0) : QColor(0, 0, 255));
         Shot(w, "volume-blink");
@@ -307,7 +307,6 @@ private slots:
         Shot(w, "volume-top-" + tag);
         for (int v : {600, 1150, 1650, 2200, 2750}) {
             w->VScroll1->setValue(v);
-            QTest::qWait(20);
             Shot(w, QStringLiteral("volume-page-%1-%2").arg(tag).arg(v));
         }
     }

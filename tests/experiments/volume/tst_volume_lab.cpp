@@ -3,6 +3,8 @@
 
 #include "experiments/volume/volume_lab.h"
 
+Q_DECLARE_METATYPE(volume::Mat3)
+
 using namespace volume;
 
 namespace {
@@ -103,6 +105,5 @@ private slots:
     }
 };
 
-Q_DECLARE_METATYPE(volume::Mat3)
 QTEST_GUILESS_MAIN(TstVolumeLab)
 #include "tst_volume_lab.moc"

@@ -155,7 +155,7 @@ private slots:
     void enterMovesFocus()
     {
         auto* dlg = qobject_cast<WeightDialog*>(ShowFormByName(QStringLiteral("FrmZPCJ")));
-        QVERIFY(QTest::qWaitForWindowActive(dlg));
+        QVERIFY(Activate(dlg));
         dlg->Text1.at(2)->setFocus();
         dlg->Text1.at(2)->setText("0.5");
         QTest::keyClick(dlg->Text1.at(2), Qt::Key_Return);

@@ -45,7 +45,7 @@ W* Open()
     Drop<W>();
     W* w = LoadForm<W>();
     w->show();
-    if (!QTest::qWaitForWindowExposed(w)) qWarning("window not exposed");
+    if (!Exposed(w)) qWarning("window not exposed");
     return w;
 }
 

@@ -484,7 +484,7 @@ private slots:
         CloseConn();
         FrmScoreList* w = open("Class6", QString(), kClass);
         ShowForm<FrmScoreList>();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(Exposed(w));
         FlexGrid* g = w->GrdTBL;
         QCOMPARE(g->Rows(), 43);
         QScrollBar* bar = g->verticalScrollBar();
@@ -572,7 +572,7 @@ private slots:
             if (f->focusPolicy() & Qt::TabFocus && !w->GrdTBL->isAncestorOf(f)) chain << f;
         QCOMPARE(chain, (QList<QWidget*>{w->cmdBaobiao, w->cmdExit}));
         ShowForm<FrmScoreList>();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(Exposed(w));
         Shot(w, QStringLiteral("scorelist_%1x%2").arg(screen.width()).arg(screen.height()));
         // The print button hands the whole report to the export and leaves it as it is.
         ExportRecorder exports;

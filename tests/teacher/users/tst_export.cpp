@@ -3,6 +3,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -337,7 +338,7 @@ private slots:
 
         QPrintPreviewDialog* dlg = MakeSheetPreview(s, QString());
         dlg->show();
-        QVERIFY(QTest::qWaitForWindowExposed(dlg));
+        QVERIFY(Exposed(dlg));
         Shot(dlg, "export_preview_pages");
         delete dlg;
     }
@@ -362,7 +363,7 @@ private slots:
         QVERIFY(save->isEnabled());
         QVERIFY(dlg->findChild<QToolBar*>()->actions().contains(save));
         dlg->show();
-        QVERIFY(QTest::qWaitForWindowExposed(dlg));
+        QVERIFY(Exposed(dlg));
         Shot(dlg, "export_preview");
         delete dlg;
 
@@ -375,6 +376,18 @@ private slots:
     // export and takes the temporary workbook with it.
     void previewShownThenFileRemoved()
     {
+        // A temporary folder of this case's own: other test programs export
+        // into the shared one while this one counts its folders.
+        QTemporaryDir tmp;
+        const QByteArray sharedTmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+        const auto restore = qScopeGuard([&] {
+            if (sharedTmp.isNull())
+                qunsetenv("TMPDIR");
+            else
+                qputenv("TMPDIR", sharedTmp);
+        });
+        QCOMPARE(QDir::tempPath(), tmp.path());
         const QStringList before = QDir(QDir::tempPath()).entryList({"lumidex-export-*"}, QDir::Dirs);
         FlexGrid g;
         FillReport(g, {"", "学号"}, {{"", "0012"}});

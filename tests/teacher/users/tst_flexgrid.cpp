@@ -116,7 +116,7 @@ private slots:
         for (int i = 0; i < 3; ++i) g.AddItem("a\tb\tc\td");
         g.resize(600, 300);
         g.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        QVERIFY(Exposed(&g));
         QSignalSpy clicked(&g, &QTableWidget::cellClicked);
         QRect rc = g.visualItemRect(g.item(3, 2));
         QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, rc.center());
@@ -164,7 +164,7 @@ private slots:
         fill(g, rows, cols);
         g.resize(300, 200);
         g.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        QVERIFY(Exposed(&g));
     }
 
     // Filling moves the current cell to the last one; the grid still opens

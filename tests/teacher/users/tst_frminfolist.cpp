@@ -191,7 +191,7 @@ class TstFrmInfoList : public QObject {
 
     static void click(FrmInfoList* w, int row, int col = 3)
     {
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(Exposed(w));
         FlexGrid* g = w->GrdTBL;
         g->scrollToItem(g->item(row, col));
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(row, col)).center());
