@@ -56,10 +56,10 @@ inline void MoveOver(QWidget* w, QPoint at)
     QCoreApplication::sendEvent(w, &e);
 }
 
-// The picture of an OpenGL view (QOpenGLWidget::grabFramebuffer), once it can
+// The picture of an OpenGL view (its grabFramebuffer()), once it can
 // give one: before its window is first composed it has no context yet.
 template <class GlView>
-QImage GlPicture(GlView* v)
+QImage GlFrame(GlView* v)
 {
     QImage img;
     if (!QTest::qWaitFor([&] { return !(img = v->grabFramebuffer()).isNull(); }, kSlowMs))

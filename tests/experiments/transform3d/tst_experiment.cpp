@@ -226,7 +226,7 @@ private slots:
     void renders()
     {
         auto* w = open();
-        const QImage left = GlPicture(w->picture_origin);
+        const QImage left = GlFrame(w->picture_origin);
         QVERIFY(!left.isNull());
         QCOMPARE(left.size(), w->picture_origin->size() * w->picture_origin->devicePixelRatio());
         QVERIFY(Count(left, kBackground) > left.width() * left.height() / 2);
@@ -249,7 +249,7 @@ private slots:
         QVERIFY(w->picture_change->isVisible());
         for (QLineEdit* t : w->Text1) QVERIFY(!t->isEnabled());
         QCOMPARE(w->new_point[0][2], 2.0);
-        const QImage right = GlPicture(w->picture_change);
+        const QImage right = GlFrame(w->picture_change);
         QVERIFY(Count(right, kFace1) > 500);
         Shot(w, "t3d-lab-step");
 
@@ -388,7 +388,7 @@ private slots:
         Settle();
         // The picture's first paint after showing it takes "下一次" away again.
         EXPECT(w, false, false, false, false, true, false);
-        const QImage right = GlPicture(w->picture_change);
+        const QImage right = GlFrame(w->picture_change);
         QVERIFY(Count(right, marker) > 0);
     }
 
@@ -543,11 +543,11 @@ private slots:
             TypeStep(w, {step, "0", "0", "0", "1", "0", "0", "0", "1"});
             w->change->click();
             Settle();
-            const QImage right = GlPicture(w->picture_change);
+            const QImage right = GlFrame(w->picture_change);
             QCOMPARE(Count(right, kFace1), 0);
             QVERIFY(Count(right, QColor(0, 255, 0)) > 10);
         }
-        const QImage left = GlPicture(w->picture_origin);
+        const QImage left = GlFrame(w->picture_origin);
         QVERIFY(Count(left, QColor(0, 255, 0)) > 10);
         if (NumericValue(data) > 1e38) QCOMPARE(Count(left, kFace1), 0);
     }

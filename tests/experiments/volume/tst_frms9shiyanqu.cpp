@@ -48,7 +48,7 @@ class TstFrms9shiyanqu : public QObject {
     }
     QImage picture(Frms9shiyanqu* w)
     {
-        return GlPicture(w->Picture1);
+        return GlFrame(w->Picture1);
     }
     // Opens the dialog with Command1(index) and confirms column i + k column j.
     void transform(Frms9shiyanqu* w, int index, const QString& i, const QString& k, const QString& j)

@@ -218,7 +218,7 @@ private slots:
         auto* w = generated();
         for (int i = 0; i < 4; ++i) {
             w->VScroll1->setValue(std::min(2750, std::max(0, w->Pictimu[i]->y() - 120)));
-            const QImage img = GlPicture(w->Pictimu[i]);
+            const QImage img = GlFrame(w->Pictimu[i]);
             QVERIFY(!img.isNull());
             // Axes and solid: a good share of the picture is not background.
             QVERIFY2(NonBackground(img) > img.width() * img.height() / 50, qPrintable(QString::number(i)));
@@ -259,7 +259,7 @@ private slots:
         SolidView* v = w->Pictimu[1];
         w->VScroll1->setValue(v->y() - 120);
         // The pick reads the view's depth, which needs its context: a first frame.
-        QVERIFY(!GlPicture(v).isNull());
+        QVERIFY(!GlFrame(v).isNull());
         const SheetData& d = Sheet();
         int best = 0;
         for (int k = 1; k < 4; ++k)
