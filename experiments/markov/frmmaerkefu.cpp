@@ -5,6 +5,7 @@
 #include "shell/session.h"
 #include "shell/twips.h"
 #include "shell/ui/forms.h"
+#include "shell/ui/textflow.h"
 
 #include <QFile>
 #include <QKeyEvent>
@@ -336,14 +337,6 @@ double Frmmaerkefu::buildTasks5to7(double top)
     const QFont bold = Bold(12);
     const QFont formula = PageFont();
     const double right = std::min(WidthTw(Frame1) - 1100, 14400.0);
-    auto data = [&](QWidget* parent, int i) {
-        Labdata[i] = PlaceLabel(parent, QStringLiteral("Labdata"), i, QString(), 0, 0, 540, kBoxH);
-        Labdata[i]->setFont(bold);
-        Labdata[i]->setAlignment(Qt::AlignCenter);
-        Labdata[i]->setWordWrap(false);
-        SetForeColor(Labdata[i], kData);
-        return static_cast<QWidget*>(Labdata[i]);
-    };
     const double boxW = BoxWidthFor(bold, kWidestAnswer, kBoxW);
     const double boxCell = boxW + kCell - kBoxW;
     auto box = [&](QWidget* parent, int i) {
@@ -353,6 +346,25 @@ double Frmmaerkefu::buildTasks5to7(double top)
         SetBackColor(Text1[i], kGrey);
         return static_cast<QWidget*>(Text1[i]);
     };
+    RowKit kit;
+    kit.wordsFont = bold;
+    kit.control = [&](const RowItem& c, QWidget* parent) -> QWidget* {
+        if (c.kind == RowItem::AnswerBox) return box(parent, c.index);
+        QLabel* l = Labdata[c.index] = PlaceLabel(parent, c.name, c.index, QString(), 0, 0, c.widthTw, kBoxH);
+        l->setFont(bold);
+        l->setAlignment(Qt::AlignCenter);
+        l->setWordWrap(false);
+        SetForeColor(l, kData);
+        return l;
+    };
+    using R = RowItem;
+    auto say = [](const char* words) { return R::Words(QString::fromUtf8(words)); };
+    auto data = [](int i) { return R::Data(QStringLiteral("Labdata"), i, 0, 0, 540); };
+    auto answer = [&](int i) { return R::Answer(QStringLiteral("Text1"), i, 0, 0, boxW); };
+    // The matrices stand on their own lines, indented from the margin.
+    const R matrixLine = R::Break(kIndent - 600, 60);
+    const R br = R::Break();
+
     // Each task's text is a document in its frame: a page-wide widget that the
     // text, the generated numbers and the answer boxes flow over.
     auto document = [&](int k, int ole) {
@@ -364,14 +376,15 @@ double Frmmaerkefu::buildTasks5to7(double top)
         doc->setGeometry(0, 0, Frame1->width(), 10);
         return doc;
     };
-    auto grid = [&](Flow& f, QWidget* doc, const QString& prefix, int first, int rows, int cols, double indent) {
+    // A grid of answer boxes at the flow's place; after it the text goes on
+    // under its rows.
+    auto grid = [&](TextFlow& f, QWidget* doc, const QString& prefix, int first, int rows, int cols) {
         QList<QWidget*> cells;
         for (int i = first; i < first + rows * cols; ++i) cells << box(doc, i);
-        const double r = FrameGrid(doc, QString(), -1, prefix, cells, rows, cols, f.x() + indent, f.y(), boxCell,
-                                   kRow, formula);
-        return r;
+        return FrameGrid(doc, QString(), -1, prefix, cells, rows, cols, f.x(), f.y(), boxCell, kRow, formula);
     };
-    auto close = [&](int k, QWidget* doc, const Flow& f) {
+    auto underGrid = [](int rows) { return R::Break(0, rows * kRow - 480 + 60); };
+    auto close = [&](int k, QWidget* doc, const TextFlow& f) {
         doc->resize(doc->width(), Tw(f.bottom()));
         FramT[k]->resize(FramT[k]->width(), Tw(f.bottom()));
         top += f.bottom() + 360;
@@ -380,102 +393,47 @@ double Frmmaerkefu::buildTasks5to7(double top)
     // Task 5: news and music listeners.
     {
         QWidget* doc = document(4, 8);
-        Flow f(doc, bold, 600, right, 0);
-        f.text(QStringLiteral("5. 某城市有一家新闻台和一家音乐台。调查表明，每次插播广告时，收听新闻台的听众中有"));
-        f.widget(data(doc, 39));
-        f.text(QStringLiteral("%继续收听新闻台，"));
-        f.widget(data(doc, 40));
-        f.text(QStringLiteral("%转到音乐台；收听音乐台的听众中有"));
-        f.widget(data(doc, 41));
-        f.text(QStringLiteral("%转到新闻台，"));
-        f.widget(data(doc, 42));
-        f.text(QStringLiteral("%继续收听音乐台。假设上午8:15所有听众都在收听新闻台，8:30和9:00各插播一次广告。"));
-        f.newLine();
-        f.text(QStringLiteral("1) 以收听新闻台为状态1、收听音乐台为状态2，写出这个马尔可夫链的随机矩阵P和初始状态向量x0（用小数表示）："));
-        f.newLine(kIndent - 600);
-        f.skip(60);
-        const double r = grid(f, doc, QStringLiteral("P ="), 18, 2, 2, 0);
-        f.moveTo(r + 240, f.y());
-        grid(f, doc, QStringLiteral("，\\; x_{0} ="), 22, 2, 1, 0);
-        f.skip(2 * kRow - 480 + 60);
-        f.newLine();
-        f.text(QStringLiteral("2) 到上午9:25时，收听音乐台的听众占全体听众的"));
-        f.widget(box(doc, 24));
-        f.text(QStringLiteral("%。"));
+        TextFlow f(doc, kit, 600, right, 0);
+        f.place({say("5. 某城市有一家新闻台和一家音乐台。调查表明，每次插播广告时，收听新闻台的听众中有"), data(39),
+                 say("%继续收听新闻台，"), data(40), say("%转到音乐台；收听音乐台的听众中有"), data(41),
+                 say("%转到新闻台，"), data(42),
+                 say("%继续收听音乐台。假设上午8:15所有听众都在收听新闻台，8:30和9:00各插播一次广告。"), br,
+                 say("1) 以收听新闻台为状态1、收听音乐台为状态2，写出这个马尔可夫链的随机矩阵P和初始状态向量x0（用小数表示）："),
+                 matrixLine});
+        f.moveTo(grid(f, doc, QStringLiteral("P ="), 18, 2, 2) + 240, f.y());
+        grid(f, doc, QStringLiteral("，\\; x_{0} ="), 22, 2, 1);
+        f.place({underGrid(2), say("2) 到上午9:25时，收听音乐台的听众占全体听众的"), answer(24), say("%。")});
         close(4, doc, f);
     }
 
     // Task 6: healthy and ill students.
     {
         QWidget* doc = document(5, 9);
-        Flow f(doc, bold, 600, right, 0);
-        f.text(QStringLiteral("6. 某校学生的健康状况分为健康和生病两种。观察表明，今天健康的学生明天仍健康的占"));
-        f.widget(data(doc, 43));
-        f.text(QStringLiteral("%，今天生病的学生明天仍生病的占"));
-        f.widget(data(doc, 44));
-        f.text(QStringLiteral("%。"));
-        f.newLine();
-        f.text(QStringLiteral("1) 以健康为状态1、生病为状态2，写出这个马尔可夫链的随机矩阵（用小数表示）："));
-        f.newLine(kIndent - 600);
-        f.skip(60);
-        grid(f, doc, QStringLiteral("P ="), 25, 2, 2, 0);
-        f.skip(2 * kRow - 480 + 60);
-        f.newLine();
-        f.text(QStringLiteral("2) 若星期一有"));
-        f.widget(data(doc, 45));
-        f.text(QStringLiteral("%的学生生病，则星期二有"));
-        f.widget(box(doc, 29));
-        f.text(QStringLiteral("%的学生生病，星期三有"));
-        f.widget(box(doc, 30));
-        f.text(QStringLiteral("%的学生生病。"));
-        f.newLine();
-        f.text(QStringLiteral("3) 一个星期一健康的学生，星期五仍健康的概率为"));
-        f.widget(box(doc, 31));
-        f.text(QStringLiteral("（用小数表示）。"));
+        TextFlow f(doc, kit, 600, right, 0);
+        f.place({say("6. 某校学生的健康状况分为健康和生病两种。观察表明，今天健康的学生明天仍健康的占"), data(43),
+                 say("%，今天生病的学生明天仍生病的占"), data(44), say("%。"), br,
+                 say("1) 以健康为状态1、生病为状态2，写出这个马尔可夫链的随机矩阵（用小数表示）："), matrixLine});
+        grid(f, doc, QStringLiteral("P ="), 25, 2, 2);
+        f.place({underGrid(2), say("2) 若星期一有"), data(45), say("%的学生生病，则星期二有"), answer(29),
+                 say("%的学生生病，星期三有"), answer(30), say("%的学生生病。"), br,
+                 say("3) 一个星期一健康的学生，星期五仍健康的概率为"), answer(31), say("（用小数表示）。")});
         close(5, doc, f);
     }
 
     // Task 7: the weather of 澄沅.
     {
         QWidget* doc = document(6, 10);
-        Flow f(doc, bold, 600, right, 0);
-        f.text(QStringLiteral("7. 澄沅地区的天气分为好、中、差三种。据统计，若今天天气好，则明天天气好、中、差的概率分别为"));
-        f.widget(data(doc, 46));
-        f.text(QStringLiteral("%、"));
-        f.widget(data(doc, 47));
-        f.text(QStringLiteral("%、"));
-        f.widget(data(doc, 48));
-        f.text(QStringLiteral("%；若今天天气中等，则明天天气好、中的概率分别为"));
-        f.widget(data(doc, 49));
-        f.text(QStringLiteral("%、"));
-        f.widget(data(doc, 50));
-        f.text(QStringLiteral("%；若今天天气差，则明天天气好、中的概率分别为"));
-        f.widget(data(doc, 51));
-        f.text(QStringLiteral("%、"));
-        f.widget(data(doc, 52));
-        f.text(QStringLiteral("%。"));
-        f.newLine();
-        f.text(QStringLiteral("1) 以好、中、差为状态1、2、3，写出这个马尔可夫链的随机矩阵（用小数表示）："));
-        f.newLine(kIndent - 600);
-        f.skip(60);
-        grid(f, doc, QStringLiteral("P ="), 32, 3, 3, 0);
-        f.skip(3 * kRow - 480 + 60);
-        f.newLine();
-        f.text(QStringLiteral("2) 若今天天气好的概率为"));
-        f.widget(data(doc, 53));
-        f.text(QStringLiteral("%，天气中等的概率为"));
-        f.widget(data(doc, 54));
-        f.text(QStringLiteral("%，则明天天气差的概率为"));
-        f.widget(box(doc, 41));
-        f.text(QStringLiteral("（用小数表示）。"));
-        f.newLine();
-        f.text(QStringLiteral("3) 若星期一的天气预报是：天气中等的概率为"));
-        f.widget(data(doc, 55));
-        f.text(QStringLiteral("%，天气差的概率为"));
-        f.widget(data(doc, 56));
-        f.text(QStringLiteral("%，则星期六天气好的概率为"));
-        f.widget(box(doc, 42));
-        f.text(QStringLiteral("（用小数表示）。"));
+        TextFlow f(doc, kit, 600, right, 0);
+        f.place({say("7. 澄沅地区的天气分为好、中、差三种。据统计，若今天天气好，则明天天气好、中、差的概率分别为"),
+                 data(46), say("%、"), data(47), say("%、"), data(48),
+                 say("%；若今天天气中等，则明天天气好、中的概率分别为"), data(49), say("%、"), data(50),
+                 say("%；若今天天气差，则明天天气好、中的概率分别为"), data(51), say("%、"), data(52), say("%。"), br,
+                 say("1) 以好、中、差为状态1、2、3，写出这个马尔可夫链的随机矩阵（用小数表示）："), matrixLine});
+        grid(f, doc, QStringLiteral("P ="), 32, 3, 3);
+        f.place({underGrid(3), say("2) 若今天天气好的概率为"), data(53), say("%，天气中等的概率为"), data(54),
+                 say("%，则明天天气差的概率为"), answer(41), say("（用小数表示）。"), br,
+                 say("3) 若星期一的天气预报是：天气中等的概率为"), data(55), say("%，天气差的概率为"), data(56),
+                 say("%，则星期六天气好的概率为"), answer(42), say("（用小数表示）。")});
         close(6, doc, f);
     }
     return top;
