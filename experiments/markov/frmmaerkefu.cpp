@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
+#include <limits>
 
 using namespace markov;
 
@@ -203,10 +204,6 @@ double Frmmaerkefu::buildTasks1to4(double top)
         FramT[k]->setGeometry(0, Tw(t), Frame1->width(), 10);
         return FramT[k];
     };
-    auto label = [&](QWidget* parent, int i, const QString& s, const QFont& f) {
-        Label1[i] = TextLabel(parent, QStringLiteral("Label1"), i, s, f);
-        return static_cast<QWidget*>(Label1[i]);
-    };
     auto data = [&](QWidget* parent, int i) {
         Labdata[i] = PlaceLabel(parent, QStringLiteral("Labdata"), i, QString(), 0, 0, kBoxW, kBoxH);
         Labdata[i]->setFont(bold);
@@ -239,6 +236,50 @@ double Frmmaerkefu::buildTasks1to4(double top)
         return TopTw(f) + bottom + 360;
     };
 
+    // The words beside the grids are captions Label1(i), each standing whole;
+    // one with a gap stands that far clear of what is on either side of it.
+    RowKit kit;
+    kit.wordsFont = bold;
+    kit.control = [&](const RowItem& c, QWidget* parent) { return box(parent, c.index, c.widthTw); };
+    using R = RowItem;
+    auto caption = [](int i, const QString& s, double gapTw = 0) {
+        return R::Words(s, R::After, gapTw).named(QStringLiteral("Label1"), i);
+    };
+    // A row from leftTw on, centred on the band; returns its right end.
+    auto row = [&](QWidget* f, double leftTw, double bandTop, double bandH, const QList<RowItem>& items) {
+        TextFlow line(f, kit, leftTw, std::numeric_limits<double>::max(), bandTop, bandH);
+        line.place(items);
+        return line.x();
+    };
+    // The pieces between the grids of tasks 3 and 4: a comma, a symbol in the
+    // formula font, and the small exponent label that generate fills in.
+    auto comma = [&](QWidget* f, double leftTw, double bandTop) {
+        auto* l = new QLabel(QStringLiteral("，"), f);
+        l->setFont(bold);
+        l->adjustSize();
+        return Line(leftTw, bandTop, gridH, {{l, 0}});
+    };
+    auto symbol = [&](QWidget* f, const QString& s, double leftTw, double bandTop) {
+        auto* v = new FormulaView(s, f);
+        v->setFont(formula);
+        v->resize(v->sizeHint());
+        return Line(leftTw, bandTop, gridH, {{v, 0}});
+    };
+    auto exponent = [&](QWidget* f, int i, double leftTw, double topTw) {
+        QLabel* l = TextLabel(f, QStringLiteral("Label1"), i, QString(), small);
+        MoveTw(l, leftTw, topTw);
+        l->setFixedWidth(Tw(420));
+        l->setProperty("autoSize", false);
+    };
+    // The 0/1 box of tasks 1 and 2 stands further off its question.
+    auto yesNoBox = [](int i) {
+        R b = R::Answer(QStringLiteral("Text1"), i, 0, 0, 600);
+        b.gapTw = 60;
+        return b;
+    };
+    const QString ole2 = QStringLiteral("OLE2");
+    const QString P = QStringLiteral("P ="), equals = QStringLiteral("=");
+
     // Tasks 1 and 2: is P stochastic, is it regular.
     struct YesNo {
         int k, lead, judge, p, ask, dataFirst, box, frame;
@@ -250,49 +291,32 @@ double Frmmaerkefu::buildTasks1to4(double top)
                              QStringLiteral("是否是正则随机矩阵(用0表示不是，1表示是)")}};
     for (const YesNo& t : yesNo) {
         QWidget* f = frame(t.k, top);
-        const double x = Line(600, 0, gridH, {{label(f, t.lead, t.leadText, bold), 0}});
-        const double right = FrameGrid(f, QStringLiteral("OLE2"), t.frame, QStringLiteral("P ="),
-                                       dataCells(f, t.dataFirst, 9), 3, 3, x + 60, 0, kCell, kRow, formula);
-        Line(right + 120, kRow, kRow,
-             {{label(f, t.judge, QStringLiteral("，判别"), bold), 0},
-              {label(f, t.p, QStringLiteral("P"), bold), 40},
-              {label(f, t.ask, t.askText, bold), 40},
-              {box(f, t.box, 600), 60}});
+        const double x = row(f, 600, 0, gridH, {caption(t.lead, t.leadText)});
+        const double right = FrameGrid(f, ole2, t.frame, P, dataCells(f, t.dataFirst, 9), 3, 3, x + 60, 0, kCell, kRow,
+                                       formula);
+        row(f, right + 120, kRow, kRow,
+            {caption(t.judge, QStringLiteral("，判别")), caption(t.p, QStringLiteral("P"), 40),
+             caption(t.ask, t.askText), yesNoBox(t.box)});
         top = finish(f, gridH);
     }
 
     // Task 3: steady state, a high power, and what comparing them shows.
     {
         QWidget* f = frame(2, top);
-        double x = Line(600, 0, gridH, {{label(f, 8, QStringLiteral("3.设"), bold), 0}});
-        x = FrameGrid(f, QStringLiteral("OLE2"), 2, QStringLiteral("P ="), dataCells(f, 18, 9), 3, 3, x + 60, 0, kCell,
-                      kRow, formula);
-        Line(x + 120, kRow, kRow,
-             {{label(f, 9, QStringLiteral("，则"), bold), 0},
-              {label(f, 10, QStringLiteral("P"), bold), 40},
-              {label(f, 11, QStringLiteral("的稳态向量"), bold), 40}});
+        double x = row(f, 600, 0, gridH, {caption(8, QStringLiteral("3.设"))});
+        x = FrameGrid(f, ole2, 2, P, dataCells(f, 18, 9), 3, 3, x + 60, 0, kCell, kRow, formula);
+        row(f, x + 120, kRow, kRow,
+            {caption(9, QStringLiteral("，则")), caption(10, QStringLiteral("P"), 40),
+             caption(11, QStringLiteral("的稳态向量"))});
         const double t2 = gridH + 240;
-        x = FrameGrid(f, QStringLiteral("OLE2"), 3, QStringLiteral("q ="), boxCells(f, 2, 3), 3, 1, kIndent, t2, boxCell,
-                      kRow, formula);
-        auto* comma = new QLabel(QStringLiteral("，"), f);
-        comma->setFont(bold);
-        comma->adjustSize();
-        x = Line(x + 60, t2, gridH, {{comma, 0}});
-        auto* p = new FormulaView(QStringLiteral("P"), f);
-        p->setFont(formula);
-        p->resize(p->sizeHint());
-        x = Line(x + 240, t2, gridH, {{p, 0}});
-        label(f, 12, QString(), small);
-        MoveTw(Label1[12], x + 20, t2 + kRow - 60);
-        Label1[12]->setFixedWidth(Tw(420));
-        Label1[12]->setProperty("autoSize", false);
-        x = FrameGrid(f, QStringLiteral("OLE2"), 4, QStringLiteral("="), boxCells(f, 5, 9), 3, 3, x + 440, t2,
-                      boxCell, kRow, formula);
+        x = FrameGrid(f, ole2, 3, QStringLiteral("q ="), boxCells(f, 2, 3), 3, 1, kIndent, t2, boxCell, kRow, formula);
+        x = symbol(f, QStringLiteral("P"), comma(f, x + 60, t2) + 240, t2);
+        exponent(f, 12, x + 20, t2 + kRow - 60);
+        FrameGrid(f, ole2, 4, equals, boxCells(f, 5, 9), 3, 3, x + 440, t2, boxCell, kRow, formula);
         const double t3 = t2 + gridH + 240;
-        Line(kIndent, t3, kRow,
-             {{label(f, 15, QStringLiteral("比较稳态向量与"), bold), 0},
-              {label(f, 14, QStringLiteral("P"), bold), 40},
-              {label(f, 13, QStringLiteral("的幂，由此你能得出什么结论："), bold), 40}});
+        row(f, kIndent, t3, kRow,
+            {caption(15, QStringLiteral("比较稳态向量与")), caption(14, QStringLiteral("P"), 40),
+             caption(13, QStringLiteral("的幂，由此你能得出什么结论："))});
         Text1[14] = PlaceTextBox(f, QStringLiteral("Text1"), 14, kIndent, t3 + kRow + 60, 10500, kBoxH);
         Text1[14]->setFont(bold);
         SetBackColor(Text1[14], kGrey);
@@ -302,33 +326,21 @@ double Frmmaerkefu::buildTasks1to4(double top)
     // Task 4: a state vector many steps on.
     {
         QWidget* f = frame(3, top);
-        double x = Line(600, 0, gridH, {{label(f, 23, QStringLiteral("4.设"), bold), 0}});
-        x = FrameGrid(f, QStringLiteral("OLE2"), 7, QStringLiteral("P ="), dataCells(f, 27, 9), 3, 3, x + 60, 0, kCell,
-                      kRow, formula);
-        auto* comma = new QLabel(QStringLiteral("，"), f);
-        comma->setFont(bold);
-        comma->adjustSize();
-        x = Line(x + 60, 0, gridH, {{comma, 0}});
-        FrameGrid(f, QStringLiteral("OLE2"), 5, QStringLiteral("x_{0} ="), dataCells(f, 36, 3), 3, 1, x + 180, 0,
-                  kCell, kRow, formula);
+        double x = row(f, 600, 0, gridH, {caption(23, QStringLiteral("4.设"))});
+        x = FrameGrid(f, ole2, 7, P, dataCells(f, 27, 9), 3, 3, x + 60, 0, kCell, kRow, formula);
+        x = comma(f, x + 60, 0);
+        FrameGrid(f, ole2, 5, QStringLiteral("x_{0} ="), dataCells(f, 36, 3), 3, 1, x + 180, 0, kCell, kRow, formula);
         const double t2 = gridH + 240;
-        x = Line(kIndent, t2, gridH,
-                 {{label(f, 16, QStringLiteral("考虑一个系统，它的状态由马尔可夫链描述，则状态向量"), bold), 0}});
-        auto* xk = new FormulaView(QStringLiteral("x"), f);
-        xk->setFont(formula);
-        xk->resize(xk->sizeHint());
-        x = Line(x + 120, t2, gridH, {{xk, 0}});
-        label(f, 19, QString(), small);
-        MoveTw(Label1[19], x + 10, t2 + 1.5 * kRow + 20);
-        Label1[19]->setFixedWidth(Tw(420));
-        Label1[19]->setProperty("autoSize", false);
-        FrameGrid(f, QStringLiteral("OLE2"), 6, QStringLiteral("="), boxCells(f, 15, 3), 3, 1, x + 440, t2, boxCell,
-                  kRow, formula);
+        x = row(f, kIndent, t2, gridH,
+                {caption(16, QStringLiteral("考虑一个系统，它的状态由马尔可夫链描述，则状态向量"))});
+        x = symbol(f, QStringLiteral("x"), x + 120, t2);
+        exponent(f, 19, x + 10, t2 + 1.5 * kRow + 20);
+        FrameGrid(f, ole2, 6, equals, boxCells(f, 15, 3), 3, 1, x + 440, t2, boxCell, kRow, formula);
         const double t3 = t2 + gridH + 240;
-        Line(kIndent, t3, kRow,
-             {{label(f, 17, QStringLiteral("在实验区中验证，该系统的长期行为与初始状态无关。"), bold), 0}});
+        row(f, kIndent, t3, kRow, {caption(17, QStringLiteral("在实验区中验证，该系统的长期行为与初始状态无关。"))});
         top = finish(f, t3 + kRow);
     }
+    for (int i = 0; i < 24; ++i) Label1[i] = Frame1->findChild<QLabel*>(ControlName(QStringLiteral("Label1"), i));
     return top;
 }
 

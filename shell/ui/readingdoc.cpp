@@ -227,6 +227,14 @@ RowItem RowItem::in(const QFont& f) const
     return r;
 }
 
+RowItem RowItem::named(const QString& label, int labelIndex) const
+{
+    RowItem r = *this;
+    r.name = label;
+    r.index = labelIndex;
+    return r;
+}
+
 RowItem RowItem::Break(double indentTw, double dropTw)
 {
     RowItem r;

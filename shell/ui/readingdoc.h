@@ -111,6 +111,8 @@ struct RowItem {
     // A run at its own place: the line from topTw, the left edge at leftTw.
     RowItem at(double left, double top) const;
     RowItem in(const QFont& f) const;
+    // A words run that is one named label: in a TextFlow it stands whole, as a control does.
+    RowItem named(const QString& label, int labelIndex) const;
 };
 
 struct RowKit {

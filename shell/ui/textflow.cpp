@@ -28,7 +28,16 @@ TextFlow::TextFlow(QWidget* parent, const RowKit& kit, double leftTw, double rig
 void TextFlow::place(const QList<RowItem>& items)
 {
     for (const RowItem& it : items) switch (it.kind) {
-        case RowItem::WordsRun: text(it.text); break;
+        case RowItem::WordsRun:
+            if (it.name.isEmpty()) {
+                text(it.text);
+            } else {
+                QLabel* l = PlaceLabel(m_parent, it.name, it.index, it.text, 0, 0);
+                l->setFont(it.font.value_or(m_kit.wordsFont));
+                l->adjustSize();
+                widget(l, it.gapTw);
+            }
+            break;
         case RowItem::DataLabel:
         case RowItem::AnswerBox: {
             QWidget* c = RowControl(m_parent, it, m_kit);

@@ -15,14 +15,17 @@ class TextFlow {
 public:
     // Runs take the kit's words font; lines are lineTw high, the first one from topTw.
     TextFlow(QWidget* parent, const RowKit& kit, double leftTw, double rightTw, double topTw, double lineTw = 480);
-    // Words runs, controls and line breaks, in order. A control is found on
+    // Words runs, controls and line breaks, in order. A named words run is
+    // one label that stands whole like a control, in its font or the kit's.
+    // A control is found on
     // the parent or made by the kit, and is as wide as its item and as high
     // as the kit's line; formula runs do not flow and are left out.
     void place(const QList<RowItem>& items);
     // Words break where the line is full, never inside a run of Latin letters
     // and digits ("8:30", "x0"), and never before closing punctuation.
     void text(const QString& s);
-    // A widget stands gapTw after what comes before it, on the next line when it does not fit.
+    // A widget stands gapTw clear of what comes before and after it, on the
+    // next line when it does not fit.
     void widget(QWidget* w, double gapTw = 40);
     void newLine(double indentTw = 0);
     void skip(double heightTw);  // moves the next line down

@@ -159,6 +159,10 @@ private slots:
         QTest::newRow("a box that does not fit opens the next line")
             << QList<R>{words("一二三四"), box, words("五")} << "一二三四五六七八"
             << QStringList{"一二三四@0", "Text1(0)@480@300", "五@480"};
+        // Markov tasks 1-4: captions that are named labels.
+        QTest::newRow("a named run stands whole")
+            << QList<R>{words("一"), R::Words(QStringLiteral("二三四五"), R::After, 0).named(QStringLiteral("Label1"), 3)}
+            << "一二三" << QStringList{"一@0@300", "Label1(3)@480@300"};
         QTest::newRow("a break indents and drops the next line")
             << QList<R>{words("一"), R::Break(600, 150), words("二"), R::Break(), words("三")} << "一二三四五"
             << QStringList{"一@0@300", "二@630@900", "三@1110@300"};
