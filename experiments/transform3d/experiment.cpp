@@ -4,6 +4,7 @@
 
 #include "experiments/transform3d/t3d_gl.h"
 #include "shell/twips.h"
+#include "shell/ui/colours.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/sheetkit.h"
 
@@ -16,8 +17,6 @@
 using namespace t3d;
 
 namespace {
-
-const QColor kBack(192, 192, 255);
 
 QFont Bold12()
 {
@@ -112,7 +111,7 @@ experiment::experiment(QWidget* parent) : QWidget(parent)
     SetControlName(this, QStringLiteral("experiment"));
     setWindowTitle(QStringLiteral("三维图形变换实验区"));
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, kBack);
+    pal.setColor(QPalette::Window, kPageColor);
     setPalette(pal);
     setAutoFillBackground(true);
     setFont(Bold12());
@@ -122,7 +121,7 @@ experiment::experiment(QWidget* parent) : QWidget(parent)
     auto button = [&](QPushButton*& b, const char* name, const QString& text) {
         b = PlaceButton(this, QLatin1String(name), -1, text, 0, 0, 1575, 615);
         b->setFont(Bold12());
-        SetBackColor(b, kBack);
+        SetBackColor(b, kPageColor);
     };
     button(generate, "generate", QStringLiteral("绘图"));
     button(change, "change", QStringLiteral("变换"));
@@ -174,7 +173,7 @@ experiment::experiment(QWidget* parent) : QWidget(parent)
     label_origin = Caption(this, QStringLiteral("label_origin"), QString(), 1575, 375);
     label_change = Caption(this, QStringLiteral("label_change"), QString(), 1575, 375);
     for (QLabel* l : {label_origin, label_change}) {
-        SetForeColor(l, QColor(0, 0, 255));
+        SetForeColor(l, kBlue);
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     }
     label_help = Caption(this, QStringLiteral("label_help"), QStringLiteral("其中X轴为红色，Y轴为绿色，Z轴为蓝色"), 4575, 375);

@@ -220,6 +220,11 @@ private slots:
         QTest::newRow("red: dynamics sheet, axes, volume marks") << kRed << "#ff0000";
         QTest::newRow("green: right answers") << kGreen << "#00ff00";
         QTest::newRow("blue: area lab, axes") << kBlue << "#0000ff";
+        QTest::newRow("page: plane, conics, linsys, hill, graphics and 3D windows") << kPageColor << "#c0c0ff";
+        QTest::newRow("boxes: plane, conics, linsys, graphics and 3D windows") << kBoxColor << "#e0e0e0";
+        QTest::newRow("red: plane, hill and 3D marks") << kRed << "#ff0000";
+        QTest::newRow("green: plane, hill, linsys and 3D marks") << kGreen << "#00ff00";
+        QTest::newRow("blue: plane, conics, linsys, hill, graphics and 3D captions") << kBlue << "#0000ff";
     }
     void colours()
     {
