@@ -1,5 +1,6 @@
 #include "experiments/conics/frmqxxz.h"
 
+#include "shell/ui/colours.h"
 #include "shell/ui/readingdoc.h"
 #include "experiments/conics/frms88shiyanqu.h"
 #include "shell/numbers.h"
@@ -31,7 +32,7 @@ frmqxxz::frmqxxz(QWidget* parent)
 {
     VScroll4 = VScroll1;
     SetControlName(VScroll4, QStringLiteral("VScroll4"));
-    Frame1->setBackground(QColor(192, 192, 255));
+    Frame1->setBackground(kPageColor);
     BuildHeader(Picture1, ReadingBarRows({QStringLiteral("Command1"), 3}, {QStringLiteral("Command1"), 1}),
                 {.font = HeaderLabelFont()})
         .take(Label5_4, Label5_7, LblName, LblClass, Command1_3, Command1_1);
@@ -41,7 +42,7 @@ frmqxxz::frmqxxz(QWidget* parent)
     Label19 = PlaceLabel(Frame1, QStringLiteral("Label19"), -1, QStringLiteral("实验八   二次曲线几何性质的研究"), 0, 360);
     Label19->setFont(Bold(26.25));
     Label19->adjustSize();
-    SetForeColor(Label19, QColor(0, 0, 255));
+    SetForeColor(Label19, kBlue);
     OLE1 = new ReadingDoc(QStringLiteral(":/content/conics/ole1.html"), Tw(kDocWidth - 2 * kDocMargin), Frame1);
     SetControlName(OLE1, QStringLiteral("OLE1"));
     MoveTw(OLE1, kDocLeft + kDocMargin, 1680);

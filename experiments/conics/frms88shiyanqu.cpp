@@ -4,6 +4,7 @@
 #include "shell/numbers.h"
 #include "shell/twips.h"
 #include "shell/ui/artwork.h"
+#include "shell/ui/colours.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/formula.h"
 #include "shell/ui/msgbox.h"
@@ -24,9 +25,6 @@ using namespace conics;
 
 namespace {
 
-const QColor kWindow(192, 192, 255);
-const QColor kGrey(224, 224, 224);
-const QColor kBlue(0, 0, 255);
 const QColor kCaption(128, 128, 255);
 
 QFont Bold(double pt, bool italic = false)
@@ -46,7 +44,7 @@ QFrame* Panel(QWidget* parent, const QString& name, double left, double top, dou
     f->setFrameShadow(QFrame::Sunken);
     f->setAutoFillBackground(true);
     QPalette p = f->palette();
-    p.setColor(QPalette::Window, kWindow);
+    p.setColor(QPalette::Window, kPageColor);
     f->setPalette(p);
     f->setFont(Bold(12));
     SetGeometryTw(f, left, top, width, height);
@@ -103,7 +101,7 @@ Frms88shiyanqu::Frms88shiyanqu(QWidget* parent) : QWidget(parent)
     setWindowIcon(WindowIcon());
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, kWindow);
+    pal.setColor(QPalette::Window, kPageColor);
     setPalette(pal);
     setFont(Bold(12));
 
@@ -129,7 +127,7 @@ Frms88shiyanqu::Frms88shiyanqu(QWidget* parent) : QWidget(parent)
     for (int i = 0; i < 3; ++i) {
         Text1[i] = PlaceTextBox(Frame3, QStringLiteral("Text1"), i, boxLeft[i], 480, 1695, 375);
         Text1[i]->setFont(Bold(12));
-        SetBackColor(Text1[i], kGrey);
+        SetBackColor(Text1[i], kBoxColor);
         Text1[i]->setText(QString::fromLatin1(design[i]));
         auto* bar = new QScrollBar(Qt::Vertical, Frame3);
         SetControlName(bar, QStringLiteral("VScroll1"), i);
@@ -168,7 +166,7 @@ Frms88shiyanqu::Frms88shiyanqu(QWidget* parent) : QWidget(parent)
 
     // The plot and the turned equation.
     Picture1 = PlacePicture(this, QStringLiteral("Picture1"), -1, 240, 1200, 9000, 6000);
-    Picture1->setBackColor(kGrey);
+    Picture1->setBackColor(kBoxColor);
     Frame2 = Panel(this, QStringLiteral("Frame2"), 240, 7300, 11055, 855);
     Label6 = PlaceLabel(Frame2, QStringLiteral("Label6"), -1, QStringLiteral("逆时针旋转"), 120, 320);
     Label7 = PlaceLabel(Frame2, QStringLiteral("Label7"), -1, QStringLiteral("0"), 1560, 320);

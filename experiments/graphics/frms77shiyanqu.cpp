@@ -3,6 +3,7 @@
 #include "shell/numbers.h"
 #include "shell/twips.h"
 #include "shell/ui/artwork.h"
+#include "shell/ui/colours.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/formula.h"
 #include "shell/ui/numbershow.h"
@@ -19,11 +20,8 @@ using namespace graphics;
 
 namespace {
 
-const QColor kWindow(192, 192, 255);
-const QColor kBoxGrey(224, 224, 224);
 const QColor kWhite(255, 255, 255);
 const QColor kClosed(190, 190, 190);
-const QColor kBlue(0, 0, 255);
 
 // The brackets of the two grids: three rows, grown or shrunk to reach just
 // over the boxes; the matrix name keeps the text size.
@@ -52,7 +50,7 @@ Frms77shiyanqu::Frms77shiyanqu(QWidget* parent) : QWidget(parent)
     setWindowIcon(WindowIcon());
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, kWindow);
+    pal.setColor(QPalette::Window, kPageColor);
     setPalette(pal);
     setFont(Bold(12));
 
@@ -65,7 +63,7 @@ Frms77shiyanqu::Frms77shiyanqu(QWidget* parent) : QWidget(parent)
         QLineEdit* t = PlaceTextBox(this, QStringLiteral("Text1"), i, left, top, kBoxW, kBoxH);
         t->setFont(Bold(12));
         t->setAlignment(Qt::AlignCenter);
-        SetBackColor(t, kBoxGrey);
+        SetBackColor(t, kBoxColor);
         // A closed box still shows its number legibly.
         QPalette tp = t->palette();
         tp.setColor(QPalette::Disabled, QPalette::Text, QColor(90, 90, 110));
@@ -91,7 +89,7 @@ Frms77shiyanqu::Frms77shiyanqu(QWidget* parent) : QWidget(parent)
     auto button = [&](const QString& name, const QString& text, double top) {
         QPushButton* b = PlaceButton(this, name, -1, text, 7200, top, 1695, 495);
         b->setFont(Bold(14.25));
-        SetBackColor(b, kWindow);
+        SetBackColor(b, kPageColor);
         return b;
     };
     Command1 = button(QStringLiteral("Command1"), QStringLiteral("绘  图"), 2400);
@@ -102,7 +100,7 @@ Frms77shiyanqu::Frms77shiyanqu(QWidget* parent) : QWidget(parent)
     connect(Command3, &QPushButton::clicked, this, &Frms77shiyanqu::Command3_Click);
 
     Picture1 = PlacePicture(this, QStringLiteral("Picture1"), -1, 1320, 3960, 9500, 6000);
-    Picture1->setBackColor(kBoxGrey);
+    Picture1->setBackColor(kBoxColor);
 
     // Form load.
     SetWindowRectTw(this, 40, 40, ScreenWidthTw() - 200, ScreenHeightTw() - 200);

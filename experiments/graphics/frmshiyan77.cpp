@@ -2,6 +2,7 @@
 
 #include "experiments/graphics/frms77shiyanqu.h"
 #include "experiments/graphics/graphics_page.h"
+#include "shell/ui/colours.h"
 #include "shell/ui/readingdoc.h"
 #include "shell/numbers.h"
 #include "shell/session.h"
@@ -32,7 +33,7 @@ ReadingDoc* Document(QWidget* page, const QString& name, const QString& resource
 Frmshiyan77::Frmshiyan77(QWidget* parent)
     : TaskSheet(QStringLiteral("Frmshiyan77"), QStringLiteral("矩阵在计算机图形学中的应用"), parent)
 {
-    Frame1->setBackground(QColor(192, 192, 255));
+    Frame1->setBackground(kPageColor);
     BuildHeader(Picture1, ReadingBarRows({QStringLiteral("Command1")}, {QStringLiteral("Command3")}),
                 {.font = HeaderLabelFont()})
         .take(Label5_4, Label5_7, LblName, LblClass, Command1, Command3);
@@ -45,7 +46,7 @@ Frmshiyan77::Frmshiyan77(QWidget* parent)
     Label19 = PlaceLabel(Frame1, QStringLiteral("Label19"), -1, QStringLiteral("实验七   矩阵在计算机图形学中的应用"), 0, 360);
     Label19->setFont(title);
     Label19->adjustSize();
-    SetForeColor(Label19, QColor(0, 0, 255));
+    SetForeColor(Label19, kBlue);
     OLE1 = Document(Frame1, QStringLiteral("OLE1"), QStringLiteral(":/content/graphics/ole1.html"), kOle1Top);
     OLE2 = Document(Frame1, QStringLiteral("OLE2"), QStringLiteral(":/content/graphics/ole2.html"), kOle2Top);
     Form_Load();

@@ -1,6 +1,7 @@
 #include "experiments/graphics/graphics_page.h"
 
 #include "experiments/graphics/graphics_lab.h"
+#include "shell/ui/colours.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/picturebox.h"
 #include "shell/ui/sheetkit.h"
@@ -9,7 +10,6 @@ namespace graphics {
 
 namespace {
 const QColor kFigureBack(240, 240, 255);
-const QColor kFigureInk(0, 0, 255);
 const QColor kFigureGrey(120, 120, 160);
 
 void DrawOutline(PictureBox* pb, const VertexMatrix& v, int n, const QColor& c)
@@ -42,7 +42,7 @@ QWidget* LetterFigure(const QString& name, QWidget* parent)
             board[2][c] = 1;
         }
         DrawOutline(pb, board, 4, kFigureGrey);
-        DrawOutline(pb, Apply(place, LetterN()), kLetterNCount, kFigureInk);
+        DrawOutline(pb, Apply(place, LetterN()), kLetterNCount, kBlue);
     } else {
         // The upright N and the italic N that the shear makes of it.
         pb->resize(360, 118);
@@ -50,10 +50,10 @@ QWidget* LetterFigure(const QString& name, QWidget* parent)
         pb->setScale(-2 * 200, 9.5 * 200, 25 * 200, -1.5 * 200);
         pb->setDrawWidth(2);
         pb->line(-1 * 200, 0, 24 * 200, 0, kFigureGrey);
-        DrawOutline(pb, LetterN(), kLetterNCount, kFigureInk);
+        DrawOutline(pb, LetterN(), kLetterNCount, kBlue);
         VertexMatrix moved = Apply(shear, LetterN());
         for (int c = 0; c < kColumns; ++c) moved[0][c] += 12;
-        DrawOutline(pb, moved, kLetterNCount, kFigureInk);
+        DrawOutline(pb, moved, kLetterNCount, kBlue);
     }
     return pb;
 }

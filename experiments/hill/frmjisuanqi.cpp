@@ -1,6 +1,7 @@
 #include "experiments/hill/frmjisuanqi.h"
 
 #include "shell/twips.h"
+#include "shell/ui/colours.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/sheetkit.h"
 
@@ -113,7 +114,7 @@ Frmjisuanqi::Frmjisuanqi(QWidget* parent) : QWidget(parent)
     grid(x + 1170, kTop4, 3, 4, 900, 840, [&](int i, int j, double l, double t) { cell(4 * i + 45 + j, l, t, 840); });
 
     Label2 = PlaceLabel(this, QStringLiteral("Label2"), -1, QString(), 360, kTop4 + 2 * kRowPitch + kCellHeight + 240);
-    SetForeColor(Label2, QColor(255, 0, 0));
+    SetForeColor(Label2, kRed);
     Label2->hide();
 
     for (int i = 0; i < 33; ++i)

@@ -1,5 +1,6 @@
 #include "experiments/hill/frmxier.h"
 
+#include "shell/ui/colours.h"
 #include "shell/ui/readingdoc.h"
 #include "shell/numbers.h"
 #include "shell/session.h"
@@ -16,9 +17,6 @@ using namespace hill;
 namespace {
 
 const QColor kWhite(255, 255, 255);
-const QColor kRed(255, 0, 0);
-const QColor kGreen(0, 255, 0);
-const QColor kPage(192, 192, 255);
 const QColor kHeading(0, 0, 160);
 
 constexpr double kLine = 375;       // height of a text box and of a line of the page
@@ -81,7 +79,7 @@ Frmxier::Frmxier(QWidget* parent) : TaskSheet(QStringLiteral("Frmxier"), QString
 
     SetGeometryTw(Picture1, 0, 0, winW - 60, 975);
     SetGeometryTw(Frame1, 0, 40, winW - 200, 42300);
-    Frame1->setBackground(kPage);
+    Frame1->setBackground(kPageColor);
     buildHeader();
     buildPage();
 

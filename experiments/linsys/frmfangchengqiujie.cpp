@@ -3,6 +3,7 @@
 #include "experiments/linsys/fangchengqiujie_calc.h"
 #include "shell/twips.h"
 #include "shell/ui/enterkeys.h"
+#include "shell/ui/colours.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/msgbox.h"
 #include "shell/ui/sheetkit.h"
@@ -12,9 +13,6 @@
 #include <QPainterPath>
 
 namespace {
-
-const QColor kWindowColor(192, 192, 255);
-const QColor kBoxColor(224, 224, 224);
 
 // A tall parenthesis (and optionally "B=" before it), drawn where the
 // designed window had an equation picture. The picture keeps its designed
@@ -80,7 +78,7 @@ Frmfangchengqiujie::Frmfangchengqiujie(QWidget* parent) : QWidget(parent)
     setFont(PageFont());
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, kWindowColor);
+    pal.setColor(QPalette::Window, kPageColor);
     setPalette(pal);
     setFixedSize(Tw(15240), Tw(9765));
 
@@ -110,7 +108,7 @@ Frmfangchengqiujie::Frmfangchengqiujie(QWidget* parent) : QWidget(parent)
 
     Cmdzuijianxi = PlaceButton(this, QStringLiteral("Cmdzuijianxi"), -1, QStringLiteral("求最简形"), 5520, 5040,
                                1935, 495);
-    SetBackColor(Cmdzuijianxi, kWindowColor);
+    SetBackColor(Cmdzuijianxi, kPageColor);
     connect(Cmdzuijianxi, &QPushButton::clicked, this, &Frmfangchengqiujie::Cmdzuijianxi_Click);
 
     for (int i = 1; i <= 6; ++i) {

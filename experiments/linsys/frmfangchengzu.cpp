@@ -6,6 +6,7 @@
 #include "shell/session.h"
 #include "shell/twips.h"
 #include "shell/ui/enterkeys.h"
+#include "shell/ui/colours.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/msgbox.h"
 
@@ -13,11 +14,10 @@
 
 namespace {
 
-const QColor kGrey(224, 224, 224);
-const QColor kRed(250, 0, 0);
-const QColor kGreen(0, 250, 0);
+// This sheet marks its boxes a shade off the pure hues.
+const QColor kWrongRed(250, 0, 0);
+const QColor kRightGreen(0, 250, 0);
 const QColor kWhite(255, 255, 255);
-const QColor kBlue(0, 0, 255);
 
 QString content(const QString& name)
 {
@@ -52,7 +52,7 @@ Frmfangchengzu::Frmfangchengzu(QWidget* parent)
     buildHeader();
 
     SetGeometryTw(Frame1, 0 + 20, TopTw(Picture1) + HeightTw(Picture1), winW, 3 * winH);
-    Frame1->setBackground(QColor(192, 192, 255));
+    Frame1->setBackground(kPageColor);
     VScroll1->setFixedWidth(17);
     SetGeometryTw(VScroll1, winW - WidthTw(VScroll1) - 140, TopTw(Picture1) + HeightTw(Picture1), WidthTw(VScroll1),
                   winH - HeightTw(Picture1) - 1130);
@@ -118,7 +118,7 @@ void Frmfangchengzu::buildPage()
     };
     auto box1 = [&](int i, double widthTw) {
         Text1[i] = PlaceTextBox(page, QStringLiteral("Text1"), i, 0, 0, widthTw, 405);
-        SetBackColor(Text1[i], kGrey);
+        SetBackColor(Text1[i], kBoxColor);
         put(Text1[i]);
     };
 
@@ -264,7 +264,7 @@ void Frmfangchengzu::buildPage()
     document(page, QStringLiteral("OLE4"), content(QStringLiteral("ole4.html")), 600, 31200, std::min(13935.0, pageW));
 
     for (auto* t : Text4) {
-        SetBackColor(t, kGrey);
+        SetBackColor(t, kBoxColor);
         t->setAlignment(Qt::AlignCenter);
     }
     new EnterKeys(Boxes(Text4), InOrder(false), {.lineEnds = true}, this);
@@ -285,9 +285,9 @@ void Frmfangchengzu::Command1_Click()
     Command2->setEnabled(true);
     Command3->setEnabled(true);
     Picture2->hide();
-    for (auto* t : Text1) { SetBackColor(t, kGrey); t->clear(); }
-    for (int k = 1; k <= 7; ++k) { SetBackColor(Text2[k], QColor(0, 255, 0)); Text2[k]->clear(); }
-    for (auto* t : Text4) { SetBackColor(t, kGrey); t->clear(); }
+    for (auto* t : Text1) { SetBackColor(t, kBoxColor); t->clear(); }
+    for (int k = 1; k <= 7; ++k) { SetBackColor(Text2[k], kGreen); Text2[k]->clear(); }
+    for (auto* t : Text4) { SetBackColor(t, kBoxColor); t->clear(); }
     flow0 = linsys::GenerateFlows();
     for (int i = 0; i < 9; ++i) Text3[i]->setText(GeneralText(flow0[i]));
     refB = linsys::BuildReference(redTexts());
@@ -309,9 +309,9 @@ void Frmfangchengzu::Command2_Click()
 {
     Command1->setEnabled(true);
     Command2->setEnabled(false);
-    for (auto* t : Text1) SetBackColor(t, kRed);
-    for (int k = 1; k <= 7; ++k) SetBackColor(Text2[k], kRed);
-    for (auto* t : Text4) SetBackColor(t, kRed);
+    for (auto* t : Text1) SetBackColor(t, kWrongRed);
+    for (int k = 1; k <= 7; ++k) SetBackColor(Text2[k], kWrongRed);
+    for (auto* t : Text4) SetBackColor(t, kWrongRed);
 
     linsys::Answers a;
     for (auto* t : Text1) a.text1 << t->text();
@@ -323,14 +323,14 @@ void Frmfangchengzu::Command2_Click()
     refB = m.reducedReference;
 
     for (int i = 0; i < 10; ++i) {
-        if (m.green1[i]) SetBackColor(Text1[i], kGreen);
+        if (m.green1[i]) SetBackColor(Text1[i], kRightGreen);
         if (m.white1[i]) SetBackColor(Text1[i], kWhite);
     }
     if (m.balance)
-        for (int k = 1; k <= 7; ++k) SetBackColor(Text2[k], kGreen);
+        for (int k = 1; k <= 7; ++k) SetBackColor(Text2[k], kRightGreen);
     auto greenRange = [&](bool on, int from, int to) {
         if (on)
-            for (int i = from; i <= to; ++i) SetBackColor(Text4[i], kGreen);
+            for (int i = from; i <= to; ++i) SetBackColor(Text4[i], kRightGreen);
     };
     greenRange(m.matrix, 0, 47);
     greenRange(m.basis, 48, 61);

@@ -6,12 +6,14 @@
 #include "shell/twips.h"
 #include "shell/ui/enterkeys.h"
 #include "shell/ui/forms.h"
+#include "shell/ui/textflow.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
+#include <limits>
 
 using namespace markov;
 
@@ -172,10 +174,6 @@ double Frmmaerkefu::buildTasks1to4(double top)
         FramT[k]->setGeometry(0, Tw(t), Frame1->width(), 10);
         return FramT[k];
     };
-    auto label = [&](QWidget* parent, int i, const QString& s, const QFont& f) {
-        Label1[i] = TextLabel(parent, QStringLiteral("Label1"), i, s, f);
-        return static_cast<QWidget*>(Label1[i]);
-    };
     auto data = [&](QWidget* parent, int i) {
         Labdata[i] = PlaceLabel(parent, QStringLiteral("Labdata"), i, QString(), 0, 0, kBoxW, kBoxH);
         Labdata[i]->setFont(bold);
@@ -208,6 +206,50 @@ double Frmmaerkefu::buildTasks1to4(double top)
         return TopTw(f) + bottom + 360;
     };
 
+    // The words beside the grids are captions Label1(i), each standing whole;
+    // one with a gap stands that far clear of what is on either side of it.
+    RowKit kit;
+    kit.wordsFont = bold;
+    kit.control = [&](const RowItem& c, QWidget* parent) { return box(parent, c.index, c.widthTw); };
+    using R = RowItem;
+    auto caption = [](int i, const QString& s, double gapTw = 0) {
+        return R::Words(s, R::After, gapTw).named(QStringLiteral("Label1"), i);
+    };
+    // A row from leftTw on, centred on the band; returns its right end.
+    auto row = [&](QWidget* f, double leftTw, double bandTop, double bandH, const QList<RowItem>& items) {
+        TextFlow line(f, kit, leftTw, std::numeric_limits<double>::max(), bandTop, bandH);
+        line.place(items);
+        return line.x();
+    };
+    // The pieces between the grids of tasks 3 and 4: a comma, a symbol in the
+    // formula font, and the small exponent label that generate fills in.
+    auto comma = [&](QWidget* f, double leftTw, double bandTop) {
+        auto* l = new QLabel(QStringLiteral("，"), f);
+        l->setFont(bold);
+        l->adjustSize();
+        return Line(leftTw, bandTop, gridH, {{l, 0}});
+    };
+    auto symbol = [&](QWidget* f, const QString& s, double leftTw, double bandTop) {
+        auto* v = new FormulaView(s, f);
+        v->setFont(formula);
+        v->resize(v->sizeHint());
+        return Line(leftTw, bandTop, gridH, {{v, 0}});
+    };
+    auto exponent = [&](QWidget* f, int i, double leftTw, double topTw) {
+        QLabel* l = TextLabel(f, QStringLiteral("Label1"), i, QString(), small);
+        MoveTw(l, leftTw, topTw);
+        l->setFixedWidth(Tw(420));
+        l->setProperty("autoSize", false);
+    };
+    // The 0/1 box of tasks 1 and 2 stands further off its question.
+    auto yesNoBox = [](int i) {
+        R b = R::Answer(QStringLiteral("Text1"), i, 0, 0, 600);
+        b.gapTw = 60;
+        return b;
+    };
+    const QString ole2 = QStringLiteral("OLE2");
+    const QString P = QStringLiteral("P ="), equals = QStringLiteral("=");
+
     // Tasks 1 and 2: is P stochastic, is it regular.
     struct YesNo {
         int k, lead, judge, p, ask, dataFirst, box, frame;
@@ -219,49 +261,32 @@ double Frmmaerkefu::buildTasks1to4(double top)
                              QStringLiteral("是否是正则随机矩阵(用0表示不是，1表示是)")}};
     for (const YesNo& t : yesNo) {
         QWidget* f = frame(t.k, top);
-        const double x = Line(600, 0, gridH, {{label(f, t.lead, t.leadText, bold), 0}});
-        const double right = FrameGrid(f, QStringLiteral("OLE2"), t.frame, QStringLiteral("P ="),
-                                       dataCells(f, t.dataFirst, 9), 3, 3, x + 60, 0, kCell, kRow, formula);
-        Line(right + 120, kRow, kRow,
-             {{label(f, t.judge, QStringLiteral("，判别"), bold), 0},
-              {label(f, t.p, QStringLiteral("P"), bold), 40},
-              {label(f, t.ask, t.askText, bold), 40},
-              {box(f, t.box, 600), 60}});
+        const double x = row(f, 600, 0, gridH, {caption(t.lead, t.leadText)});
+        const double right = FrameGrid(f, ole2, t.frame, P, dataCells(f, t.dataFirst, 9), 3, 3, x + 60, 0, kCell, kRow,
+                                       formula);
+        row(f, right + 120, kRow, kRow,
+            {caption(t.judge, QStringLiteral("，判别")), caption(t.p, QStringLiteral("P"), 40),
+             caption(t.ask, t.askText), yesNoBox(t.box)});
         top = finish(f, gridH);
     }
 
     // Task 3: steady state, a high power, and what comparing them shows.
     {
         QWidget* f = frame(2, top);
-        double x = Line(600, 0, gridH, {{label(f, 8, QStringLiteral("3.设"), bold), 0}});
-        x = FrameGrid(f, QStringLiteral("OLE2"), 2, QStringLiteral("P ="), dataCells(f, 18, 9), 3, 3, x + 60, 0, kCell,
-                      kRow, formula);
-        Line(x + 120, kRow, kRow,
-             {{label(f, 9, QStringLiteral("，则"), bold), 0},
-              {label(f, 10, QStringLiteral("P"), bold), 40},
-              {label(f, 11, QStringLiteral("的稳态向量"), bold), 40}});
+        double x = row(f, 600, 0, gridH, {caption(8, QStringLiteral("3.设"))});
+        x = FrameGrid(f, ole2, 2, P, dataCells(f, 18, 9), 3, 3, x + 60, 0, kCell, kRow, formula);
+        row(f, x + 120, kRow, kRow,
+            {caption(9, QStringLiteral("，则")), caption(10, QStringLiteral("P"), 40),
+             caption(11, QStringLiteral("的稳态向量"))});
         const double t2 = gridH + 240;
-        x = FrameGrid(f, QStringLiteral("OLE2"), 3, QStringLiteral("q ="), boxCells(f, 2, 3), 3, 1, kIndent, t2, boxCell,
-                      kRow, formula);
-        auto* comma = new QLabel(QStringLiteral("，"), f);
-        comma->setFont(bold);
-        comma->adjustSize();
-        x = Line(x + 60, t2, gridH, {{comma, 0}});
-        auto* p = new FormulaView(QStringLiteral("P"), f);
-        p->setFont(formula);
-        p->resize(p->sizeHint());
-        x = Line(x + 240, t2, gridH, {{p, 0}});
-        label(f, 12, QString(), small);
-        MoveTw(Label1[12], x + 20, t2 + kRow - 60);
-        Label1[12]->setFixedWidth(Tw(420));
-        Label1[12]->setProperty("autoSize", false);
-        x = FrameGrid(f, QStringLiteral("OLE2"), 4, QStringLiteral("="), boxCells(f, 5, 9), 3, 3, x + 440, t2,
-                      boxCell, kRow, formula);
+        x = FrameGrid(f, ole2, 3, QStringLiteral("q ="), boxCells(f, 2, 3), 3, 1, kIndent, t2, boxCell, kRow, formula);
+        x = symbol(f, QStringLiteral("P"), comma(f, x + 60, t2) + 240, t2);
+        exponent(f, 12, x + 20, t2 + kRow - 60);
+        FrameGrid(f, ole2, 4, equals, boxCells(f, 5, 9), 3, 3, x + 440, t2, boxCell, kRow, formula);
         const double t3 = t2 + gridH + 240;
-        Line(kIndent, t3, kRow,
-             {{label(f, 15, QStringLiteral("比较稳态向量与"), bold), 0},
-              {label(f, 14, QStringLiteral("P"), bold), 40},
-              {label(f, 13, QStringLiteral("的幂，由此你能得出什么结论："), bold), 40}});
+        row(f, kIndent, t3, kRow,
+            {caption(15, QStringLiteral("比较稳态向量与")), caption(14, QStringLiteral("P"), 40),
+             caption(13, QStringLiteral("的幂，由此你能得出什么结论："))});
         Text1[14] = PlaceTextBox(f, QStringLiteral("Text1"), 14, kIndent, t3 + kRow + 60, 10500, kBoxH);
         Text1[14]->setFont(bold);
         SetBackColor(Text1[14], kGrey);
@@ -271,33 +296,21 @@ double Frmmaerkefu::buildTasks1to4(double top)
     // Task 4: a state vector many steps on.
     {
         QWidget* f = frame(3, top);
-        double x = Line(600, 0, gridH, {{label(f, 23, QStringLiteral("4.设"), bold), 0}});
-        x = FrameGrid(f, QStringLiteral("OLE2"), 7, QStringLiteral("P ="), dataCells(f, 27, 9), 3, 3, x + 60, 0, kCell,
-                      kRow, formula);
-        auto* comma = new QLabel(QStringLiteral("，"), f);
-        comma->setFont(bold);
-        comma->adjustSize();
-        x = Line(x + 60, 0, gridH, {{comma, 0}});
-        FrameGrid(f, QStringLiteral("OLE2"), 5, QStringLiteral("x_{0} ="), dataCells(f, 36, 3), 3, 1, x + 180, 0,
-                  kCell, kRow, formula);
+        double x = row(f, 600, 0, gridH, {caption(23, QStringLiteral("4.设"))});
+        x = FrameGrid(f, ole2, 7, P, dataCells(f, 27, 9), 3, 3, x + 60, 0, kCell, kRow, formula);
+        x = comma(f, x + 60, 0);
+        FrameGrid(f, ole2, 5, QStringLiteral("x_{0} ="), dataCells(f, 36, 3), 3, 1, x + 180, 0, kCell, kRow, formula);
         const double t2 = gridH + 240;
-        x = Line(kIndent, t2, gridH,
-                 {{label(f, 16, QStringLiteral("考虑一个系统，它的状态由马尔可夫链描述，则状态向量"), bold), 0}});
-        auto* xk = new FormulaView(QStringLiteral("x"), f);
-        xk->setFont(formula);
-        xk->resize(xk->sizeHint());
-        x = Line(x + 120, t2, gridH, {{xk, 0}});
-        label(f, 19, QString(), small);
-        MoveTw(Label1[19], x + 10, t2 + 1.5 * kRow + 20);
-        Label1[19]->setFixedWidth(Tw(420));
-        Label1[19]->setProperty("autoSize", false);
-        FrameGrid(f, QStringLiteral("OLE2"), 6, QStringLiteral("="), boxCells(f, 15, 3), 3, 1, x + 440, t2, boxCell,
-                  kRow, formula);
+        x = row(f, kIndent, t2, gridH,
+                {caption(16, QStringLiteral("考虑一个系统，它的状态由马尔可夫链描述，则状态向量"))});
+        x = symbol(f, QStringLiteral("x"), x + 120, t2);
+        exponent(f, 19, x + 10, t2 + 1.5 * kRow + 20);
+        FrameGrid(f, ole2, 6, equals, boxCells(f, 15, 3), 3, 1, x + 440, t2, boxCell, kRow, formula);
         const double t3 = t2 + gridH + 240;
-        Line(kIndent, t3, kRow,
-             {{label(f, 17, QStringLiteral("在实验区中验证，该系统的长期行为与初始状态无关。"), bold), 0}});
+        row(f, kIndent, t3, kRow, {caption(17, QStringLiteral("在实验区中验证，该系统的长期行为与初始状态无关。"))});
         top = finish(f, t3 + kRow);
     }
+    for (int i = 0; i < 24; ++i) Label1[i] = Frame1->findChild<QLabel*>(ControlName(QStringLiteral("Label1"), i));
     return top;
 }
 
@@ -306,14 +319,6 @@ double Frmmaerkefu::buildTasks5to7(double top)
     const QFont bold = Bold(12);
     const QFont formula = PageFont();
     const double right = std::min(WidthTw(Frame1) - 1100, 14400.0);
-    auto data = [&](QWidget* parent, int i) {
-        Labdata[i] = PlaceLabel(parent, QStringLiteral("Labdata"), i, QString(), 0, 0, 540, kBoxH);
-        Labdata[i]->setFont(bold);
-        Labdata[i]->setAlignment(Qt::AlignCenter);
-        Labdata[i]->setWordWrap(false);
-        SetForeColor(Labdata[i], kData);
-        return static_cast<QWidget*>(Labdata[i]);
-    };
     const double boxW = BoxWidthFor(bold, kWidestAnswer, kBoxW);
     const double boxCell = boxW + kCell - kBoxW;
     auto box = [&](QWidget* parent, int i) {
@@ -323,6 +328,25 @@ double Frmmaerkefu::buildTasks5to7(double top)
         SetBackColor(Text1[i], kGrey);
         return static_cast<QWidget*>(Text1[i]);
     };
+    RowKit kit;
+    kit.wordsFont = bold;
+    kit.control = [&](const RowItem& c, QWidget* parent) -> QWidget* {
+        if (c.kind == RowItem::AnswerBox) return box(parent, c.index);
+        QLabel* l = Labdata[c.index] = PlaceLabel(parent, c.name, c.index, QString(), 0, 0, c.widthTw, kBoxH);
+        l->setFont(bold);
+        l->setAlignment(Qt::AlignCenter);
+        l->setWordWrap(false);
+        SetForeColor(l, kData);
+        return l;
+    };
+    using R = RowItem;
+    auto say = [](const char* words) { return R::Words(QString::fromUtf8(words)); };
+    auto data = [](int i) { return R::Data(QStringLiteral("Labdata"), i, 0, 0, 540); };
+    auto answer = [&](int i) { return R::Answer(QStringLiteral("Text1"), i, 0, 0, boxW); };
+    // The matrices stand on their own lines, indented from the margin.
+    const R matrixLine = R::Break(kIndent - 600, 60);
+    const R br = R::Break();
+
     // Each task's text is a document in its frame: a page-wide widget that the
     // text, the generated numbers and the answer boxes flow over.
     auto document = [&](int k, int ole) {
@@ -334,14 +358,15 @@ double Frmmaerkefu::buildTasks5to7(double top)
         doc->setGeometry(0, 0, Frame1->width(), 10);
         return doc;
     };
-    auto grid = [&](Flow& f, QWidget* doc, const QString& prefix, int first, int rows, int cols, double indent) {
+    // A grid of answer boxes at the flow's place; after it the text goes on
+    // under its rows.
+    auto grid = [&](TextFlow& f, QWidget* doc, const QString& prefix, int first, int rows, int cols) {
         QList<QWidget*> cells;
         for (int i = first; i < first + rows * cols; ++i) cells << box(doc, i);
-        const double r = FrameGrid(doc, QString(), -1, prefix, cells, rows, cols, f.x() + indent, f.y(), boxCell,
-                                   kRow, formula);
-        return r;
+        return FrameGrid(doc, QString(), -1, prefix, cells, rows, cols, f.x(), f.y(), boxCell, kRow, formula);
     };
-    auto close = [&](int k, QWidget* doc, const Flow& f) {
+    auto underGrid = [](int rows) { return R::Break(0, rows * kRow - 480 + 60); };
+    auto close = [&](int k, QWidget* doc, const TextFlow& f) {
         doc->resize(doc->width(), Tw(f.bottom()));
         FramT[k]->resize(FramT[k]->width(), Tw(f.bottom()));
         top += f.bottom() + 360;
@@ -350,102 +375,47 @@ double Frmmaerkefu::buildTasks5to7(double top)
     // Task 5: news and music listeners.
     {
         QWidget* doc = document(4, 8);
-        Flow f(doc, bold, 600, right, 0);
-        f.text(QStringLiteral("5. 某城市有一家新闻台和一家音乐台。调查表明，每次插播广告时，收听新闻台的听众中有"));
-        f.widget(data(doc, 39));
-        f.text(QStringLiteral("%继续收听新闻台，"));
-        f.widget(data(doc, 40));
-        f.text(QStringLiteral("%转到音乐台；收听音乐台的听众中有"));
-        f.widget(data(doc, 41));
-        f.text(QStringLiteral("%转到新闻台，"));
-        f.widget(data(doc, 42));
-        f.text(QStringLiteral("%继续收听音乐台。假设上午8:15所有听众都在收听新闻台，8:30和9:00各插播一次广告。"));
-        f.newLine();
-        f.text(QStringLiteral("1) 以收听新闻台为状态1、收听音乐台为状态2，写出这个马尔可夫链的随机矩阵P和初始状态向量x0（用小数表示）："));
-        f.newLine(kIndent - 600);
-        f.skip(60);
-        const double r = grid(f, doc, QStringLiteral("P ="), 18, 2, 2, 0);
-        f.moveTo(r + 240, f.y());
-        grid(f, doc, QStringLiteral("，\\; x_{0} ="), 22, 2, 1, 0);
-        f.skip(2 * kRow - 480 + 60);
-        f.newLine();
-        f.text(QStringLiteral("2) 到上午9:25时，收听音乐台的听众占全体听众的"));
-        f.widget(box(doc, 24));
-        f.text(QStringLiteral("%。"));
+        TextFlow f(doc, kit, 600, right, 0);
+        f.place({say("5. 某城市有一家新闻台和一家音乐台。调查表明，每次插播广告时，收听新闻台的听众中有"), data(39),
+                 say("%继续收听新闻台，"), data(40), say("%转到音乐台；收听音乐台的听众中有"), data(41),
+                 say("%转到新闻台，"), data(42),
+                 say("%继续收听音乐台。假设上午8:15所有听众都在收听新闻台，8:30和9:00各插播一次广告。"), br,
+                 say("1) 以收听新闻台为状态1、收听音乐台为状态2，写出这个马尔可夫链的随机矩阵P和初始状态向量x0（用小数表示）："),
+                 matrixLine});
+        f.moveTo(grid(f, doc, QStringLiteral("P ="), 18, 2, 2) + 240, f.y());
+        grid(f, doc, QStringLiteral("，\\; x_{0} ="), 22, 2, 1);
+        f.place({underGrid(2), say("2) 到上午9:25时，收听音乐台的听众占全体听众的"), answer(24), say("%。")});
         close(4, doc, f);
     }
 
     // Task 6: healthy and ill students.
     {
         QWidget* doc = document(5, 9);
-        Flow f(doc, bold, 600, right, 0);
-        f.text(QStringLiteral("6. 某校学生的健康状况分为健康和生病两种。观察表明，今天健康的学生明天仍健康的占"));
-        f.widget(data(doc, 43));
-        f.text(QStringLiteral("%，今天生病的学生明天仍生病的占"));
-        f.widget(data(doc, 44));
-        f.text(QStringLiteral("%。"));
-        f.newLine();
-        f.text(QStringLiteral("1) 以健康为状态1、生病为状态2，写出这个马尔可夫链的随机矩阵（用小数表示）："));
-        f.newLine(kIndent - 600);
-        f.skip(60);
-        grid(f, doc, QStringLiteral("P ="), 25, 2, 2, 0);
-        f.skip(2 * kRow - 480 + 60);
-        f.newLine();
-        f.text(QStringLiteral("2) 若星期一有"));
-        f.widget(data(doc, 45));
-        f.text(QStringLiteral("%的学生生病，则星期二有"));
-        f.widget(box(doc, 29));
-        f.text(QStringLiteral("%的学生生病，星期三有"));
-        f.widget(box(doc, 30));
-        f.text(QStringLiteral("%的学生生病。"));
-        f.newLine();
-        f.text(QStringLiteral("3) 一个星期一健康的学生，星期五仍健康的概率为"));
-        f.widget(box(doc, 31));
-        f.text(QStringLiteral("（用小数表示）。"));
+        TextFlow f(doc, kit, 600, right, 0);
+        f.place({say("6. 某校学生的健康状况分为健康和生病两种。观察表明，今天健康的学生明天仍健康的占"), data(43),
+                 say("%，今天生病的学生明天仍生病的占"), data(44), say("%。"), br,
+                 say("1) 以健康为状态1、生病为状态2，写出这个马尔可夫链的随机矩阵（用小数表示）："), matrixLine});
+        grid(f, doc, QStringLiteral("P ="), 25, 2, 2);
+        f.place({underGrid(2), say("2) 若星期一有"), data(45), say("%的学生生病，则星期二有"), answer(29),
+                 say("%的学生生病，星期三有"), answer(30), say("%的学生生病。"), br,
+                 say("3) 一个星期一健康的学生，星期五仍健康的概率为"), answer(31), say("（用小数表示）。")});
         close(5, doc, f);
     }
 
     // Task 7: the weather of 澄沅.
     {
         QWidget* doc = document(6, 10);
-        Flow f(doc, bold, 600, right, 0);
-        f.text(QStringLiteral("7. 澄沅地区的天气分为好、中、差三种。据统计，若今天天气好，则明天天气好、中、差的概率分别为"));
-        f.widget(data(doc, 46));
-        f.text(QStringLiteral("%、"));
-        f.widget(data(doc, 47));
-        f.text(QStringLiteral("%、"));
-        f.widget(data(doc, 48));
-        f.text(QStringLiteral("%；若今天天气中等，则明天天气好、中的概率分别为"));
-        f.widget(data(doc, 49));
-        f.text(QStringLiteral("%、"));
-        f.widget(data(doc, 50));
-        f.text(QStringLiteral("%；若今天天气差，则明天天气好、中的概率分别为"));
-        f.widget(data(doc, 51));
-        f.text(QStringLiteral("%、"));
-        f.widget(data(doc, 52));
-        f.text(QStringLiteral("%。"));
-        f.newLine();
-        f.text(QStringLiteral("1) 以好、中、差为状态1、2、3，写出这个马尔可夫链的随机矩阵（用小数表示）："));
-        f.newLine(kIndent - 600);
-        f.skip(60);
-        grid(f, doc, QStringLiteral("P ="), 32, 3, 3, 0);
-        f.skip(3 * kRow - 480 + 60);
-        f.newLine();
-        f.text(QStringLiteral("2) 若今天天气好的概率为"));
-        f.widget(data(doc, 53));
-        f.text(QStringLiteral("%，天气中等的概率为"));
-        f.widget(data(doc, 54));
-        f.text(QStringLiteral("%，则明天天气差的概率为"));
-        f.widget(box(doc, 41));
-        f.text(QStringLiteral("（用小数表示）。"));
-        f.newLine();
-        f.text(QStringLiteral("3) 若星期一的天气预报是：天气中等的概率为"));
-        f.widget(data(doc, 55));
-        f.text(QStringLiteral("%，天气差的概率为"));
-        f.widget(data(doc, 56));
-        f.text(QStringLiteral("%，则星期六天气好的概率为"));
-        f.widget(box(doc, 42));
-        f.text(QStringLiteral("（用小数表示）。"));
+        TextFlow f(doc, kit, 600, right, 0);
+        f.place({say("7. 澄沅地区的天气分为好、中、差三种。据统计，若今天天气好，则明天天气好、中、差的概率分别为"),
+                 data(46), say("%、"), data(47), say("%、"), data(48),
+                 say("%；若今天天气中等，则明天天气好、中的概率分别为"), data(49), say("%、"), data(50),
+                 say("%；若今天天气差，则明天天气好、中的概率分别为"), data(51), say("%、"), data(52), say("%。"), br,
+                 say("1) 以好、中、差为状态1、2、3，写出这个马尔可夫链的随机矩阵（用小数表示）："), matrixLine});
+        grid(f, doc, QStringLiteral("P ="), 32, 3, 3);
+        f.place({underGrid(3), say("2) 若今天天气好的概率为"), data(53), say("%，天气中等的概率为"), data(54),
+                 say("%，则明天天气差的概率为"), answer(41), say("（用小数表示）。"), br,
+                 say("3) 若星期一的天气预报是：天气中等的概率为"), data(55), say("%，天气差的概率为"), data(56),
+                 say("%，则星期六天气好的概率为"), answer(42), say("（用小数表示）。")});
         close(6, doc, f);
     }
     return top;

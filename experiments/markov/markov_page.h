@@ -1,6 +1,6 @@
 #pragma once
 // Pieces of experiment 5's pages: a grid of labels or boxes framed by the
-// kit's bracket halves, and a flowing line of text with labels and boxes in it.
+// kit's bracket halves, and the labels that stand beside them.
 #include <QFont>
 #include <QList>
 #include <QString>
@@ -16,26 +16,6 @@ namespace markov {
 double FrameGrid(QWidget* parent, const QString& name, int index, const QString& prefix,
                  const QList<QWidget*>& cells, int rows, int cols, double leftTw, double topTw,
                  double cellTw, double rowTw, const QFont& font);
-
-// Text that runs on from line to line, with widgets standing in it.
-class Flow {
-public:
-    Flow(QWidget* parent, const QFont& font, double leftTw, double rightTw, double topTw, double lineTw = 480);
-    void text(const QString& s);
-    void widget(QWidget* w, double gapTw = 40);
-    void newLine(double indentTw = 0);
-    void skip(double heightTw);  // moves the next line down
-    double x() const { return m_x; }
-    double y() const { return m_y; }
-    double bottom() const { return m_y + m_line; }
-    void moveTo(double xTw, double yTw) { m_x = xTw; m_y = yTw; }
-
-private:
-    QLabel* piece(const QString& s);
-    QWidget* m_parent;
-    QFont m_font;
-    double m_left, m_right, m_x, m_y, m_line;
-};
 
 // A box width (twips), at least atLeastTw, that shows the text widest whole in
 // the font: the frame and the line edit's inner margins take a few pixels.

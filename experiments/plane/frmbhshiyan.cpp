@@ -3,6 +3,7 @@
 #include "shell/numbers.h"
 #include "shell/twips.h"
 #include "shell/ui/enterkeys.h"
+#include "shell/ui/colours.h"
 #include "shell/ui/formula.h"
 #include "shell/ui/msgbox.h"
 #include "shell/ui/picturebox.h"
@@ -18,12 +19,8 @@ using namespace plane;
 
 namespace {
 
-const QColor kBoxColor(224, 224, 224);
-const QColor kButtonColor(192, 192, 255);
 const QColor kLeftColor(192, 255, 255);
-const QColor kBlue(0, 0, 250);
-const QColor kRed(255, 0, 0);
-const QColor kGreen(0, 255, 0);
+const QColor kFaceBlue(0, 0, 250);  // the face's strokes, a shade off the pure blue
 
 // The user scale: ±2000 each way, y upwards; one figure unit is 500.
 constexpr double kHalf = 2000;
@@ -73,7 +70,7 @@ Frmbhshiyan::Frmbhshiyan(QWidget* parent) : QWidget(parent)
     Command4 = PlaceButton(this, QStringLiteral("Command4"), -1, QStringLiteral("变 换"), 4200, 1920, 1700, 500);
     Command5 = PlaceButton(this, QStringLiteral("Command5"), -1, QStringLiteral("下一次"), 5880, 1920, 1700, 500);
     Command6 = PlaceButton(this, QStringLiteral("Command6"), -1, QStringLiteral("还 原"), 7560, 1920, 1700, 500);
-    for (QPushButton* b : {Command4, Command5, Command6}) SetBackColor(b, kButtonColor);
+    for (QPushButton* b : {Command4, Command5, Command6}) SetBackColor(b, kPageColor);
 
     Picture1 = PlacePicture(this, QStringLiteral("Picture1"), -1, 240, 2640, 6500, 6000);
     Picture1->setBackColor(kLeftColor);
@@ -84,7 +81,7 @@ Frmbhshiyan::Frmbhshiyan(QWidget* parent) : QWidget(parent)
     Label2[0] = PlaceLabel(this, QStringLiteral("Label2"), 0, QStringLiteral("变换前的图形"), 2640, 8760, 1890, 285);
     Label2[1] = PlaceLabel(this, QStringLiteral("Label2"), 1, QStringLiteral("变换后的图形"), 9720, 8760, 1890, 285);
     for (QLabel* l : Label2) {
-        SetForeColor(l, QColor(0, 0, 255));
+        SetForeColor(l, kBlue);
         l->setWordWrap(false);
         l->setAlignment(Qt::AlignCenter);
         // The designed box is a little narrow for the page font.
@@ -131,21 +128,21 @@ void Frmbhshiyan::draw(PictureBox* pb, const Figure& f)
     const std::size_t n = std::min({f[LeftEye].size(), f[RightEye].size(), f[Mouth].size(), f[Face].size()});
     for (std::size_t j = 0; j < n; ++j) {
         dot(f[LeftEye][j], 1, kRed);
-        dot(f[RightEye][j], 1, kBlue);
-        dot(f[Mouth][j], 1, kBlue);
-        dot(f[Face][j], 1, kBlue);
+        dot(f[RightEye][j], 1, kFaceBlue);
+        dot(f[Mouth][j], 1, kFaceBlue);
+        dot(f[Face][j], 1, kFaceBlue);
     }
     for (const QPointF& p : f[Pupils]) dot(p, kUnit, kRed);
     const auto& nose = f[Nose];
     if (nose.size() == 3) {
-        segment(nose[0], nose[1], kBlue);
-        segment(nose[0], nose[2], kBlue);
-        segment(nose[1], nose[2], kBlue);
+        segment(nose[0], nose[1], kFaceBlue);
+        segment(nose[0], nose[2], kFaceBlue);
+        segment(nose[1], nose[2], kFaceBlue);
     }
     const auto& brows = f[Brows];
     if (brows.size() == 4) {
         segment(brows[0], brows[1], kRed);
-        segment(brows[2], brows[3], kBlue);
+        segment(brows[2], brows[3], kFaceBlue);
     }
     pb->setDrawWidth(2);
 }

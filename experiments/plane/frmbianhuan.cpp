@@ -2,6 +2,7 @@
 
 #include "experiments/plane/frmbhshiyan.h"
 #include "shell/ui/enterkeys.h"
+#include "shell/ui/colours.h"
 #include "shell/ui/readingdoc.h"
 #include "shell/numbers.h"
 #include "shell/session.h"
@@ -18,12 +19,7 @@ using namespace plane;
 namespace {
 
 const QColor kWhite(255, 255, 255);
-const QColor kRed(255, 0, 0);
-const QColor kGreen(0, 255, 0);
-const QColor kBlue(0, 0, 255);
-const QColor kDesignGrey(224, 224, 224);
 const QColor kClosed(150, 150, 150);
-const QColor kPage(192, 192, 255);
 const QColor kHeading(0, 0, 160);
 
 constexpr double kOle4Top = 9480;
@@ -63,7 +59,7 @@ Frmbianhuan::Frmbianhuan(QWidget* parent) : TaskSheet(QStringLiteral("Frmbianhua
     buildHeader();
 
     SetGeometryTw(Frame1, 0 + 20, TopTw(Picture1) + HeightTw(Picture1), winW, 3 * winH);
-    Frame1->setBackground(kPage);
+    Frame1->setBackground(kPageColor);
     buildPage();
 
     VScroll1->setFixedWidth(17);
@@ -127,7 +123,7 @@ void Frmbianhuan::buildPage()
 
     for (int i = 0; i < 38; ++i) {
         Text2[i]->setAlignment(Qt::AlignCenter);
-        SetBackColor(Text2[i], kDesignGrey);
+        SetBackColor(Text2[i], kBoxColor);
         Text2[i]->raise();
     }
     // Enter reaches the next box only while it is open (task 6's stay shut until n is valid).

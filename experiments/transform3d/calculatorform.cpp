@@ -3,6 +3,7 @@
 #include "experiments/transform3d/t3d_page.h"
 #include "shell/numbers.h"
 #include "shell/twips.h"
+#include "shell/ui/colours.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/msgbox.h"
 #include "shell/ui/numbershow.h"
@@ -14,7 +15,6 @@
 using namespace t3d;
 
 namespace {
-const QColor kBack(192, 192, 255);
 
 // The grids are wider than first drawn so that a product in general form
 // (15 digits and an exponent) can be read in its box: boxes of 975 twips,
@@ -32,7 +32,7 @@ calculatorform::calculatorform(QWidget* parent) : QWidget(parent)
     SetControlName(this, QStringLiteral("calculatorform"));
     setWindowTitle(QStringLiteral("计算器"));
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, kBack);
+    pal.setColor(QPalette::Window, kPageColor);
     setPalette(pal);
     setAutoFillBackground(true);
     setProperty("lumidexPage", true);
@@ -56,7 +56,7 @@ calculatorform::calculatorform(QWidget* parent) : QWidget(parent)
     compute = PlaceButton(this, QStringLiteral("compute"), -1, QStringLiteral("计算"), 2280 + kButtonShift, 3000, 1575, 615);
     next = PlaceButton(this, QStringLiteral("next"), -1, QStringLiteral("下一次"), 3960 + kButtonShift, 3000, 1575, 615);
     clean = PlaceButton(this, QStringLiteral("clean"), -1, QStringLiteral("重置"), 5640 + kButtonShift, 3000, 1575, 615);
-    for (QPushButton* b : {compute, next, clean}) SetBackColor(b, kBack);
+    for (QPushButton* b : {compute, next, clean}) SetBackColor(b, kPageColor);
     connect(compute, &QPushButton::clicked, this, &calculatorform::compute_Click);
     connect(next, &QPushButton::clicked, this, &calculatorform::next_Click);
     connect(clean, &QPushButton::clicked, this, &calculatorform::clean_Click);

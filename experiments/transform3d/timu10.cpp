@@ -4,6 +4,7 @@
 #include "experiments/transform3d/t3d_page.h"
 #include "shell/numbers.h"
 #include "shell/twips.h"
+#include "shell/ui/colours.h"
 #include "shell/ui/glpicture.h"
 #include "shell/ui/forms.h"
 
@@ -24,10 +25,6 @@ constexpr double kOle2Top = 14400;
 constexpr double kOle3Top = 27960;
 
 const QColor kNeutral(255, 255, 255);
-const QColor kGreen(0, 255, 0);
-const QColor kRed(255, 0, 0);
-const QColor kGrey(224, 224, 224);
-const QColor kPage(192, 192, 255);
 const QColor kHeading(0, 0, 160);
 
 QFont BoldPage()
@@ -44,7 +41,7 @@ QLabel* NumberLabel(QWidget* page, const QString& name, int index, double left, 
     l->setFont(BoldPage());
     l->setWordWrap(false);
     l->setAlignment(Qt::AlignCenter);
-    SetForeColor(l, QColor(0, 0, 255));
+    SetForeColor(l, kBlue);
     return l;
 }
 
@@ -86,10 +83,10 @@ QLabel* Heading(QWidget* doc, const QString& text, double left, double top)
 timu10::timu10(QWidget* parent) : TaskSheet(QStringLiteral("timu10"), QStringLiteral("实验十 三维图形变换"), parent)
 {
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, kPage);
+    pal.setColor(QPalette::Window, kPageColor);
     setPalette(pal);
     setAutoFillBackground(true);
-    Frame1->setBackground(kPage);
+    Frame1->setBackground(kPageColor);
     // The score is in the page's bold 12 pt, not the bar's 14.25 pt.
     BuildHeader(Picture1, TallBarRows(QRectF(1560, 270, 1815, 495), QRectF(4680, 270, 1935, 375)),
                 {.font = HeaderLabelFont(), .scoreFont = BoldPage()})
@@ -126,7 +123,7 @@ void timu10::Form_Load()
     for (int g = 3; g <= 6; ++g)
         for (int k = 0; k < 9; ++k) {
             grid(g)[k]->setEnabled(false);
-            SetBackColor(grid(g)[k], kGrey);
+            SetBackColor(grid(g)[k], kBoxColor);
         }
     VScroll1->setup(0, 1000, 10, 100, 0);
     Frame1->lower();
@@ -306,7 +303,7 @@ void timu10::Text9_Change()
             QLineEdit* t = grid(3 + g)[k];
             const bool on = g < *v;
             t->setEnabled(on);
-            SetBackColor(t, on ? kNeutral : kGrey);
+            SetBackColor(t, on ? kNeutral : kBoxColor);
         }
 }
 

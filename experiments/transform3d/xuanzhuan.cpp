@@ -4,6 +4,7 @@
 #include "experiments/transform3d/t3d_page.h"
 #include "shell/numbers.h"
 #include "shell/twips.h"
+#include "shell/ui/colours.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/msgbox.h"
 #include "shell/ui/sheetkit.h"
@@ -20,7 +21,7 @@ xuanzhuan::xuanzhuan(QWidget* parent) : QWidget(parent)
     SetControlName(this, QStringLiteral("xuanzhuan"));
     setWindowTitle(QStringLiteral("任意轴旋转"));
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(192, 192, 255));
+    pal.setColor(QPalette::Window, kPageColor);
     setPalette(pal);
     setAutoFillBackground(true);
     setFont(PageFont());

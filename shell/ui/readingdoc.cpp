@@ -238,6 +238,34 @@ RowItem RowItem::in(const QFont& f) const
     return r;
 }
 
+RowItem RowItem::named(const QString& label, int labelIndex) const
+{
+    RowItem r = *this;
+    r.name = label;
+    r.index = labelIndex;
+    return r;
+}
+
+RowItem RowItem::Break(double indentTw, double dropTw)
+{
+    RowItem r;
+    r.kind = LineBreak;
+    r.leftTw = indentTw;
+    r.topTw = dropTw;
+    return r;
+}
+
+QWidget* RowControl(QWidget* page, const RowItem& item, const RowKit& kit)
+{
+    if (QWidget* c = page->findChild<QWidget*>(ControlName(item.name, item.index))) return c;
+    if (kit.control) return kit.control(item, page);
+    QWidget* c = nullptr;
+    if (item.kind == RowItem::AnswerBox) c = new QLineEdit(page);
+    else c = new QLabel(page);
+    SetControlName(c, item.name, item.index);
+    return c;
+}
+
 QList<QWidget*> PlaceItems(QWidget* page, const QList<RowItem>& items, const RowKit& kit)
 {
     auto isControl = [](const RowItem& it) { return it.kind == RowItem::DataLabel || it.kind == RowItem::AnswerBox; };
@@ -247,12 +275,7 @@ QList<QWidget*> PlaceItems(QWidget* page, const QList<RowItem>& items, const Row
     for (qsizetype i = 0; i < n; ++i) {
         const RowItem& it = items[i];
         if (isControl(it)) {
-            QWidget* c = page->findChild<QWidget*>(ControlName(it.name, it.index));
-            if (!c) {
-                if (it.kind == RowItem::AnswerBox) c = new QLineEdit(page);
-                else c = new QLabel(page);
-                SetControlName(c, it.name, it.index);
-            }
+            QWidget* c = RowControl(page, it, kit);
             SetGeometryTw(c, it.leftTw, it.topTw, it.widthTw, kit.lineTw);
             made[i] = c;
             lineTop[i] = it.topTw;

@@ -125,7 +125,9 @@ double PlaceBrackets(QWidget* parent, const QString& name, double leftTw, double
 // lean as it says (After at the start of a row, Before at its end) leans the
 // other way; one that leans before a run leaning after stands free.
 struct RowItem {
-    enum Kind { WordsRun, FormulaRun, DataLabel, AnswerBox };
+    // A line break ends a line of text that flows (TextFlow): the next line
+    // starts leftTw in from the margin, topTw lower than the line under it.
+    enum Kind { WordsRun, FormulaRun, DataLabel, AnswerBox, LineBreak };
     enum Lean { After, Before, Between, Free };
     Kind kind = WordsRun;
     QString text;                  // the words, or the formula markup
@@ -141,9 +143,12 @@ struct RowItem {
     static RowItem Math(const QString& markup, Lean lean = After, double gapTw = 40);
     static RowItem Data(const QString& name, int index, double leftTw, double topTw, double widthTw);
     static RowItem Answer(const QString& name, int index, double leftTw, double topTw, double widthTw);
+    static RowItem Break(double indentTw = 0, double dropTw = 0);
     // A run at its own place: the line from topTw, the left edge at leftTw.
     RowItem at(double left, double top) const;
     RowItem in(const QFont& f) const;
+    // A words run that is one named label: in a TextFlow it stands whole, as a control does.
+    RowItem named(const QString& label, int labelIndex) const;
 };
 
 struct RowKit {
@@ -153,12 +158,18 @@ struct RowKit {
     QString wordsName;     // the control name of the word labels
     // Makes a formula run's widget; a FormulaView when unset.
     std::function<QWidget*(const QString& markup, const QFont& font, QWidget* parent)> formula;
+    // Makes a data label or answer box the page lacks; a plain QLabel or
+    // QLineEdit of the item's name when unset.
+    std::function<QWidget*(const RowItem& control, QWidget* page)> control;
 };
 
+// The descendant of page with the control's name, or one the kit makes.
+QWidget* RowControl(QWidget* page, const RowItem& control, const RowKit& kit);
+
 // Places one row's items on page, in order. A control is the descendant of
-// page with its name (made as a QLabel or QLineEdit of that name when there
-// is none) and gets its design place; a run is made and leans as it says.
-// Returns the widgets in item order.
+// page with its name (made by the kit when there is none) and gets its
+// design place; a run is made and leans as it says. A row here is one line:
+// line breaks belong to TextFlow. Returns the widgets in item order.
 QList<QWidget*> PlaceItems(QWidget* page, const QList<RowItem>& items, const RowKit& kit);
 
 // Brackets of `rows` rows around a grid from leftTw to rightTw and topTw to

@@ -5,10 +5,12 @@
 #include "shell/ui/picturebox.h"
 #include "shell/ui/readingdoc.h"
 #include "shell/ui/sheetkit.h"
+#include "shell/ui/textflow.h"
 #include "shell/session.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QTest>
 #include <cmath>
@@ -135,6 +137,80 @@ private slots:
         QCOMPARE(label->geometry(), QRect(200, 100, 57, 25));
     }
 
+    // A paragraph from 300 twips (20 px) on lines of 480 twips; the right
+    // margin leaves room for `room` in the words font. Each piece is
+    // "text@lineTop" or "text@lineTop@left" (twips), a control by its name.
+    void textFlow_data()
+    {
+        using R = RowItem;
+        QTest::addColumn<QList<RowItem>>("items");
+        QTest::addColumn<QString>("room");
+        QTest::addColumn<QStringList>("pieces");
+        const R box = R::Answer(QStringLiteral("Text1"), 0, 0, 0, 1500);
+        auto words = [](const char* s) { return R::Words(QString::fromUtf8(s)); };
+        // Markov tasks 5-7: paragraphs with data labels and answer boxes in them.
+        QTest::newRow("words that fit stay whole") << QList<R>{words("一二三")} << "一二三四五" << QStringList{"一二三@0@300"};
+        QTest::newRow("words break where the line is full")
+            << QList<R>{words("一二三四五六七")} << "一二三四五" << QStringList{"一二三四五@0@300", "六七@480@300"};
+        QTest::newRow("a run of Latin letters and digits is not cut")
+            << QList<R>{words("一二三8:30")} << "一二三8:" << QStringList{"一二三@0", "8:30@480@300"};
+        QTest::newRow("closing punctuation stays on its line")
+            << QList<R>{words("一二三四五，六")} << "一二三四五" << QStringList{"一二三四五，@0", "六@480@300"};
+        QTest::newRow("a box that fits stands in the line")
+            << QList<R>{words("一"), box, words("二")} << "一二三四五六七八九十" << QStringList{"一@0", "Text1(0)@0", "二@0"};
+        QTest::newRow("a box that does not fit opens the next line")
+            << QList<R>{words("一二三四"), box, words("五")} << "一二三四五六七八"
+            << QStringList{"一二三四@0", "Text1(0)@480@300", "五@480"};
+        // Markov tasks 1-4: captions that are named labels.
+        QTest::newRow("a named run stands whole")
+            << QList<R>{words("一"), R::Words(QStringLiteral("二三四五"), R::After, 0).named(QStringLiteral("Label1"), 3)}
+            << "一二三" << QStringList{"一@0@300", "Label1(3)@480@300"};
+        QTest::newRow("a break indents and drops the next line")
+            << QList<R>{words("一"), R::Break(600, 150), words("二"), R::Break(), words("三")} << "一二三四五"
+            << QStringList{"一@0@300", "二@630@900", "三@1110@300"};
+    }
+    void textFlow()
+    {
+        QFETCH(QList<RowItem>, items);
+        QFETCH(QString, room);
+        QFETCH(QStringList, pieces);
+        QWidget page;
+        RowKit kit;
+        kit.wordsFont = PageFont();
+        const double right = 300 + PxToTw(QFontMetrics(kit.wordsFont).horizontalAdvance(room));
+        TextFlow flow(&page, kit, 300, right, 0);
+        flow.place(items);
+        const QList<QWidget*> made = page.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        QCOMPARE(made.size(), pieces.size());
+        for (int i = 0; i < pieces.size(); ++i) {
+            const QStringList want = pieces[i].split(u'@');
+            QWidget* w = made[i];
+            auto* l = qobject_cast<QLabel*>(w);
+            QCOMPARE(l && w->objectName().isEmpty() ? l->text() : w->objectName(), want[0]);
+            QCOMPARE(w->y(), Tw(want[1].toDouble()) + (32 - w->height()) / 2);
+            if (want.size() > 2) QCOMPARE(w->x(), Tw(want[2].toDouble()));
+        }
+    }
+    // Controls the page lacks come from the kit, in both a row and a flow.
+    void rowControlAsksTheKit()
+    {
+        QWidget page;
+        auto* have = new QLineEdit(&page);
+        SetControlName(have, QStringLiteral("Text1"), 1);
+        RowKit kit;
+        QStringList asked;
+        kit.control = [&](const RowItem& c, QWidget* parent) -> QWidget* {
+            asked << ControlName(c.name, c.index);
+            auto* made = new QLabel(parent);
+            SetControlName(made, c.name, c.index);
+            return made;
+        };
+        QCOMPARE(RowControl(&page, RowItem::Answer(QStringLiteral("Text1"), 1, 0, 0, 900), kit), have);
+        QWidget* made = RowControl(&page, RowItem::Data(QStringLiteral("Labdata"), 2, 0, 0, 540), kit);
+        QCOMPARE(made->objectName(), QStringLiteral("Labdata(2)"));
+        QCOMPARE(asked, QStringList{QStringLiteral("Labdata(2)")});
+    }
+
     // The shared colours keep the values each window wrote for itself.
     void colours_data()
     {
@@ -146,6 +222,11 @@ private slots:
         QTest::newRow("red: dynamics sheet, axes, volume marks") << kRed << "#ff0000";
         QTest::newRow("green: right answers") << kGreen << "#00ff00";
         QTest::newRow("blue: area lab, axes") << kBlue << "#0000ff";
+        QTest::newRow("page: plane, conics, linsys, hill, graphics and 3D windows") << kPageColor << "#c0c0ff";
+        QTest::newRow("boxes: plane, conics, linsys, graphics and 3D windows") << kBoxColor << "#e0e0e0";
+        QTest::newRow("red: plane, hill and 3D marks") << kRed << "#ff0000";
+        QTest::newRow("green: plane, hill, linsys and 3D marks") << kGreen << "#00ff00";
+        QTest::newRow("blue: plane, conics, linsys, hill, graphics and 3D captions") << kBlue << "#0000ff";
     }
     void colours()
     {

@@ -1,0 +1,113 @@
+#include "shell/ui/textflow.h"
+
+#include "shell/twips.h"
+#include "shell/ui/sheetkit.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <algorithm>
+
+namespace {
+// Latin letters, digits and their punctuation run together ("8:30", "x0").
+bool Joined(QChar c) { return c.unicode() < 0x2E80 && !c.isSpace(); }
+// Punctuation that never starts a line: it stays with what stands before it.
+bool Closing(QChar c) { return QStringLiteral("%、，。；：）).,;:").contains(c); }
+
+// Puts w's vertical centre on the middle of the band [topTw, topTw + heightTw].
+void CentreOnBand(QWidget* w, double topTw, double heightTw)
+{
+    w->move(w->x(), Tw(topTw) + (Tw(heightTw) - w->height()) / 2);
+}
+}  // namespace
+
+TextFlow::TextFlow(QWidget* parent, const RowKit& kit, double leftTw, double rightTw, double topTw, double lineTw)
+    : m_parent(parent), m_kit(kit), m_left(leftTw), m_right(rightTw), m_x(leftTw), m_y(topTw), m_line(lineTw)
+{
+}
+
+void TextFlow::place(const QList<RowItem>& items)
+{
+    for (const RowItem& it : items) switch (it.kind) {
+        case RowItem::WordsRun:
+            if (it.name.isEmpty()) {
+                text(it.text);
+            } else {
+                QLabel* l = PlaceLabel(m_parent, it.name, it.index, it.text, 0, 0);
+                l->setFont(it.font.value_or(m_kit.wordsFont));
+                l->adjustSize();
+                widget(l, it.gapTw);
+            }
+            break;
+        case RowItem::DataLabel:
+        case RowItem::AnswerBox: {
+            QWidget* c = RowControl(m_parent, it, m_kit);
+            c->resize(std::max(0, Tw(it.widthTw)), std::max(0, Tw(m_kit.lineTw)));
+            widget(c, it.gapTw);
+            break;
+        }
+        case RowItem::LineBreak:
+            newLine(it.leftTw);
+            skip(it.topTw);
+            break;
+        case RowItem::FormulaRun: break;
+        }
+}
+
+QLabel* TextFlow::piece(const QString& s)
+{
+    auto* l = new QLabel(s, m_parent);
+    l->setFont(m_kit.wordsFont);
+    l->setAttribute(Qt::WA_TranslucentBackground);
+    l->adjustSize();
+    MoveTw(l, m_x, m_y);
+    CentreOnBand(l, m_y, m_line);
+    return l;
+}
+
+void TextFlow::text(const QString& s)
+{
+    const QFontMetrics fm(m_kit.wordsFont);
+    QString rest = s;
+    while (!rest.isEmpty()) {
+        // As many characters as fit on what is left of the line.
+        const double room = m_right - m_x;
+        int n = 0;
+        while (n < rest.size() && PxToTw(fm.horizontalAdvance(rest.left(n + 1))) <= room) ++n;
+        // Closing punctuation may stand a little past the margin.
+        while (n < rest.size() && Closing(rest[n]) && (n > 0 || m_x > m_left)) ++n;
+        // A run of Latin letters and digits is not cut.
+        if (n > 0 && n < rest.size() && Joined(rest[n - 1]) && Joined(rest[n])) {
+            int start = n - 1;
+            while (start > 0 && Joined(rest[start - 1])) --start;
+            if (start > 0 || m_x > m_left) n = start;
+        }
+        if (n == 0) {
+            if (m_x == m_left) n = 1;  // a line too narrow for one character still takes it
+            else {
+                newLine();
+                continue;
+            }
+        }
+        QLabel* l = piece(rest.left(n));
+        m_x += WidthTw(l);
+        rest = rest.mid(n);
+        if (!rest.isEmpty()) newLine();
+    }
+}
+
+void TextFlow::widget(QWidget* w, double gapTw)
+{
+    if (m_x + gapTw + WidthTw(w) > m_right && m_x > m_left) newLine();
+    else m_x += gapTw;
+    MoveTw(w, m_x, m_y);
+    CentreOnBand(w, m_y, m_line);
+    m_x += WidthTw(w) + gapTw;
+}
+
+void TextFlow::newLine(double indentTw)
+{
+    m_x = m_left + indentTw;
+    m_y += m_line;
+}
+
+void TextFlow::skip(double heightTw) { m_y += heightTw; }

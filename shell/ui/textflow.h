@@ -1,0 +1,42 @@
+#pragma once
+// Text that runs on from line to line between two margins, with a page's
+// data labels and answer boxes standing in it: the row kit's items for a
+// paragraph whose line ends the page width decides.
+#include "shell/ui/readingdoc.h"
+
+#include <QFont>
+#include <QList>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+class TextFlow {
+public:
+    // Runs take the kit's words font; lines are lineTw high, the first one from topTw.
+    TextFlow(QWidget* parent, const RowKit& kit, double leftTw, double rightTw, double topTw, double lineTw = 480);
+    // Words runs, controls and line breaks, in order. A named words run is
+    // one label that stands whole like a control, in its font or the kit's.
+    // A control is found on
+    // the parent or made by the kit, and is as wide as its item and as high
+    // as the kit's line; formula runs do not flow and are left out.
+    void place(const QList<RowItem>& items);
+    // Words break where the line is full, never inside a run of Latin letters
+    // and digits ("8:30", "x0"), and never before closing punctuation.
+    void text(const QString& s);
+    // A widget stands gapTw clear of what comes before and after it, on the
+    // next line when it does not fit.
+    void widget(QWidget* w, double gapTw = 40);
+    void newLine(double indentTw = 0);
+    void skip(double heightTw);  // moves the next line down
+    double x() const { return m_x; }
+    double y() const { return m_y; }
+    double bottom() const { return m_y + m_line; }
+    void moveTo(double xTw, double yTw) { m_x = xTw; m_y = yTw; }
+
+private:
+    QLabel* piece(const QString& s);
+    QWidget* m_parent;
+    RowKit m_kit;
+    double m_left, m_right, m_x, m_y, m_line;
+};
