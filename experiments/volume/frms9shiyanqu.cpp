@@ -133,7 +133,7 @@ Frms9shiyanqu::Frms9shiyanqu(QWidget* parent) : QWidget(parent)
     const double drawLeft[3] = {2280, 7320, 12360};
     for (int i = 0; i < 3; ++i) cmdDraw[i] = Button(this, QStringLiteral("cmdDraw"), i, kDraw, drawLeft[i], 2400, 10.5);
     // Without OpenGL the user is told (once a run) and the picture stays empty.
-    QWidget* picture = OpenGLUsableOrSayOnce(this) ? Picture1 = new LabPicture(this, this) : EmptyPicture(this);
+    QWidget* picture = OpenGLLikelyOrSayOnce(this) ? Picture1 = new LabPicture(this, this) : EmptyPicture(this);
     SetControlName(picture, QStringLiteral("Picture1"));
     picture->setGeometry(Tw(2520), Tw(3000), 700, 500);
 

@@ -1,5 +1,7 @@
 #include "shell/ui/glpicture.h"
 
+#include "shell/ui/glut.h"
+
 #include <GL/gl.h>
 #include <QCoreApplication>
 #include <QOffscreenSurface>
@@ -92,14 +94,19 @@ private:
     void later()
     {
         QTimer::singleShot(0, this, [this] {
-            if (EnsureContext())
+            if (EnsureContext()) {
                 for (GlPicture* p : m_window->findChildren<GlPicture*>())
                     if (!p->m_initialized) p->render();
+            } else {
+                SayNoOpenGLOnce(m_window);
+            }
             deleteLater();
         });
     }
     QWidget* m_window;
 };
+
+bool GlPicture::SharedContextReady() { return EnsureContext(); }
 
 void GlPicture::PrepareWhenShown(QWidget* window)
 {
@@ -208,5 +215,5 @@ void GlPicture::paintEvent(QPaintEvent*)
     if (render())
         p.drawImage(QPoint(0, 0), m_image);
     else
-        p.fillRect(rect(), Qt::black);
+        p.fillRect(rect(), QColor(230, 230, 230));  // as an empty picture
 }

@@ -1,11 +1,10 @@
 #include "shell/ui/glut.h"
 
+#include "shell/ui/glpicture.h"
 #include "shell/ui/msgbox.h"
 
 #include <GL/freeglut.h>
 #include <QGuiApplication>
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
 #include <QPalette>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
@@ -19,6 +18,7 @@ namespace {
 
 struct State {
     std::function<bool()> probe;
+    std::optional<bool> glx;
     std::optional<bool> usable;
     bool told = false;
 };
@@ -49,18 +49,11 @@ bool DisplayHasGlx()
     return ok;
 }
 
-bool ContextCanBeMade()
+bool HasGlx()
 {
-    QOpenGLContext context;
-    context.setFormat(PictureFormat());
-    if (!context.create()) return false;
-    QOffscreenSurface surface;
-    surface.setFormat(context.format());
-    surface.create();
-    if (!surface.isValid()) return false;
-    const bool ok = context.makeCurrent(&surface);
-    if (ok) context.doneCurrent();
-    return ok;
+    State& s = S();
+    if (!s.glx) s.glx = DisplayHasGlx();
+    return *s.glx;
 }
 
 }  // namespace
@@ -80,8 +73,30 @@ bool OpenGLUsable()
 {
     State& s = S();
     if (s.probe) return s.probe();
-    if (!s.usable) s.usable = DisplayHasGlx() && ContextCanBeMade();
+    // The pictures' own shared context: made once, and kept for them.
+    if (!s.usable) s.usable = HasGlx() && GlPicture::SharedContextReady();
     return *s.usable;
+}
+
+bool OpenGLLikely()
+{
+    State& s = S();
+    if (s.probe) return s.probe();
+    return HasGlx();
+}
+
+void SayNoOpenGLOnce(QWidget* parent)
+{
+    if (S().told) return;
+    S().told = true;
+    MsgBox(NoOpenGLText(), parent);
+}
+
+bool OpenGLLikelyOrSayOnce(QWidget* parent)
+{
+    if (OpenGLLikely()) return true;
+    SayNoOpenGLOnce(parent);
+    return false;
 }
 
 QString NoOpenGLText() { return QStringLiteral("there has no PixelFormat"); }
@@ -89,10 +104,7 @@ QString NoOpenGLText() { return QStringLiteral("there has no PixelFormat"); }
 bool OpenGLUsableOrSayOnce(QWidget* parent)
 {
     if (OpenGLUsable()) return true;
-    if (!S().told) {
-        S().told = true;
-        MsgBox(NoOpenGLText(), parent);
-    }
+    SayNoOpenGLOnce(parent);
     return false;
 }
 

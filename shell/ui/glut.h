@@ -21,6 +21,16 @@ bool OpenGLUsable();
 QString NoOpenGLText();
 // OpenGLUsable(); the first time it says no, the user is also told so.
 bool OpenGLUsableOrSayOnce(QWidget* parent = nullptr);
+// The quick half of OpenGLUsable(): the display has the GLX extension. Enough
+// to make the pictures, which are plain widgets: making the context loads the
+// driver, which takes longer than a window may take to open, so the pictures
+// make it once their window is on screen, and tell the user through
+// SayNoOpenGLOnce() when it cannot be made.
+bool OpenGLLikely();
+// OpenGLLikely(); the first time it says no, the user is also told so.
+bool OpenGLLikelyOrSayOnce(QWidget* parent = nullptr);
+// Tells the user, the first time in a run, that the 3D pictures cannot be drawn.
+void SayNoOpenGLOnce(QWidget* parent);
 
 // What stands in a 3D picture's place when OpenGL is not usable: an empty
 // light grey area (no OpenGL widget at all, which the toolkit cannot host then).
