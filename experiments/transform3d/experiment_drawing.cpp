@@ -81,25 +81,7 @@ void DrawAxes()
         glVertex3f(ends[a][0], ends[a][1], ends[a][2]);
         glEnd();
     }
-    // The cones need freeglut, which is only ever started where it can run.
-    if (!EnsureGlutInit()) return;
-    glColor3f(1, 0, 0);
-    glPushMatrix();
-    glTranslatef(3, 0, 0);
-    glRotatef(90, 0, 1, 0);
-    glutWireCone(0.027, 0.09, 10, 10);
-    glPopMatrix();
-    glColor3f(0, 1, 0);
-    glPushMatrix();
-    glTranslatef(0, 3, 0);
-    glRotatef(-90, 1, 0, 0);
-    glutWireCone(0.027, 0.09, 10, 10);
-    glPopMatrix();
-    glColor3f(0, 0, 1);
-    glPushMatrix();
-    glTranslatef(0, 0, 3);
-    glutWireCone(0.027, 0.09, 10, 10);
-    glPopMatrix();
+    DrawAxisCones(3, 0.027, 0.09, 10, 10);
 }
 
 // The faces are pushed a little back in depth, so that the lettering and the

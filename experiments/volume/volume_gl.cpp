@@ -50,7 +50,7 @@ bool GLView(int w, int h)
 
 void DrawAxes()
 {
-    // freeglut draws the cones; the views exist only where it can run.
+    // Nothing is drawn where freeglut cannot draw the cones.
     if (!EnsureGlutInit()) return;
     glLineWidth(2);
     glBegin(GL_LINES);
@@ -65,26 +65,7 @@ void DrawAxes()
     glVertex3f(0, 0, 10);
     glEnd();
     glLineWidth(1);
-
-    glColor3f(1, 0, 0);
-    glPushMatrix();
-    glTranslatef(10, 0, 0);
-    glRotatef(90, 0, 1, 0);
-    glutWireCone(0.1, 1.0, 20, 9);
-    glPopMatrix();
-
-    glColor3f(0, 1, 0);
-    glPushMatrix();
-    glTranslatef(0, 10, 0);
-    glRotatef(-90, 1, 0, 0);
-    glutWireCone(0.1, 1.0, 20, 9);
-    glPopMatrix();
-
-    glColor3f(0, 0, 1);
-    glPushMatrix();
-    glTranslatef(0, 0, 10);
-    glutWireCone(0.1, 1.0, 20, 9);
-    glPopMatrix();
+    DrawAxisCones(10, 0.1, 1.0, 20, 9);
 }
 
 void DrawBox(const Vec3* v)

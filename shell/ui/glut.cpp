@@ -131,6 +131,26 @@ bool EnsureGlutInit()
     return true;
 }
 
+void DrawAxisCones(double reach, double base, double height, int slices, int stacks)
+{
+    if (!EnsureGlutInit()) return;
+    struct Axis {
+        float r, g, b;
+        float x, y, z;
+        float angle, ax, ay;  // turns the cone, which points along z, onto its axis
+    };
+    const float d = float(reach);
+    const Axis axes[3] = {{1, 0, 0, d, 0, 0, 90, 0, 1}, {0, 1, 0, 0, d, 0, -90, 1, 0}, {0, 0, 1, 0, 0, d, 0, 0, 0}};
+    for (const Axis& a : axes) {
+        glColor3f(a.r, a.g, a.b);
+        glPushMatrix();
+        glTranslatef(a.x, a.y, a.z);
+        if (a.angle != 0) glRotatef(a.angle, a.ax, a.ay, 0);
+        glutWireCone(base, height, slices, stacks);
+        glPopMatrix();
+    }
+}
+
 void SetOpenGLProbeForTest(std::function<bool()> probe)
 {
     S().probe = std::move(probe);

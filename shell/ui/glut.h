@@ -40,6 +40,11 @@ QWidget* EmptyPicture(QWidget* parent);
 // False, and freeglut left untouched, when OpenGL is not usable.
 bool EnsureGlutInit();
 
+// The arrowheads of the coordinate axes: freeglut wire cones at `reach` on
+// the x (red), y (green) and z (blue) axes, pointing outwards. Nothing is
+// drawn where freeglut cannot run.
+void DrawAxisCones(double reach, double base, double height, int slices, int stacks);
+
 // Test seam: replaces the check (nullptr gives the real one back) and forgets
 // that the user was told.
 void SetOpenGLProbeForTest(std::function<bool()> probe);
