@@ -324,17 +324,10 @@ Mat3 ReadMatrix(const Exercise& page, int first)
     return m;
 }
 
-// The exponent shown on the page; nullopt when it cannot be a 16-bit count.
-std::optional<int> CaptionExponent(const QString& caption)
-{
-    const auto n = RoundToInt16(NumericValue(caption));
-    return n ? std::optional<int>(*n) : std::nullopt;
-}
-
 int ScoreT3(Marker& m, const Exercise& page)
 {
     int points = 0;
-    if (const auto n = CaptionExponent(page.label12)) {
+    if (const auto n = Exponent(page.label12)) {
         const Mat3 r = Power(ReadMatrix(page, 18), *n);
         points += m.near({2, 3, 4}, {r[0][0], r[1][0], r[2][0]}, 0.001, 5);
         points += m.near({5, 6, 7, 8, 9, 10, 11, 12, 13},
@@ -346,7 +339,7 @@ int ScoreT3(Marker& m, const Exercise& page)
 
 int ScoreT4(Marker& m, const Exercise& page)
 {
-    const auto k = CaptionExponent(page.label19);
+    const auto k = Exponent(page.label19);
     if (!k) return 0;
     const Vec3 x0{Caption(page, 36), Caption(page, 37), Caption(page, 38)};
     const Vec3 y = Apply(Power(ReadMatrix(page, 27), *k), x0);

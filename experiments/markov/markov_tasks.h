@@ -62,7 +62,8 @@ Marks Mark(const QStringList& text1, const Exercise& page);
 
 // ----- the lab window -----
 
-// The exponent typed into a box: nullopt when it does not fit 16 bits.
+// The exponent typed into a box or shown on the page: nullopt when it does not
+// fit 16 bits.
 std::optional<int> Exponent(const QString& text);
 
 // P^n rounded to four decimals, halves away from zero; nullopt when an entry leaves the range of doubles.
