@@ -3,6 +3,7 @@
 #include "shell/twips.h"
 #include "shell/ui/colours.h"
 #include "shell/ui/forms.h"
+#include "shell/ui/numbershow.h"
 #include "shell/ui/sheetkit.h"
 
 #include <QPainter>
@@ -154,9 +155,11 @@ void Frmjisuanqi::placeDetComma()
 
 void Frmjisuanqi::showValue(QLabel* label, const CalcValue& v, bool signedForm)
 {
-    QString text = signedForm ? CalcSignedText(v) : CalcGeneralText(v);
-    label->setText(text);
-    label->setToolTip(text == CalcOverflowText() ? overflowTip() : QString());
+    const QString text = signedForm ? CalcSignedText(v) : CalcGeneralText(v);
+    // Fifteen digits do not fit a cell in the page's type: smaller type, else
+    // shortened with every digit in the tool tip.
+    ShowNumberText(label, text);
+    if (text == CalcOverflowText()) label->setToolTip(overflowTip());
 }
 
 void Frmjisuanqi::clearAll()
@@ -170,10 +173,7 @@ void Frmjisuanqi::clearAll()
         QSignalBlocker b(Text2[i]);
         Text2[i]->setText(QStringLiteral("0"));
     }
-    for (QLabel* l : Label1) {
-        l->setText(QStringLiteral("0"));
-        l->setToolTip(QString());
-    }
+    for (QLabel* l : Label1) ShowNumberText(l, QStringLiteral("0"));
     m_a.fill(mpz_class(0));
     m_b.fill(mpz_class(0));
     m_ab.fill(mpz_class(0));

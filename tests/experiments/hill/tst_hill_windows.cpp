@@ -34,6 +34,14 @@ void closeForm()
 }
 
 QString label(QWidget* w, int i) { return Find<QLabel>(w, QStringLiteral("Label1"), i)->text(); }
+// Whether a result cell shows the exact value whole, or shortened visibly
+// with every digit in the tool tip.
+bool showsExactly(QWidget* w, int i, const QString& whole)
+{
+    const QLabel* l = Find<QLabel>(w, QStringLiteral("Label1"), i);
+    return TextFits(l) && ShownFaithfully(l->text(), l->toolTip(), whole) &&
+           (l->text() != whole || l->toolTip().isEmpty());
+}
 void type(QWidget* w, const QString& name, int index, const QString& text)
 {
     QLineEdit* t = Find<QLineEdit>(w, name, index);
@@ -311,7 +319,7 @@ private slots:
         Frmjisuanqi* w = ShowForm<Frmjisuanqi>();
         type(w, "Text1", 0, "65536");
         type(w, "Text1", 4, "65536");
-        QCOMPARE(label(w, 0), QStringLiteral("4294967296"));
+        QVERIFY(showsExactly(w, 0, QString::number(65536LL * 65536LL)));
         type(w, "Text1", 0, "2147483647");
         type(w, "Text1", 4, "2147483647");
         type(w, "Text1", 1, "2147483647");
@@ -321,8 +329,7 @@ private slots:
         type(w, "Text1", 1, "0");
         QCOMPARE(label(w, 0), QStringLiteral("溢出"));  // 2147483647^2 has 19 digits
         type(w, "Text1", 0, "100000");
-        QCOMPARE(label(w, 0), QStringLiteral("214748364700000"));
-        QVERIFY(Find<QLabel>(w, "Label1", 0)->toolTip().isEmpty());
+        QVERIFY(showsExactly(w, 0, QString::number(100000LL * 2147483647LL)));
 
         type(w, "Text2", 0, "3000000000");
         QCOMPARE(label(w, 24), QStringLiteral("溢出"));
@@ -333,7 +340,7 @@ private slots:
         type(w, "Text2", 0, "100000");
         QCOMPARE(label(w, 14), QStringLiteral("溢出"));  // 10^15 has 16 digits
         type(w, "Text2", 0, "99999");
-        QCOMPARE(label(w, 14), QStringLiteral(" 999990000000000"));
+        QVERIFY(showsExactly(w, 14, " " + QString::number(99999LL * 100000LL * 100000LL)));
     }
 
     // The three windows at both screen sizes, for looking at.
