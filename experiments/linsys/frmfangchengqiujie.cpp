@@ -6,6 +6,7 @@
 #include "shell/ui/colours.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/msgbox.h"
+#include "shell/ui/numbershow.h"
 #include "shell/ui/sheetkit.h"
 
 #include <algorithm>
@@ -140,13 +141,9 @@ void Frmfangchengqiujie::Cmdzuijianxi_Click()
         bad->selectAll();
         return;
     }
-    for (int k = 0; k < 48; ++k) {
-        const QString& text = (*out.cells)[k];
-        SetCaption(Label1[k], text);
-        // Exact results can outgrow the cell; the whole number stays readable.
-        const bool clipped = Label1[k]->fontMetrics().horizontalAdvance(text) > Label1[k]->width();
-        Label1[k]->setToolTip(clipped ? text : QString());
-    }
+    // Exact results can outgrow the cell: smaller type, else cut visibly with
+    // the whole fraction as the tool tip.
+    for (int k = 0; k < 48; ++k) ShowNumberText(Label1[k], (*out.cells)[k]);
     OLE1[2]->show();
     OLE1[3]->show();
 }
