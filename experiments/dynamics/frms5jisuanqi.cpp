@@ -7,6 +7,7 @@
 #include "shell/ui/colours.h"
 #include "shell/ui/enterkeys.h"
 #include "shell/ui/forms.h"
+#include "shell/ui/numbershow.h"
 #include "shell/ui/sheetkit.h"
 
 
@@ -14,6 +15,14 @@ using namespace dyn;
 
 namespace {
 
+// An eigenvalue, a complex pair or a vector component: whole when it fits
+// (in smaller type if need be), else shortened visibly with the whole text as
+// the tool tip; an overflow names its cause.
+void ShowResult(QLabel* label, const QString& text, double widthPx = -1)
+{
+    ShowNumberText(label, text, QString(), QString(), widthPx);
+    if (label->toolTip().isEmpty() && text.contains(OverflowText())) label->setToolTip(OverflowCause());
+}
 
 // A transparent group that carries the fragments of one formula frame, so
 // the frame is shown and hidden as one object.
@@ -77,8 +86,11 @@ Frms5jisuanqi::Frms5jisuanqi(QWidget* parent) : QWidget(parent)
     label(3, 240, 2760, 1200)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     OLE1 = Group(this, QStringLiteral("OLE1"));
     CentreOn(new Fragment(QStringLiteral("\\lambda_{1} ="), 0, 0, text, OLE1), Tw(2040), true, 1680, 375);
-    CentreOn(new Fragment(QStringLiteral("\\lambda_{2} ="), 0, 0, text, OLE1), Tw(5040), true, 1680, 375);
+    auto* lambda2 = new Fragment(QStringLiteral("\\lambda_{2} ="), 0, 0, text, OLE1);
+    CentreOn(lambda2, Tw(5040), true, 1680, 375);
     label(1, 2100, 1680, 2400)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The first eigenvalue's label reaches under the second's sign.
+    m_lambda1Room = lambda2->x() - Label1[1]->x() - Tw(60);
     label(2, 5100, 1680, 2400)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     OLE3 = Group(this, QStringLiteral("OLE3"));
@@ -102,7 +114,10 @@ Frms5jisuanqi::Frms5jisuanqi(QWidget* parent) : QWidget(parent)
 
 void Frms5jisuanqi::clearResults()
 {
-    for (QLabel* l : Label1) l->clear();
+    for (QLabel* l : Label1) {
+        l->clear();
+        l->setToolTip(QString());
+    }
     OLE1->hide();
     OLE3->hide();
 }
@@ -114,12 +129,12 @@ void Frms5jisuanqi::Command3_Click()
         for (int j = 0; j < 2; ++j) A[i][j] = NumericValue(Text1[2 * i + j]->text());
     const CalcResult r = Calculate(A);
     Label1[0]->setText(QStringLiteral("特征值"));
-    Label1[1]->setText(r.lambda1);
-    Label1[2]->setText(r.lambda2);
+    ShowResult(Label1[1], r.lambda1, m_lambda1Room);
+    ShowResult(Label1[2], r.lambda2);
     OLE1->show();
     if (r.real) {
         Label1[3]->setText(QStringLiteral("特征值向量"));
-        for (int i = 0; i < 4; ++i) Label1[4 + i]->setText(r.vectors[i]);
+        for (int i = 0; i < 4; ++i) ShowResult(Label1[4 + i], r.vectors[i]);
         OLE3->show();
     } else {
         Label1[3]->clear();

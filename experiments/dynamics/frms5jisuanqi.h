@@ -25,4 +25,5 @@ protected:
 
 private:
     void clearResults();
+    int m_lambda1Room = 0;  // pixels the first eigenvalue may take
 };

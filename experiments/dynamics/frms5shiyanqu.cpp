@@ -10,6 +10,7 @@
 #include "shell/ui/enterkeys.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/msgbox.h"
+#include "shell/ui/numbershow.h"
 #include "shell/ui/sheetkit.h"
 
 
@@ -126,7 +127,7 @@ Frms5shiyanqu::Frms5shiyanqu(QWidget* parent) : QWidget(parent)
 void Frms5shiyanqu::showMatrix(const Mat2& A)
 {
     for (int i = 0; i < 2; ++i)
-        for (int j = 0; j < 2; ++j) Text1[2 * i + j]->setText(SignedText(A[i][j]));
+        for (int j = 0; j < 2; ++j) ShowNumber(Text1[2 * i + j], A[i][j], NumberForm::Signed);
 }
 
 void Frms5shiyanqu::Command4_Click() { showMatrix(GenerateRealMatrix()); }
@@ -150,7 +151,7 @@ void Frms5shiyanqu::Command1_Click()
     fillColor = Qt::black;
     Mat2 A{};
     for (int i = 0; i < 2; ++i)
-        for (int j = 0; j < 2; ++j) A[i][j] = NumericValue(Text1[2 * i + j]->text());
+        for (int j = 0; j < 2; ++j) A[i][j] = NumericValue(WholeText(Text1[2 * i + j]));
 
     // The axes, over whatever was drawn before.
     Picture1->setDrawWidth(2);
