@@ -6,8 +6,13 @@
 #include "experiments/area/frms1shiyanqu.h"
 #include "experiments/area/hlsjs.h"
 #include "experiments/conics/frms88shiyanqu.h"
+#include "experiments/dynamics/frms5jisuanqi.h"
+#include "experiments/dynamics/frms5shiyanqu.h"
 #include "experiments/graphics/frms77shiyanqu.h"
+#include "experiments/hill/frmjisuanqi.h"
+#include "experiments/linsys/frmfangchengqiujie.h"
 #include "experiments/markov/frms7shiyanqu.h"
+#include "experiments/plane/frmbhshiyan.h"
 #include "experiments/transform3d/calculatorform.h"
 #include "experiments/volume/frms9det3.h"
 #include "experiments/volume/frms9input.h"
@@ -20,6 +25,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 
 namespace {
@@ -52,6 +58,21 @@ QStringList Unfitted(QWidget* w, const QList<QWidget*>& typed)
         if (!TextFits(e)) bad << e->objectName() + ": " + e->text();
     }
     return bad;
+}
+
+// A computed text shown whole in the label's own type, or shortened visibly
+// within the label with the whole text as its tool tip: a number keeps its
+// sign, size and exponent, a fraction or a pair is cut at its end.
+bool ShowsReadably(const QLabel* l, const QString& whole)
+{
+    if (!TextFits(l)) return false;
+    const QString shown = l->text();
+    if (shown.trimmed() == whole.trimmed()) return true;
+    if (whole.contains(u'/') || whole.contains(u'(')) {
+        if (!shown.endsWith(QChar(0x2026)) || l->toolTip() != whole.trimmed()) return false;
+        return whole.startsWith(shown.chopped(1));
+    }
+    return ShownFaithfully(shown, l->toolTip(), whole);
 }
 
 template <class W>
@@ -169,6 +190,48 @@ class TestNumberSweep : public QObject {
         m_windows << w;
     }
 
+    void hill(const QString& x)
+    {
+        auto* w = Open<Frmjisuanqi>();
+        for (QLineEdit* e : w->Text1) type(e, x);
+        for (QLineEdit* e : w->Text2) type(e, x);
+        type(w->Text3, x);
+        type(w->Text3, QStringLiteral("26"));
+        m_windows << w;
+    }
+    void linsys(const QString& x)
+    {
+        auto* w = Open<Frmfangchengqiujie>();
+        // Exponents are refused with the window's message; the grid keeps the
+        // last result.
+        type(w->Text1[0], QStringLiteral("2"));
+        type(w->Text1[1], QStringLiteral("1/3"));
+        w->Cmdzuijianxi->click();
+        type(w->Text1[9], x);
+        w->Cmdzuijianxi->click();
+        m_windows << w;
+    }
+    void plane(const QString& x)
+    {
+        auto* w = Open<Frmbhshiyan>();
+        for (int k = 0; k < 4; ++k) type(w->Text1[k], k == 1 ? QStringLiteral("0") : x);
+        for (QPushButton* b : {w->Command4, w->Command5, w->Command4}) b->click();
+        m_windows << w;
+    }
+    void dynamics(const QString& x)
+    {
+        auto* w = Open<Frms5shiyanqu>();
+        for (int k = 0; k < 6; ++k) type(w->Text1[k], k == 1 ? QStringLiteral("1") : x);
+        for (QPushButton* b : {w->Command1, w->Command4, w->Command1, w->Command3, w->Command5}) b->click();
+        auto* c = LoadForm<Frms5jisuanqi>();
+        for (int k = 0; k < 4; ++k) type(c->Text1[k], k == 1 ? QStringLiteral("1") : x);
+        c->Command3->click();
+        Shot(c, QStringLiteral("sweep-real-%1").arg(x));
+        type(c->Text1[1], QStringLiteral("-") + x);
+        c->Command3->click();
+        m_windows << w << c;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -192,7 +255,8 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("entry");
-        for (const char* window : {"area", "graphics", "conics", "volume", "transform3d", "markov"})
+        for (const char* window : {"area", "hill", "linsys", "plane", "dynamics", "graphics", "conics", "volume",
+                                   "transform3d", "markov"})
             for (const char* entry : {"1e999", "1e308", "1e200", "-1e200"})
                 QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(window, entry))) << window << entry;
     }
@@ -207,6 +271,10 @@ private slots:
         else if (window == "volume") volume(entry);
         else if (window == "transform3d") transform3d(entry);
         else if (window == "markov") markov(entry);
+        else if (window == "hill") hill(entry);
+        else if (window == "linsys") linsys(entry);
+        else if (window == "plane") plane(entry);
+        else if (window == "dynamics") dynamics(entry);
         QVERIFY(!m_windows.isEmpty());
         for (QWidget* w : m_windows) {
             const QStringList words = MachineWords(w);
@@ -217,6 +285,62 @@ private slots:
         }
         // Every message said is one of the windows' own texts.
         for (const MsgRecord& r : rec.records) QVERIFY(!r.text.contains(QRegularExpression("nan|inf", QRegularExpression::CaseInsensitiveOption)));
+    }
+
+    // Long results of the calculators that are not shown through the sweep's
+    // entries: each whole, or visibly shortened with the whole as tool tip.
+    void longResult_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("entries");  // "box index=text", typed in order
+        QTest::addColumn<int>("label");            // Label1(index) of the result
+        QTest::addColumn<QString>("whole");
+        QTest::newRow("hill 2x2 product") << "hill" << QStringList{"Text1 0=100000", "Text1 4=2147483647"} << 0
+                                          << QString::number(100000LL * 2147483647LL);
+        QTest::newRow("hill determinant")
+            << "hill" << QStringList{"Text2 0=99999", "Text2 4=100000", "Text2 8=100000"} << 14
+            << " " + QString::number(99999LL * 100000LL * 100000LL);
+        QTest::newRow("hill 3x3 product") << "hill" << QStringList{"Text2 0=-99999999", "Text2 9=9999999"} << 33
+                                          << QString::number(-99999999LL * 9999999LL);
+        // 11 is prime and its alternating digit sum test leaves 10.
+        QTest::newRow("row reduction fraction")
+            << "linsys" << QStringList{"Text1 0=11", "Text1 1=123456789012345678901234567890"} << 1
+            << "123456789012345678901234567890/11";
+        QTest::newRow("row reduction integer")
+            << "linsys" << QStringList{"Text1 0=1", "Text1 1=-12345678901234567890"} << 1 << "-12345678901234567890";
+        // diag(a, 0): the eigenvalues are 0 and a itself.
+        QTest::newRow("eigenvalue") << "dynamics" << QStringList{"Text1 0=-1.23456789012345e100", "Text1 3=0"} << 2
+                                    << "-1.23456789012345E+100";
+        QTest::newRow("complex pair")
+            << "dynamics"
+            << QStringList{"Text1 0=-1.23456789012345e100", "Text1 1=-9.87654321098765e99",
+                           "Text1 2=9.87654321098765e99", "Text1 3=-1.23456789012345e100"}
+            << 1 << "(-1.23456789012345E+100, 9.87654321098765E+99)";
+        // (2 c; 0 1): the eigenvector of 1 is (-c, 1).
+        QTest::newRow("eigenvector") << "dynamics"
+                                     << QStringList{"Text1 0=2", "Text1 1=-123456789.125", "Text1 2=0", "Text1 3=1"}
+                                     << 6 << "123456789.12";
+    }
+    void longResult()
+    {
+        QFETCH(QString, window);
+        QFETCH(QStringList, entries);
+        QFETCH(int, label);
+        QFETCH(QString, whole);
+        MsgRecorder rec;
+        QWidget* w = window == "hill"     ? static_cast<QWidget*>(Open<Frmjisuanqi>())
+                     : window == "linsys" ? static_cast<QWidget*>(Open<Frmfangchengqiujie>())
+                                          : static_cast<QWidget*>(Open<Frms5jisuanqi>());
+        for (const QString& e : entries) {
+            const QStringList nameIndex = e.section(u'=', 0, 0).split(u' ');
+            Find<QLineEdit>(w, nameIndex[0], nameIndex[1].toInt())->setText(e.section(u'=', 1));
+        }
+        if (auto* b = w->findChild<QPushButton*>(QStringLiteral("Cmdzuijianxi"))) b->click();
+        if (auto* b = w->findChild<QPushButton*>(QStringLiteral("Command3"))) b->click();
+        QVERIFY(rec.records.isEmpty());
+        const QLabel* l = Find<QLabel>(w, QStringLiteral("Label1"), label);
+        QVERIFY2(ShowsReadably(l, whole), qPrintable(l->text() + " | " + l->toolTip() + " | " + whole));
+        Shot(w, QStringLiteral("long-%1").arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-')));
     }
 };
 
