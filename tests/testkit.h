@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <cmath>
+#include <iterator>
 
 #include "shell/numbers.h"
 #include "shell/session.h"
@@ -150,6 +151,21 @@ inline void AddScreenSizes()
     QTest::addColumn<QSize>("screen");
     QTest::newRow("1024x768") << QSize(1024, 768);
     QTest::newRow("1920x1080") << QSize(1920, 1080);
+}
+
+// Fills boxes first, first + 1, … of a control array with the texts, the way
+// a student leaves them (each box's change handler runs); texts beyond the
+// last box are not typed anywhere.
+template <class Boxes>
+void FillBoxes(const Boxes& boxes, int first, const QStringList& texts)
+{
+    for (int i = 0; i < texts.size(); ++i) {
+        if (first + i >= int(std::size(boxes))) {
+            qWarning("more texts than boxes");
+            return;
+        }
+        boxes[first + i]->setText(texts[i]);
+    }
 }
 
 // The texts of one row of a grid (a FlexGrid or anything with Cols() and

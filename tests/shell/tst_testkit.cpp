@@ -215,6 +215,33 @@ private slots:
         for (const QString& t : CatalogTables()) QCOMPARE(CountRows(t), 0);
     }
 
+    // The texts land in the boxes from the first one asked for on, and no
+    // further than the last box.
+    void fillBoxes_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("from the start") << 0 << QStringList{"1", "2"} << QStringList{"1", "2", "-", "-"};
+        QTest::newRow("in the middle") << 1 << QStringList{"a", "", "c"} << QStringList{"-", "a", "", "c"};
+        QTest::newRow("nothing") << 2 << QStringList{} << QStringList{"-", "-", "-", "-"};
+        QTest::newRow("more than the boxes") << 3 << QStringList{"x", "y"} << QStringList{"-", "-", "-", "x"};
+    }
+    void fillBoxes()
+    {
+        QFETCH(int, first);
+        QFETCH(QStringList, texts);
+        QFETCH(QStringList, after);
+        QWidget host;
+        QLineEdit* boxes[4];
+        for (QLineEdit*& b : boxes) b = new QLineEdit(QStringLiteral("-"), &host);
+        if (first + texts.size() > 4) QTest::ignoreMessage(QtWarningMsg, "more texts than boxes");
+        FillBoxes(boxes, first, texts);
+        QStringList got;
+        for (QLineEdit* b : boxes) got << b->text();
+        QCOMPARE(got, after);
+    }
+
     void gridRowTexts_data()
     {
         QTest::addColumn<int>("cols");
