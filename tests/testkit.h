@@ -7,12 +7,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
 #include <cmath>
+#include <iterator>
 
 #include "shell/numbers.h"
 #include "shell/session.h"
@@ -154,39 +153,29 @@ inline void AddScreenSizes()
     QTest::newRow("1920x1080") << QSize(1920, 1080);
 }
 
-// The PostgreSQL server that scripts/services.sh starts for the tests: set
-// when its LUMIDEX_TEST_PG_* variables are.
-inline bool HaveTestPg()
+// Fills boxes first, first + 1, … of a control array with the texts, the way
+// a student leaves them (each box's change handler runs); texts beyond the
+// last box are not typed anywhere.
+template <class Boxes>
+void FillBoxes(const Boxes& boxes, int first, const QStringList& texts)
 {
-    return !qEnvironmentVariable("LUMIDEX_TEST_PG_HOST").isEmpty()
-           && !qEnvironmentVariable("LUMIDEX_TEST_PG_PORT").isEmpty();
+    for (int i = 0; i < texts.size(); ++i) {
+        if (first + i >= int(std::size(boxes))) {
+            qWarning("more texts than boxes");
+            return;
+        }
+        boxes[first + i]->setText(texts[i]);
+    }
 }
 
-// Creates a test program's own database on that server unless it exists, so
-// parallel test programs never share tables; false when the server cannot be
-// reached or refuses.
-inline bool EnsureTestPgDatabase(const QString& name)
+// The texts of one row of a grid (a FlexGrid or anything with Cols() and
+// TextMatrix(row, col)), column by column.
+template <class Grid>
+QStringList GridRowTexts(const Grid* g, int r)
 {
-    const QString conn = QStringLiteral("testkit_pg_admin");
-    bool ok = false;
-    {
-        QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), conn);
-        admin.setHostName(qEnvironmentVariable("LUMIDEX_TEST_PG_HOST"));
-        admin.setPort(qEnvironmentVariable("LUMIDEX_TEST_PG_PORT").toInt());
-        admin.setDatabaseName(qEnvironmentVariable("LUMIDEX_TEST_PG_DB"));
-        admin.setUserName(qEnvironmentVariable("LUMIDEX_TEST_PG_USER"));
-        admin.setPassword(qEnvironmentVariable("LUMIDEX_TEST_PG_PASSWORD"));
-        if (admin.open()) {
-            QSqlQuery q(admin);
-            ok = q.prepare(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"));
-            q.addBindValue(name);
-            ok = ok && q.exec();
-            if (ok && !q.next()) ok = q.exec(QStringLiteral("CREATE DATABASE ") + name);
-        }
-        admin.close();
-    }
-    QSqlDatabase::removeDatabase(conn);
-    return ok;
+    QStringList t;
+    for (int c = 0; c < g->Cols(); ++c) t << g->TextMatrix(r, c);
+    return t;
 }
 
 // Whether a line edit shows the text whole within the room its style gives it.

@@ -6,6 +6,7 @@
 #include "shell/db_catalog.h"
 #include "shell/session.h"
 #include "shell/settings.h"
+#include "dbkit.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -30,10 +31,6 @@ void Capture(QtMsgType type, const QMessageLogContext& ctx, const QString& msg)
     g_messages << msg;
     if (g_previous) g_previous(type, ctx, msg);
 }
-
-QString Env(const char* name) { return qEnvironmentVariable(name); }
-
-bool HavePg() { return !Env("LUMIDEX_TEST_PG_HOST").isEmpty() && !Env("LUMIDEX_TEST_PG_PORT").isEmpty(); }
 
 // The database each back end of this test uses, so parallel test programs on
 // the same server never share tables.
@@ -119,13 +116,7 @@ class TestDb : public QObject {
     QTemporaryDir home_;
     QString iniPath_;
 
-    void writeSettings(const QMap<QString, QString>& values)
-    {
-        QFile::remove(iniPath_);
-        QSettings s(iniPath_, QSettings::IniFormat);
-        for (auto it = values.begin(); it != values.end(); ++it) s.setValue(it.key(), it.value());
-        s.sync();
-    }
+    void writeSettings(const QMap<QString, QString>& values) { WriteSettingsFile(iniPath_, values); }
 
     // Points the settings at one back end; false (after QSKIP) when it is absent here.
     bool useBackend(const QString& backend)
@@ -133,25 +124,12 @@ class TestDb : public QObject {
         CloseConn();
         ServerName.clear();
         qunsetenv("LUMIDEX_DB_PASSWORD");
-        if (backend == QLatin1String("sqlite")) {
-            writeSettings({{"Database/Driver", "QSQLITE"}, {"Database/Catalog", "tst_db"}});
-            return true;
-        }
-        if (!HavePg()) return false;
-        QMap<QString, QString> v{{"Database/Server", Env("LUMIDEX_TEST_PG_HOST")},
-                                 {"Database/Port", Env("LUMIDEX_TEST_PG_PORT")},
-                                 {"Database/Catalog", PgDatabase(backend)},
-                                 {"Database/Login", Env("LUMIDEX_TEST_PG_USER")},
-                                 {"Database/Timeout", "10"}};
-        if (backend == QLatin1String("qpsql")) {
-            v.insert("Database/Driver", "QPSQL");
-        } else {
-            if (Env("LUMIDEX_TEST_ODBC_DRIVER").isEmpty()) return false;
-            v.insert("Database/Driver", "QODBC");
-            v.insert("Database/OdbcDriver", Env("LUMIDEX_TEST_ODBC_DRIVER"));
-        }
+        const bool sqlite = backend == QLatin1String("sqlite");
+        QMap<QString, QString> v = TestDbSettings(backend, sqlite ? QStringLiteral("tst_db") : PgDatabase(backend));
+        if (v.isEmpty()) return false;
+        if (!sqlite) v.insert("Database/Timeout", "10");
         writeSettings(v);
-        qputenv("LUMIDEX_DB_PASSWORD", Env("LUMIDEX_TEST_PG_PASSWORD").toUtf8());
+        if (!sqlite) UseTestPgPassword();
         return true;
     }
 
@@ -196,32 +174,12 @@ private slots:
     void initTestCase()
     {
         QVERIFY(home_.isValid());
-        qputenv("XDG_DATA_HOME", home_.filePath("data").toUtf8());
-        qputenv("XDG_CONFIG_HOME", home_.filePath("config").toUtf8());
-        iniPath_ = home_.filePath("lumidex.ini");
-        qputenv("LUMIDEX_SETTINGS", iniPath_.toUtf8());
+        iniPath_ = UseTestHome(home_);
         g_previous = qInstallMessageHandler(Capture);
-        if (!HavePg()) return;
+        if (!HaveTestPg()) return;
         // This program's own databases on the shared test server.
-        QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("tst_db_admin"));
-        admin.setHostName(Env("LUMIDEX_TEST_PG_HOST"));
-        admin.setPort(Env("LUMIDEX_TEST_PG_PORT").toInt());
-        admin.setDatabaseName(Env("LUMIDEX_TEST_PG_DB"));
-        admin.setUserName(Env("LUMIDEX_TEST_PG_USER"));
-        admin.setPassword(Env("LUMIDEX_TEST_PG_PASSWORD"));
-        QVERIFY2(admin.open(), "cannot reach the PostgreSQL test server");
-        {
-            QSqlQuery q(admin);
-            for (const char* b : {"qpsql", "qodbc"}) {
-                QVERIFY(q.prepare(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?")));
-                q.addBindValue(PgDatabase(QLatin1String(b)));
-                QVERIFY(q.exec());
-                if (!q.next()) QVERIFY(q.exec(QStringLiteral("CREATE DATABASE ") + PgDatabase(QLatin1String(b))));
-            }
-        }
-        admin.close();
-        admin = QSqlDatabase();
-        QSqlDatabase::removeDatabase(QStringLiteral("tst_db_admin"));
+        for (const char* b : {"qpsql", "qodbc"})
+            QVERIFY2(EnsureTestPgDatabase(PgDatabase(QLatin1String(b))), "cannot reach the PostgreSQL test server");
     }
 
     void cleanupTestCase()
@@ -229,7 +187,7 @@ private slots:
         CloseConn();
         qInstallMessageHandler(g_previous);
         // Nothing the program wrote may show the server's password.
-        const QString pw = Env("LUMIDEX_TEST_PG_PASSWORD");
+        const QString pw = TestEnv("LUMIDEX_TEST_PG_PASSWORD");
         if (!pw.isEmpty())
             for (const QString& m : g_messages) {
                 QVERIFY2(!m.contains(pw), qPrintable(m));
@@ -615,7 +573,7 @@ private slots:
             QVERIFY2(!m.contains(QStringLiteral("pa}ss")), qPrintable(m));
         }
         // The right password works again in the same process.
-        qputenv("LUMIDEX_DB_PASSWORD", Env("LUMIDEX_TEST_PG_PASSWORD").toUtf8());
+        qputenv("LUMIDEX_DB_PASSWORD", TestEnv("LUMIDEX_TEST_PG_PASSWORD").toUtf8());
         QVERIFY(OpenConn());
     }
 
@@ -633,7 +591,7 @@ private slots:
     {
         QFETCH(QString, driver);
         QFETCH(bool, silent);
-        QString odbc = Env("LUMIDEX_TEST_ODBC_DRIVER");
+        QString odbc = TestEnv("LUMIDEX_TEST_ODBC_DRIVER");
         if (odbc.isEmpty()) odbc = QStringLiteral("PostgreSQL Unicode");
         if (!QSqlDatabase::isDriverAvailable(driver)) QSKIP("Qt SQL driver not installed");
         CloseConn();

@@ -1,16 +1,265 @@
-// The shared GUI-test helpers of testkit.h.
+// The shared test helpers of testkit.h and dbkit.h.
+#include "dbkit.h"
+#include "shell/settings.h"
 #include "testkit.h"
+
+#include <optional>
 
 namespace {
 struct First : QWidget {
     First() { setObjectName(QStringLiteral("First")); }
 };
 struct Second : QWidget {};
+
+// The variables of the PostgreSQL test server that the cases below set.
+const char* const kPgVars[] = {"LUMIDEX_TEST_PG_HOST", "LUMIDEX_TEST_PG_PORT", "LUMIDEX_TEST_PG_USER",
+                               "LUMIDEX_TEST_PG_PASSWORD", "LUMIDEX_TEST_ODBC_DRIVER", "LUMIDEX_DB_PASSWORD"};
+
+// Sets a variable, or removes it for an empty value.
+void SetVar(const char* name, const QString& value)
+{
+    if (value.isEmpty()) qunsetenv(name);
+    else qputenv(name, value.toUtf8());
+}
+
+// A grid of fixed texts, "r,c" in each cell.
+struct FakeGrid {
+    int cols;
+    int Cols() const { return cols; }
+    QString TextMatrix(int r, int c) const { return QStringLiteral("%1,%2").arg(r).arg(c); }
+};
+
+int CountRows(const QString& table)
+{
+    if (!OpenRs(QStringLiteral("SELECT COUNT(*) FROM ") + table) || !Rs().moveFirst()) return -1;
+    return Rs().value(0).toInt();
+}
 }  // namespace
 
 class TestTestkit : public QObject {
     Q_OBJECT
+
+    QTemporaryDir home_;
+    QString ini_;
+    QList<std::optional<QByteArray>> savedVars_;
+
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(home_.isValid());
+        for (const char* v : kPgVars)
+            savedVars_ << (qEnvironmentVariableIsSet(v) ? std::optional(qgetenv(v)) : std::nullopt);
+        ini_ = UseTestHome(home_);
+    }
+
+    // The real test server's variables come back after each case that changed them.
+    void cleanup()
+    {
+        for (int i = 0; i < savedVars_.size(); ++i) {
+            if (savedVars_[i]) qputenv(kPgVars[i], *savedVars_[i]);
+            else qunsetenv(kPgVars[i]);
+        }
+        CloseConn();
+    }
+
+    // The program's data, configuration and settings file all lie in the given folder.
+    void useTestHome()
+    {
+        QCOMPARE(ini_, home_.path() + QStringLiteral("/lumidex.ini"));
+        QCOMPARE(qEnvironmentVariable("LUMIDEX_SETTINGS"), ini_);
+        QCOMPARE(qEnvironmentVariable("XDG_DATA_HOME"), home_.path() + QStringLiteral("/data"));
+        QCOMPARE(qEnvironmentVariable("XDG_CONFIG_HOME"), home_.path() + QStringLiteral("/config"));
+        QVERIFY(DataFolder().startsWith(home_.path() + QStringLiteral("/data/")));
+    }
+
+    void haveTestPg_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<bool>("have");
+        QTest::newRow("both") << "127.0.0.1" << "5544" << true;
+        QTest::newRow("no port") << "127.0.0.1" << "" << false;
+        QTest::newRow("no host") << "" << "5544" << false;
+        QTest::newRow("neither") << "" << "" << false;
+    }
+    void haveTestPg()
+    {
+        QFETCH(QString, host);
+        QFETCH(QString, port);
+        QFETCH(bool, have);
+        SetVar("LUMIDEX_TEST_PG_HOST", host);
+        SetVar("LUMIDEX_TEST_PG_PORT", port);
+        QCOMPARE(HaveTestPg(), have);
+    }
+
+    // What the program reads back from the settings a back end's row writes;
+    // the server's password reaches it through the environment only.
+    void testDbSettings_data()
+    {
+        QTest::addColumn<QString>("backend");
+        QTest::addColumn<bool>("server");       // the test server's variables set
+        QTest::addColumn<QString>("odbc");      // LUMIDEX_TEST_ODBC_DRIVER
+        QTest::addColumn<bool>("available");
+        QTest::addColumn<QString>("driver");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<int>("port");
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<QString>("odbcDriver");
+        QTest::newRow("sqlite, no server") << "sqlite" << false << "" << true << "QSQLITE" << "" << 0 << "sa" << "FreeTDS";
+        QTest::newRow("sqlite, server") << "sqlite" << true << "" << true << "QSQLITE" << "" << 0 << "sa" << "FreeTDS";
+        QTest::newRow("qpsql") << "qpsql" << true << "" << true << "QPSQL" << "pg.test" << 5544 << "tester" << "FreeTDS";
+        QTest::newRow("qpsql, no server") << "qpsql" << false << "" << false << "" << "" << 0 << "" << "";
+        QTest::newRow("qodbc") << "qodbc" << true << "PostgreSQL Unicode" << true << "QODBC" << "pg.test" << 5544
+                               << "tester" << "PostgreSQL Unicode";
+        QTest::newRow("qodbc, no ODBC driver") << "qodbc" << true << "" << false << "" << "" << 0 << "" << "";
+        QTest::newRow("qodbc, no server") << "qodbc" << false << "PostgreSQL Unicode" << false << "" << "" << 0 << "" << "";
+        QTest::newRow("unknown back end") << "qmysql" << true << "MySQL" << false << "" << "" << 0 << "" << "";
+    }
+    void testDbSettings()
+    {
+        QFETCH(QString, backend);
+        QFETCH(bool, server);
+        QFETCH(QString, odbc);
+        QFETCH(bool, available);
+        QFETCH(QString, driver);
+        QFETCH(QString, host);
+        QFETCH(int, port);
+        QFETCH(QString, login);
+        QFETCH(QString, odbcDriver);
+        const QString pw = QStringLiteral("kit;pw}7");
+        SetVar("LUMIDEX_TEST_PG_HOST", server ? QStringLiteral("pg.test") : QString());
+        SetVar("LUMIDEX_TEST_PG_PORT", server ? QStringLiteral("5544") : QString());
+        SetVar("LUMIDEX_TEST_PG_USER", server ? QStringLiteral("tester") : QString());
+        SetVar("LUMIDEX_TEST_PG_PASSWORD", server ? pw : QString());
+        SetVar("LUMIDEX_TEST_ODBC_DRIVER", odbc);
+        qunsetenv("LUMIDEX_DB_PASSWORD");
+        const QMap<QString, QString> v = TestDbSettings(backend, QStringLiteral("kit_catalog"));
+        QCOMPARE(!v.isEmpty(), available);
+        if (!available) return;
+        WriteSettingsFile(ini_, v);
+        if (backend != QLatin1String("sqlite")) UseTestPgPassword();
+        const DbSettings s = LoadDbSettings();
+        QCOMPARE(s.driver, driver);
+        QCOMPARE(s.server, host);
+        QCOMPARE(s.port, port);
+        QCOMPARE(s.catalog, QStringLiteral("kit_catalog"));
+        QCOMPARE(s.login, login);
+        QCOMPARE(s.odbcDriver, odbcDriver);
+        QCOMPARE(s.password, backend == QLatin1String("sqlite") ? QString() : pw);
+        QFile f(ini_);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(!f.readAll().contains("kit;pw"));
+    }
+
+    // The file holds the new values alone, whatever was in it before.
+    void writeSettingsFile_data()
+    {
+        QTest::addColumn<bool>("before");
+        QTest::addColumn<QStringList>("keys");
+        QTest::newRow("no file yet") << false << QStringList{"Database/Catalog", "Database/Driver"};
+        QTest::newRow("old file replaced") << true << QStringList{"Database/Catalog", "Database/Driver"};
+        QTest::newRow("nothing to write") << true << QStringList{};
+    }
+    void writeSettingsFile()
+    {
+        QFETCH(bool, before);
+        QFETCH(QStringList, keys);
+        QFile::remove(ini_);
+        if (before) {
+            QSettings old(ini_, QSettings::IniFormat);
+            old.setValue("Admin/SuperAdminID", "900001");
+            old.setValue("Database/Catalog", "old");
+        }
+        QMap<QString, QString> values;
+        for (const QString& k : keys) values.insert(k, k.section(u'/', 1) + QStringLiteral(" value"));
+        WriteSettingsFile(ini_, values);
+        const QSettings s(ini_, QSettings::IniFormat);
+        QCOMPARE(s.allKeys(), keys);
+        for (const QString& k : keys) QCOMPARE(s.value(k).toString(), k.section(u'/', 1) + QStringLiteral(" value"));
+    }
+
+    // Opening makes every table of the catalog, keeps one that is there, and
+    // clearing leaves every table empty.
+    void openAndClearCatalog_data()
+    {
+        QTest::addColumn<bool>("existing");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("new catalog, empty") << false << 0;
+        QTest::newRow("new catalog, rows") << false << 3;
+        QTest::newRow("catalog there, rows") << true << 2;
+    }
+    void openAndClearCatalog()
+    {
+        QFETCH(bool, existing);
+        QFETCH(int, rows);
+        CloseConn();
+        WriteSettingsFile(ini_, TestDbSettings(QStringLiteral("sqlite"), QStringLiteral("kit_catalog")));
+        QFile::remove(SqliteFilePath(QStringLiteral("kit_catalog")));
+        if (existing) {
+            QVERIFY(OpenCatalog());
+            QVERIFY(ExecSql(QStringLiteral("INSERT INTO user_info (UserID) VALUES ('kept')")));
+            CloseConn();
+        }
+        QVERIFY(OpenCatalog());
+        QSet<QString> have;
+        for (const QString& t : Conn().tables()) have.insert(t.toLower());
+        for (const QString& t : CatalogTables()) QVERIFY2(have.contains(t), qPrintable(t));
+        QCOMPARE(CountRows(QStringLiteral("user_info")), existing ? 1 : 0);
+        for (int i = 0; i < rows; ++i) {
+            QVERIFY(ExecSql(QStringLiteral("INSERT INTO user_info (UserID) VALUES (?)"), {QString::number(i)}));
+            QVERIFY(ExecSql(QStringLiteral("INSERT INTO exam_score (Userid, Testid, score) VALUES (?, 'T', 1)"),
+                            {QString::number(i)}));
+        }
+        QCOMPARE(CountRows(QStringLiteral("exam_score")), rows);
+        QVERIFY(ClearCatalog());
+        for (const QString& t : CatalogTables()) QCOMPARE(CountRows(t), 0);
+    }
+
+    // The texts land in the boxes from the first one asked for on, and no
+    // further than the last box.
+    void fillBoxes_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("from the start") << 0 << QStringList{"1", "2"} << QStringList{"1", "2", "-", "-"};
+        QTest::newRow("in the middle") << 1 << QStringList{"a", "", "c"} << QStringList{"-", "a", "", "c"};
+        QTest::newRow("nothing") << 2 << QStringList{} << QStringList{"-", "-", "-", "-"};
+        QTest::newRow("more than the boxes") << 3 << QStringList{"x", "y"} << QStringList{"-", "-", "-", "x"};
+    }
+    void fillBoxes()
+    {
+        QFETCH(int, first);
+        QFETCH(QStringList, texts);
+        QFETCH(QStringList, after);
+        QWidget host;
+        QLineEdit* boxes[4];
+        for (QLineEdit*& b : boxes) b = new QLineEdit(QStringLiteral("-"), &host);
+        if (first + texts.size() > 4) QTest::ignoreMessage(QtWarningMsg, "more texts than boxes");
+        FillBoxes(boxes, first, texts);
+        QStringList got;
+        for (QLineEdit* b : boxes) got << b->text();
+        QCOMPARE(got, after);
+    }
+
+    void gridRowTexts_data()
+    {
+        QTest::addColumn<int>("cols");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("no columns") << 0 << 0 << QStringList{};
+        QTest::newRow("one column") << 1 << 2 << QStringList{"2,0"};
+        QTest::newRow("three columns") << 3 << 1 << QStringList{"1,0", "1,1", "1,2"};
+    }
+    void gridRowTexts()
+    {
+        QFETCH(int, cols);
+        QFETCH(int, row);
+        QFETCH(QStringList, texts);
+        const FakeGrid g{cols};
+        QCOMPARE(GridRowTexts(&g, row), texts);
+    }
+
     // Closing leaves no form loaded, loads none that was not, and gives the
     // real screen back, whichever of the forms were open.
     void closeForms_data()

@@ -18,7 +18,7 @@ class TestFrms5shiyanqu : public QObject {
     }
     static void type(Frms5shiyanqu* w, const QStringList& texts)
     {
-        for (int i = 0; i < texts.size(); ++i) w->Text1[i]->setText(texts[i]);
+        FillBoxes(w->Text1, 0, texts);
     }
     static QColor at(Frms5shiyanqu* w, double x, double y)
     {

@@ -53,7 +53,7 @@ class TestFrms77shiyanqu : public QObject {
     }
     void setMatrix(Frms77shiyanqu* w, const QStringList& t)
     {
-        for (int i = 0; i < 9; ++i) w->Text1[37 + i]->setText(t[i]);
+        FillBoxes(w->Text1, 37, t);
     }
 
 private slots:

@@ -15,7 +15,7 @@ class TestFrms7shiyanqu : public QObject {
     QString result(int i) { return Find<QLabel>(w, "Label1", i)->text(); }
     void type(int first, const QStringList& texts)
     {
-        for (int i = 0; i < texts.size(); ++i) box(first + i)->setText(texts[i]);
+        FillBoxes(w->Text1, first, texts);
     }
     QStringList results(int first, int n)
     {

@@ -53,8 +53,7 @@ class TestFrmbhshiyan : public QObject {
     }
     void setMatrix(Frmbhshiyan* w, double a, double b, double c, double d)
     {
-        const double v[4] = {a, b, c, d};
-        for (int i = 0; i < 4; ++i) w->Text1[i]->setText(QString::number(v[i]));
+        FillBoxes(w->Text1, 0, {QString::number(a), QString::number(b), QString::number(c), QString::number(d)});
     }
 
 private slots:

@@ -8,6 +8,7 @@
 #include "shell/ui/msgbox.h"
 #include "shell/ui/sheetkit.h"
 #include "teacher/users/export.h"
+#include "dbkit.h"
 #include "testkit.h"
 
 #include <QFile>
@@ -37,7 +38,7 @@ class TestGradeWindows : public QObject {
     static void clearCatalog()
     {
         QVERIFY(OpenConn());
-        for (const QString& t : CatalogTables()) QVERIFY(ExecSql(QStringLiteral("DELETE FROM ") + t));
+        QVERIFY(ClearCatalog());
     }
 
     static void addStudent(GradeVariant v, const Student& s)
@@ -77,25 +78,11 @@ class TestGradeWindows : public QObject {
         Settle();
     }
 
-    static QStringList rowTexts(FlexGrid* g, int r)
-    {
-        QStringList t;
-        for (int c = 0; c < g->Cols(); ++c) t << g->TextMatrix(r, c);
-        return t;
-    }
-
 private slots:
     void initTestCase()
     {
         QVERIFY(home_.isValid());
-        qputenv("XDG_DATA_HOME", home_.filePath("data").toUtf8());
-        qputenv("XDG_CONFIG_HOME", home_.filePath("config").toUtf8());
-        const QString ini = home_.filePath("lumidex.ini");
-        qputenv("LUMIDEX_SETTINGS", ini.toUtf8());
-        QSettings s(ini, QSettings::IniFormat);
-        s.setValue("Database/Driver", "QSQLITE");
-        s.setValue("Database/Catalog", "tst_grades");
-        s.sync();
+        WriteSettingsFile(UseTestHome(home_), TestDbSettings(QStringLiteral("sqlite"), QStringLiteral("tst_grades")));
         RegisterGradesWindows();
     }
 
@@ -226,12 +213,12 @@ private slots:
         FlexGrid* g = t->GrdTBL;
         QCOMPARE(g->Cols(), 10);
         QCOMPARE(g->Rows(), 4);
-        QCOMPARE(rowTexts(g, 0), (QStringList{"学号", "姓名", "班级", "第一章", "第二章", "第三章", "第四章", "第五章",
+        QCOMPARE(GridRowTexts(g, 0), (QStringList{"学号", "姓名", "班级", "第一章", "第二章", "第三章", "第四章", "第五章",
                                              "综合测试", "总评成绩"}));
         QCOMPARE(g->ColWidth(0), 1400);
         QCOMPARE(g->ColWidth(9), 1000);
-        QCOMPARE(rowTexts(g, 1), QStringList(10, QString()));
-        QStringList rows{rowTexts(g, 2).join('|'), rowTexts(g, 3).join('|')};
+        QCOMPARE(GridRowTexts(g, 1), QStringList(10, QString()));
+        QStringList rows{GridRowTexts(g, 2).join('|'), GridRowTexts(g, 3).join('|')};
         rows.sort();
         QCOMPARE(rows.at(0), QStringLiteral("20230001|张三|数学1班|80|90|70|60|100|85|79"));
         // NULL chapter 2: empty cell, 84·(0.2·3 + 0.1·2) + 0.5 = 67.7 -> 67
@@ -386,7 +373,7 @@ private slots:
         QVERIFY(Conn().isOpen());        // an empty result leaves the connection open
         QCOMPARE(t->GrdTBL->Rows(), 2);  // header only
         QCOMPARE(t->GrdTBL->TextMatrix(0, 0), QStringLiteral("学号"));
-        QCOMPARE(rowTexts(t->GrdTBL, 1), QStringList(t->GrdTBL->Cols(), QString()));
+        QCOMPARE(GridRowTexts(t->GrdTBL, 1), QStringList(t->GrdTBL->Cols(), QString()));
         QCOMPARE(t->weightLabels.size(), n);
         for (int k = 0; k < n; ++k) {
             QLabel* weight = Find<QLabel>(t, "Label1", k + 2);

@@ -9,15 +9,12 @@
 #include "teacher/scores/score_report.h"
 #include "teacher/users/export.h"
 #include "teacher/users/flexgrid.h"
+#include "dbkit.h"
 #include "testkit.h"
 
 #include <QPushButton>
 #include <QScrollBar>
 #include <QWheelEvent>
-#include <QSettings>
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QTemporaryDir>
 #include <algorithm>
 
 namespace {
@@ -26,17 +23,6 @@ const QString kId = QStringLiteral("20230001");
 const QString kName = QStringLiteral("张三");
 const QString kClass = QStringLiteral("数学1班");
 
-QStringList RowTexts(const FlexGrid* g, int r)
-{
-    QStringList t;
-    for (int c = 0; c < g->Cols(); ++c) t << g->TextMatrix(r, c);
-    return t;
-}
-
-QString Env(const char* name) { return qEnvironmentVariable(name); }
-
-// The PostgreSQL server of scripts/services.sh, when its variables are set.
-bool HavePg() { return !Env("LUMIDEX_TEST_PG_HOST").isEmpty() && !Env("LUMIDEX_TEST_PG_PORT").isEmpty(); }
 const QString kPgDatabase = QStringLiteral("lumidex_tst_scorelist");
 
 const ReportKind* KindOf(const QString& type)
@@ -65,11 +51,7 @@ class TestScoreList : public QObject {
     void writeSettings(const QString& catalog)
     {
         CloseConn();
-        QFile::remove(ini_);
-        QSettings s(ini_, QSettings::IniFormat);
-        s.setValue("Database/Driver", "QSQLITE");
-        s.setValue("Database/Catalog", catalog);
-        s.sync();
+        WriteSettingsFile(ini_, TestDbSettings(QStringLiteral("sqlite"), catalog));
     }
 
     // Points the settings at a back end with an empty catalog, connection
@@ -77,25 +59,12 @@ class TestScoreList : public QObject {
     bool useBackend(const QString& backend)
     {
         if (backend == QLatin1String("sqlite")) return true;  // init() made it ready
-        if (!HavePg()) return false;
+        const QMap<QString, QString> settings = TestDbSettings(backend, kPgDatabase);
+        if (settings.isEmpty()) return false;
         CloseConn();
-        QFile::remove(ini_);
-        {
-            QSettings s(ini_, QSettings::IniFormat);
-            s.setValue("Database/Driver", "QPSQL");
-            s.setValue("Database/Server", Env("LUMIDEX_TEST_PG_HOST"));
-            s.setValue("Database/Port", Env("LUMIDEX_TEST_PG_PORT"));
-            s.setValue("Database/Catalog", kPgDatabase);
-            s.setValue("Database/Login", Env("LUMIDEX_TEST_PG_USER"));
-            s.sync();
-        }
-        qputenv("LUMIDEX_DB_PASSWORD", Env("LUMIDEX_TEST_PG_PASSWORD").toUtf8());
-        if (!OpenConn()) return false;
-        QSqlDatabase db = Conn();
-        if (!db.tables().contains(QStringLiteral("user_info"), Qt::CaseInsensitive) && !CreateCatalog(db)) return false;
-        for (const QString& t : CatalogTables())
-            if (!ExecSql(QStringLiteral("DELETE FROM ") + t)) return false;
-        return true;
+        WriteSettingsFile(ini_, settings);
+        UseTestPgPassword();
+        return OpenCatalog() && ClearCatalog();
     }
 
     static void addUser(const QString& id, const QString& name, const QString& cls)
@@ -131,7 +100,7 @@ class TestScoreList : public QObject {
     static QList<QStringList> recordRows(const FlexGrid* g, bool withAverage)
     {
         QList<QStringList> rows;
-        for (int r = 2; r < g->Rows() - (withAverage ? 1 : 0); ++r) rows << RowTexts(g, r);
+        for (int r = 2; r < g->Rows() - (withAverage ? 1 : 0); ++r) rows << GridRowTexts(g, r);
         std::sort(rows.begin(), rows.end());
         return rows;
     }
@@ -149,31 +118,10 @@ private slots:
     void initTestCase()
     {
         QVERIFY(home_.isValid());
-        qputenv("XDG_DATA_HOME", home_.filePath("data").toUtf8());
-        qputenv("XDG_CONFIG_HOME", home_.filePath("config").toUtf8());
-        ini_ = home_.filePath("lumidex.ini");
-        qputenv("LUMIDEX_SETTINGS", ini_.toUtf8());
+        ini_ = UseTestHome(home_);
         RegisterScoresWindows();
-        if (!HavePg()) return;
         // This program's own database on the shared test server.
-        {
-            QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("tst_scorelist_admin"));
-            admin.setHostName(Env("LUMIDEX_TEST_PG_HOST"));
-            admin.setPort(Env("LUMIDEX_TEST_PG_PORT").toInt());
-            admin.setDatabaseName(Env("LUMIDEX_TEST_PG_DB"));
-            admin.setUserName(Env("LUMIDEX_TEST_PG_USER"));
-            admin.setPassword(Env("LUMIDEX_TEST_PG_PASSWORD"));
-            QVERIFY2(admin.open(), "cannot reach the PostgreSQL test server");
-            {
-                QSqlQuery q(admin);
-                QVERIFY(q.prepare(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?")));
-                q.addBindValue(kPgDatabase);
-                QVERIFY(q.exec());
-                if (!q.next()) QVERIFY(q.exec(QStringLiteral("CREATE DATABASE ") + kPgDatabase));
-            }
-            admin.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("tst_scorelist_admin"));
+        if (HaveTestPg()) QVERIFY2(EnsureTestPgDatabase(kPgDatabase), "cannot reach the PostgreSQL test server");
     }
 
     void init()
@@ -181,7 +129,7 @@ private slots:
         qunsetenv("LUMIDEX_DB_PASSWORD");
         writeSettings(QStringLiteral("tst_scorelist"));
         QVERIFY(OpenConn());
-        for (const QString& t : CatalogTables()) QVERIFY(ExecSql(QStringLiteral("DELETE FROM ") + t));
+        QVERIFY(ClearCatalog());
         CloseConn();
         QVERIFY(OpenConn());
     }
@@ -231,7 +179,7 @@ private slots:
         const FlexGrid* g = w->GrdTBL;
         QCOMPARE(boxes.texts(), QStringList());
         verifyHeader(g, k);
-        QCOMPARE(RowTexts(g, 1), QStringList(k.columnCount(), QString()));
+        QCOMPARE(GridRowTexts(g, 1), QStringList(k.columnCount(), QString()));
 
         QStringList me{kId, kName, kClass, k.label, "85"};
         QStringList li{"20230002", "李四", kClass, k.label, "90"};
@@ -244,12 +192,12 @@ private slots:
         if (k.hasAverage()) {
             QCOMPARE(g->Rows(), 5);
             QCOMPARE(recordRows(g, true), (QList<QStringList>{me, li}));
-            QCOMPARE(RowTexts(g, 4), avg);
+            QCOMPARE(GridRowTexts(g, 4), avg);
             QCOMPARE(g->RowData(4), 0);
             QCOMPARE(QSet<qint64>({g->RowData(2), g->RowData(3)}), QSet<qint64>({20230001, 20230002}));
         } else {
             QCOMPARE(g->Rows(), 3);
-            QCOMPARE(RowTexts(g, 2), me);
+            QCOMPARE(GridRowTexts(g, 2), me);
             QCOMPARE(g->RowData(2), 20230001);
         }
         QVERIFY(!Conn().isOpen());  // closed after a complete read
@@ -297,7 +245,7 @@ private slots:
         std::sort(marks.begin(), marks.end());
         std::sort(shownMarks.begin(), shownMarks.end());
         QCOMPARE(marks, shownMarks);
-        QCOMPARE(RowTexts(g, g->Rows() - 1).mid(0, 5), (QStringList{"平均分", "", "", k.label, average}));
+        QCOMPARE(GridRowTexts(g, g->Rows() - 1).mid(0, 5), (QStringList{"平均分", "", "", k.label, average}));
     }
 
     // Percentages: a missing one shows "%" alone and lowers the average; a
@@ -317,12 +265,12 @@ private slots:
         bool sawMissing = false;
         for (int r = 2; r <= 4; ++r)
             if (g->TextMatrix(r, 0) == "1") {
-                QCOMPARE(RowTexts(g, r), (QStringList{"1", "甲", kClass, "第三章", "80", "78%", "%", "30000000%", "10.5%", "100%"}));
+                QCOMPARE(GridRowTexts(g, r), (QStringList{"1", "甲", kClass, "第三章", "80", "78%", "%", "30000000%", "10.5%", "100%"}));
                 sawMissing = true;
             }
         QVERIFY(sawMissing);
         // 10.5 rounds to 10, then 20.5 to 20, then 30.5 to 30: 30 / 3 = 10.
-        QCOMPARE(RowTexts(g, 5), (QStringList{"平均分", "", "", "第三章", "84", "78%", "60%", "", "10%", "100%"}));
+        QCOMPARE(GridRowTexts(g, 5), (QStringList{"平均分", "", "", "第三章", "84", "78%", "60%", "", "10%", "100%"}));
     }
 
     // Marks and IDs the database holds in odd shapes.
@@ -444,7 +392,7 @@ private slots:
         QCOMPARE(boxes.records.first().kind, MsgKind::Plain);
         QCOMPARE(g->Rows(), 2);
         QCOMPARE(g->Cols(), 2);
-        for (int r = 0; r < 2; ++r) QCOMPARE(RowTexts(g, r), (QStringList{"", ""}));
+        for (int r = 0; r < 2; ++r) QCOMPARE(GridRowTexts(g, r), (QStringList{"", ""}));
         QVERIFY(!Conn().isOpen());
     }
 
@@ -466,7 +414,7 @@ private slots:
         QCOMPARE(boxes.records.first().kind, MsgKind::Plain);
         QCOMPARE(g->Rows(), 2);
         QCOMPARE(g->Cols(), 2);
-        for (int r = 0; r < 2; ++r) QCOMPARE(RowTexts(g, r), (QStringList{"", ""}));
+        for (int r = 0; r < 2; ++r) QCOMPARE(GridRowTexts(g, r), (QStringList{"", ""}));
         QVERIFY(!Conn().isOpen());
     }
 
@@ -537,7 +485,7 @@ private slots:
         QVERIFY(!IsFormLoaded<FrmScoreList>());
         w = open("Class6", QString(), kClass);
         QCOMPARE(w->GrdTBL->Rows(), 4);
-        QCOMPARE(RowTexts(w->GrdTBL, 3), (QStringList{"平均分", "", "", "卷面成绩", "70"}));
+        QCOMPARE(GridRowTexts(w->GrdTBL, 3), (QStringList{"平均分", "", "", "卷面成绩", "70"}));
     }
 
     void layout_data() { AddScreenSizes(); }

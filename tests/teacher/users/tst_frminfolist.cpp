@@ -1,7 +1,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -10,6 +9,7 @@
 #include "shell/db_catalog.h"
 #include "shell/session.h"
 #include "shell/ui/msgbox.h"
+#include "dbkit.h"
 #include "testkit.h"
 #include "teacher/users/export.h"
 #include "teacher/users/flexgrid.h"
@@ -89,7 +89,6 @@ QStringList ListedIds(FlexGrid* g)
     return ids;
 }
 
-QString Env(const char* name) { return qEnvironmentVariable(name); }
 const QString kPgDatabase = "lumidex_tst_frminfolist";
 
 // A statement outside the program's own (trigger DDL), run as it stands on
@@ -133,28 +132,15 @@ class TstFrmInfoList : public QObject {
     {
         CloseConn();
         backend_ = backend;
-        QFile::remove(ini_);
-        QSettings s(ini_, QSettings::IniFormat);
-        s.setValue("Admin/SuperAdminID", kSuperID);
-        s.setValue("Admin/SuperAdminName", kSuperName);
         qunsetenv("LUMIDEX_DB_PASSWORD");
-        if (backend == "sqlite") {
-            s.setValue("Database/Driver", "QSQLITE");
-            s.setValue("Database/Catalog", "tst_users");
-            return true;
-        }
-        if (!HaveTestPg() || (backend == "qodbc" && Env("LUMIDEX_TEST_ODBC_DRIVER").isEmpty())) return false;
-        s.setValue("Database/Driver", backend == "qpsql" ? "QPSQL" : "QODBC");
-        s.setValue("Database/OdbcDriver", Env("LUMIDEX_TEST_ODBC_DRIVER"));
-        s.setValue("Database/Server", Env("LUMIDEX_TEST_PG_HOST"));
-        s.setValue("Database/Port", Env("LUMIDEX_TEST_PG_PORT"));
-        s.setValue("Database/Catalog", kPgDatabase);
-        s.setValue("Database/Login", Env("LUMIDEX_TEST_PG_USER"));
-        s.sync();
-        qputenv("LUMIDEX_DB_PASSWORD", Env("LUMIDEX_TEST_PG_PASSWORD").toUtf8());
-        if (!OpenConn()) return false;
-        QSqlDatabase db = Conn();
-        return db.tables().contains("user_info", Qt::CaseInsensitive) || CreateCatalog(db);
+        QMap<QString, QString> v = TestDbSettings(backend, backend == "sqlite" ? QString("tst_users") : kPgDatabase);
+        v.insert("Admin/SuperAdminID", kSuperID);
+        v.insert("Admin/SuperAdminName", kSuperName);
+        WriteSettingsFile(ini_, v);
+        if (backend == "sqlite") return true;
+        if (!v.contains("Database/Driver")) return false;
+        UseTestPgPassword();
+        return OpenCatalog();
     }
 
     void resetData()
@@ -162,7 +148,7 @@ class TstFrmInfoList : public QObject {
         CloseConn();
         QVERIFY(OpenConn());
         QVERIFY(BeginTrans());
-        for (const QString& t : CatalogTables()) QVERIFY(ExecSql("DELETE FROM " + t));
+        QVERIFY(ClearCatalog());
         for (const Account& a : kAccounts) {
             QVERIFY(ExecSql("INSERT INTO user_info (UserID, UserName, Pwd, Department, Class, Ifadmin) "
                             "VALUES (?, ?, ?, ?, ?, ?)",
@@ -202,10 +188,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(home_.isValid());
-        qputenv("XDG_DATA_HOME", home_.filePath("data").toUtf8());
-        qputenv("XDG_CONFIG_HOME", home_.filePath("config").toUtf8());
-        ini_ = home_.filePath("lumidex.ini");
-        qputenv("LUMIDEX_SETTINGS", ini_.toUtf8());
+        ini_ = UseTestHome(home_);
         RegisterUsersWindows();
         if (HaveTestPg()) QVERIFY2(EnsureTestPgDatabase(kPgDatabase), "cannot reach the PostgreSQL test server");
     }
