@@ -8,7 +8,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QSemaphore>
 #include <QStringList>
+#include <QThreadPool>
 #include <algorithm>
 #include <cmath>
 
@@ -152,11 +154,10 @@ void drawBackdrop(QPainter& p, const QSize& size)
 
 } // namespace
 
-QPixmap MenuArtwork(const QSize& size)
+namespace {
+
+void paintMenuArtwork(QImage& pm)
 {
-    // Opaque: the backdrop covers every pixel, so there is nothing to clear
-    // first and the window copies the picture instead of blending it.
-    QPixmap pm(size.expandedTo(QSize(1, 1)));
     const double w = pm.width(), h = pm.height();
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
@@ -223,7 +224,29 @@ QPixmap MenuArtwork(const QSize& size)
         p.setPen(QPen(QBrush(lg), 1));
         p.drawLine(QPointF(w * 0.2, fy), QPointF(w * 0.8, fy));
     }
-    return pm;
+}
+
+} // namespace
+
+QPixmap MenuArtwork(const QSize& size)
+{
+    // Opaque: the backdrop covers every pixel, so there is nothing to clear
+    // first and the window copies the picture instead of blending it.
+    QImage pm(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    // Qt's raster engine hands every fill taller than about a hundred rows
+    // (here the full-screen gradients and grid, the figures, the panel) in slices
+    // to the threads of the global pool, and waits for the slowest: at
+    // start-up that started the whole pool, and on a busy machine each fill
+    // waited for all its workers to be scheduled. It does not slice fills
+    // made on a thread of that pool, so the whole picture is painted on one
+    // such thread: one thread started instead of all of them.
+    QSemaphore painted;
+    QThreadPool::globalInstance()->start([&] {
+        paintMenuArtwork(pm);
+        painted.release();
+    });
+    painted.acquire();
+    return QPixmap::fromImage(std::move(pm));
 }
 
 QPixmap ButtonFace(int index, const QSize& size)
@@ -272,17 +295,29 @@ static QPixmap iconPixmap(int s)
     QLinearGradient g(0, 0, s, s);
     g.setColorAt(0, kSea);
     g.setColorAt(1, kNavy);
-    p.setPen(Qt::NoPen);
-    p.setBrush(g);
-    p.drawRoundedRect(QRectF(0.5, 0.5, s - 1, s - 1), s * 0.2, s * 0.2);
-    drawMark(p, QRectF(0, 0, s, s), Qt::white, kGold);
+    // Drawn in clipped bands of a few rows: a band holds too few spans for
+    // the raster engine to hand them to its worker threads (see MenuArtwork),
+    // which the largest size alone used to start before the menu showed.
+    // Clipping changes the coverage of no pixel, so the icon is the same.
+    constexpr int kBand = 8;
+    for (int y = 0; y < s; y += kBand) {
+        p.setClipRect(QRect(0, y, s, kBand));
+        p.setPen(Qt::NoPen);
+        p.setBrush(g);
+        p.drawRoundedRect(QRectF(0.5, 0.5, s - 1, s - 1), s * 0.2, s * 0.2);
+        drawMark(p, QRectF(0, 0, s, s), Qt::white, kGold);
+    }
     return pm;
 }
 
 QIcon WindowIcon()
 {
-    QIcon icon;
-    for (int s : {16, 24, 32, 48, 64, 128}) icon.addPixmap(iconPixmap(s));
+    // Asked for by the application and again by the menu at start-up.
+    static const QIcon icon = [] {
+        QIcon i;
+        for (int s : {16, 24, 32, 48, 64, 128}) i.addPixmap(iconPixmap(s));
+        return i;
+    }();
     return icon;
 }
 
