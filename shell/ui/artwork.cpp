@@ -8,11 +8,11 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
-#include <QSemaphore>
 #include <QStringList>
 #include <QThreadPool>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 QString ExperimentTitle(int index)
 {
@@ -156,7 +156,14 @@ void drawBackdrop(QPainter& p, const QSize& size)
 
 namespace {
 
-void paintMenuArtwork(QImage& pm)
+// The places the artwork shares with the menu's twip layout, read on the GUI
+// thread (they depend on the screen).
+struct MenuPlaces {
+    QRectF nameArea = TwRect(600, 120, 5895, 615);
+    double buttonsTop = Tw(3240), buttonWidth = Tw(5875), columnGap = Tw(1000), buttonsBottom = Tw(8520 + 735);
+};
+
+void paintMenuArtwork(QImage& pm, const MenuPlaces& m)
 {
     const double w = pm.width(), h = pm.height();
     QPainter p(&pm);
@@ -166,7 +173,7 @@ void paintMenuArtwork(QImage& pm)
 
     // The centre's name where the menu's introduction area (Label1) lies.
     // That area is placed in twips, so the name is too, whatever the size.
-    const QRectF nameArea = TwRect(600, 120, 5895, 615);
+    const QRectF nameArea = m.nameArea;
     const QRectF markRect(nameArea.left(), nameArea.top() + 2, nameArea.height() - 4, nameArea.height() - 4);
     drawMark(p, markRect, QColor(255, 255, 255, 230), kGold);
     p.setPen(QColor(255, 255, 255, 235));
@@ -176,7 +183,7 @@ void paintMenuArtwork(QImage& pm)
                Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Varnholt"));
 
     // Title band between the name and the first row of buttons (3240 twips).
-    const double buttonsTop = Tw(3240);
+    const double buttonsTop = m.buttonsTop;
     const double bandTop = nameArea.bottom() + 6, bandBottom = buttonsTop - 14;
     const double band = std::max(40.0, bandBottom - bandTop);
     QFont title = artFont(band * 0.5, QFont::Bold);
@@ -207,9 +214,9 @@ void paintMenuArtwork(QImage& pm)
 
     // A soft panel behind the two columns of buttons (their places follow the
     // menu's own rule: 5875 twips wide, 1000 apart, centred as a pair).
-    const double bw = Tw(5875), gapPx = Tw(1000);
+    const double bw = m.buttonWidth, gapPx = m.columnGap;
     const double left = std::max(0.0, (w - 2 * bw - gapPx) / 2);
-    const QRectF panel(left - 18, buttonsTop - 18, 2 * bw + gapPx + 36, Tw(8520 + 735) - buttonsTop + 36);
+    const QRectF panel(left - 18, buttonsTop - 18, 2 * bw + gapPx + 36, m.buttonsBottom - buttonsTop + 36);
     p.setPen(QPen(QColor(255, 255, 255, 50), 1));
     p.setBrush(QColor(255, 255, 255, 22));
     p.drawRoundedRect(panel, 10, 10);
@@ -228,26 +235,28 @@ void paintMenuArtwork(QImage& pm)
 
 } // namespace
 
-QPixmap MenuArtwork(const QSize& size)
+std::future<QImage> StartMenuArtwork(const QSize& size)
 {
-    // Opaque: the backdrop covers every pixel, so there is nothing to clear
-    // first and the window copies the picture instead of blending it.
-    QImage pm(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     // Qt's raster engine hands every fill taller than about a hundred rows
-    // (here the full-screen gradients and grid, the figures, the panel) in slices
-    // to the threads of the global pool, and waits for the slowest: at
+    // (here the full-screen gradients and grid, the figures, the panel) in
+    // slices to the threads of the global pool and waits for the slowest: at
     // start-up that started the whole pool, and on a busy machine each fill
     // waited for all its workers to be scheduled. It does not slice fills
     // made on a thread of that pool, so the whole picture is painted on one
-    // such thread: one thread started instead of all of them.
-    QSemaphore painted;
-    QThreadPool::globalInstance()->start([&] {
-        paintMenuArtwork(pm);
-        painted.release();
+    // such thread, which also lets the menu build its buttons meanwhile.
+    // Opaque: the backdrop covers every pixel, so there is nothing to clear
+    // first and the window copies the picture instead of blending it.
+    auto paint = std::make_shared<std::packaged_task<QImage()>>([size, places = MenuPlaces()] {
+        QImage pm(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+        paintMenuArtwork(pm, places);
+        return pm;
     });
-    painted.acquire();
-    return QPixmap::fromImage(std::move(pm));
+    std::future<QImage> picture = paint->get_future();
+    QThreadPool::globalInstance()->start([paint] { (*paint)(); });
+    return picture;
 }
+
+QPixmap MenuArtwork(const QSize& size) { return QPixmap::fromImage(StartMenuArtwork(size).get()); }
 
 QPixmap ButtonFace(int index, const QSize& size)
 {
