@@ -9,8 +9,10 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QStringList>
+#include <QThreadPool>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 QString ExperimentTitle(int index)
 {
@@ -152,11 +154,17 @@ void drawBackdrop(QPainter& p, const QSize& size)
 
 } // namespace
 
-QPixmap MenuArtwork(const QSize& size)
+namespace {
+
+// The places the artwork shares with the menu's twip layout, read on the GUI
+// thread (they depend on the screen).
+struct MenuPlaces {
+    QRectF nameArea = TwRect(600, 120, 5895, 615);
+    double buttonsTop = Tw(3240), buttonWidth = Tw(5875), columnGap = Tw(1000), buttonsBottom = Tw(8520 + 735);
+};
+
+void paintMenuArtwork(QImage& pm, const MenuPlaces& m)
 {
-    // Opaque: the backdrop covers every pixel, so there is nothing to clear
-    // first and the window copies the picture instead of blending it.
-    QPixmap pm(size.expandedTo(QSize(1, 1)));
     const double w = pm.width(), h = pm.height();
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
@@ -165,7 +173,7 @@ QPixmap MenuArtwork(const QSize& size)
 
     // The centre's name where the menu's introduction area (Label1) lies.
     // That area is placed in twips, so the name is too, whatever the size.
-    const QRectF nameArea = TwRect(600, 120, 5895, 615);
+    const QRectF nameArea = m.nameArea;
     const QRectF markRect(nameArea.left(), nameArea.top() + 2, nameArea.height() - 4, nameArea.height() - 4);
     drawMark(p, markRect, QColor(255, 255, 255, 230), kGold);
     p.setPen(QColor(255, 255, 255, 235));
@@ -175,7 +183,7 @@ QPixmap MenuArtwork(const QSize& size)
                Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Varnholt"));
 
     // Title band between the name and the first row of buttons (3240 twips).
-    const double buttonsTop = Tw(3240);
+    const double buttonsTop = m.buttonsTop;
     const double bandTop = nameArea.bottom() + 6, bandBottom = buttonsTop - 14;
     const double band = std::max(40.0, bandBottom - bandTop);
     QFont title = artFont(band * 0.5, QFont::Bold);
@@ -206,9 +214,9 @@ QPixmap MenuArtwork(const QSize& size)
 
     // A soft panel behind the two columns of buttons (their places follow the
     // menu's own rule: 5875 twips wide, 1000 apart, centred as a pair).
-    const double bw = Tw(5875), gapPx = Tw(1000);
+    const double bw = m.buttonWidth, gapPx = m.columnGap;
     const double left = std::max(0.0, (w - 2 * bw - gapPx) / 2);
-    const QRectF panel(left - 18, buttonsTop - 18, 2 * bw + gapPx + 36, Tw(8520 + 735) - buttonsTop + 36);
+    const QRectF panel(left - 18, buttonsTop - 18, 2 * bw + gapPx + 36, m.buttonsBottom - buttonsTop + 36);
     p.setPen(QPen(QColor(255, 255, 255, 50), 1));
     p.setBrush(QColor(255, 255, 255, 22));
     p.drawRoundedRect(panel, 10, 10);
@@ -223,8 +231,32 @@ QPixmap MenuArtwork(const QSize& size)
         p.setPen(QPen(QBrush(lg), 1));
         p.drawLine(QPointF(w * 0.2, fy), QPointF(w * 0.8, fy));
     }
-    return pm;
 }
+
+} // namespace
+
+std::future<QImage> StartMenuArtwork(const QSize& size)
+{
+    // Qt's raster engine hands every fill taller than about a hundred rows
+    // (here the full-screen gradients and grid, the figures, the panel) in
+    // slices to the threads of the global pool and waits for the slowest: at
+    // start-up that started the whole pool, and on a busy machine each fill
+    // waited for all its workers to be scheduled. It does not slice fills
+    // made on a thread of that pool, so the whole picture is painted on one
+    // such thread, which also lets the menu build its buttons meanwhile.
+    // Opaque: the backdrop covers every pixel, so there is nothing to clear
+    // first and the window copies the picture instead of blending it.
+    auto paint = std::make_shared<std::packaged_task<QImage()>>([size, places = MenuPlaces()] {
+        QImage pm(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+        paintMenuArtwork(pm, places);
+        return pm;
+    });
+    std::future<QImage> picture = paint->get_future();
+    QThreadPool::globalInstance()->start([paint] { (*paint)(); });
+    return picture;
+}
+
+QPixmap MenuArtwork(const QSize& size) { return QPixmap::fromImage(StartMenuArtwork(size).get()); }
 
 QPixmap ButtonFace(int index, const QSize& size)
 {
@@ -272,17 +304,29 @@ static QPixmap iconPixmap(int s)
     QLinearGradient g(0, 0, s, s);
     g.setColorAt(0, kSea);
     g.setColorAt(1, kNavy);
-    p.setPen(Qt::NoPen);
-    p.setBrush(g);
-    p.drawRoundedRect(QRectF(0.5, 0.5, s - 1, s - 1), s * 0.2, s * 0.2);
-    drawMark(p, QRectF(0, 0, s, s), Qt::white, kGold);
+    // Drawn in clipped bands of a few rows: a band holds too few spans for
+    // the raster engine to hand them to its worker threads (see MenuArtwork),
+    // which the largest size alone used to start before the menu showed.
+    // Clipping changes the coverage of no pixel, so the icon is the same.
+    constexpr int kBand = 8;
+    for (int y = 0; y < s; y += kBand) {
+        p.setClipRect(QRect(0, y, s, kBand));
+        p.setPen(Qt::NoPen);
+        p.setBrush(g);
+        p.drawRoundedRect(QRectF(0.5, 0.5, s - 1, s - 1), s * 0.2, s * 0.2);
+        drawMark(p, QRectF(0, 0, s, s), Qt::white, kGold);
+    }
     return pm;
 }
 
 QIcon WindowIcon()
 {
-    QIcon icon;
-    for (int s : {16, 24, 32, 48, 64, 128}) icon.addPixmap(iconPixmap(s));
+    // Asked for by the application and again by the menu at start-up.
+    static const QIcon icon = [] {
+        QIcon i;
+        for (int s : {16, 24, 32, 48, 64, 128}) i.addPixmap(iconPixmap(s));
+        return i;
+    }();
     return icon;
 }
 

@@ -2,10 +2,14 @@
 // The program's own pictures (menu artwork, button faces, header bar, cover,
 // window icon), drawn to the size asked for so they stay sharp at any screen.
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
+#include <future>
 
 QPixmap MenuArtwork(const QSize& size);
+// The same picture, painted on a worker thread while the caller goes on.
+std::future<QImage> StartMenuArtwork(const QSize& size);
 // Face of the menu button of experiment index (0..9).
 QPixmap ButtonFace(int index, const QSize& size);
 QString ExperimentTitle(int index);

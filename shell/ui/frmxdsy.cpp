@@ -112,9 +112,17 @@ Frmxdsy::Frmxdsy(QWidget* parent) : QWidget(parent, Qt::Window)
     const double left0 = std::max(0.0, (ScreenWidthTw() - 2 * kButtonWidthTw - kColumnGapTw) / 2);
     for (int i = 0; i < 5; ++i) MoveTw(Command1[i], left0, kTopsTw[i]);
     for (int i = 5; i < kButtons; ++i) MoveTw(Command1[i], left0 + kButtonWidthTw + kColumnGapTw, kTopsTw[i - 5]);
-    // The artwork is drawn by the first paint, at the size the window then
-    // has: drawing it here and again when the window is shown doubled the
-    // start-up's largest cost.
+    // The artwork is begun now, on another thread, at the size just given:
+    // the buttons and the window are built while it is painted, and the first
+    // paint takes it (a paint at another size draws its own instead).
+    m_pendingSize = size();
+    m_pendingArt = StartMenuArtwork(m_pendingSize);
+}
+
+Frmxdsy::~Frmxdsy()
+{
+    // Nothing of the menu may still be painting while the program ends.
+    if (m_pendingArt.valid()) m_pendingArt.wait();
 }
 
 void Frmxdsy::resizeEvent(QResizeEvent* e)
@@ -126,7 +134,10 @@ void Frmxdsy::resizeEvent(QResizeEvent* e)
 void Frmxdsy::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    if (m_art.size() != size()) m_art = MenuArtwork(size());
+    if (m_art.size() != size()) {
+        if (m_pendingArt.valid() && m_pendingSize == size()) m_art = QPixmap::fromImage(m_pendingArt.get());
+        else m_art = MenuArtwork(size());
+    }
     p.drawPixmap(0, 0, m_art);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The main menu: the window the program starts on.
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
+#include <future>
 
 class QLabel;
 class QPushButton;
@@ -10,6 +12,7 @@ class Frmxdsy : public QWidget {
     Q_OBJECT
 public:
     explicit Frmxdsy(QWidget* parent = nullptr);
+    ~Frmxdsy() override;
 
     static constexpr int kButtons = 10;
     QPushButton* Command1[kButtons];
@@ -30,6 +33,9 @@ private:
     void Label1_Click();
 
     QPixmap m_art;
+    // The artwork begun for the size the window was given at load.
+    std::future<QImage> m_pendingArt;
+    QSize m_pendingSize;
 };
 
 // Opens a menu target: the registered window of that name, or, while its
