@@ -10,6 +10,9 @@
 #include "shell/ui/numbershow.h"
 #include "shell/ui/sheetkit.h"
 
+#include <QFontMetricsF>
+#include <algorithm>
+
 
 using namespace dyn;
 
@@ -22,6 +25,21 @@ void ShowResult(QLabel* label, const QString& text, double widthPx = -1)
 {
     ShowNumberText(label, text, QString(), QString(), widthPx);
     if (label->toolTip().isEmpty() && text.contains(OverflowText())) label->setToolTip(OverflowCause());
+    // A complex pair cut at its end would lose the imaginary part, or its
+    // exponent: each part is shortened on its own, in the type the label was
+    // left in, and the whole pair stays the tool tip.
+    const QStringList parts = text.startsWith(u'(') && text.endsWith(u')') && label->text() != text
+                                  ? text.mid(1, text.size() - 2).split(u',')
+                                  : QStringList();
+    if (parts.size() != 2) return;
+    const QFont font = label->font();
+    const QFontMetricsF fm(font);
+    const double room = widthPx >= 0 ? widthPx : label->contentsRect().width() - 2 * label->margin() - 1;
+    const double reRoom = std::max(room / 2, room - fm.horizontalAdvance(parts[1] + QStringLiteral(")")));
+    const NumberFit re = FitNumberText(QStringLiteral("("), parts[0], QStringLiteral(","), font, reRoom);
+    const NumberFit im =
+        FitNumberText(QString(), parts[1], QStringLiteral(")"), font, room - fm.horizontalAdvance(re.text));
+    label->setText(re.text + im.text);
 }
 
 // A transparent group that carries the fragments of one formula frame, so

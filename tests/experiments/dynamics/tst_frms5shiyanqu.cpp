@@ -205,6 +205,51 @@ private slots:
         Shot(c, "dynamics-calculator-overflow");
     }
 
+    // A long complex pair shows both its parts: the real part's and the
+    // imaginary part's sign, leading digits and exponent stay readable, and
+    // the whole pair is the tool tip when the label shortens it.
+    void calculatorLongComplexPair_data()
+    {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("re");
+        QTest::addColumn<QString>("im");
+        // A = [a -b; b a] has the eigenvalues a +- b i.
+        QTest::newRow("decimals") << QStringList{"123456.789012", "-98765.4321098", "98765.4321098", "123456.789012"}
+                                  << " 123456.789" << "98765.4321";
+        QTest::newRow("exponents") << QStringList{"-1.5e15", "-2.5e20", "2.5e20", "-1.5e15"} << "-1.5E+15"
+                                   << "2.5E+20";
+        QTest::newRow("fifteen digits") << QStringList{"-1.23456789012345e15", "-9.87654321098765e20",
+                                                       "9.87654321098765e20", "-1.23456789012345e15"}
+                                        << "-1.23456789012345E+15" << "9.87654321098765E+20";
+    }
+    void calculatorLongComplexPair()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(QString, re);
+        QFETCH(QString, im);
+        open()->Command5_Click();
+        auto* c = LoadForm<Frms5jisuanqi>();
+        for (int i = 0; i < 4; ++i) c->Text1[i]->setText(typed[i]);
+        c->Command3_Click();
+        Shot(c, QStringLiteral("dynamics-calculator-long-") + QString::fromLatin1(QTest::currentDataTag()));
+        for (int k : {1, 2}) {
+            QLabel* l = c->Label1[k];
+            const QString sign = k == 1 ? QStringLiteral(" ") : QStringLiteral("-");
+            const QString whole = QStringLiteral("(") + re + QStringLiteral(",") + sign + im + QStringLiteral(")");
+            const QString shown = l->text();
+            // The text ends before the next thing on its line.
+            const double end = l->x() + QFontMetricsF(l->font()).horizontalAdvance(shown);
+            QVERIFY2(end < (k == 1 ? c->Label1[2]->x() - Tw(300) : c->width()), qPrintable(shown));
+            if (shown == whole) continue;
+            QCOMPARE(l->toolTip(), whole);
+            QVERIFY2(shown.startsWith(u'(') && shown.endsWith(u')'), qPrintable(shown));
+            const QStringList parts = shown.mid(1, shown.size() - 2).split(u',');
+            QCOMPARE(parts.size(), 2);
+            QVERIFY2(ShownFaithfully(parts[0], re.trimmed(), re), qPrintable(shown));
+            QVERIFY2(ShownFaithfully(parts[1], (sign + im).trimmed(), sign + im), qPrintable(shown));
+        }
+    }
+
     void screenshots_data() { AddScreenSizes(); }
     void screenshots()
     {
