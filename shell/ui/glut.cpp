@@ -101,13 +101,6 @@ bool OpenGLLikelyOrSayOnce(QWidget* parent)
 
 QString NoOpenGLText() { return QStringLiteral("there has no PixelFormat"); }
 
-bool OpenGLUsableOrSayOnce(QWidget* parent)
-{
-    if (OpenGLUsable()) return true;
-    SayNoOpenGLOnce(parent);
-    return false;
-}
-
 QWidget* EmptyPicture(QWidget* parent)
 {
     auto* w = new QWidget(parent);

@@ -19,8 +19,6 @@ QSurfaceFormat PictureFormat();
 bool OpenGLUsable();
 // What the user is told when they cannot be drawn.
 QString NoOpenGLText();
-// OpenGLUsable(); the first time it says no, the user is also told so.
-bool OpenGLUsableOrSayOnce(QWidget* parent = nullptr);
 // The quick half of OpenGLUsable(): the display has the GLX extension. Enough
 // to make the pictures, which are plain widgets: making the context loads the
 // driver, which takes longer than a window may take to open, so the pictures

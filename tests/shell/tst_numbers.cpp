@@ -100,45 +100,42 @@ private slots:
         QCOMPARE(IntFloor(-2.5), -3.0);
     }
 
-    // Expected values are the decimal roundings worked by hand from the
-    // typed decimal: halves away from zero, or the truncating old rule.
-    void namedRoundings_data()
-    {
-        QTest::addColumn<double>("x");
-        QTest::addColumn<int>("decimals");
-        QTest::addColumn<double>("away");
-        QTest::addColumn<double>("truncUp");
-        QTest::newRow("negative eigenvalue") << -0.3722813 << 4 << -0.3723 << -0.3722;
-        QTest::newRow("exact minus one") << -1.0 << 4 << -1.0 << -0.9999;
-        QTest::newRow("minus a third") << -1.0 / 3 << 4 << -0.3333 << -0.3332;
-        QTest::newRow("decimal half up") << 1.00005 << 4 << 1.0001 << 1.0001;
-        QTest::newRow("decimal half down") << -1.00005 << 4 << -1.0001 << -1.0;
-        QTest::newRow("two thirds") << 2.0 / 3 << 4 << 0.6667 << 0.6667;
-        QTest::newRow("minus two thirds") << -2.0 / 3 << 4 << -0.6667 << -0.6666;
-        QTest::newRow("hundredths half") << 2.675 << 2 << 2.68 << 2.68;
-        QTest::newRow("tiny negative") << -0.00001 << 4 << 0.0 << 0.0;
-        QTest::newRow("whole") << 7.5 << 0 << 8.0 << 8.0;
-        QTest::newRow("negative whole half") << -7.5 << 0 << -8.0 << -7.0;
-        QTest::newRow("carry") << 0.99996 << 4 << 1.0 << 1.0;
-        QTest::newRow("large stays") << 123456789.123456 << 9 << 123456789.123456 << 123456789.123456;
-    }
-    void namedRoundings()
-    {
-        QFETCH(double, x);
-        QFETCH(int, decimals);
-        QFETCH(double, away);
-        QFETCH(double, truncUp);
-        QCOMPARE(RoundHalfAway(x, decimals), away);
-        QCOMPARE(TruncateHalfUp(x, decimals), truncUp);
-    }
-    // The truncating family, one rule per former copy; expected values are
-    // the decimal cuts worked by hand.
-    void truncatingRoundings_data()
+    // The named roundings, one rule per former copy; expected values are
+    // the decimal roundings and cuts worked by hand from the typed decimal.
+    void roundings_data()
     {
         QTest::addColumn<QString>("rule");
         QTest::addColumn<double>("x");
         QTest::addColumn<int>("decimals");
         QTest::addColumn<double>("expected");
+        // Halves away from zero on the decimal form, beside the truncating
+        // old rule that moves a negative value towards zero.
+        QTest::newRow("away: negative eigenvalue") << "away" << -0.3722813 << 4 << -0.3723;
+        QTest::newRow("half up: negative eigenvalue") << "halfUp" << -0.3722813 << 4 << -0.3722;
+        QTest::newRow("away: exact minus one") << "away" << -1.0 << 4 << -1.0;
+        QTest::newRow("half up: exact minus one") << "halfUp" << -1.0 << 4 << -0.9999;
+        QTest::newRow("away: minus a third") << "away" << -1.0 / 3 << 4 << -0.3333;
+        QTest::newRow("half up: minus a third") << "halfUp" << -1.0 / 3 << 4 << -0.3332;
+        QTest::newRow("away: decimal half up") << "away" << 1.00005 << 4 << 1.0001;
+        QTest::newRow("half up: decimal half up") << "halfUp" << 1.00005 << 4 << 1.0001;
+        QTest::newRow("away: decimal half down") << "away" << -1.00005 << 4 << -1.0001;
+        QTest::newRow("half up: decimal half down") << "halfUp" << -1.00005 << 4 << -1.0;
+        QTest::newRow("away: two thirds") << "away" << 2.0 / 3 << 4 << 0.6667;
+        QTest::newRow("half up: two thirds") << "halfUp" << 2.0 / 3 << 4 << 0.6667;
+        QTest::newRow("away: minus two thirds") << "away" << -2.0 / 3 << 4 << -0.6667;
+        QTest::newRow("half up: minus two thirds") << "halfUp" << -2.0 / 3 << 4 << -0.6666;
+        QTest::newRow("away: hundredths half") << "away" << 2.675 << 2 << 2.68;
+        QTest::newRow("half up: hundredths half") << "halfUp" << 2.675 << 2 << 2.68;
+        QTest::newRow("away: tiny negative") << "away" << -0.00001 << 4 << 0.0;
+        QTest::newRow("half up: tiny negative") << "halfUp" << -0.00001 << 4 << 0.0;
+        QTest::newRow("away: whole") << "away" << 7.5 << 0 << 8.0;
+        QTest::newRow("half up: whole") << "halfUp" << 7.5 << 0 << 8.0;
+        QTest::newRow("away: negative whole half") << "away" << -7.5 << 0 << -8.0;
+        QTest::newRow("half up: negative whole half") << "halfUp" << -7.5 << 0 << -7.0;
+        QTest::newRow("away: carry") << "away" << 0.99996 << 4 << 1.0;
+        QTest::newRow("half up: carry") << "halfUp" << 0.99996 << 4 << 1.0;
+        QTest::newRow("away: large stays") << "away" << 123456789.123456 << 9 << 123456789.123456;
+        QTest::newRow("half up: large stays") << "halfUp" << 123456789.123456 << 9 << 123456789.123456;
         // Area table of values (three decimals) and polygon vertices (tenths).
         QTest::newRow("half up: area values, binary half") << "halfUp" << 0.0625 << 3 << 0.063;
         QTest::newRow("half up: area values, negative half to zero") << "halfUp" << -0.0625 << 3 << -0.062;
@@ -180,14 +177,15 @@ private slots:
         QTest::newRow("nudge 0.01: task-4 entry negative") << "nudge0.01" << -0.2999999 << 2 << -0.3;
         QTest::newRow("nudge 0.01: task-4 entry cut") << "nudge0.01" << 0.2949 << 2 << 0.29;
     }
-    void truncatingRoundings()
+    void roundings()
     {
         QFETCH(QString, rule);
         QFETCH(double, x);
         QFETCH(int, decimals);
         QFETCH(double, expected);
         double got = std::nan("");
-        if (rule == "halfUp") got = TruncateHalfUp(x, decimals);
+        if (rule == "away") got = RoundHalfAway(x, decimals);
+        else if (rule == "halfUp") got = TruncateHalfUp(x, decimals);
         else if (rule == "halfAway") got = TruncateHalfAway(x, decimals);
         else if (rule == "cut") got = TruncateDecimals(x, decimals);
         else if (rule == "nudge0.1") got = TruncateNudged(x, decimals, 0.1);
