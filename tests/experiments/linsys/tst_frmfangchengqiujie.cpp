@@ -119,6 +119,21 @@ private slots:
         QCOMPARE(allOutput(w), first);  // a second press starts again from the input
     }
 
+    // A fraction too long for its cell is shortened visibly, the whole of it
+    // in the tool tip: 7x = 123456789012345 gives x = 123456789012345/7, as
+    // 7 * 17636684144620 = 123456789012340 leaves 5 over.
+    void longFractionReadableWhole()
+    {
+        typeCells(w, "1,1=7;1,2=123456789012345");
+        QTest::mouseClick(Find<QPushButton>(w, "Cmdzuijianxi"), Qt::LeftButton);
+        QCOMPARE(Find<QLabel>(w, "Label1", 0)->text(), QStringLiteral("1"));
+        const QLabel* x = Find<QLabel>(w, "Label1", 1);
+        const QString whole = QStringLiteral("123456789012345/7");
+        QVERIFY(TextFits(x));
+        QVERIFY(x->text() == whole ? x->toolTip().isEmpty() : x->toolTip() == whole);
+        Shot(w, "fangchengqiujie_long_fraction");
+    }
+
     void refusesCell_data()
     {
         QTest::addColumn<int>("row");
