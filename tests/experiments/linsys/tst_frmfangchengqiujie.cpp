@@ -109,8 +109,9 @@ private slots:
         QCOMPARE(nonZeroOutput(w), expected);
         QVERIFY(Find<QWidget>(w, "OLE1", 2)->isVisible());
         QVERIFY(Find<QWidget>(w, "OLE1", 3)->isVisible());
-        for (int k = 0; k < 48; ++k) {  // a number wider than its cell can still be read whole
+        for (int k = 0; k < 48; ++k) {  // every shown number fits its cell and can still be read whole
             QLabel* l = Find<QLabel>(w, "Label1", k);
+            QVERIFY(TextFits(l));
             if (l->fontMetrics().horizontalAdvance(l->text()) > l->width()) QCOMPARE(l->toolTip(), l->text());
         }
         const QStringList first = allOutput(w);
