@@ -10,7 +10,6 @@ namespace AreaLab {
 
 double Det(const Mat2& m) { return m.a11 * m.a22 - m.a12 * m.a21; }
 
-
 QString RefusalMessage(OpRefusal r)
 {
     switch (r) {

@@ -16,7 +16,6 @@ struct Mat2 {
 
 double Det(const Mat2& m);
 
-
 // What "确 定" does with the column indices i, j and the factor k.
 enum class OpRefusal { None, EqualColumns, ColumnOutOfRange, TooLarge };
 QString RefusalMessage(OpRefusal r);

@@ -20,7 +20,6 @@ double Difference(const QString& answer, const QString& expected)
     return std::abs(NumericValue(answer) - NumericValue(expected));
 }
 
-
 const Curve kCurves[5] = {
     {0, 1, 1200, 3, "f(x) = e^{x}", "曲边梯形范围：[0,1]"},
     {0, 1, 2000, 2, "f(x) = x^{2}", "曲边梯形范围：[0,1]"},

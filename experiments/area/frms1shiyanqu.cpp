@@ -18,7 +18,6 @@ using namespace AreaLab;
 
 namespace {
 
-
 // The drawing's user scale: ±3000 each way, y upwards.
 constexpr double kHalf = 3000;
 // The figure is worked out in units this many times larger (a power of two,

@@ -41,8 +41,6 @@ public:
     void Command5_Click();
     void Command3_Click();
 
-protected:
-
 private:
     void readMatrix();
     void showDeterminant(double d);

@@ -8,11 +8,6 @@
 #include "shell/ui/readingdoc.h"
 #include "shell/ui/sheetkit.h"
 
-namespace {
-
-
-}  // namespace
-
 hlsjs::hlsjs(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("hlsjs"));

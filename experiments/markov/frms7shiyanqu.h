@@ -32,8 +32,6 @@ public:
     void Command2_Click();
     void Command3_Click();
 
-protected:
-
 private:
     void Text1_Change();
 };

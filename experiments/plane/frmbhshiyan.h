@@ -40,8 +40,6 @@ public:
     const plane::Figure& p1() const { return m_p1; }
     const plane::Figure& p2() const { return m_p2; }
 
-protected:
-
 private:
     void Text1_Change(int index);
     void draw(PictureBox* pb, const plane::Figure& f);

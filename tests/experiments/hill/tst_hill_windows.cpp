@@ -320,6 +320,7 @@ private slots:
         type(w, "Text1", 0, "65536");
         type(w, "Text1", 4, "65536");
         QVERIFY(showsExactly(w, 0, QString::number(65536LL * 65536LL)));
+        Shot(w, "frmjisuanqi_ten_digits");
         type(w, "Text1", 0, "2147483647");
         type(w, "Text1", 4, "2147483647");
         type(w, "Text1", 1, "2147483647");

@@ -109,14 +109,30 @@ private slots:
         QCOMPARE(nonZeroOutput(w), expected);
         QVERIFY(Find<QWidget>(w, "OLE1", 2)->isVisible());
         QVERIFY(Find<QWidget>(w, "OLE1", 3)->isVisible());
-        for (int k = 0; k < 48; ++k) {  // a number wider than its cell can still be read whole
+        for (int k = 0; k < 48; ++k) {  // every shown number fits its cell and can still be read whole
             QLabel* l = Find<QLabel>(w, "Label1", k);
+            QVERIFY(TextFits(l));
             if (l->fontMetrics().horizontalAdvance(l->text()) > l->width()) QCOMPARE(l->toolTip(), l->text());
         }
         const QStringList first = allOutput(w);
         QVERIFY(!first.contains(QString()));
         w->Cmdzuijianxi_Click();
         QCOMPARE(allOutput(w), first);  // a second press starts again from the input
+    }
+
+    // A fraction too long for its cell is shortened visibly, the whole of it
+    // in the tool tip: 7x = 123456789012345 gives x = 123456789012345/7, as
+    // 7 * 17636684144620 = 123456789012340 leaves 5 over.
+    void longFractionReadableWhole()
+    {
+        typeCells(w, "1,1=7;1,2=123456789012345");
+        QTest::mouseClick(Find<QPushButton>(w, "Cmdzuijianxi"), Qt::LeftButton);
+        QCOMPARE(Find<QLabel>(w, "Label1", 0)->text(), QStringLiteral("1"));
+        const QLabel* x = Find<QLabel>(w, "Label1", 1);
+        const QString whole = QStringLiteral("123456789012345/7");
+        QVERIFY(TextFits(x));
+        QVERIFY(x->text() == whole ? x->toolTip().isEmpty() : x->toolTip() == whole);
+        Shot(w, "fangchengqiujie_long_fraction");
     }
 
     void refusesCell_data()
