@@ -169,9 +169,16 @@ void ShowNumberText(QLabel* label, const QString& number, const QString& prefix,
     label->setText(fit.text);
     if (label->property("autoSize").toBool()) {
         // A label that sizes itself keeps its line: smaller type stays
-        // centred on where the full-size text stood.
-        if (!label->property("numberShowMiddle").isValid())
-            label->setProperty("numberShowMiddle", label->y() + QFontMetrics(base).height() / 2.0);
+        // centred on where the full-size text stood, which for a label placed
+        // taller than one line is where its alignment put it.
+        if (!label->property("numberShowMiddle").isValid()) {
+            const double line = QFontMetrics(base).height();
+            const Qt::Alignment v = label->alignment() & Qt::AlignVertical_Mask;
+            const double middle = v & Qt::AlignTop       ? label->y() + line / 2.0
+                                  : v & Qt::AlignBottom  ? label->y() + label->height() - line / 2.0
+                                                         : label->y() + label->height() / 2.0;
+            label->setProperty("numberShowMiddle", middle);
+        }
         label->adjustSize();
         const double middle = label->property("numberShowMiddle").toDouble();
         label->move(label->x(), int(std::lround(middle - label->height() / 2.0)));
