@@ -68,7 +68,20 @@ bool ShowsReadably(const QLabel* l, const QString& whole)
     if (!TextFits(l)) return false;
     const QString shown = l->text();
     if (shown.trimmed() == whole.trimmed()) return true;
-    if (whole.contains(u'/') || whole.contains(u'(')) {
+    if (whole.trimmed().startsWith(u'(')) {
+        // A pair: each part whole, or shortened keeping its sign, leading
+        // digits and exponent; the whole pair as tool tip.
+        if (l->toolTip() != whole.trimmed()) return false;
+        auto parts = [](const QString& t) {
+            return t.trimmed().mid(1).chopped(1).split(u',');
+        };
+        const QStringList s = parts(shown), w = parts(whole);
+        if (s.size() != 2 || w.size() != 2) return false;
+        for (int i = 0; i < 2; ++i)
+            if (!ShownFaithfully(s[i].trimmed(), w[i].trimmed(), w[i].trimmed())) return false;
+        return true;
+    }
+    if (whole.contains(u'/')) {
         if (!shown.endsWith(QChar(0x2026)) || l->toolTip() != whole.trimmed()) return false;
         return whole.startsWith(shown.chopped(1));
     }
