@@ -168,6 +168,17 @@ void FillBoxes(const Boxes& boxes, int first, const QStringList& texts)
     }
 }
 
+// A plain decimal text ("0.05", "1") as a whole number of units of
+// 10^-places, read digit by digit with no binary rounding: "0.05" at four
+// places is 500. Digits beyond the places are dropped.
+inline qint64 DecimalUnits(const QString& text, int places)
+{
+    const QStringList parts = text.split(u'.');
+    qint64 scale = 1;
+    for (int i = 0; i < places; ++i) scale *= 10;
+    return parts.at(0).toLongLong() * scale + (parts.value(1) + QString(places, u'0')).left(places).toLongLong();
+}
+
 // The texts of one row of a grid (a FlexGrid or anything with Cols() and
 // TextMatrix(row, col)), column by column.
 template <class Grid>

@@ -77,6 +77,14 @@ public:
     qint64 shownNs = -1;  // on the clock below
     QElapsedTimer clock;
     PaintWatch() { clock.start(); }
+    // Any widget of the named window: one covered by opaque children gets no
+    // paint of its own.
+    void watchWindow(const QString& name)
+    {
+        match = [name](QObject* o) {
+            return o->isWidgetType() && static_cast<QWidget*>(o)->window()->objectName() == name;
+        };
+    }
     void arm()
     {
         painted = false;
@@ -97,6 +105,15 @@ public:
         return false;
     }
 };
+
+// What the program's main() does before its first window, with the watch
+// seeing every event.
+void StartProgram(QApplication& app, PaintWatch& watch)
+{
+    SetupApplication(app);
+    RegisterAllWindows();
+    app.installEventFilter(&watch);
+}
 
 // Processes events until the watch saw a paint and the server showed it.
 bool WaitPainted(PaintWatch& w, int timeoutMs = 10000)
@@ -130,9 +147,7 @@ int ChildStartup(int argc, char** argv, bool bare)
         // What the program's main() does.
         SetupApplication(app);
         RegisterAllWindows();
-        watch.match = [](QObject* o) {
-            return o->isWidgetType() && static_cast<QWidget*>(o)->window()->objectName() == QLatin1String("Frmxdsy");
-        };
+        watch.watchWindow(QStringLiteral("Frmxdsy"));
         ShowStartWindow();
     }
     WaitPainted(watch);
@@ -161,11 +176,7 @@ void Pause(int ms = 500)
 double TimeOpen(PaintWatch& watch, const QString& name, const std::function<void()>& click)
 {
     Pause();
-    // Any widget of the window: one covered by opaque children gets no paint
-    // of its own.
-    watch.match = [name](QObject* o) {
-        return o->isWidgetType() && static_cast<QWidget*>(o)->window()->objectName() == name;
-    };
+    watch.watchWindow(name);
     watch.arm();
     const qint64 start = watch.clock.nsecsElapsed();
     click();
@@ -177,13 +188,9 @@ double TimeOpen(PaintWatch& watch, const QString& name, const std::function<void
 int ChildOpen(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    SetupApplication(app);
-    RegisterAllWindows();
     PaintWatch watch;
-    app.installEventFilter(&watch);
-    watch.match = [](QObject* o) {
-        return o->isWidgetType() && static_cast<QWidget*>(o)->window()->objectName() == QLatin1String("Frmxdsy");
-    };
+    StartProgram(app, watch);
+    watch.watchWindow(QStringLiteral("Frmxdsy"));
     ShowStartWindow();
     WaitPainted(watch);
     auto* menu = qobject_cast<Frmxdsy*>(TopLevel(QStringLiteral("Frmxdsy")));
@@ -318,15 +325,11 @@ void Report(const QString& what, QSize size, double view, double ref)
 int ChildFrames(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    SetupApplication(app);
-    RegisterAllWindows();
     PaintWatch watch;
-    app.installEventFilter(&watch);
+    StartProgram(app, watch);
 
     // Experiment 9's sheet, generated, each picture scrolled into view.
-    watch.match = [](QObject* o) {
-            return o->isWidgetType() && static_cast<QWidget*>(o)->window()->objectName() == QLatin1String("Frmtj");
-        };
+    watch.watchWindow(QStringLiteral("Frmtj"));
     auto* sheet = ShowForm<Frmtj>();
     WaitPainted(watch);
     sheet->cmdCreate->click();
@@ -347,9 +350,7 @@ int ChildFrames(int argc, char** argv)
 
     // Experiment 9's lab with the parallelepiped D drawn.
     {
-        watch.match = [](QObject* o) {
-            return o->isWidgetType() && static_cast<QWidget*>(o)->window()->objectName() == QLatin1String("frmS9shiyanqu");
-        };
+        watch.watchWindow(QStringLiteral("frmS9shiyanqu"));
         watch.arm();
         auto* lab = ShowForm<Frms9shiyanqu>();
         WaitPainted(watch);
@@ -379,9 +380,7 @@ int ChildFrames(int argc, char** argv)
     // Experiment 10's lab: the picture of the cube before the steps. The
     // reference draws the lab's own frame in its own context.
     {
-        watch.match = [](QObject* o) {
-            return o->isWidgetType() && static_cast<QWidget*>(o)->window()->objectName() == QLatin1String("experiment");
-        };
+        watch.watchWindow(QStringLiteral("experiment"));
         watch.arm();
         auto* lab = ShowForm<experiment>();
         WaitPainted(watch);

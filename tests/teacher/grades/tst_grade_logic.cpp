@@ -1,6 +1,7 @@
 // The weight check, the weighted total and the field conversions of the
 // grade tables, without windows.
 #include "teacher/grades/grade_logic.h"
+#include "testkit.h"
 
 #include <QTest>
 
@@ -107,10 +108,7 @@ private slots:
         QVERIFY(WeightsAccepted(weights));
         // Weights as ten-thousandths: "0.05" is 500.
         QList<qint64> w;
-        for (const QString& t : weights) {
-            const QStringList parts = t.split('.');
-            w << parts.at(0).toLongLong() * 10000 + (parts.value(1) + "0000").left(4).toLongLong();
-        }
+        for (const QString& t : weights) w << DecimalUnits(t, 4);
         quint32 state = 12345;
         int belowHalf = 0;
         for (int row = 0; row < 3000; ++row) {

@@ -488,8 +488,7 @@ private slots:
         double binary = 0;
         for (int i = 0; i < scores.size(); ++i) {
             s << QVariant(double(scores.at(i)));
-            const QStringList parts = weights.at(i).split('.');
-            hundredths += scores.at(i) * (parts.at(0).toLongLong() * 100 + (parts.value(1) + "00").left(2).toLongLong());
+            hundredths += scores.at(i) * DecimalUnits(weights.at(i), 2);
             binary += scores.at(i) * weights.at(i).toDouble();
         }
         QCOMPARE(hundredths % 100, qint64(50));
