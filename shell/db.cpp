@@ -185,6 +185,8 @@ QSqlDatabase Conn() { return QSqlDatabase::database(kConn, false); }
 
 Recordset& Rs() { return SharedRs(); }
 
+QString DatabaseUnreadableText() { return QStringLiteral("无法读取数据库！"); }
+
 bool OpenConn()
 {
     if (QSqlDatabase::contains(kConn)) {

@@ -23,6 +23,9 @@ bool OpenRs(const QString& sql, const QVariantList& params = {});
 bool ExecSql(const QString& sql, const QVariantList& params = {});
 // Closes the shared connection; harmless when none is open.
 void CloseConn();
+// What a report or grade table tells the user when it cannot read the
+// database (the cause goes to the warning log).
+QString DatabaseUnreadableText();
 // A unit of work on the open shared connection: the statements run between
 // BeginTrans and CommitTrans take effect together, or none of them after
 // RollbackTrans. Each returns false (cause logged) when the driver refuses.

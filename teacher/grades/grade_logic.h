@@ -55,8 +55,6 @@ double WeightSum(const QStringList& weightTexts);
 // The weights are accepted when they add up to 1 within (strictly) 0.0001.
 bool WeightsAccepted(const QStringList& weightTexts);
 inline const QString kWeightsWrongMessage = QStringLiteral("你输入的权值有误！权值相加应等于1！");
-// Shown by a grade table whose query could not be run.
-inline const QString kDatabaseUnreadableMessage = QStringLiteral("无法读取数据库！");
 
 // A field's value as the grid shows it: empty for NULL, numbers in their
 // general form, leading and trailing blanks removed.

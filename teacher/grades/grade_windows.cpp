@@ -310,7 +310,7 @@ void GradeTable::load(const GradeTableLayout& layout)
     // students; the cause is in the warning log.
     if (FillGradeGrid(*GrdTBL, variant_, [this] { return DialogWeightTexts(variant_); }, ChosenClass)
         == GradeFill::QueryFailed)
-        MsgBoxEx(kDatabaseUnreadableMessage, QStringLiteral("提示"), MsgKind::Information, this);
+        MsgBoxEx(DatabaseUnreadableText(), QStringLiteral("提示"), MsgKind::Information, this);
 }
 
 namespace {

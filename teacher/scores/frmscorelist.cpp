@@ -70,7 +70,7 @@ void FrmScoreList::formLoad()
 void FrmScoreList::fillFirstPart(const ReportKind& kind)
 {
     if (!OpenRs(ReportStatement(kind), ReportParameters(kind, QryName, QryClass))) {
-        MsgBox(DatabaseUnreadableMessage());
+        MsgBox(DatabaseUnreadableText());
         return;
     }
     fillFromRs(kind);
@@ -88,7 +88,7 @@ void FrmScoreList::LoadScoreList2()
     }
     if (!OpenRs(ReportStatement(*kind), ReportParameters(*kind, QryName, QryClass))) {
         // The cause is in the warning log; "no such student" would mislead.
-        MsgBox(DatabaseUnreadableMessage());
+        MsgBox(DatabaseUnreadableText());
         CloseConn();
         return;
     }
@@ -100,7 +100,7 @@ void FrmScoreList::fillFromRs(const ReportKind& kind)
     writeHeader(kind);
     Recordset& rs = Rs();
     if (!rs.isOpen()) {
-        MsgBox(DatabaseUnreadableMessage());
+        MsgBox(DatabaseUnreadableText());
         return;
     }
     // An empty result shows the header alone; the connection stays as it is.

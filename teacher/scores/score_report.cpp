@@ -300,4 +300,3 @@ QString NoKindMessage() { return QStringLiteral("请选择查询类型！"); }
 
 QString NoStudentMessage() { return QStringLiteral("查询的学生不存在或者此学生没有参加本章的考试！"); }
 
-QString DatabaseUnreadableMessage() { return QStringLiteral("无法读取数据库！"); }

@@ -95,4 +95,3 @@ ReportRow AverageRow(const ReportKind& kind, const ReportTotals& totals);
 // The report's messages.
 QString NoKindMessage();       // "请选择查询类型！"
 QString NoStudentMessage();    // "查询的学生不存在或者此学生没有参加本章的考试！"
-QString DatabaseUnreadableMessage();  // "无法读取数据库！": the query could not be run
