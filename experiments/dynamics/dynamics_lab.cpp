@@ -12,8 +12,6 @@ namespace {
 const Mat2 kF{{{2, -1}, {-1, 1}}};
 const Mat2 kFinv{{{1, 1}, {1, 2}}};
 
-double Disc(const Mat2& A) { return (A[0][0] - A[1][1]) * (A[0][0] - A[1][1]) + 4 * A[0][1] * A[1][0]; }
-
 double Small() { return TruncateDecimals(Random(), 2); }       // 0.00 .. 0.99
 double Large() { return TruncateDecimals(Random() + 1.5, 2); }  // 1.50 .. 2.49
 double Signed() { return TruncateDecimals(2 * Random() - 1, 2); }  // -1.00 .. 0.99
@@ -23,21 +21,17 @@ double Signed() { return TruncateDecimals(2 * Random() - 1, 2); }  // -1.00 .. 0
 CalcResult Calculate(const Mat2& A)
 {
     CalcResult r;
-    const double disc = Disc(A);
-    if (disc > 0) {
+    const EigenSystem e = Analyse(A);
+    if (e.kind == EigenSystem::Kind::Real) {
         r.real = true;
-        const double l1 = (A[0][0] + A[1][1] + std::sqrt(disc)) / 2;
-        const double l2 = (A[0][0] + A[1][1] - std::sqrt(disc)) / 2;
-        const auto v1 = Eigenvector(A, l1, true);
-        const auto v2 = Eigenvector(A, l2, false);
-        r.lambda1 = GeneralTextOrOverflow(RoundHalfAway(l1, 4));
-        r.lambda2 = GeneralTextOrOverflow(RoundHalfAway(l2, 4));
-        r.vectors = {GeneralTextOrOverflow(CutHundredths(v1[0])), GeneralTextOrOverflow(CutHundredths(v1[1])),
-                     GeneralTextOrOverflow(CutHundredths(v2[0])), GeneralTextOrOverflow(CutHundredths(v2[1]))};
+        r.lambda1 = GeneralTextOrOverflow(RoundHalfAway(e.l1, 4));
+        r.lambda2 = GeneralTextOrOverflow(RoundHalfAway(e.l2, 4));
+        r.vectors = {GeneralTextOrOverflow(CutHundredths(e.v1[0])), GeneralTextOrOverflow(CutHundredths(e.v1[1])),
+                     GeneralTextOrOverflow(CutHundredths(e.v2[0])), GeneralTextOrOverflow(CutHundredths(e.v2[1]))};
         return r;
     }
-    const double alpha = RoundHalfAway((A[0][0] + A[1][1]) / 2, 4);
-    const double beta = RoundHalfAway(std::sqrt(std::abs(disc)) / 2, 4);
+    const double alpha = RoundHalfAway(e.re, 4);
+    const double beta = RoundHalfAway(e.im, 4);
     auto pair = [&](double im) {
         return QStringLiteral("(") + SignedTextOrOverflow(alpha) + QStringLiteral(",") + SignedTextOrOverflow(im) +
                QStringLiteral(")");
@@ -139,19 +133,15 @@ Trajectory ComputeTrajectory(const Mat2& A, QPointF x0)
 {
     Trajectory t;
     t.points[0] = x0;
-    const double disc = Disc(A);
-    if (disc == 0) {
+    const EigenSystem e = Analyse(A);
+    if (e.kind == EigenSystem::Kind::Repeated) {
         t.equalEigenvalues = true;
         return t;
     }
-    const double a = A[0][0], d = A[1][1];
-    if (disc > 0) {
-        const double l1 = (a + d + std::sqrt(disc)) / 2;
-        const double l2 = (a + d - std::sqrt(disc)) / 2;
-        // True eigenvectors, also for a diagonal or triangular matrix, so the
-        // dots always follow A^k x0.
-        const auto w1 = Eigenvector(A, l1, true);
-        const auto w2 = Eigenvector(A, l2, false);
+    if (e.kind == EigenSystem::Kind::Real) {
+        const double l1 = e.l1, l2 = e.l2;
+        const auto& w1 = e.v1;
+        const auto& w2 = e.v2;
         const double D = w1[0] * w2[1] - w2[0] * w1[1];
         const double c1 = (x0.x() * w2[1] - x0.y() * w2[0]) / D;
         const double c2 = (w1[0] * x0.y() - w1[1] * x0.x()) / D;
@@ -163,13 +153,12 @@ Trajectory ComputeTrajectory(const Mat2& A, QPointF x0)
         t.scale = m < 1 ? 1500 : m < 1.5 ? 800 : m < 2 ? 300 : 500;
         return t;
     }
-    // Complex pair alpha +- beta i (or entries too large to tell: the dots
+    // Complex pair alpha +- beta i (or an entry too large to read: the dots
     // then fall off the picture). The dots are A^k x0, the matrix applied
     // again and again: in the eigenvectors' own coordinates the orbit turns on
     // a circle, but A's own orbit runs on an ellipse; only the plot's scale
     // comes from the eigenvalues' length r.
-    const double alpha = (a + d) / 2, beta = std::sqrt(std::abs(disc)) / 2;
-    const double r = std::sqrt(alpha * alpha + beta * beta);
+    const double r = std::hypot(e.re, e.im);
     for (int k = 1; k <= 30; ++k) {
         const QPointF& p = t.points[k - 1];
         t.points[k] = QPointF(A[0][0] * p.x() + A[0][1] * p.y(), A[1][0] * p.x() + A[1][1] * p.y());

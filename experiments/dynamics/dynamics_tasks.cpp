@@ -1,11 +1,12 @@
 #include "experiments/dynamics/dynamics_tasks.h"
 
+#include "shell/fraction.h"
 #include "shell/numbers.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <optional>
+#include <gmpxx.h>
 
 namespace dyn {
 
@@ -172,125 +173,118 @@ double CutHundredths(double x)
     return TruncateNudged(x, 2, 0.1);
 }
 
-std::array<double, 2> Eigenvector(const Mat2& A, double lambda, bool first)
-{
-    const std::array<double, 2> r1{A[0][0] - lambda, A[0][1]};
-    const std::array<double, 2> r2{A[1][0], A[1][1] - lambda};
-    // (x, y) with row . (x, y) = 0.
-    auto nullOf = [](const std::array<double, 2>& r) { return std::array<double, 2>{-r[1], r[0]}; };
-    std::array<double, 2> v;
-    if (first && A[0][1] != 0)
-        v = nullOf(r1);
-    else if (!first && A[1][0] != 0)
-        v = nullOf(r2);
-    else {
-        const double n1 = std::max(std::abs(r1[0]), std::abs(r1[1]));
-        const double n2 = std::max(std::abs(r2[0]), std::abs(r2[1]));
-        if (n1 == 0 && n2 == 0) return first ? std::array<double, 2>{1, 0} : std::array<double, 2>{0, 1};
-        v = nullOf(n1 >= n2 ? r1 : r2);
-    }
-    const int unit = first ? (v[0] != 0 ? 0 : 1) : (v[1] != 0 ? 1 : 0);
-    const double s = v[unit];
-    return {v[0] / s + 0.0, v[1] / s + 0.0};
-}
-
 namespace {
 
-// x as a whole number of hundredths, when it is one up to binary noise.
-std::optional<long long> WholeHundredths(double x)
+constexpr mp_bitcnt_t kBits = 256;
+
+// An entry as the exact rational it stands for: its 15-digit decimal form when
+// that reads back as the same double (so 0.1 is 1/10, as typed), otherwise the
+// double's own binary value (a long typed number is nearer to it than to any
+// shorter decimal).
+mpq_class ExactEntry(double x)
 {
-    if (!std::isfinite(x) || std::abs(x) > 1e9) return std::nullopt;
-    const double h = std::round(x * 100);
-    if (std::abs(x * 100 - h) > 1e-6) return std::nullopt;
-    return static_cast<long long>(h);
+    const QString shown = GeneralText(x);
+    return NumericValue(shown) == x ? FracValue(shown) : mpq_class(x);
 }
 
-// p / q rounded to 4 decimals, halves away from zero, worked in whole numbers.
-double RoundFraction4(long long p, long long q)
-{
-    if (q < 0) {
-        p = -p;
-        q = -q;
-    }
-    const long long units = (2 * std::llabs(p) * 10000 + q) / (2 * q);
-    return static_cast<double>(p < 0 ? -units : units) / 10000;
-}
+mpf_class Float(const mpq_class& q) { return mpf_class(q, kBits); }
 
-// The exact eigen-analysis of a matrix whose entries and eigenvalues are
-// hundredths, as every generated task-4 matrix is: eigenvalues in hundredths
-// and eigenvector slopes as fractions, rounded to 4 decimals only here.
-struct ExactEigen {
-    long long l1 = 0, l2 = 0;  // hundredths, l1 > l2
-    double slope1 = 0, slope2 = 0;
-};
-
-std::optional<ExactEigen> ExactEigenOf(const Mat2& A)
+// The double nearest to x: infinite beyond the largest double, gradually
+// down to 0 below the smallest.
+double Nearest(const mpf_class& x)
 {
-    long long h[2][2];
-    for (int i = 0; i < 2; ++i)
-        for (int j = 0; j < 2; ++j) {
-            const auto n = WholeHundredths(A[i][j]);
-            if (!n) return std::nullopt;
-            h[i][j] = *n;
-        }
-    const long long t = h[0][0] + h[1][1];
-    const long long disc = (h[0][0] - h[1][1]) * (h[0][0] - h[1][1]) + 4 * h[0][1] * h[1][0];
-    if (disc <= 0) return std::nullopt;
-    long long s = std::llround(std::sqrt(static_cast<double>(disc)));
-    while (s * s > disc) --s;
-    while ((s + 1) * (s + 1) <= disc) ++s;
-    if (s * s != disc || (t + s) % 2 != 0) return std::nullopt;
-    ExactEigen x;
-    x.l1 = (t + s) / 2;
-    x.l2 = (t - s) / 2;
-    // The null direction (x, y) of A - L I, from the same row as Eigenvector
-    // takes, in whole numbers; its slope y / x (NaN for a vertical line).
-    auto slope = [&](long long L, bool first) {
-        const long long r1[2] = {h[0][0] - L, h[0][1]};
-        const long long r2[2] = {h[1][0], h[1][1] - L};
-        const long long* r = nullptr;
-        if (first && h[0][1] != 0)
-            r = r1;
-        else if (!first && h[1][0] != 0)
-            r = r2;
-        else {
-            const long long n1 = std::max(std::llabs(r1[0]), std::llabs(r1[1]));
-            const long long n2 = std::max(std::llabs(r2[0]), std::llabs(r2[1]));
-            if (n1 == 0 && n2 == 0) return first ? 0.0 : std::nan("");
-            r = n1 >= n2 ? r1 : r2;
-        }
-        const long long vx = -r[1], vy = r[0];
-        return vx != 0 ? RoundFraction4(vy, vx) : std::nan("");
-    };
-    x.slope1 = slope(x.l1, true);
-    x.slope2 = slope(x.l2, false);
-    return x;
+    if (sgn(x) == 0) return 0;
+    long e = 0;
+    const double high = mpf_get_d_2exp(&e, x.get_mpf_t());  // truncated, 0.5 <= |high| < 1
+    if (e > 2000) return std::copysign(HUGE_VAL, high);
+    if (e < -2000) return std::copysign(0.0, high);
+    mpf_class m(0, kBits);
+    if (e >= 0)
+        mpf_div_2exp(m.get_mpf_t(), x.get_mpf_t(), static_cast<mp_bitcnt_t>(e));
+    else
+        mpf_mul_2exp(m.get_mpf_t(), x.get_mpf_t(), static_cast<mp_bitcnt_t>(-e));
+    const mpf_class rest(m - high, kBits);
+    return std::ldexp(high + rest.get_d(), static_cast<int>(e));
 }
 
 }  // namespace
 
+EigenSystem Analyse(const Mat2& A)
+{
+    EigenSystem r;
+    for (const auto& row : A)
+        for (double x : row)
+            if (!std::isfinite(x)) {
+                r.re = r.im = std::nan("");
+                return r;
+            }
+    const mpq_class a = ExactEntry(A[0][0]), b = ExactEntry(A[0][1]), c = ExactEntry(A[1][0]),
+                    d = ExactEntry(A[1][1]);
+    const mpq_class delta = a - d, trace = a + d;
+    const mpq_class disc = delta * delta + 4 * b * c;
+    if (sgn(disc) <= 0) {
+        r.kind = sgn(disc) == 0 ? EigenSystem::Kind::Repeated : EigenSystem::Kind::Complex;
+        r.re = Nearest(Float(trace / 2));
+        r.im = sgn(disc) == 0 ? 0.0 : Nearest(mpf_class(sqrt(Float(-disc)) / 2, kBits));
+        return r;
+    }
+    r.kind = EigenSystem::Kind::Real;
+    auto quotient = [](const mpq_class& p, const mpq_class& q) { return Nearest(Float(p / q)); };
+
+    if (sgn(b) == 0 || sgn(c) == 0) {
+        // Triangular: the eigenvalues are the diagonal entries, exactly, and
+        // each eigenvector follows from the zeros of A - l I.
+        if (sgn(delta) > 0) {  // l1 = a, l2 = d
+            r.l1 = A[0][0];
+            r.l2 = A[1][1];
+            r.v1 = {1, quotient(c, delta)};   // (a - d, c)
+            r.v2 = {quotient(-b, delta), 1};  // (-b, a - d)
+        } else {  // l1 = d, l2 = a
+            r.l1 = A[1][1];
+            r.l2 = A[0][0];
+            r.v1 = sgn(b) != 0 ? std::array<double, 2>{1, quotient(-delta, b)} : std::array<double, 2>{0, 1};
+            r.v2 = sgn(c) != 0 ? std::array<double, 2>{quotient(delta, c), 1} : std::array<double, 2>{1, 0};
+        }
+        return r;
+    }
+
+    // The root of larger magnitude from the formula whose signs agree, the
+    // other as det / that root: neither loses digits to cancellation.
+    const mpf_class s(sqrt(Float(disc)), kBits), t = Float(trace), det = Float(a * d - b * c);
+    mpf_class l1(0, kBits), l2(0, kBits);
+    if (sgn(trace) >= 0) {
+        l1 = (t + s) / 2;
+        l2 = det / l1;
+    } else {
+        l2 = (t - s) / 2;
+        l1 = det / l2;
+    }
+    r.l1 = Nearest(l1);
+    r.l2 = Nearest(l2);
+    // y1 = (l1 - a) / b and x2 = (l2 - d) / c, each in the form whose terms
+    // share a sign; (l1 - a)(l1 - d) = (l2 - a)(l2 - d) = b c links the two.
+    const mpf_class dl = Float(delta), B = Float(b), C = Float(c);
+    const mpf_class y1(sgn(delta) <= 0 ? mpf_class((s - dl) / (2 * B), kBits) : mpf_class(2 * C / (dl + s), kBits),
+                       kBits);
+    const mpf_class x2(sgn(delta) < 0 ? mpf_class((dl - s) / (2 * C), kBits) : mpf_class(-2 * B / (dl + s), kBits),
+                       kBits);
+    r.v1 = {1, Nearest(y1)};
+    r.v2 = {Nearest(x2), 1};
+    return r;
+}
+
 bool Tezhengzhi(const Mat2& A, Eigen& e)
 {
-    const double disc = (A[0][0] - A[1][1]) * (A[0][0] - A[1][1]) + 4 * A[0][1] * A[1][0];
-    if (!(disc > 0) || !std::isfinite(disc)) return false;
-    const double l1 = (A[0][0] + A[1][1] + std::sqrt(disc)) / 2;
-    const double l2 = (A[0][0] + A[1][1] - std::sqrt(disc)) / 2;
-    const auto v1 = Eigenvector(A, l1, true);
-    const auto v2 = Eigenvector(A, l2, false);
-    e.E[0][0] = v1[0];
-    e.E[1][0] = v1[1];
-    e.E[0][1] = v2[0];
-    e.E[1][1] = v2[1];
-    if (const auto x = ExactEigenOf(A)) {
-        e.E[0][2] = static_cast<double>(x->l1) / 100;
-        e.E[1][2] = static_cast<double>(x->l2) / 100;
-        e.slope = {x->slope1, x->slope2};
-        return true;
-    }
-    e.E[0][2] = RoundHalfAway(l1, 4);
-    e.E[1][2] = RoundHalfAway(l2, 4);
+    const EigenSystem x = Analyse(A);
+    if (x.kind != EigenSystem::Kind::Real) return false;
+    e.E[0][0] = x.v1[0];
+    e.E[1][0] = x.v1[1];
+    e.E[0][1] = x.v2[0];
+    e.E[1][1] = x.v2[1];
+    e.E[0][2] = RoundHalfAway(x.l1, 4);
+    e.E[1][2] = RoundHalfAway(x.l2, 4);
     auto slope = [](const std::array<double, 2>& v) { return v[0] != 0 ? RoundHalfAway(v[1] / v[0], 4) : std::nan(""); };
-    e.slope = {slope(v1), slope(v2)};
+    e.slope = {slope(x.v1), slope(x.v2)};
     return true;
 }
 

@@ -63,20 +63,35 @@ struct Eigen {
     // smaller one, unrounded; then (lambda1, lambda2) rounded to 4 decimals.
     std::array<std::array<double, 3>, 2> E{};
     // The slopes y/x of v1 and v2 rounded to 4 decimals, worked from the
-    // exact eigenvectors when the matrix's entries and eigenvalues are
-    // hundredths (every generated matrix), so no earlier cut shifts them.
+    // unrounded eigenvectors, so no earlier cut shifts them.
     std::array<double, 2> slope{};
 };
-// Fills e when the discriminant is positive; false otherwise (e keeps what
-// it held).
+// Fills e from Analyse when the eigenvalues are real and distinct; false
+// otherwise (e keeps what it held).
 bool Tezhengzhi(const Mat2& A, Eigen& e);
 
-// An eigenvector of A for lambda (A - lambda I singular). v1 is scaled to a
-// first component 1 and v2 to a second component 1 where that is possible,
-// from the first row for v1 and the second row for v2 when the off-diagonal
-// entry of that row is not 0, which is the textbook form; otherwise from the
-// other row, so a diagonal or triangular matrix still gets a true eigenvector.
-std::array<double, 2> Eigenvector(const Mat2& A, double lambda, bool first);
+// The eigenvalues of A = (a b; c d) and, when they are real and distinct, an
+// eigenvector for each. Every entry is taken at the decimal value it shows
+// (its 15-digit form, when that names the double exactly: what was typed) and
+// the work is done in exact rationals and 256-bit floats, so the real/complex
+// decision is exact, nothing in between overflows or underflows, and a result
+// is infinite only when its true value is beyond a double.
+struct EigenSystem {
+    enum class Kind {
+        Real,      // two distinct real eigenvalues, l1 > l2 (as doubles l1 >= l2), v1 and v2
+        Repeated,  // one double eigenvalue: re, with im = 0
+        Complex,   // re +- im i, im > 0; NaN parts for an entry that is not a number
+    };
+    Kind kind = Kind::Complex;
+    double l1 = 0, l2 = 0;
+    double re = 0, im = 0;
+    // v1 = (1, y) from the first row of A - l1 I, v2 = (x, 1) from the second
+    // row of A - l2 I. When b = 0 or c = 0 the eigenvalues are a and d
+    // themselves and a row of A - l I that is all zeros says nothing: v1 is
+    // then (0, 1) and v2 (1, 0) where the eigenvector has that direction.
+    std::array<double, 2> v1{}, v2{};
+};
+EigenSystem Analyse(const Mat2& A);
 
 // The result of one marker: its points and which of its boxes passed.
 struct Mark {

@@ -5,8 +5,180 @@
 
 #include <QTest>
 #include <cmath>
+#include <gmpxx.h>
+#include <limits>
+#include <random>
 
 using namespace dyn;
+
+// The true eigen-analysis of a typed matrix, worked from its decimal texts in
+// exact rationals and 8192-bit floats by the textbook formulas (enough digits
+// to outlast their cancellation for entries from 1e-300 to 1e308), and the
+// check that a shown text is what the display rules make of a true value.
+namespace exact {
+
+constexpr mp_bitcnt_t kBits = 8192;
+
+// "-0.05", ".5", " 3", "1E+308", "-1.2e-3" as the exact rational they name.
+bool ReadDecimal(QString t, mpq_class& out)
+{
+    t = t.trimmed();
+    const bool negative = t.startsWith(u'-');
+    if (negative || t.startsWith(u'+')) t.remove(0, 1);
+    long exponent = 0;
+    const qsizetype e = t.indexOf(u'E', 0, Qt::CaseInsensitive);
+    if (e >= 0) {
+        bool ok = false;
+        exponent = t.mid(e + 1).toLong(&ok);
+        if (!ok) return false;
+        t.truncate(e);
+    }
+    const qsizetype dot = t.indexOf(u'.');
+    if (dot >= 0) {
+        exponent -= static_cast<long>(t.size() - dot - 1);
+        t.remove(dot, 1);
+    }
+    if (t.isEmpty()) return false;
+    for (QChar ch : t)
+        if (!ch.isDigit()) return false;
+    mpz_class power;
+    mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(std::labs(exponent)));
+    const mpz_class digits(t.toStdString(), 10);
+    out = exponent >= 0 ? mpq_class(digits * power) : mpq_class(digits, power);
+    out.canonicalize();
+    if (negative) out = -out;
+    return true;
+}
+
+mpq_class Exact(const QString& text)
+{
+    mpq_class q;
+    if (!ReadDecimal(text, q)) qFatal("not a decimal: %s", qPrintable(text));
+    return q;
+}
+
+struct Eigen2 {
+    enum Kind { Real, Repeated, Complex } kind = Complex;
+    mpf_class l1{0, kBits}, l2{0, kBits}, re{0, kBits}, im{0, kBits};
+    mpf_class v[4] = {mpf_class(0, kBits), mpf_class(0, kBits), mpf_class(0, kBits), mpf_class(0, kBits)};
+};
+
+// typed: a11, a12, a21, a22.
+Eigen2 Solve(const QStringList& typed)
+{
+    const mpq_class a = Exact(typed[0]), b = Exact(typed[1]), c = Exact(typed[2]), d = Exact(typed[3]);
+    auto F = [](const mpq_class& q) { return mpf_class(q, kBits); };
+    Eigen2 r;
+    const mpq_class disc = (a - d) * (a - d) + 4 * b * c;
+    if (sgn(disc) <= 0) {
+        r.kind = sgn(disc) == 0 ? Eigen2::Repeated : Eigen2::Complex;
+        r.re = F((a + d) / 2);
+        r.im = sqrt(F(-disc)) / 2;
+        return r;
+    }
+    r.kind = Eigen2::Real;
+    if (sgn(b) == 0 || sgn(c) == 0) {  // triangular: the diagonal, exactly
+        r.l1 = F(a > d ? a : d);
+        r.l2 = F(a > d ? d : a);
+    } else {
+        r.l1 = (F(a + d) + sqrt(F(disc))) / 2;
+        r.l2 = (F(a + d) - sqrt(F(disc))) / 2;
+    }
+    // v1 = (1, y) from row 1 of A - l1 I, v2 = (x, 1) from row 2 of A - l2 I.
+    // Where that row is (0, 0) the eigenvector comes from the other row.
+    r.v[0] = 1;
+    if (sgn(b) != 0)
+        r.v[1] = (r.l1 - F(a)) / F(b);
+    else if (a > d)  // l1 = a; row 2: c x + (d - a) y = 0
+        r.v[1] = F(c / (a - d));
+    else {  // l1 = d; row 1: (a - d) x = 0
+        r.v[0] = 0;
+        r.v[1] = 1;
+    }
+    r.v[3] = 1;
+    if (sgn(c) != 0)
+        r.v[2] = (r.l2 - F(d)) / F(c);
+    else if (d < a)  // l2 = d; row 1: (a - d) x + b y = 0
+        r.v[2] = F(-b / (a - d));
+    else {  // l2 = a; row 2: (d - a) y = 0
+        r.v[2] = 1;
+        r.v[3] = 0;
+    }
+    return r;
+}
+
+enum class Rule { FourDecimals, Hundredths };
+
+// Empty when `shown` is the display of the true value x: the overflow word
+// exactly when |x| is beyond a double; else x rounded to 4 decimals, halves
+// away from zero, or cut to hundredths as |x| 100 + 0.1 truncated (a value
+// within 1e-9 of such a cut may land on either side); and where that needs
+// more than the 15 significant digits shown, x to those 15 digits.
+QString Mismatch(const QString& shown, const mpf_class& x, Rule rule)
+{
+    mp_exp_t e10 = 0;
+    const std::string digits = x.get_str(e10, 10, 20);
+    const bool minus = !digits.empty() && digits[0] == '-';
+    const QString why = QStringLiteral("shows %1 for %2.%3e%4")
+                            .arg(shown, minus ? QStringLiteral("-0") : QStringLiteral("0"),
+                                 QString::fromStdString(digits.substr(minus ? 1 : 0)))
+                            .arg(e10);
+    const mpf_class ax = abs(x);
+    if (ax > mpf_class(std::numeric_limits<double>::max(), kBits))
+        return shown == QStringLiteral("溢出") ? QString() : why;
+    mpq_class q;
+    if (!ReadDecimal(shown, q)) return why;
+    const mpf_class s(q, kBits);
+    const double limit = rule == Rule::FourDecimals ? 1e10 : 1e13;
+    if (ax >= limit) {
+        const double e = std::floor(std::log10(ax.get_d()));
+        const double tol = 0.5 * std::pow(10.0, e - 14) + 2.3e-16 * ax.get_d();
+        return mpf_class(abs(s - x), kBits).get_d() <= tol ? QString() : why;
+    }
+    const int sign = sgn(x);
+    if (rule == Rule::FourDecimals) {
+        const mpf_class units = floor(mpf_class(ax * 10000 + mpf_class(0.5, kBits), kBits));
+        return s == sign * units / 10000 ? QString() : why;
+    }
+    const mpf_class u(ax * 100 + mpf_class(1, kBits) / 10, kBits);
+    const mpf_class f = floor(u);
+    for (const mpf_class& units : {f, mpf_class(f - 1, kBits), mpf_class(f + 1, kBits)}) {
+        const bool near = units == f || (units < f ? u - f < 1e-7 : f + 1 - u < 1e-7);
+        if (near && s == sign * units / 100) return QString();
+    }
+    return why;
+}
+
+// "(re,im)" as the calculator shows a complex eigenvalue.
+QString PairMismatch(const QString& shown, const mpf_class& re, const mpf_class& im)
+{
+    if (!shown.startsWith(u'(') || !shown.endsWith(u')')) return QStringLiteral("no pair: ") + shown;
+    const QStringList parts = shown.mid(1, shown.size() - 2).split(u',');
+    if (parts.size() != 2) return QStringLiteral("no pair: ") + shown;
+    const QString m = Mismatch(parts[0], re, Rule::FourDecimals);
+    return m.isEmpty() ? Mismatch(parts[1], im, Rule::FourDecimals) : m;
+}
+
+// Empty when the calculator's result for the typed matrix is right.
+QString CalculatorMismatch(const QStringList& typed)
+{
+    Mat2 A{};
+    for (int i = 0; i < 4; ++i) A[i / 2][i % 2] = NumericValue(typed[i]);
+    const CalcResult got = Calculate(A);
+    const Eigen2 want = Solve(typed);
+    if (got.real != (want.kind == Eigen2::Real)) return QStringLiteral("wrong kind: ") + got.lambda1;
+    QStringList errors;
+    if (got.real) {
+        errors << Mismatch(got.lambda1, want.l1, Rule::FourDecimals) << Mismatch(got.lambda2, want.l2, Rule::FourDecimals);
+        for (int i = 0; i < 4; ++i) errors << Mismatch(got.vectors[i], want.v[i], Rule::Hundredths);
+    } else {
+        errors << PairMismatch(got.lambda1, want.re, want.im) << PairMismatch(got.lambda2, want.re, -want.im);
+    }
+    errors.removeAll(QString());
+    return errors.join(QStringLiteral("; "));
+}
+
+}  // namespace exact
 
 static QStringList Texts(const Mat2& A)
 {
@@ -34,11 +206,16 @@ private slots:
         // -1 +- sqrt(6) i: the real part is -1, not -0.9999.
         QTest::newRow("negative real part") << QList<double>{-1, -2, 3, -1} << false
                                             << QStringList{"(-1, 2.4495)", "(-1,-2.4495)"};
-        // Overflowing arithmetic shows the overflow word, never NaN or Inf.
-        QTest::newRow("real overflow") << QList<double>{1e300, 1e300, 1e300, 1e300} << true
-                                       << QStringList{"溢出", "溢出", "1", "溢出", "溢出", "1"};
-        QTest::newRow("complex overflow") << QList<double>{1e300, -1e300, 1e300, 1e300} << false
-                                          << QStringList{"( 1E+300,溢出)", "( 1E+300,溢出)"};
+        // Huge entries whose results a double holds: 1e300 (1 1; 1 1) has the eigenvalues
+        // 2e300 and 0 with (1, 1) and (-1, 1); 1e300 (1 -1; 1 1) has 1e300 +- 1e300 i.
+        QTest::newRow("huge, real") << QList<double>{1e300, 1e300, 1e300, 1e300} << true
+                                    << QStringList{"2E+300", "0", "1", "1", "-1", "1"};
+        QTest::newRow("huge, complex") << QList<double>{1e300, -1e300, 1e300, 1e300} << false
+                                       << QStringList{"( 1E+300, 1E+300)", "( 1E+300,-1E+300)"};
+        // Only a true overflow shows the overflow word, never NaN or Inf: 1e308 (1 1; 1 1)
+        // has the eigenvalue 2e308.
+        QTest::newRow("true overflow") << QList<double>{1e308, 1e308, 1e308, 1e308} << true
+                                       << QStringList{"溢出", "0", "1", "1", "-1", "1"};
         QTest::newRow("number too large to read") << QList<double>{std::nan(""), 0, 0, 1} << false
                                                   << QStringList{"(溢出,溢出)", "(溢出,溢出)"};
         // A diagonal matrix gets true eigenvectors, each beside its own eigenvalue.
@@ -55,6 +232,80 @@ private slots:
         QStringList got{r.lambda1, r.lambda2};
         if (real) got << QStringList(r.vectors.begin(), r.vectors.end());
         QCOMPARE(got, shown);
+    }
+
+    // Matrices typed as a student would, checked against the true values.
+    void eigenTruth_data()
+    {
+        QTest::addColumn<QStringList>("typed");
+        // Triangular with decimals: an off-diagonal 0 makes the eigenvalues the
+        // diagonal entries; (1, 0) and (0, 1) are the true directions here.
+        QTest::newRow("upper triangular") << QStringList{"-0.05", "-0.879", "0", "0.33"};
+        QTest::newRow("lower triangular") << QStringList{"-0.395", "0", "-0.963", "0.16"};
+        QTest::newRow("diagonal, smaller first") << QStringList{"0.07", "0", "0", "0.91"};
+        QTest::newRow("lower, larger first") << QStringList{"0.83", "0", "0.27", "-0.4"};
+        QTest::newRow("upper, larger first") << QStringList{"0.83", "-0.6", "0", "-0.4"};
+        // A double eigenvalue typed in decimals: (a - d)^2 + 4bc is 0 exactly.
+        QTest::newRow("double eigenvalue in decimals") << QStringList{"0.4", "0.01", "-1", "0.2"};
+        QTest::newRow("double eigenvalue, other side") << QStringList{"0.3", "0.1", "-0.1", "0.1"};
+        // Eigenvalues about 4 and -1.2346e29: cancellation would show 0.
+        QTest::newRow("cancellation") << QStringList{"-123456789012345678901234567890.12345678", "2", "3", "4"};
+        QTest::newRow("cancellation, positive") << QStringList{"4", "3", "2", "98765432109876543210.5"};
+        // Finite results of huge entries.
+        QTest::newRow("1e308 beside small entries") << QStringList{"1e308", "2", "3", "4"};
+        QTest::newRow("all 1e155") << QStringList{"1e155", "1e155", "1e155", "1e155"};
+        QTest::newRow("all 1e300") << QStringList{"1e300", "1e300", "1e300", "1e300"};
+        QTest::newRow("complex 1e300") << QStringList{"1e300", "-1e300", "1e300", "1e300"};
+        QTest::newRow("opposite huge diagonal") << QStringList{"1e308", "1e-300", "1e-300", "-1e308"};
+        QTest::newRow("equal huge diagonal, tiny coupling") << QStringList{"1e308", "1e-300", "1e-300", "1e308"};
+        QTest::newRow("huge diagonal difference, triangular") << QStringList{"1e308", "0", "5", "-1e308"};
+        QTest::newRow("true overflow") << QStringList{"1e308", "1e308", "1e308", "1e308"};
+        QTest::newRow("vector overflows") << QStringList{"1e-300", "1e-300", "0", "1e308"};
+        // Tiny entries: real eigenvalues, not the complex form.
+        QTest::newRow("underflow, diagonal") << QStringList{"1e-300", "0", "0", "2e-300"};
+        QTest::newRow("underflow, full") << QStringList{"1e-300", "2e-300", "3e-300", "4e-300"};
+        QTest::newRow("underflow, complex") << QStringList{"1e-300", "-2e-300", "3e-300", "4e-300"};
+        QTest::newRow("1 2 3 4") << QStringList{"1", "2", "3", "4"};
+    }
+    void eigenTruth()
+    {
+        QFETCH(QStringList, typed);
+        const QString m = exact::CalculatorMismatch(typed);
+        QVERIFY2(m.isEmpty(), qPrintable(m));
+    }
+
+    // Random matrices of two- and three-decimal entries, a quarter of them
+    // triangular and some with a double eigenvalue built in.
+    void eigenProperty()
+    {
+        std::mt19937_64 rng(20240601);
+        auto uniform = [&](long long lo, long long hi) { return std::uniform_int_distribution<long long>(lo, hi)(rng); };
+        auto decimal = [](long long units, int places) {
+            const long long scale = places == 2 ? 100 : 1000;
+            const QString whole = QString::number(std::llabs(units) / scale);
+            const QString frac = QString::number(std::llabs(units) % scale).rightJustified(places, u'0');
+            return (units < 0 ? QStringLiteral("-") : QString()) + whole + u'.' + frac;
+        };
+        const long long ranges[] = {10, 100, 1000, 10000, 100000};
+        for (int n = 0; n < 10000; ++n) {
+            const int places = uniform(2, 3);
+            const long long range = ranges[uniform(0, 4)];
+            QStringList typed;
+            for (int i = 0; i < 4; ++i) typed << decimal(uniform(-range, range), places);
+            if (n % 4 == 0) {
+                const long long zero = uniform(0, 2);  // 0: a12, 1: a21, 2: both
+                if (zero != 1) typed[1] = QStringLiteral("0");
+                if (zero != 0) typed[2] = QStringLiteral("0");
+            } else if (n % 20 == 1) {
+                // (a - d) = 2uv, b = s u^2, c = -s v^2 in hundredths: 4bc = -(a - d)^2.
+                const long long u = uniform(1, 30), v = uniform(1, 30), s = uniform(0, 1) ? 1 : -1;
+                const long long d = uniform(-300, 300);
+                typed = QStringList{decimal(d + 2 * u * v * s, 2), decimal(s * u * u, 2), decimal(-s * v * v, 2),
+                                    decimal(d, 2)};
+            }
+            const QString m = exact::CalculatorMismatch(typed);
+            QVERIFY2(m.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(typed.join(u' '), m)));
+        }
     }
 
     void generators_data()
@@ -206,6 +457,8 @@ private slots:
     {
         QVERIFY(ComputeTrajectory(Mat2{{{1, 1}, {0, 1}}}, QPointF(1, 1)).equalEigenvalues);
         QVERIFY(ComputeTrajectory(Mat2{}, QPointF(1, 1)).equalEigenvalues);
+        // (0.4 - 0.2)^2 + 4 (0.01)(-1) = 0 in the typed decimals, though not in binary.
+        QVERIFY(ComputeTrajectory(Mat2{{{0.4, 0.01}, {-1, 0.2}}}, QPointF(1, 1)).equalEigenvalues);
     }
 
     void hugeEntriesStayOffThePicture()

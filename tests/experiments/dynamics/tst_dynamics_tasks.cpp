@@ -467,13 +467,14 @@ private slots:
 
     void eigenvectorOfTriangularMatrices()
     {
-        const Mat2 tri{{{1, 0}, {1, 2}}};
-        const auto v1 = Eigenvector(tri, 2, true);
+        const EigenSystem tri = Analyse(Mat2{{{1, 0}, {1, 2}}});
+        QCOMPARE(tri.l1, 2.0);
+        const auto v1 = tri.v1;
         QCOMPARE(v1[0] * 1 + v1[1] * 0, 2 * v1[0]);
         QCOMPARE(v1[0] * 1 + v1[1] * 2, 2 * v1[1]);
-        const Mat2 diag{{{2, 0}, {0, 3}}};
-        QCOMPARE(Eigenvector(diag, 3, true), (std::array<double, 2>{0, 1}));
-        QCOMPARE(Eigenvector(diag, 2, false), (std::array<double, 2>{1, 0}));
+        const EigenSystem diag = Analyse(Mat2{{{2, 0}, {0, 3}}});
+        QCOMPARE(diag.v1, (std::array<double, 2>{0, 1}));
+        QCOMPARE(diag.v2, (std::array<double, 2>{1, 0}));
     }
 };
 

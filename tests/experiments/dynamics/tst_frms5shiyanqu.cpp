@@ -197,12 +197,56 @@ private slots:
         QTest::keyClick(c->Text1[3], Qt::Key_Return);
         QCOMPARE(c->focusWidget(), c->Text1[0]);
 
-        // Overflowing input shows the overflow word.
+        // Huge input whose eigenvalues a double holds: (a -b; b a) has a +- b i.
         const QStringList huge{"1e300", "-1e300", "1e300", "1e300"};
         for (int i = 0; i < 4; ++i) c->Text1[i]->setText(huge[i]);
         c->Command3_Click();
-        QCOMPARE(c->Label1[1]->text(), QStringLiteral("( 1E+300,溢出)"));
+        QCOMPARE(c->Label1[1]->text(), QStringLiteral("( 1E+300, 1E+300)"));
+        QCOMPARE(c->Label1[2]->text(), QStringLiteral("( 1E+300,-1E+300)"));
+        Shot(c, "dynamics-calculator-huge");
+
+        // Only a true overflow shows the overflow word: 1e308 (1 1; 1 1) has the
+        // eigenvalues 2e308 and 0, with (1, 1) and (-1, 1).
+        for (int i = 0; i < 4; ++i) c->Text1[i]->setText(QStringLiteral("1e308"));
+        c->Command3_Click();
+        shown.clear();
+        for (QLabel* l : c->Label1) shown << l->text();
+        QCOMPARE(shown, (QStringList{"特征值", "溢出", "0", "特征值向量", "1", "1", "-1", "1"}));
+        QVERIFY(!c->Label1[1]->toolTip().isEmpty());
         Shot(c, "dynamics-calculator-overflow");
+    }
+
+    // Real results of long or huge entries stand whole or faithfully
+    // shortened in their labels, each within its own room.
+    void calculatorLongRealResults_data()
+    {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QStringList>("whole");  // lambda1, lambda2, v1 upper, lower, v2 upper, lower
+        // a = -1.2345678901234567890e29: the eigenvalues are 4 - 6/(a - 4) + ... and a + 6/(a - 4) + ...,
+        // v1 = (1, (4 - a)/2 + ...) = (1, 6.17283945061728|39e28), v2 = ((a - 4)/3 + ..., 1) = (-4.11522630041152|26e28, 1).
+        QTest::newRow("cancellation") << QStringList{"-123456789012345678901234567890.12345678", "2", "3", "4"}
+                                      << QStringList{"4", "-1.23456789012346E+29", "1", "6.17283945061728E+28",
+                                                     "-4.11522630041152E+28", "1"};
+        // 1e308 and 4 + 6/(1e308 - 4) + ...; v1 = (1, 3e-308 + ...), v2 = (-2e-308 + ..., 1).
+        QTest::newRow("1e308 beside small entries") << QStringList{"1e308", "2", "3", "4"}
+                                                    << QStringList{"1E+308", "4", "1", "0", "0", "1"};
+    }
+    void calculatorLongRealResults()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, whole);
+        open()->Command5_Click();
+        auto* c = LoadForm<Frms5jisuanqi>();
+        for (int i = 0; i < 4; ++i) c->Text1[i]->setText(typed[i]);
+        c->Command3_Click();
+        Shot(c, QStringLiteral("dynamics-calculator-real-") + QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(c->OLE3->isVisible());
+        const int labels[6] = {1, 2, 4, 5, 6, 7};
+        for (int i = 0; i < 6; ++i) {
+            QLabel* l = c->Label1[labels[i]];
+            QVERIFY2(ShownFaithfully(l->text(), l->toolTip(), whole[i]), qPrintable(l->text() + " / " + whole[i]));
+            QVERIFY2(TextFits(l), qPrintable(l->text()));
+        }
     }
 
     // A long complex pair shows both its parts: the real part's and the
