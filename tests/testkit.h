@@ -1,6 +1,7 @@
 #pragma once
 // Helpers shared by the GUI tests.
 #include <QApplication>
+#include <QDialog>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QKeyEvent>
@@ -8,6 +9,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <cmath>
@@ -73,6 +75,25 @@ inline void Settle()
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+// Closes whatever modal dialog is still open kSlowMs after it was made, so
+// that a box the test fails to answer fails the test instead of hanging it.
+class ModalWatchdog {
+public:
+    ModalWatchdog()
+    {
+        m_timer.setInterval(kSlowMs);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            fired = true;
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->done(QDialog::Rejected);
+        });
+        m_timer.start();
+    }
+    bool fired = false;
+
+private:
+    QTimer m_timer;
+};
 
 // Saves a window's picture when LUMIDEX_SHOTS names a folder (for looking at it).
 inline void Shot(QWidget* w, const QString& name)

@@ -227,7 +227,7 @@ void Frms88shiyanqu::Text1_Change(int index)
     const double ownValue = ParameterValue(Text1[own]->text());
     const double otherValue = ParameterValue(Text1[other]->text());
     if (ownValue < 0 && otherValue < 0) {
-        MsgBox(QStringLiteral("输入错误！！m 和 n 不能同时为负，请重新输入！！"), this);
+        if (!MsgBoxAlive(QStringLiteral("输入错误！！m 和 n 不能同时为负，请重新输入！！"), this)) return;
         Text1[own]->setText(fallback);
         Text1[own]->setFocus();
         return;

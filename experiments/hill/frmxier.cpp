@@ -475,7 +475,7 @@ bool Frmxier::eventFilter(QObject* watched, QEvent* e)
         // included); Tab still moves the focus.
         if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || key->text().isEmpty()) return false;
         if (!IsCapitalLetter(key->text().at(0))) {
-            MsgBox(QStringLiteral("输入错误！！你只能输入单个的大写英文字母，请重新输入！！"), this);
+            if (!MsgBoxAlive(QStringLiteral("输入错误！！你只能输入单个的大写英文字母，请重新输入！！"), this)) return true;
             static_cast<QLineEdit*>(watched)->clear();
             return true;
         }
@@ -541,7 +541,7 @@ void Frmxier::findA()
         Command3->setEnabled(true);
         SetCaption(Label4[5], EquationText(Text1[0]->text()));
     } else {
-        MsgBox(QStringLiteral("请输入正确的 a 值！！"), this);
+        if (!MsgBoxAlive(QStringLiteral("请输入正确的 a 值！！"), this)) return;
         Command3->setEnabled(false);
     }
 }
@@ -622,18 +622,20 @@ void Frmxier::cipherLetter(bool encipher)
                this);
         return;
     case LetterStatus::BadKey:
-        MsgBox(encipher ? QStringLiteral("输入错误！！ a = ") + keyBox->text()
-                              + QStringLiteral("没有逆元素，不能做为加密密钥，请重新输入！！")
-                        : QStringLiteral("输入错误！！ x = ") + keyBox->text()
-                              + QStringLiteral("没有逆元素，不能做为解密密钥，请重新输入！！"),
-               this);
+        if (!MsgBoxAlive(encipher ? QStringLiteral("输入错误！！ a = ") + keyBox->text()
+                                        + QStringLiteral("没有逆元素，不能做为加密密钥，请重新输入！！")
+                                  : QStringLiteral("输入错误！！ x = ") + keyBox->text()
+                                        + QStringLiteral("没有逆元素，不能做为解密密钥，请重新输入！！"),
+                         this))
+            return;
         keyBox->clear();
         keyBox->setFocus();
         return;
     case LetterStatus::BadLetter:
-        MsgBox(encipher ? QStringLiteral("输入错误！！明文字母输入框中必须输入大写英文字母，请重新输入！！")
-                        : QStringLiteral("输入错误！！密文字母输入框中必须输入大写英文字母，请重新输入！！"),
-               this);
+        if (!MsgBoxAlive(encipher ? QStringLiteral("输入错误！！明文字母输入框中必须输入大写英文字母，请重新输入！！")
+                                  : QStringLiteral("输入错误！！密文字母输入框中必须输入大写英文字母，请重新输入！！"),
+                         this))
+            return;
         letterBox->clear();
         letterBox->setFocus();
         return;

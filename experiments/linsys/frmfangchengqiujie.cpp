@@ -135,7 +135,7 @@ void Frmfangchengqiujie::Cmdzuijianxi_Click()
     const linsys::CalcOutcome out = linsys::ReduceCalculatorGrid(typed);
     if (!out.cells) {
         // The previous result stays: nothing half-computed is shown.
-        MsgBox(out.message, this);
+        if (!MsgBoxAlive(out.message, this)) return;
         QLineEdit* bad = Text1[(out.row - 1) * 8 + out.col - 1];
         bad->setFocus();
         bad->selectAll();

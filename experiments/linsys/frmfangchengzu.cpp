@@ -299,7 +299,7 @@ void Frmfangchengzu::Text3_Change(int)
 {
     if (!generated) return;
     if (linsys::CountChangedFlows(redTexts(), flow0) > 3) {
-        MsgBox(QStringLiteral("您修改的数据已超过3个，请重新修改！！"), this);
+        if (!MsgBoxAlive(QStringLiteral("您修改的数据已超过3个，请重新修改！！"), this)) return;
         for (int k = 0; k < 9; ++k) Text3[k]->setText(SignedText(flow0[k]));
     }
     linsys::ApplyLastColumn(refB, redTexts());

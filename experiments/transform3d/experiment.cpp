@@ -116,7 +116,7 @@ experiment::experiment(QWidget* parent) : QWidget(parent)
     setAutoFillBackground(true);
     setFont(Bold12());
 
-    if (!GlAvailable()) NoPixelFormat();
+    if (!GlAvailable()) NoPixelFormat(this);
 
     auto button = [&](QPushButton*& b, const char* name, const QString& text) {
         b = PlaceButton(this, QLatin1String(name), -1, text, 0, 0, 1575, 615);

@@ -1,7 +1,5 @@
 #include "experiments/transform3d/t3d_gl.h"
 
-#include "shell/ui/msgbox.h"
-
 #include "shell/ui/glut.h"
 
 #include <GL/freeglut.h>
@@ -38,16 +36,17 @@ bool GlAvailable()
     return OpenGLUsable();
 }
 
-void NoPixelFormat()
+void NoPixelFormat(QWidget* lab)
 {
-    MsgBox(NoOpenGLText());
-    if (End()) {
-        End()();
-        return;
-    }
-    // The user has been told; the program ends here, before the lab's
-    // pictures exist, with the exit status of a normal end.
-    std::exit(0);
+    SayNoOpenGL(lab, [] {
+        if (End()) {
+            End()();
+            return;
+        }
+        // The user has been told; the program ends here, with the exit
+        // status of a normal end.
+        std::exit(0);
+    });
 }
 
 void SetGlProbeForTest(std::function<bool()> probe) { Probe() = std::move(probe); }

@@ -14,8 +14,9 @@ QSurfaceFormat LabFormat();
 
 // Whether the lab's pictures can be drawn (OpenGLUsable of shell/ui/glut.h).
 bool GlAvailable();
-// The lab's answer when it cannot: the message, then the program ends.
-void NoPixelFormat();
+// The lab's answer when it cannot: once `lab` is on screen, the message, then
+// the program ends.
+void NoPixelFormat(QWidget* lab);
 
 // Test seams: replace the availability check and the end of the program.
 void SetGlProbeForTest(std::function<bool()> probe);

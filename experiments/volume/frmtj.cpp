@@ -274,7 +274,9 @@ void Frmtj::cmdTijiao_Click()
                                txtAnswer5->text()},
                               e);
     if (m.formatError) {
-        MsgBoxEx(QStringLiteral("输入格式错误，请检查是否是在英文状态下输入！"), QStringLiteral("提示"), MsgKind::Plain, this);
+        if (!MsgBoxExAlive(QStringLiteral("输入格式错误，请检查是否是在英文状态下输入！"), QStringLiteral("提示"),
+                           MsgKind::Plain, this))
+            return;
         cmdTijiao->setEnabled(true);
         cmdCreate->setEnabled(false);
         return;

@@ -1,6 +1,7 @@
 #include "shell/ui/glpicture.h"
 
 #include "shell/ui/glut.h"
+#include "shell/ui/msgbox.h"
 
 #include <GL/gl.h>
 #include <QCoreApplication>
@@ -9,8 +10,6 @@
 #include <QOpenGLFramebufferObject>
 #include <QPainter>
 #include <QPointer>
-#include <QTimer>
-#include <QWindow>
 #include <cmath>
 
 namespace {
@@ -64,46 +63,22 @@ bool EnsureContext()
 // loading the driver and generating the code of the first drawings take a
 // few hundred milliseconds under a software renderer, better spent while the
 // user reads the window than in the click that shows the first picture.
+// One per window; it goes when it has run.
 class GlPictureWarmup : public QObject {
 public:
-    explicit GlPictureWarmup(QWidget* window) : QObject(window), m_window(window)
+    explicit GlPictureWarmup(QWidget* window) : QObject(window)
     {
         setObjectName(QStringLiteral("GlPictureWarmup"));
-        if (window->windowHandle() && window->windowHandle()->isExposed())
-            later();
-        else if (window->windowHandle())
-            window->windowHandle()->installEventFilter(this);
-        else
-            window->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (o == m_window && e->type() == QEvent::Show && m_window->windowHandle()) {
-            m_window->removeEventFilter(this);
-            m_window->windowHandle()->installEventFilter(this);
-        } else if (o != m_window && e->type() == QEvent::Expose) {
-            o->removeEventFilter(this);
-            later();
-        }
-        return false;
-    }
-
-private:
-    // After the expose being handled has been painted and shown.
-    void later()
-    {
-        QTimer::singleShot(0, this, [this] {
+        WhenOnScreen(window, [this, window] {
             if (EnsureContext()) {
-                for (GlPicture* p : m_window->findChildren<GlPicture*>())
+                for (GlPicture* p : window->findChildren<GlPicture*>())
                     if (!p->m_initialized) p->render();
             } else {
-                SayNoOpenGLOnce(m_window);
+                SayNoOpenGLOnce(window);
             }
             deleteLater();
         });
     }
-    QWidget* m_window;
 };
 
 bool GlPicture::SharedContextReady() { return EnsureContext(); }

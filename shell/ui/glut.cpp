@@ -6,6 +6,7 @@
 #include <GL/freeglut.h>
 #include <QGuiApplication>
 #include <QPalette>
+#include <QPointer>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 #include <optional>
@@ -85,11 +86,19 @@ bool OpenGLLikely()
     return HasGlx();
 }
 
-void SayNoOpenGLOnce(QWidget* parent)
+void SayNoOpenGL(QWidget* window, std::function<void()> after)
 {
-    if (S().told) return;
     S().told = true;
-    MsgBox(NoOpenGLText(), parent);
+    const QPointer<QWidget> parent(window);
+    WhenOnScreen(window, [parent, after] {
+        MsgBox(NoOpenGLText(), parent);
+        if (after) after();
+    });
+}
+
+void SayNoOpenGLOnce(QWidget* window)
+{
+    if (!S().told) SayNoOpenGL(window);
 }
 
 bool OpenGLLikelyOrSayOnce(QWidget* parent)

@@ -25,10 +25,16 @@ QString NoOpenGLText();
 // make it once their window is on screen, and tell the user through
 // SayNoOpenGLOnce() when it cannot be made.
 bool OpenGLLikely();
-// OpenGLLikely(); the first time it says no, the user is also told so.
-bool OpenGLLikelyOrSayOnce(QWidget* parent = nullptr);
-// Tells the user, the first time in a run, that the 3D pictures cannot be drawn.
-void SayNoOpenGLOnce(QWidget* parent);
+// OpenGLLikely(); the first time it says no, the user is also told so, over
+// `window` once it is on screen.
+bool OpenGLLikelyOrSayOnce(QWidget* window = nullptr);
+// Tells the user, the first time in a run, that the 3D pictures cannot be
+// drawn: a box over `window` once it is on screen (never from inside the
+// constructor of a window that is being built).
+void SayNoOpenGLOnce(QWidget* window);
+// Tells the user so whether or not they were told before, the same way, and
+// then runs `after`; SayNoOpenGLOnce() says nothing more in this run.
+void SayNoOpenGL(QWidget* window, std::function<void()> after = {});
 
 // What stands in a 3D picture's place when OpenGL is not usable: an empty
 // light grey area (no OpenGL widget at all, which the toolkit cannot host then).

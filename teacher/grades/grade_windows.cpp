@@ -172,8 +172,8 @@ void WeightDialog::confirm()
         if (showTable_) showTable_();
         hide();
         for (QLineEdit* box : Text1) box->clear();
-    } else {
-        MsgBoxEx(kWeightsWrongMessage, QStringLiteral("提示"), MsgKind::Information, this);
+    } else if (!MsgBoxExAlive(kWeightsWrongMessage, QStringLiteral("提示"), MsgKind::Information, this)) {
+        return;
     }
     close();
 }
@@ -310,7 +310,7 @@ void GradeTable::load(const GradeTableLayout& layout)
     // students; the cause is in the warning log.
     if (FillGradeGrid(*GrdTBL, variant_, [this] { return DialogWeightTexts(variant_); }, ChosenClass)
         == GradeFill::QueryFailed)
-        MsgBoxEx(DatabaseUnreadableText(), QStringLiteral("提示"), MsgKind::Information, this);
+        MsgBoxExWhenShown(DatabaseUnreadableText(), QStringLiteral("提示"), MsgKind::Information, this);
 }
 
 namespace {

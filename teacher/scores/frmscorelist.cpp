@@ -70,7 +70,7 @@ void FrmScoreList::formLoad()
 void FrmScoreList::fillFirstPart(const ReportKind& kind)
 {
     if (!OpenRs(ReportStatement(kind), ReportParameters(kind, QryName, QryClass))) {
-        MsgBox(DatabaseUnreadableText());
+        MsgBoxWhenShown(DatabaseUnreadableText(), this);
         return;
     }
     fillFromRs(kind);
@@ -81,14 +81,16 @@ void FrmScoreList::LoadScoreList2()
     const QString type = QryType;
     const ReportKind* kind = SecondPartKind(type);
     if (!kind) {
-        MsgBox(NoKindMessage());
-        MsgBox(NoStudentMessage());
+        // The second box only after the first, once the window is on screen.
+        WhenOnScreen(this, [this] {
+            if (MsgBoxAlive(NoKindMessage(), this)) MsgBox(NoStudentMessage(), this);
+        });
         CloseConn();
         return;
     }
     if (!OpenRs(ReportStatement(*kind), ReportParameters(*kind, QryName, QryClass))) {
         // The cause is in the warning log; "no such student" would mislead.
-        MsgBox(DatabaseUnreadableText());
+        MsgBoxWhenShown(DatabaseUnreadableText(), this);
         CloseConn();
         return;
     }
@@ -100,7 +102,7 @@ void FrmScoreList::fillFromRs(const ReportKind& kind)
     writeHeader(kind);
     Recordset& rs = Rs();
     if (!rs.isOpen()) {
-        MsgBox(DatabaseUnreadableText());
+        MsgBoxWhenShown(DatabaseUnreadableText(), this);
         return;
     }
     // An empty result shows the header alone; the connection stays as it is.

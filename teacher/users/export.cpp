@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QPrintPreviewDialog>
+#include <QPointer>
 #include <QPrinter>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -66,9 +67,12 @@ QPrintPreviewDialog* MakeSheetPreview(const SheetModel& sheet, const QString& xl
     QObject::connect(save, &QAction::triggered, dlg, [dlg, xlsxPath] {
         const QString start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
                               + QStringLiteral("/Book1.xlsx");
-        const QString target = QFileDialog::getSaveFileName(dlg, QStringLiteral("另存为"), start,
-                                                            QStringLiteral("Excel 工作簿 (*.xlsx)"));
-        if (target.isEmpty()) return;
+        auto* files = new QFileDialog(dlg, QStringLiteral("另存为"), start, QStringLiteral("Excel 工作簿 (*.xlsx)"));
+        files->setAcceptMode(QFileDialog::AcceptSave);
+        QString target;
+        QObject::connect(files, &QFileDialog::fileSelected, files, [&target](const QString& f) { target = f; });
+        bool gone = false;
+        if (RunDialog(files, &gone) != QDialog::Accepted || gone || target.isEmpty()) return;
         if (!SaveWorkbookCopy(xlsxPath, target))
             MsgBoxEx(QStringLiteral("无法保存文件：") + target, QStringLiteral("另存为"), MsgKind::Warning, dlg);
     });
@@ -86,7 +90,9 @@ void ExportToExcel(FlexGrid& grid)
     // The workbook file lives in a folder of its own that goes with this call.
     QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/lumidex-export-XXXXXX"));
     if ((g_recorder && g_recorder->failStart) || !folder.isValid()) return;
+    const QPointer<FlexGrid> alive(&grid);
     Yield();
+    if (!alive) return;
 
     SheetModel sheet;
     CopyGridToSheet(&grid, sheet, &Yield);
@@ -102,7 +108,5 @@ void ExportToExcel(FlexGrid& grid)
         return;
     }
     QPrintPreviewDialog* dlg = MakeSheetPreview(sheet, written ? path : QString());
-    dlg->setAttribute(Qt::WA_DeleteOnClose, false);
-    dlg->exec();
-    delete dlg;
+    RunDialog(dlg);
 }

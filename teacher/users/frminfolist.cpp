@@ -99,7 +99,7 @@ void FrmInfoList::formLoad()
     const QString& superID = actor.superAdminID;
     const ListingQuery q =
         BuildListingQuery(QryType, QryID, QryName, QryDepartment, QryClass, actor.signer, superID);
-    if (q.unknownType) MsgBox(QStringLiteral("请选择查询类型！"), this);
+    if (q.unknownType) MsgBoxWhenShown(QStringLiteral("请选择查询类型！"), this);
 
     if (q.statement) {
         OpenConn();

@@ -13,8 +13,11 @@
 #include "shell/ui/startup.h"
 
 #include <QDeadlineTimer>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QProcess>
+#include <QPushButton>
+#include <QResizeEvent>
 #include <QStandardPaths>
 #include <cstdio>
 #include <cstdlib>
@@ -47,6 +50,22 @@ void Hover(QWidget* w)
     QApplication::sendEvent(w, &move);
 }
 
+// The box is shown for real: while it is open the window under it is sent
+// events (a resize, a mouse move), as a window system may; then it is answered.
+void AnswerOver(QWidget* window)
+{
+    g_child->whileOpen = [window](QMessageBox* box) {
+        const bool shown = box->parentWidget() == window && window->windowHandle()
+                           && window->windowHandle()->isExposed();
+        Report(shown ? "BOX OVER SHOWN WINDOW" : "BOX BEFORE THE WINDOW WAS SHOWN");
+        QResizeEvent resize(window->size(), window->size());
+        QApplication::sendEvent(window, &resize);
+        Hover(window);
+        Report("EVENTS DURING BOX");
+        box->button(QMessageBox::Ok)->click();
+    };
+}
+
 int RunChild(int argc, char** argv, const QString& which)
 {
     QApplication app(argc, argv);
@@ -62,6 +81,7 @@ int RunChild(int argc, char** argv, const QString& which)
             sheet->cmdCreate->click();
             Report("OPENING");
             sheet->cmdShiyanqu->click();
+            if (QWidget* lab = LoadedForm(QStringLiteral("experiment"))) AnswerOver(lab);
             Report("OPENED");
         });
         return app.exec();
@@ -69,6 +89,7 @@ int RunChild(int argc, char** argv, const QString& which)
     // Experiment 9: the sheet with its four views, a generate, a hover over a
     // view, the lab window and its picture; then the program goes on.
     auto* sheet = ShowForm<Frmtj>();
+    AnswerOver(sheet);
     QTimer::singleShot(0, sheet, [sheet] {
         if (!Exposed(sheet)) Report("NOT EXPOSED");
         sheet->cmdCreate->click();
@@ -200,11 +221,14 @@ private slots:
         QCOMPARE(r.code, 0);
         // The message once, whichever experiment.
         QCOMPARE(r.messages, QStringList{QStringLiteral("there has no PixelFormat")});
+        // The box comes over the window on screen, which takes events
+        // while it is open.
+        const QStringList box{QStringLiteral("BOX OVER SHOWN WINDOW"), QStringLiteral("EVENTS DURING BOX")};
         if (which == QLatin1String("exp10")) {
-            // The program ends at once from the lab's loading: the handler
-            // that opened it does not go on.
-            QCOMPARE(r.lines, QStringList{QStringLiteral("OPENING")});
+            // The lab opens, then tells, and the program ends after its box.
+            QCOMPARE(r.lines, QStringList({QStringLiteral("OPENING"), QStringLiteral("OPENED")}) + box);
         } else {
+            QCOMPARE(r.lines.filter(QStringLiteral("BOX")), box);
             QVERIFY2(r.lines.contains(QStringLiteral("ALIVE")), qPrintable(r.lines.join(u'|')));
         }
     }

@@ -10,6 +10,8 @@
 #include "testkit.h"
 
 #include <QImage>
+#include <QMessageBox>
+#include <QResizeEvent>
 #include <QTextBrowser>
 #include <QLabel>
 #include <QLineEdit>
@@ -749,10 +751,28 @@ private slots:
         SetGlProbeForTest([] { return false; });
         SetEndProgramForTest([&] { ended = true; });
         {
+            // The message comes once the lab is on screen, over the whole
+            // lab, which takes events while it is open; the program ends
+            // after it.
+            ModalWatchdog dog;
             MsgRecorder rec;
+            bool overShownLab = false;
+            rec.whileOpen = [&](QMessageBox* box) {
+                auto* lab = LoadForm<experiment>();
+                overShownLab = box->parentWidget() == lab && lab->windowHandle() && lab->windowHandle()->isExposed();
+                QResizeEvent resize(lab->size(), lab->size());
+                QApplication::sendEvent(lab, &resize);
+                MoveOver(lab->picture_origin, QPoint(5, 5));
+                QVERIFY(!ended);
+                box->button(QMessageBox::Ok)->click();
+            };
             auto* w = LoadForm<experiment>();
+            QVERIFY(rec.records.isEmpty());
+            ShowForm<experiment>();
+            QTRY_VERIFY_WITH_TIMEOUT(ended, kSlowMs);
             QCOMPARE(rec.texts(), QStringList{QStringLiteral("there has no PixelFormat")});
-            QVERIFY(ended);
+            QVERIFY(overShownLab);
+            QVERIFY(!dog.fired);
             w->close();
         }
         SetGlProbeForTest(nullptr);

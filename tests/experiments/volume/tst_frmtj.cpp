@@ -321,7 +321,8 @@ private slots:
         } back;
         MsgRecorder rec;
         auto* w = open();
-        QCOMPARE(rec.texts(), QStringList{NoOpenGLText()});
+        // Told once the sheet is on screen, not while it is being built.
+        QTRY_COMPARE_WITH_TIMEOUT(rec.texts(), QStringList{NoOpenGLText()}, kSlowMs);
         for (int i = 0; i < 4; ++i) {
             QVERIFY(!w->Pictimu[i]);
             QWidget* p = Find<QWidget>(w, QStringLiteral("Pictimu"), i);
@@ -346,6 +347,8 @@ private slots:
         lab->txtIn[0]->setText("1");
         lab->cmdDraw[0]->click();
         lab->cmdFangda->click();
+        QVERIFY(Exposed(lab));
+        Settle();
         QCOMPARE(rec.records.size(), 1);
         lab->close();
     }

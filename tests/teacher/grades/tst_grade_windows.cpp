@@ -69,7 +69,11 @@ class TestGradeWindows : public QObject {
         for (int i = 0; i < weights.size(); ++i) dlg->Text1.at(i)->setText(weights.at(i));
         dlg->Command1->click();
         Settle();
-        return qobject_cast<GradeTable*>(LoadedForm(VariantInfo(v).tableForm));
+        auto* table = qobject_cast<GradeTable*>(LoadedForm(VariantInfo(v).tableForm));
+        // What the table has to say comes once it is on screen.
+        if (table && !Exposed(table)) qWarning("table not exposed");
+        Settle();
+        return table;
     }
 
     static void closeAll()

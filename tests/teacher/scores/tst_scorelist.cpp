@@ -95,6 +95,15 @@ class TestScoreList : public QObject {
         QryClass = cls;
         return LoadForm<FrmScoreList>();
     }
+    // The report on screen, with whatever it has to say said.
+    static FrmScoreList* shown(const QString& type, const QString& name, const QString& cls)
+    {
+        FrmScoreList* w = open(type, name, cls);
+        ShowForm<FrmScoreList>();
+        if (!Exposed(w)) qWarning("report not exposed");
+        Settle();
+        return w;
+    }
 
     // The record rows (from row 2 on, the average row left out) in a fixed order.
     static QList<QStringList> recordRows(const FlexGrid* g, bool withAverage)
@@ -175,7 +184,7 @@ private slots:
         CloseConn();
 
         MsgRecorder boxes;
-        FrmScoreList* w = open(type, QStringLiteral(" ") + kName + QStringLiteral(" "), kClass + QStringLiteral("  "));
+        FrmScoreList* w = shown(type, QStringLiteral(" ") + kName + QStringLiteral(" "), kClass + QStringLiteral("  "));
         const FlexGrid* g = w->GrdTBL;
         QCOMPARE(boxes.texts(), QStringList());
         verifyHeader(g, k);
@@ -366,7 +375,7 @@ private slots:
         addMark(*KindOf(type), "20230005", 90);  // a mark of nobody's account
         CloseConn();
         MsgRecorder boxes;
-        const FlexGrid* g = open(type, kName, kClass)->GrdTBL;
+        const FlexGrid* g = shown(type, kName, kClass)->GrdTBL;
         QCOMPARE(boxes.texts(), QStringList());
         verifyHeader(g, *KindOf(type));
         QCOMPARE(g->Rows(), 2);
@@ -386,7 +395,7 @@ private slots:
         addUser(kId, kName, kClass);
         CloseConn();
         MsgRecorder boxes;
-        const FlexGrid* g = open(type, kName, kClass)->GrdTBL;
+        const FlexGrid* g = shown(type, kName, kClass)->GrdTBL;
         QCOMPARE(boxes.texts(), (QStringList{"请选择查询类型！", "查询的学生不存在或者此学生没有参加本章的考试！"}));
         QCOMPARE(boxes.records.first().title, ApplicationTitle());
         QCOMPARE(boxes.records.first().kind, MsgKind::Plain);
@@ -409,7 +418,7 @@ private slots:
         QFETCH(QString, type);
         writeSettings(QStringLiteral("../outside"));
         MsgRecorder boxes;
-        const FlexGrid* g = open(type, kName, kClass)->GrdTBL;
+        const FlexGrid* g = shown(type, kName, kClass)->GrdTBL;
         QCOMPARE(boxes.texts(), QStringList{QStringLiteral("无法读取数据库！")});
         QCOMPARE(boxes.records.first().kind, MsgKind::Plain);
         QCOMPARE(g->Rows(), 2);

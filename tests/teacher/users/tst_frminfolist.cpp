@@ -264,6 +264,9 @@ private slots:
         MsgRecorder msgs;
         FrmInfoList* w = open(type, criterion, department);
         FlexGrid* g = w->GrdTBL;
+        // What the list has to say comes once it is on screen.
+        QVERIFY(Exposed(w));
+        Settle();
         QCOMPARE(msgs.texts(), typeMessage ? QStringList{"请选择查询类型！"} : QStringList{});
         if (typeMessage) QCOMPARE(msgs.records[0].title, ApplicationTitle());
         if (ids == QStringList{"-"}) {
