@@ -231,32 +231,29 @@ NumberFit FitNumberText(const QString& prefix, const QString& number, const QStr
     const double floor = std::min(base, kNumberMinPointSize);
     const QFont small = Sized(font, floor);
     // Half points down to the smallest legible type, tried only when that
-    // one takes the whole text: a long text is measured once.
+    // one takes the text: a long text is measured once.
+    auto largestType = [&](const QString& text) {
+        for (double pt = base; pt > floor + 1e-9; pt -= 0.5)
+            if (Advance(Sized(font, pt), text) <= widthPx) return pt;
+        return floor;
+    };
     if (Advance(small, whole) <= widthPx) {
         fit.text = whole;
-        fit.pointSize = floor;
-        for (double pt = base; pt > floor + 1e-9; pt -= 0.5) {
-            if (Advance(Sized(font, pt), whole) <= widthPx) {
-                fit.pointSize = pt;
-                break;
-            }
-        }
+        fit.pointSize = largestType(whole);
         return fit;
     }
     fit.pointSize = floor;
     fit.elided = true;
     fit.toolTip = TrimBlanks(number);
     const Parts p = Split(number);
+    const qsizetype bar = p.ok ? -1 : number.indexOf(u'/');
+    const Parts num = bar > 0 ? Split(number.left(bar)) : Parts();
+    const Parts den = bar > 0 ? Split(number.mid(bar + 1)) : Parts();
     if (p.ok) {
         fit.text = Shortened(prefix, p, suffix, small, widthPx);
-        return fit;
-    }
-    // A fraction keeps its bar: numerator and denominator are each whole or
-    // shortened as a number, the numerator in at least half the room.
-    const qsizetype bar = number.indexOf(u'/');
-    const Parts num = Split(number.left(bar));
-    const Parts den = Split(number.mid(bar + 1));
-    if (bar > 0 && num.ok && den.ok && den.lead.isEmpty()) {
+    } else if (bar > 0 && num.ok && den.ok && den.lead.isEmpty()) {
+        // A fraction keeps its bar: numerator and denominator are each whole
+        // or shortened as a number, the numerator in at least half the room.
         const QString slash = QStringLiteral("/");
         const QString denText = number.mid(bar + 1);
         auto part = [&](const QString& pre, const Parts& q, const QString& text, const QString& post, double room) {
@@ -265,6 +262,11 @@ NumberFit FitNumberText(const QString& prefix, const QString& number, const QStr
         const double numRoom = std::max(widthPx / 2, widthPx - Advance(small, slash + denText + suffix));
         const QString numShown = part(prefix, num, number.left(bar), slash, numRoom);
         fit.text = numShown + part(QString(), den, denText, suffix, widthPx - Advance(small, numShown));
+    }
+    if (!fit.text.isEmpty()) {
+        // The whole value written anew ("1E-12") is shown as large as fits.
+        if (!fit.text.contains(kEllipsis) && Advance(small, fit.text) <= widthPx)
+            fit.pointSize = largestType(fit.text);
         return fit;
     }
     // Not a number in general form (a typed text): cut at the end, visibly.

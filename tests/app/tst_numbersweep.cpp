@@ -363,6 +363,46 @@ private slots:
         Shot(w, QStringLiteral("long-%1").arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-')));
     }
 
+    // Results far below one keep their digits: a box that has no room for
+    // all the zeros of the fixed form shows the exponent form, never zeros
+    // alone.
+    void tinyResult_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<double>("value");
+        // (-10^-6)(-10^-6) as the 3D lab's product calculator forms it.
+        QTest::newRow("3D lab product") << "transform3d" << 1e-12;
+        // A typed coordinate written back in general form by restore.
+        QTest::newRow("polygon lab restore") << "graphics" << -1e-12;
+    }
+    void tinyResult()
+    {
+        QFETCH(QString, window);
+        QFETCH(double, value);
+        MsgRecorder rec;
+        QLineEdit* box = nullptr;
+        if (window == "transform3d") {
+            auto* w = Open<calculatorform>();
+            w->Text1[0]->setText(QStringLiteral("-0.000001"));
+            w->Text2[0]->setText(QStringLiteral("-0.000001"));
+            w->compute->click();
+            box = w->Text3[0];
+        } else {
+            auto* w = Open<Frms77shiyanqu>();
+            w->Text1[36]->setText(QStringLiteral("3"));
+            w->Text1[0]->setText(QStringLiteral("-0.000000000001"));
+            w->Command3->click();
+            box = w->Text1[0];
+        }
+        QVERIFY(rec.records.isEmpty());
+        const QString shown = box->text();
+        QVERIFY2(TextFits(box), qPrintable(shown));
+        QVERIFY2(FirstSignificantDigit(shown) == u'1', qPrintable(shown));
+        QVERIFY2(ShownFaithfully(shown, box->toolTip(), WholeText(box)), qPrintable(shown + " | " + box->toolTip()));
+        QVERIFY(std::abs(NumericValue(WholeText(box)) / value - 1) < 1e-14);
+        Shot(box->window(), QStringLiteral("tiny-%1").arg(window));
+    }
+
     // A box's whole capacity pasted into experiment 1's lab, whose change
     // handler echoes the typed number into its label: the label shows it at
     // once, readably. The time is printed for the record, not judged.

@@ -225,6 +225,13 @@ private slots:
         }();
         QVERIFY2(Advance(shownIn, fit.text) <= widthPx, qPrintable(fit.text));
         QVERIFY(fit.elided);
+        // Only a text that drops digits keeps to the smallest type; a whole
+        // value written anew is as large as fits.
+        if (!fit.text.contains(kEllipsis) && fit.pointSize < Bold12().pointSizeF()) {
+            QFont larger = shownIn;
+            larger.setPointSizeF(fit.pointSize + 0.5);
+            QVERIFY2(Advance(larger, fit.text) > widthPx, qPrintable(fit.text));
+        }
         QCOMPARE(fit.toolTip, number.trimmed());
         if (!expected.isEmpty()) QCOMPARE(fit.text, expected);
         QVERIFY2(ShownFaithfully(fit.text, fit.toolTip, number), qPrintable(fit.text));
