@@ -223,18 +223,31 @@ inline bool TextFits(const QLabel* l)
 }
 inline bool TextFits(const QLineEdit* e) { return ShowsWhole(e, e->text()); }
 
+// The first non-zero digit of a number's text before its exponent, or a
+// null character when it has none.
+inline QChar FirstSignificantDigit(const QString& t)
+{
+    for (QChar c : t) {
+        if (c == u'E' || c == u'e') break;
+        if (c >= u'1' && c <= u'9') return c;
+    }
+    return QChar();
+}
+
 // Whether the shown text stands for the number whose whole text is given: the
-// whole text itself, or a visibly shortened one ("…") with the whole text as
-// its tool tip that keeps the sign, the order of magnitude and any exponent.
+// whole text itself, or, with the whole text as its tool tip, the same value
+// in exponent form ("1E-12"), or a visibly shortened one ("…") that keeps the
+// sign, the first significant digit, the order of magnitude and any exponent.
 inline bool ShownFaithfully(const QString& shown, const QString& toolTip, const QString& whole)
 {
     if (shown.trimmed() == whole.trimmed()) return true;
+    if (toolTip != whole.trimmed() || FirstSignificantDigit(shown) != FirstSignificantDigit(whole)) return false;
+    const double all = NumericValue(whole);
     const qsizetype at = shown.indexOf(QChar(0x2026));
-    if (at < 0 || toolTip != whole.trimmed()) return false;
+    if (at < 0) return shown.contains(u'E') && NumericValue(shown) == all;
     const qsizetype e = whole.indexOf(u'E');
     if (e >= 0 && !shown.endsWith(whole.mid(e))) return false;
     const double part = NumericValue(QString(shown).remove(at, 1));
-    const double all = NumericValue(whole);
     if (!std::isfinite(all) || all == 0) return std::signbit(part) == std::signbit(all);
     const double ratio = part / all;
     return ratio > 0.1 && ratio <= 1 + 1e-12;

@@ -9,6 +9,7 @@
 #include <QStyleOptionFrame>
 #include <QVariant>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -18,7 +19,15 @@ const char* const kBaseFont = "numberShowFont";
 const char* const kWhole = "numberShowWhole";
 const char* const kShown = "numberShowText";
 
-double Advance(const QFont& f, const QString& s) { return QFontMetricsF(f).horizontalAdvance(s); }
+long long g_measured = 0;
+
+// Every width the display takes goes through here, so the work of fitting
+// a text can be counted (NumberMeasureCount).
+double Advance(const QFont& f, const QString& s)
+{
+    ++g_measured;
+    return QFontMetricsF(f).horizontalAdvance(s);
+}
 
 // A number in general form cut into the parts that may not be lost (the
 // sign and the whole digits, the exponent) and the fraction digits that may.
@@ -53,30 +62,124 @@ Parts Split(const QString& s)
     return p;
 }
 
-QString ExponentText(int e)
+QString ExponentText(qint64 e)
 {
     return QStringLiteral("E") + QChar(e < 0 ? u'-' : u'+') + QStringLiteral("%1").arg(std::abs(e), 2, 10, QChar(u'0'));
 }
 
-// Shortened forms of the number, longest first: fraction digits dropped from
-// the end; then, when the whole digits alone are too many, the same number
-// with one digit before the point and its exponent raised to match.
-QStringList Shortenings(const Parts& p)
+qsizetype FirstNonZero(const QString& digits)
 {
-    QStringList out;
-    for (qsizetype k = p.frac.size() - 1; k >= 0; --k)
-        out << p.lead + p.whole + (k > 0 ? QStringLiteral(".") + p.frac.left(k) : QString()) + kEllipsis + p.expo;
-    QString digits = p.whole;
-    int shift = int(digits.size()) - 1;
-    // ".000123" style: no whole digits to move.
-    if (digits.isEmpty() || digits == QStringLiteral("0")) return out;
-    if (shift <= 0) return out;
-    const QString rest = (digits.mid(1) + p.frac);
-    const int e = (p.expo.isEmpty() ? 0 : p.expo.mid(1).toInt()) + shift;
-    for (qsizetype k = rest.size() - 1; k >= 0; --k)
-        out << p.lead + digits.left(1) + (k > 0 ? QStringLiteral(".") + rest.left(k) : QString()) + kEllipsis +
-                   ExponentText(e);
+    for (qsizetype i = 0; i < digits.size(); ++i)
+        if (digits[i] != u'0') return i;
+    return -1;
+}
+
+// The shortened forms of a number come in families; the k-th form of a
+// family keeps k digits more than the first and is never narrower, so the
+// longest that fits is found by bisection over k.
+struct Family {
+    qsizetype lo = 0, hi = -1;
+    std::function<QString(qsizetype)> text;
+};
+
+// The fixed form with k fraction digits, the rest dropped visibly. Where the
+// whole digits hold no significant digit, only forms that show one count.
+Family FixedForms(const Parts& p)
+{
+    Family f;
+    if (p.frac.isEmpty()) return f;
+    const qsizetype first = FirstNonZero(p.frac);
+    const bool zero = FirstNonZero(p.whole) < 0 && first < 0;
+    f.lo = FirstNonZero(p.whole) >= 0 || zero ? 0 : first + 1;
+    f.hi = p.frac.size() - 1;
+    f.text = [&p](qsizetype k) {
+        return p.lead + p.whole + (k > 0 ? QStringLiteral(".") + p.frac.left(k) : QString()) + kEllipsis + p.expo;
+    };
+    return f;
+}
+
+// The same number with its first significant digit before the point and
+// the exponent to match: "1E-12", "1.234…E+19". The exact form is the whole
+// value (no digit dropped, so no mark); the family's forms drop digits
+// visibly.
+struct ExponentForms {
+    Family family;
+    QString exact;
+};
+
+ExponentForms ExponentFormsOf(const Parts& p)
+{
+    ExponentForms out;
+    const QString digits = p.whole + p.frac;
+    const qsizetype first = FirstNonZero(digits);
+    if (first < 0) {
+        // Zero, however many digits it was written with.
+        out.exact = p.lead + QStringLiteral("0");
+        return out;
+    }
+    bool ok = true;
+    const qint64 e0 = p.expo.isEmpty() ? 0 : p.expo.mid(1).toLongLong(&ok);
+    const qint64 shift = qint64(p.whole.size()) - first - 1;
+    // Already in that shape: the fixed forms are these.
+    if (!ok || shift == 0 || std::abs(e0) > (qint64(1) << 53)) return out;
+    QString rest = digits.mid(first + 1);
+    qsizetype used = rest.size();
+    while (used > 0 && rest[used - 1] == u'0') --used;
+    rest.truncate(used);
+    const QString lead = p.lead + digits[first];
+    const QString expo = ExponentText(e0 + shift);
+    out.exact = lead + (rest.isEmpty() ? QString() : QStringLiteral(".") + rest) + expo;
+    out.family.lo = 0;
+    out.family.hi = rest.size() - 1;
+    out.family.text = [lead, rest, expo](qsizetype k) {
+        return lead + (k > 0 ? QStringLiteral(".") + rest.left(k) : QString()) + kEllipsis + expo;
+    };
     return out;
+}
+
+// The largest k whose form fits, or -1 when not even the first does.
+qsizetype Longest(const Family& f, const std::function<bool(const QString&)>& fits)
+{
+    if (f.hi < f.lo || !fits(f.text(f.lo))) return -1;
+    qsizetype lo = f.lo, hi = f.hi;  // form lo fits
+    while (lo < hi) {
+        const qsizetype mid = lo + (hi - lo + 1) / 2;
+        if (fits(f.text(mid)))
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    return lo;
+}
+
+// prefix + the longest faithful form of the number + suffix that fits: the
+// fixed form losing fraction digits, else the exponent form, whole or
+// losing digits. With no room even for the shortest, the narrowest of
+// those, rather than a number without its sign, first digit or exponent.
+QString Shortened(const QString& prefix, const Parts& p, const QString& suffix, const QFont& font, double widthPx)
+{
+    auto fits = [&](const QString& t) { return Advance(font, prefix + t + suffix) <= widthPx; };
+    const Family fixed = FixedForms(p);
+    if (const qsizetype k = Longest(fixed, fits); k >= 0) return prefix + fixed.text(k) + suffix;
+    const ExponentForms ex = ExponentFormsOf(p);
+    if (!ex.exact.isEmpty() && fits(ex.exact)) return prefix + ex.exact + suffix;
+    if (const qsizetype k = Longest(ex.family, fits); k >= 0) return prefix + ex.family.text(k) + suffix;
+    // No room even for the shortest: the narrowest of the number itself
+    // and the shortest form of each family.
+    QStringList last{p.lead + p.whole + (p.frac.isEmpty() ? QString() : QStringLiteral(".") + p.frac) + p.expo};
+    if (fixed.hi >= fixed.lo) last << fixed.text(fixed.lo);
+    if (ex.family.hi >= ex.family.lo) last << ex.family.text(ex.family.lo);
+    else if (!ex.exact.isEmpty()) last << ex.exact;
+    QString narrowest;
+    double least = 0;
+    for (const QString& t : last) {
+        const double w = Advance(font, t);
+        if (narrowest.isEmpty() || w < least) {
+            narrowest = t;
+            least = w;
+        }
+    }
+    return prefix + narrowest + suffix;
 }
 
 QFont BaseFont(QWidget* w)
@@ -117,6 +220,8 @@ QString NumberText(double value, NumberForm form)
 
 QString OverflowCause() { return QStringLiteral("结果超出了计算机能表示的数的范围"); }
 
+long long NumberMeasureCount() { return g_measured; }
+
 NumberFit FitNumberText(const QString& prefix, const QString& number, const QString& suffix, const QFont& font,
                         double widthPx)
 {
@@ -124,36 +229,51 @@ NumberFit FitNumberText(const QString& prefix, const QString& number, const QStr
     const QString whole = prefix + number + suffix;
     const double base = font.pointSizeF() > 0 ? font.pointSizeF() : 12;
     const double floor = std::min(base, kNumberMinPointSize);
-    // Half points down to the smallest legible type.
-    for (double pt = base; pt >= floor - 1e-9; pt -= 0.5) {
-        if (Advance(Sized(font, pt), whole) <= widthPx) {
-            fit.text = whole;
-            fit.pointSize = pt;
-            return fit;
-        }
-    }
     const QFont small = Sized(font, floor);
+    // Half points down to the smallest legible type, tried only when that
+    // one takes the text: a long text is measured once.
+    auto largestType = [&](const QString& text) {
+        for (double pt = base; pt > floor + 1e-9; pt -= 0.5)
+            if (Advance(Sized(font, pt), text) <= widthPx) return pt;
+        return floor;
+    };
+    if (Advance(small, whole) <= widthPx) {
+        fit.text = whole;
+        fit.pointSize = largestType(whole);
+        return fit;
+    }
     fit.pointSize = floor;
     fit.elided = true;
     fit.toolTip = TrimBlanks(number);
     const Parts p = Split(number);
-    if (!p.ok) {
-        // Not a number in general form (a typed text): cut at the end, visibly.
-        fit.text = QFontMetricsF(small).elidedText(whole, Qt::ElideRight, widthPx);
-        if (fit.text.isEmpty()) fit.text = kEllipsis;
-        fit.toolTip = whole.trimmed();
+    const qsizetype bar = p.ok ? -1 : number.indexOf(u'/');
+    const Parts num = bar > 0 ? Split(number.left(bar)) : Parts();
+    const Parts den = bar > 0 ? Split(number.mid(bar + 1)) : Parts();
+    if (p.ok) {
+        fit.text = Shortened(prefix, p, suffix, small, widthPx);
+    } else if (bar > 0 && num.ok && den.ok && den.lead.isEmpty()) {
+        // A fraction keeps its bar: numerator and denominator are each whole
+        // or shortened as a number, the numerator in at least half the room.
+        const QString slash = QStringLiteral("/");
+        const QString denText = number.mid(bar + 1);
+        auto part = [&](const QString& pre, const Parts& q, const QString& text, const QString& post, double room) {
+            return Advance(small, pre + text + post) <= room ? pre + text + post : Shortened(pre, q, post, small, room);
+        };
+        const double numRoom = std::max(widthPx / 2, widthPx - Advance(small, slash + denText + suffix));
+        const QString numShown = part(prefix, num, number.left(bar), slash, numRoom);
+        fit.text = numShown + part(QString(), den, denText, suffix, widthPx - Advance(small, numShown));
+    }
+    if (!fit.text.isEmpty()) {
+        // The whole value written anew ("1E-12") is shown as large as fits.
+        if (!fit.text.contains(kEllipsis) && Advance(small, fit.text) <= widthPx)
+            fit.pointSize = largestType(fit.text);
         return fit;
     }
-    const QStringList tries = Shortenings(p);
-    for (const QString& t : tries) {
-        if (Advance(small, prefix + t + suffix) <= widthPx) {
-            fit.text = prefix + t + suffix;
-            return fit;
-        }
-    }
-    // No room even for the shortest form: show that one rather than a
-    // number without its sign, leading digit or exponent.
-    fit.text = prefix + (tries.isEmpty() ? number : tries.last()) + suffix;
+    // Not a number in general form (a typed text): cut at the end, visibly.
+    ++g_measured;
+    fit.text = QFontMetricsF(small).elidedText(whole, Qt::ElideRight, widthPx);
+    if (fit.text.isEmpty()) fit.text = kEllipsis;
+    fit.toolTip = whole.trimmed();
     return fit;
 }
 

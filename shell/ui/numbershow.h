@@ -2,9 +2,14 @@
 // How a computed number goes into a label or a text box, the same way in
 // every window: a value that is not a finite number shows the overflow word
 // with its cause as the tool tip; any other value shows whole if it fits the
-// control, else in smaller type down to a legible size, else shortened
-// visibly ("…") in its fraction digits with the whole value as the tool tip.
-// The sign, the leading digits and the exponent are never cut.
+// control, else in smaller type down to a legible size, else shortened with
+// the whole value as the tool tip: fraction digits dropped visibly ("…"), or,
+// where the whole digits are too many or the fixed form would show no
+// significant digit, the exponent form ("1E-12", "1.234…E+19"). The sign,
+// the first significant digits and the exponent are never cut. A fraction
+// keeps its bar, its numerator and denominator each shortened so. Finding
+// the form takes a number of width measurements that grows with the
+// logarithm of the text's length, so any text a box holds shows at once.
 #include <QFont>
 #include <QString>
 
@@ -34,6 +39,11 @@ struct NumberFit {
 };
 NumberFit FitNumberText(const QString& prefix, const QString& number, const QString& suffix, const QFont& font,
                         double widthPx);
+
+// Test seam: how many text widths the display has measured since the
+// program started. A test reads it before and after a call to see how the
+// work grows with the length of the text.
+long long NumberMeasureCount();
 
 // Labels: widthPx < 0 uses the label's own width (for a label that sizes
 // itself to its text the caller gives the room it has).

@@ -23,6 +23,7 @@
 #include "shell/ui/startup.h"
 
 #include <QAbstractButton>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -62,7 +63,7 @@ QStringList Unfitted(QWidget* w, const QList<QWidget*>& typed)
 
 // A computed text shown whole in the label's own type, or shortened visibly
 // within the label with the whole text as its tool tip: a number keeps its
-// sign, size and exponent, a fraction or a pair is cut at its end.
+// sign, first digit, size and exponent, a fraction or a pair each of its parts.
 bool ShowsReadably(const QLabel* l, const QString& whole)
 {
     if (!TextFits(l)) return false;
@@ -82,8 +83,14 @@ bool ShowsReadably(const QLabel* l, const QString& whole)
         return true;
     }
     if (whole.contains(u'/')) {
-        if (!shown.endsWith(QChar(0x2026)) || l->toolTip() != whole.trimmed()) return false;
-        return whole.startsWith(shown.chopped(1));
+        // A fraction: its bar kept, numerator and denominator each whole or
+        // shortened as a number; the whole fraction as tool tip.
+        if (l->toolTip() != whole.trimmed()) return false;
+        const QStringList s = shown.trimmed().split(u'/'), w = whole.trimmed().split(u'/');
+        if (s.size() != 2 || w.size() != 2) return false;
+        for (int i = 0; i < 2; ++i)
+            if (!ShownFaithfully(s[i], w[i], w[i])) return false;
+        return true;
     }
     return ShownFaithfully(shown, l->toolTip(), whole);
 }
@@ -354,6 +361,80 @@ private slots:
         const QLabel* l = Find<QLabel>(w, QStringLiteral("Label1"), label);
         QVERIFY2(ShowsReadably(l, whole), qPrintable(l->text() + " | " + l->toolTip() + " | " + whole));
         Shot(w, QStringLiteral("long-%1").arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-')));
+    }
+
+    // Results far below one keep their digits: a box that has no room for
+    // all the zeros of the fixed form shows the exponent form, never zeros
+    // alone.
+    void tinyResult_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<double>("value");
+        // (-10^-6)(-10^-6) as the 3D lab's product calculator forms it.
+        QTest::newRow("3D lab product") << "transform3d" << 1e-12;
+        // A typed coordinate written back in general form by restore.
+        QTest::newRow("polygon lab restore") << "graphics" << -1e-12;
+    }
+    void tinyResult()
+    {
+        QFETCH(QString, window);
+        QFETCH(double, value);
+        MsgRecorder rec;
+        QLineEdit* box = nullptr;
+        if (window == "transform3d") {
+            auto* w = Open<calculatorform>();
+            w->Text1[0]->setText(QStringLiteral("-0.000001"));
+            w->Text2[0]->setText(QStringLiteral("-0.000001"));
+            w->compute->click();
+            box = w->Text3[0];
+        } else {
+            auto* w = Open<Frms77shiyanqu>();
+            w->Text1[36]->setText(QStringLiteral("3"));
+            w->Text1[0]->setText(QStringLiteral("-0.000000000001"));
+            w->Command3->click();
+            box = w->Text1[0];
+        }
+        QVERIFY(rec.records.isEmpty());
+        const QString shown = box->text();
+        QVERIFY2(TextFits(box), qPrintable(shown));
+        QVERIFY2(FirstSignificantDigit(shown) == u'1', qPrintable(shown));
+        QVERIFY2(ShownFaithfully(shown, box->toolTip(), WholeText(box)), qPrintable(shown + " | " + box->toolTip()));
+        QVERIFY(std::abs(NumericValue(WholeText(box)) / value - 1) < 1e-14);
+        Shot(box->window(), QStringLiteral("tiny-%1").arg(window));
+    }
+
+    // A box's whole capacity pasted into experiment 1's lab, whose change
+    // handler echoes the typed number into its label: the label shows it at
+    // once, readably. The time is printed for the record, not judged.
+    void longPaste_data()
+    {
+        QTest::addColumn<QString>("text");
+        const int capacity = QLineEdit().maxLength();
+        QString digits;
+        for (int i = 0; digits.size() < capacity; ++i) digits += QChar(u'1' + i % 9);
+        QTest::newRow("whole digits") << digits;
+        QTest::newRow("fraction digits") << QStringLiteral("0.") + digits.left(capacity - 2);
+        QTest::newRow("tiny") << QStringLiteral("-0.00000000000") + digits.left(capacity - 14);
+        QTest::newRow("below doubles") << QStringLiteral("-0.") + QString(capacity - 4, u'0') + QStringLiteral("7");
+    }
+    void longPaste()
+    {
+        QFETCH(QString, text);
+        MsgRecorder rec;
+        auto* w = Open<Frms1shiyanqu>();
+        QElapsedTimer clock;
+        clock.start();
+        w->Text1[0]->insert(text);
+        qInfo("%s: %lld ms for %lld characters", QTest::currentDataTag(), qlonglong(clock.elapsed()),
+              qlonglong(text.size()));
+        QCOMPARE(w->Text1[0]->text(), text);
+        QVERIFY2(ShowsReadably(w->Laby[0], text), qPrintable(w->Laby[0]->text()));
+        QVERIFY(rec.records.isEmpty());
+        const QStringList words = MachineWords(w);
+        QVERIFY2(words.isEmpty(), qPrintable(words.join(" | ")));
+        const QStringList cut = Unfitted(w, {w->Text1[0]});
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(" | ")));
+        Shot(w, QStringLiteral("paste-%1").arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-')));
     }
 };
 
