@@ -2,12 +2,19 @@
 // Helpers shared by the tests that reach the score catalog: a home and a
 // settings file of the test program's own, and the PostgreSQL server that
 // scripts/services.sh starts (its LUMIDEX_TEST_PG_* variables).
+#include <QDir>
 #include <QFile>
 #include <QMap>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "shell/db.h"
 #include "shell/db_catalog.h"
@@ -109,3 +116,149 @@ inline bool ClearCatalog()
         if (!ExecSql(QStringLiteral("DELETE FROM ") + t)) return false;
     return true;
 }
+
+// Replaces the settings file by one the program cannot use: "folder" (a
+// folder where the file should be; unlike a file without permission, that
+// stops root too) or "unparseable" (a section header that is never closed).
+inline bool BreakSettingsFile(const QString& ini, const QString& how)
+{
+    QFile::remove(ini);
+    QDir(ini).removeRecursively();
+    if (how == QLatin1String("folder")) return QDir().mkpath(ini);
+    QFile f(ini);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    // Values a reader that skipped the error would take: they must not be used.
+    f.write("[Admin]\nSuperAdminID=900001\n[Database\nDriver=QSQLITE\n");
+    return true;
+}
+
+// Puts a settings file back where BreakSettingsFile left a folder or a broken file.
+inline void RestoreSettingsFile(const QString& ini, const QMap<QString, QString>& values)
+{
+    QDir(ini).removeRecursively();
+    WriteSettingsFile(ini, values);
+}
+
+// What the program wrote to the log while one lives: the category and the
+// text of each message. Messages still reach the handler before it (QtTest's).
+class LogRecorder {
+public:
+    LogRecorder() { previous_ = qInstallMessageHandler(&Record); Current() = this; }
+    ~LogRecorder()
+    {
+        Current() = nullptr;
+        qInstallMessageHandler(previous_);
+    }
+    LogRecorder(const LogRecorder&) = delete;
+    LogRecorder& operator=(const LogRecorder&) = delete;
+
+    struct Line {
+        QString category;
+        QString text;
+    };
+    QList<Line> lines;
+
+    // The messages of one category that contain `part`.
+    QStringList matching(const QString& category, const QString& part = {}) const
+    {
+        QStringList found;
+        for (const Line& l : lines)
+            if (l.category == category && l.text.contains(part)) found << l.text;
+        return found;
+    }
+    QString all() const
+    {
+        QStringList t;
+        for (const Line& l : lines) t << l.category + QStringLiteral(": ") + l.text;
+        return t.join(QLatin1Char('\n'));
+    }
+
+private:
+    static LogRecorder*& Current()
+    {
+        static LogRecorder* r = nullptr;
+        return r;
+    }
+    static void Record(QtMsgType type, const QMessageLogContext& ctx, const QString& msg)
+    {
+        if (LogRecorder* r = Current()) {
+            r->lines.append({QString::fromLatin1(ctx.category ? ctx.category : ""), msg});
+            if (r->previous_) r->previous_(type, ctx, msg);
+        }
+    }
+    QtMessageHandler previous_ = nullptr;
+};
+
+// What a client library writes straight to the standard error while one
+// lives (libpq prints the server's notices there, bypassing Qt's log).
+class StderrCapture {
+public:
+    StderrCapture()
+    {
+        if (!file_.open()) return;
+        fflush(stderr);
+        saved_ = ::dup(2);
+        ::dup2(file_.handle(), 2);
+    }
+    ~StderrCapture() { restore(); }
+    StderrCapture(const StderrCapture&) = delete;
+    StderrCapture& operator=(const StderrCapture&) = delete;
+
+    // Ends the capture (once) and gives what was written.
+    QString text()
+    {
+        restore();
+        file_.seek(0);
+        return QString::fromLocal8Bit(file_.readAll());
+    }
+
+private:
+    void restore()
+    {
+        if (saved_ < 0) return;
+        fflush(stderr);
+        ::dup2(saved_, 2);
+        ::close(saved_);
+        saved_ = -1;
+    }
+    QTemporaryFile file_;
+    int saved_ = -1;
+};
+
+// A loopback TCP port that accepts connections and never says a word: the
+// kernel completes each connection into the backlog, and nothing reads it.
+struct SilentServer {
+    int fd = -1;
+    int port = 0;
+    SilentServer()
+    {
+        fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof a;
+        if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&a), len) == 0 && ::listen(fd, 8) == 0
+            && ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) == 0)
+            port = ntohs(a.sin_port);
+    }
+    ~SilentServer()
+    {
+        if (fd >= 0) ::close(fd);
+    }
+    SilentServer(const SilentServer&) = delete;
+    SilentServer& operator=(const SilentServer&) = delete;
+
+    // Settings that send the program's driver (QPSQL or QODBC) to this port.
+    QMap<QString, QString> settings(const QString& driver, int timeoutSeconds) const
+    {
+        QString odbc = TestEnv("LUMIDEX_TEST_ODBC_DRIVER");
+        if (odbc.isEmpty()) odbc = QStringLiteral("PostgreSQL Unicode");
+        return {{QStringLiteral("Database/Driver"), driver},
+                {QStringLiteral("Database/Server"), QStringLiteral("127.0.0.1")},
+                {QStringLiteral("Database/Port"), QString::number(port)},
+                {QStringLiteral("Database/Catalog"), QStringLiteral("nowhere")},
+                {QStringLiteral("Database/Login"), QStringLiteral("nobody")},
+                {QStringLiteral("Database/Timeout"), QString::number(timeoutSeconds)},
+                {QStringLiteral("Database/OdbcDriver"), odbc}};
+    }
+};
