@@ -88,10 +88,12 @@ inline QMap<QString, QString> TestDbSettings(const QString& backend, const QStri
     return v;
 }
 
-// Replaces the settings file by one that holds exactly these values.
+// Replaces the settings file (or a folder in its place) by one that holds
+// exactly these values.
 inline void WriteSettingsFile(const QString& ini, const QMap<QString, QString>& values)
 {
     QFile::remove(ini);
+    QDir(ini).removeRecursively();
     QSettings s(ini, QSettings::IniFormat);
     for (auto it = values.begin(); it != values.end(); ++it) s.setValue(it.key(), it.value());
     s.sync();
@@ -130,13 +132,6 @@ inline bool BreakSettingsFile(const QString& ini, const QString& how)
     // Values a reader that skipped the error would take: they must not be used.
     f.write("[Admin]\nSuperAdminID=900001\n[Database\nDriver=QSQLITE\n");
     return true;
-}
-
-// Puts a settings file back where BreakSettingsFile left a folder or a broken file.
-inline void RestoreSettingsFile(const QString& ini, const QMap<QString, QString>& values)
-{
-    QDir(ini).removeRecursively();
-    WriteSettingsFile(ini, values);
 }
 
 // What the program wrote to the log while one lives: the category and the
@@ -262,3 +257,66 @@ struct SilentServer {
                 {QStringLiteral("Database/OdbcDriver"), odbc}};
     }
 };
+
+// A statement outside the program's own (test DDL), run as it stands on the
+// shared connection.
+inline bool RunDdl(const QString& sql)
+{
+    QSqlQuery q(Conn());
+    if (q.exec(sql)) return true;
+    qWarning("%s", qPrintable(sql));
+    return false;
+}
+
+// Makes the database refuse to delete or update (event "DELETE" or
+// "UPDATE") the rows of one user in one table, the way a constraint or a
+// trigger of another program might: trigger lx_refuse.
+inline bool RefuseChanging(const QString& backend, const QString& event, const QString& table, const QString& id)
+{
+    if (backend == QLatin1String("sqlite"))
+        return RunDdl(QStringLiteral("CREATE TRIGGER lx_refuse BEFORE %1 ON %2 WHEN OLD.Userid = '%3' "
+                                     "BEGIN SELECT RAISE(ABORT, 'row kept'); END")
+                          .arg(event, table, id));
+    return RunDdl(QStringLiteral("CREATE OR REPLACE FUNCTION lx_refuse() RETURNS trigger LANGUAGE plpgsql AS "
+                                 "$$ BEGIN IF OLD.Userid = '%1' THEN RAISE EXCEPTION 'row kept'; END IF; "
+                                 "IF TG_OP = 'DELETE' THEN RETURN OLD; END IF; RETURN NEW; END $$")
+                      .arg(id))
+           && RunDdl(QStringLiteral("CREATE TRIGGER lx_refuse BEFORE %1 ON %2 FOR EACH ROW EXECUTE FUNCTION lx_refuse()")
+                         .arg(event, table));
+}
+
+// Makes every `event` on `table` end the session that makes it, as an
+// administrator or a crash of the server would (PostgreSQL only): trigger lx_die.
+inline bool KillSessionOn(const QString& event, const QString& table)
+{
+    return RunDdl(QStringLiteral("CREATE OR REPLACE FUNCTION lx_die() RETURNS trigger LANGUAGE plpgsql AS "
+                                 "$$ BEGIN PERFORM pg_terminate_backend(pg_backend_pid()); "
+                                 "IF TG_OP = 'DELETE' THEN RETURN OLD; END IF; RETURN NEW; END $$"))
+           && RunDdl(QStringLiteral("CREATE TRIGGER lx_die BEFORE %1 ON %2 FOR EACH ROW EXECUTE FUNCTION lx_die()")
+                         .arg(event, table));
+}
+
+// A table lx_guard whose rows must name an account, checked only at COMMIT:
+// a transaction that leaves such a row dangling is refused when it commits.
+inline bool CreateCommitGuard(const QString& backend)
+{
+    if (backend == QLatin1String("sqlite") && !RunDdl(QStringLiteral("PRAGMA foreign_keys = ON"))) return false;
+    return RunDdl(QStringLiteral("CREATE TABLE lx_guard (Userid VARCHAR(20) REFERENCES user_info (UserID) "
+                                 "DEFERRABLE INITIALLY DEFERRED)"));
+}
+
+// Drops what the helpers above leave on the open connection, wherever a test
+// that stopped halfway left it.
+inline void DropTestDdl(const QString& backend)
+{
+    QSqlQuery q(Conn());
+    if (backend == QLatin1String("sqlite")) {
+        q.exec(QStringLiteral("DROP TRIGGER IF EXISTS lx_refuse"));
+    } else {
+        for (const QString& t : CatalogTables()) {
+            q.exec(QStringLiteral("DROP TRIGGER IF EXISTS lx_refuse ON ") + t);
+            q.exec(QStringLiteral("DROP TRIGGER IF EXISTS lx_die ON ") + t);
+        }
+    }
+    q.exec(QStringLiteral("DROP TABLE IF EXISTS lx_guard"));
+}

@@ -76,35 +76,6 @@ int ClosedPort()
     return s.port;
 }
 
-// A statement outside the program's own (test DDL), run as it stands on the
-// shared connection.
-bool RunDdl(const QString& sql)
-{
-    QSqlQuery q(Conn());
-    if (q.exec(sql)) return true;
-    qWarning("%s", qPrintable(sql));
-    return false;
-}
-
-// A table whose rows must name an account, checked only at COMMIT: a
-// transaction that leaves such a row dangling is refused when it commits.
-bool CreateCommitGuard(const QString& backend)
-{
-    if (backend == QLatin1String("sqlite") && !RunDdl(QStringLiteral("PRAGMA foreign_keys = ON"))) return false;
-    return RunDdl(QStringLiteral("CREATE TABLE lx_guard (Userid VARCHAR(20) REFERENCES user_info (UserID) "
-                                 "DEFERRABLE INITIALLY DEFERRED)"));
-}
-
-// A table whose every insert ends the session that makes it, as an
-// administrator or a crash of the server would (PostgreSQL only).
-bool CreateConnectionKiller()
-{
-    return RunDdl(QStringLiteral("CREATE TABLE lx_die (a INTEGER)"))
-           && RunDdl(QStringLiteral("CREATE OR REPLACE FUNCTION lx_die() RETURNS trigger LANGUAGE plpgsql AS "
-                                    "$$ BEGIN PERFORM pg_terminate_backend(pg_backend_pid()); RETURN NEW; END $$"))
-           && RunDdl(QStringLiteral("CREATE TRIGGER lx_die BEFORE INSERT ON lx_die FOR EACH ROW EXECUTE FUNCTION lx_die()"));
-}
-
 } // namespace
 
 // psqlODBC keeps a few hundred bytes of a connection attempt that failed; the
@@ -654,7 +625,7 @@ private slots:
         }
         QVERIFY(!QFileInfo::exists(defaultCatalog));
         // Without a file every setting has its default again.
-        RestoreSettingsFile(iniPath_, {});
+        WriteSettingsFile(iniPath_, {});
         QFile::remove(iniPath_);
         QCOMPARE(LoadDbSettings().problem, QString());
         QVERIFY(OpenConn());
@@ -754,7 +725,8 @@ private slots:
     {
         USE_BACKEND();
         QFETCH(bool, commit);
-        QVERIFY(CreateConnectionKiller());
+        QVERIFY(RunDdl(QStringLiteral("CREATE TABLE lx_die (a INTEGER)")));
+        QVERIFY(KillSessionOn(QStringLiteral("INSERT"), QStringLiteral("lx_die")));
         QVERIFY(BeginTrans());
         QVERIFY(ExecSql(QStringLiteral("INSERT INTO user_info (UserID) VALUES (?)"), {QStringLiteral("3")}));
         {
