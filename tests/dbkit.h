@@ -10,6 +10,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
+#include <QTest>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -132,6 +133,25 @@ inline bool BreakSettingsFile(const QString& ini, const QString& how)
     // Values a reader that skipped the error would take: they must not be used.
     f.write("[Admin]\nSuperAdminID=900001\n[Database\nDriver=QSQLITE\n");
     return true;
+}
+
+// The data column "how" of a test over both ways of BreakSettingsFile.
+inline void AddBrokenSettingsRows()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("folder") << QStringLiteral("folder");
+    QTest::newRow("unparseable") << QStringLiteral("unparseable");
+}
+
+// Closes the connection and breaks the settings file as `how` says. Returns
+// the SQLite file the defaults would open, removed so that a test can see it
+// is not made again (empty when the file could not be broken).
+inline QString UseBrokenSettings(const QString& ini, const QString& how)
+{
+    CloseConn();
+    const QString defaultCatalog = SqliteFilePath(QStringLiteral("exam_Quellmark"));
+    QFile::remove(defaultCatalog);
+    return BreakSettingsFile(ini, how) ? defaultCatalog : QString();
 }
 
 // What the program wrote to the log while one lives: the category and the

@@ -597,22 +597,14 @@ private slots:
     // A settings file that exists but cannot be used opens nothing: no
     // defaults, no local catalog; the warning names the file and the cause.
     // Twice, since Qt answers a second reading of a file from its cache.
-    void unusableSettingsFile_data()
-    {
-        QTest::addColumn<QString>("how");
-        QTest::addColumn<QString>("cause");
-        QTest::newRow("folder") << "folder" << "folder";
-        QTest::newRow("unparseable") << "unparseable" << "INI";
-    }
+    void unusableSettingsFile_data() { AddBrokenSettingsRows(); }
     void unusableSettingsFile()
     {
         QFETCH(QString, how);
-        QFETCH(QString, cause);
-        CloseConn();
+        const QString cause = how == QLatin1String("folder") ? QStringLiteral("folder") : QStringLiteral("INI");
         // The catalog the defaults would open and create.
-        const QString defaultCatalog = SqliteFilePath(QStringLiteral("exam_Quellmark"));
-        QFile::remove(defaultCatalog);
-        QVERIFY(BreakSettingsFile(iniPath_, how));
+        const QString defaultCatalog = UseBrokenSettings(iniPath_, how);
+        QVERIFY(!defaultCatalog.isEmpty());
         for (int reading = 1; reading <= 2; ++reading) {
             LogRecorder log;
             QVERIFY(!LoadDbSettings().problem.isEmpty());

@@ -683,19 +683,12 @@ private slots:
     // A settings file that cannot be used: the list as with a database that
     // cannot be read (nothing listed, no message), an edit and a delete that
     // say they failed, and no local catalog made from the defaults.
-    void unusableSettingsFile_data()
-    {
-        QTest::addColumn<QString>("how");
-        QTest::newRow("folder") << "folder";
-        QTest::newRow("unparseable") << "unparseable";
-    }
+    void unusableSettingsFile_data() { AddBrokenSettingsRows(); }
     void unusableSettingsFile()
     {
         QFETCH(QString, how);
-        CloseConn();
-        const QString defaultCatalog = SqliteFilePath("exam_Quellmark");
-        QFile::remove(defaultCatalog);
-        QVERIFY(BreakSettingsFile(ini_, how));
+        const QString defaultCatalog = UseBrokenSettings(ini_, how);
+        QVERIFY(!defaultCatalog.isEmpty());
         SignIn(kSuper);
         MsgRecorder msgs(MsgAnswer::Yes);
         FrmInfoList* w = open("Department", "数学系");
