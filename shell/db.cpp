@@ -7,11 +7,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QElapsedTimer>
+#include <QLibrary>
 #include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlDriver>
 #include <QSqlRecord>
+
+#include <algorithm>
+#include <optional>
 
 Q_LOGGING_CATEGORY(lcDb, "lumidex.db")
 
@@ -31,6 +36,22 @@ QString& LastPassword()
 {
     static QString p;
     return p;
+}
+
+// The last attempt to open the connection failed, and nothing has closed or
+// opened it since.
+bool& LastOpenFailed()
+{
+    static bool failed = false;
+    return failed;
+}
+
+// The connection was opened here and has not been closed here since: when it
+// is not usable now, the server or the network dropped it.
+bool& OpenedHere()
+{
+    static bool opened = false;
+    return opened;
 }
 
 } // namespace
@@ -150,7 +171,48 @@ bool Answers(QSqlDatabase& db)
     return q.exec(QStringLiteral("SELECT 1"));
 }
 
+// Whether the ODBC driver knows the connection's link to be broken
+// (SQL_ATTR_CONNECTION_DEAD, which answers without a round trip). Qt keeps
+// such a connection "open". The function comes from the driver manager the
+// QODBC plugin has loaded; without it the link counts as good.
+bool OdbcLinkDead(const QSqlDatabase& db)
+{
+    constexpr int kAttrConnectionDead = 1209;  // SQL_ATTR_CONNECTION_DEAD
+    constexpr quint32 kDeadTrue = 1;           // SQL_CD_TRUE
+    using GetConnectAttr = short (*)(void*, int, void*, int, int*);
+    static const auto get =
+        reinterpret_cast<GetConnectAttr>(QLibrary::resolve(QStringLiteral("odbc"), 2, "SQLGetConnectAttr"));
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (!get || handle.metaType() != QMetaType::fromType<void*>()) return false;
+    void* hdbc = *static_cast<void* const*>(handle.constData());
+    quint32 dead = 0;
+    int length = 0;
+    const short rc = get(hdbc, kAttrConnectionDead, &dead, 0, &length);
+    return (rc == 0 || rc == 1) && dead == kDeadTrue;  // SQL_SUCCESS, SQL_SUCCESS_WITH_INFO
+}
+
+// The connection opened here is no longer usable: QPSQL shows a connection
+// the server dropped as closed, QODBC through the driver's own flag.
+bool ConnectionLost(const QSqlDatabase& db)
+{
+    if (!OpenedHere()) return false;
+    if (!db.isOpen()) return true;
+    return db.driverName() == QLatin1String("QODBC") && OdbcLinkDead(db);
+}
+
 } // namespace
+
+bool HasControlCharacter(const QString& text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar ch) { return ch.unicode() < 0x20; });
+}
+
+bool HasControlCharacter(const QVariantList& values)
+{
+    return std::any_of(values.cbegin(), values.cend(), [](const QVariant& v) {
+        return v.typeId() == QMetaType::QString && HasControlCharacter(v.toString());
+    });
+}
 
 QString OdbcValue(const QString& value)
 {
@@ -187,7 +249,9 @@ Recordset& Rs() { return SharedRs(); }
 
 QString DatabaseUnreadableText() { return QStringLiteral("无法读取数据库！"); }
 
-bool OpenConn()
+namespace {
+
+bool OpenConnection()
 {
     if (QSqlDatabase::contains(kConn)) {
         QSqlDatabase db = QSqlDatabase::database(kConn, false);
@@ -201,6 +265,13 @@ bool OpenConn()
     }
 
     const DbSettings s = LoadDbSettings();
+    if (!s.problem.isEmpty()) {
+        // Its defaults would open (and create) the local catalog instead of
+        // the deployment's database.
+        qCWarning(lcDb).noquote() << "cannot use the settings file" << SettingsFilePath() << "-" << s.problem
+                                  << "- no database connection is opened";
+        return false;
+    }
     LastPassword() = s.password;
     const QString driver = s.driver;
     if (driver != QLatin1String("QSQLITE") && driver != QLatin1String("QPSQL") && driver != QLatin1String("QODBC")) {
@@ -283,17 +354,33 @@ bool OpenConn()
     return true;
 }
 
+} // namespace
+
+bool OpenConn()
+{
+    const bool opened = OpenConnection();
+    LastOpenFailed() = !opened;
+    OpenedHere() = opened;
+    return opened;
+}
+
 // Prepares, binds and runs one statement into rs (a fresh recordset).
 bool RunStatement(const QString& sql, const QVariantList& params, Recordset& rs)
 {
     rs = Recordset();
+    if (HasControlCharacter(params)) {
+        qCWarning(lcDb).noquote() << "not run: a value holds a control character (U+0000 to U+001F):" << Brief(sql);
+        return false;
+    }
     if (!QSqlDatabase::contains(kConn)) {
         qCWarning(lcDb).noquote() << "no database connection for:" << Brief(sql);
         return false;
     }
     QSqlDatabase db = QSqlDatabase::database(kConn, false);
     if (!db.isOpen()) {
-        qCWarning(lcDb).noquote() << "the database connection is closed; not run:" << Brief(sql);
+        qCWarning(lcDb).noquote() << (LastOpenFailed() ? "the database connection could not be opened; not run:"
+                                                       : "the database connection is closed; not run:")
+                                  << Brief(sql);
         return false;
     }
     if (sql.trimmed().isEmpty()) {
@@ -341,7 +428,7 @@ bool RunStatement(const QString& sql, const QVariantList& params, Recordset& rs)
 
 bool OpenRs(const QString& sql, const QVariantList& params)
 {
-    OpenConn();
+    if (!LastOpenFailed()) OpenConn();
     return RunStatement(sql, params, SharedRs());
 }
 
@@ -352,34 +439,103 @@ bool ExecSql(const QString& sql, const QVariantList& params)
 
 namespace {
 
-bool Transact(const char* what, bool (QSqlDatabase::*step)())
+// The open shared connection for a transaction step, or none (cause logged).
+// A connection that was lost is closed here: nothing is tried on it.
+std::optional<QSqlDatabase> ConnectionFor(const char* step)
 {
-    if (!QSqlDatabase::contains(kConn) || !QSqlDatabase::database(kConn, false).isOpen()) {
-        qCWarning(lcDb).noquote() << "the database connection is closed; cannot" << what << "a transaction";
-        return false;
+    if (!QSqlDatabase::contains(kConn)) {
+        qCWarning(lcDb).noquote() << "there is no database connection; no" << step << "was tried";
+        return std::nullopt;
     }
     QSqlDatabase db = QSqlDatabase::database(kConn, false);
-    bool ok = false;
-    {
-        DriverWarningsHeld held;
-        ok = (db.*step)();
+    if (ConnectionLost(db)) {
+        if (qstrcmp(step, "transaction") == 0)
+            qCWarning(lcDb).noquote() << "the database connection was lost; no transaction was begun";
+        else
+            qCWarning(lcDb).noquote() << "the database connection was lost, and its unfinished transaction with it:"
+                                      << "nothing of it was committed, and no" << step << "was tried";
+        CloseConn();
+        return std::nullopt;
     }
-    if (!ok) qCWarning(lcDb).noquote() << "cannot" << what << "a transaction:" << ErrorText(db.lastError());
-    return ok;
+    if (!db.isOpen()) {
+        qCWarning(lcDb).noquote() << "the database connection is not open; no" << step << "was tried";
+        return std::nullopt;
+    }
+    return db;
+}
+
+// One transaction call of the driver, its own warnings held back.
+bool DriverStep(QSqlDatabase& db, bool (QSqlDatabase::*step)())
+{
+    DriverWarningsHeld held;
+    return (db.*step)();
 }
 
 } // namespace
 
-bool BeginTrans() { return Transact("begin", &QSqlDatabase::transaction); }
-bool CommitTrans() { return Transact("commit", &QSqlDatabase::commit); }
-bool RollbackTrans() { return Transact("roll back", &QSqlDatabase::rollback); }
+bool BeginTrans()
+{
+    std::optional<QSqlDatabase> db = ConnectionFor("transaction");
+    if (!db) return false;
+    const bool ok = DriverStep(*db, &QSqlDatabase::transaction);
+    if (!ok) qCWarning(lcDb).noquote() << "cannot begin a transaction:" << ErrorText(db->lastError());
+    return ok;
+}
+
+bool RollbackTrans()
+{
+    std::optional<QSqlDatabase> db = ConnectionFor("rollback");
+    if (!db) return false;
+    const bool ok = DriverStep(*db, &QSqlDatabase::rollback);
+    if (!ok) {
+        // Closing the connection makes the server discard what is left of it.
+        qCWarning(lcDb).noquote() << "cannot roll back the transaction:" << ErrorText(db->lastError())
+                                  << "- the connection is closed so that the server discards it";
+        CloseConn();
+    }
+    return ok;
+}
+
+bool CommitTrans()
+{
+    std::optional<QSqlDatabase> db = ConnectionFor("commit");
+    if (!db) return false;
+    if (DriverStep(*db, &QSqlDatabase::commit)) return true;
+    const QString cause = ErrorText(db->lastError());
+    if (ConnectionLost(*db)) {
+        qCWarning(lcDb).noquote() << "the database connection was lost during the commit:" << cause
+                                  << "- whether the server kept the transaction is not known";
+        CloseConn();
+        return false;
+    }
+    // PostgreSQL ends the transaction with every COMMIT, refused or not (a
+    // ROLLBACK after it only draws the server's "no transaction in progress").
+    // SQLite keeps the transaction open after a refused commit, and Qt's ODBC
+    // driver returns to committing every statement only through a rollback.
+    if (db->driverName() == QLatin1String("QPSQL")) {
+        qCWarning(lcDb).noquote() << "the commit was refused and the server rolled the transaction back:" << cause;
+        return false;
+    }
+    if (DriverStep(*db, &QSqlDatabase::rollback)) {
+        qCWarning(lcDb).noquote() << "the commit was refused and the transaction was rolled back:" << cause;
+    } else {
+        qCWarning(lcDb).noquote() << "the commit was refused:" << cause << "- rolling back failed too:"
+                                  << ErrorText(db->lastError())
+                                  << "- the connection is closed so that the server discards the transaction";
+        CloseConn();
+    }
+    return false;
+}
 
 void CloseConn()
 {
     SharedRs().close();
+    LastOpenFailed() = false;
+    OpenedHere() = false;
     if (!QSqlDatabase::contains(kConn)) return;
-    QSqlDatabase db = QSqlDatabase::database(kConn, false);
-    if (db.isOpen()) db.close();
+    // Also a connection the server dropped, which Qt shows as closed but still
+    // holds.
+    QSqlDatabase::database(kConn, false).close();
 }
 
 bool Recordset::moveFirst()

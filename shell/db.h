@@ -15,20 +15,37 @@
 #include "shell/settings.h"
 
 // Opens the shared connection from the settings; true when it is usable.
-// An open connection that still answers is kept and counts as success.
+// An open connection that still answers is kept and counts as success. A
+// settings file that exists but cannot be used opens nothing (and creates no
+// SQLite catalog).
 bool OpenConn();
 // Runs a query; its rows become the current recordset Rs. True on success.
+// It opens the connection first, unless the last attempt to open it failed
+// and nothing has closed or opened it since: whoever has just waited out a
+// silent server does not wait a second time in the same step.
 bool OpenRs(const QString& sql, const QVariantList& params = {});
 // Runs a statement that returns no rows. True on success.
 bool ExecSql(const QString& sql, const QVariantList& params = {});
 // Closes the shared connection; harmless when none is open.
 void CloseConn();
+// A text holding a C0 control character (U+0000 to U+001F: NUL, tab, line
+// breaks, ...). No such value reaches a statement: some drivers cut a text at
+// its NUL, so a statement would act on another value than the one given.
+// OpenRs and ExecSql refuse one (false, cause logged); callers that can say
+// what such a value means (it matches nothing) check it first.
+bool HasControlCharacter(const QString& text);
+// Whether any text among the values holds one.
+bool HasControlCharacter(const QVariantList& values);
 // What a report or grade table tells the user when it cannot read the
 // database (the cause goes to the warning log).
 QString DatabaseUnreadableText();
 // A unit of work on the open shared connection: the statements run between
 // BeginTrans and CommitTrans take effect together, or none of them after
-// RollbackTrans. Each returns false (cause logged) when the driver refuses.
+// RollbackTrans. Each returns false (cause logged) when it did not do what it
+// says. A refused commit ends the transaction with nothing of it kept. On a
+// connection that was lost, neither a commit nor a rollback is tried: the
+// server drops the unfinished transaction with the connection, which is then
+// closed here so that the next OpenConn starts afresh.
 bool BeginTrans();
 bool CommitTrans();
 bool RollbackTrans();

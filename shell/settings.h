@@ -15,6 +15,10 @@ struct DbSettings {
     QString password;    // never logged, never shown
     int timeoutSeconds = 30;
     QString odbcDriver;  // the unixODBC driver name QODBC connects through
+    // Why the settings file cannot be used (it exists but cannot be read, or
+    // is no INI file); empty when it can, or when there is none. The other
+    // fields then hold their defaults, which must not be used to connect.
+    QString problem;
 };
 
 // The settings file in use: $LUMIDEX_SETTINGS, else <config>/lumidex/lumidex.ini.
@@ -22,7 +26,8 @@ QString SettingsFilePath();
 // The database settings, defaults filled in; $LUMIDEX_DB_PASSWORD wins over
 // the file's password.
 DbSettings LoadDbSettings();
-// The user ID and user name of the super-administrator (empty when unset).
+// The user ID and user name of the super-administrator (empty when unset, or
+// when the settings file cannot be used).
 QString SuperAdminID();
 QString SuperAdminName();
 // The folder that holds the embedded SQLite databases: <app data>/lumidex.

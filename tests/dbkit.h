@@ -2,12 +2,20 @@
 // Helpers shared by the tests that reach the score catalog: a home and a
 // settings file of the test program's own, and the PostgreSQL server that
 // scripts/services.sh starts (its LUMIDEX_TEST_PG_* variables).
+#include <QDir>
 #include <QFile>
 #include <QMap>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <QTest>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "shell/db.h"
 #include "shell/db_catalog.h"
@@ -81,10 +89,12 @@ inline QMap<QString, QString> TestDbSettings(const QString& backend, const QStri
     return v;
 }
 
-// Replaces the settings file by one that holds exactly these values.
+// Replaces the settings file (or a folder in its place) by one that holds
+// exactly these values.
 inline void WriteSettingsFile(const QString& ini, const QMap<QString, QString>& values)
 {
     QFile::remove(ini);
+    QDir(ini).removeRecursively();
     QSettings s(ini, QSettings::IniFormat);
     for (auto it = values.begin(); it != values.end(); ++it) s.setValue(it.key(), it.value());
     s.sync();
@@ -108,4 +118,225 @@ inline bool ClearCatalog()
     for (const QString& t : CatalogTables())
         if (!ExecSql(QStringLiteral("DELETE FROM ") + t)) return false;
     return true;
+}
+
+// Replaces the settings file by one the program cannot use: "folder" (a
+// folder where the file should be; unlike a file without permission, that
+// stops root too) or "unparseable" (a section header that is never closed).
+inline bool BreakSettingsFile(const QString& ini, const QString& how)
+{
+    QFile::remove(ini);
+    QDir(ini).removeRecursively();
+    if (how == QLatin1String("folder")) return QDir().mkpath(ini);
+    QFile f(ini);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    // Values a reader that skipped the error would take: they must not be used.
+    f.write("[Admin]\nSuperAdminID=900001\n[Database\nDriver=QSQLITE\n");
+    return true;
+}
+
+// The data column "how" of a test over both ways of BreakSettingsFile.
+inline void AddBrokenSettingsRows()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("folder") << QStringLiteral("folder");
+    QTest::newRow("unparseable") << QStringLiteral("unparseable");
+}
+
+// Closes the connection and breaks the settings file as `how` says. Returns
+// the SQLite file the defaults would open, removed so that a test can see it
+// is not made again (empty when the file could not be broken).
+inline QString UseBrokenSettings(const QString& ini, const QString& how)
+{
+    CloseConn();
+    const QString defaultCatalog = SqliteFilePath(QStringLiteral("exam_Quellmark"));
+    QFile::remove(defaultCatalog);
+    return BreakSettingsFile(ini, how) ? defaultCatalog : QString();
+}
+
+// What the program wrote to the log while one lives: the category and the
+// text of each message. Messages still reach the handler before it (QtTest's).
+class LogRecorder {
+public:
+    LogRecorder() { previous_ = qInstallMessageHandler(&Record); Current() = this; }
+    ~LogRecorder()
+    {
+        Current() = nullptr;
+        qInstallMessageHandler(previous_);
+    }
+    LogRecorder(const LogRecorder&) = delete;
+    LogRecorder& operator=(const LogRecorder&) = delete;
+
+    struct Line {
+        QString category;
+        QString text;
+    };
+    QList<Line> lines;
+
+    // The messages of one category that contain `part`.
+    QStringList matching(const QString& category, const QString& part = {}) const
+    {
+        QStringList found;
+        for (const Line& l : lines)
+            if (l.category == category && l.text.contains(part)) found << l.text;
+        return found;
+    }
+    QString all() const
+    {
+        QStringList t;
+        for (const Line& l : lines) t << l.category + QStringLiteral(": ") + l.text;
+        return t.join(QLatin1Char('\n'));
+    }
+
+private:
+    static LogRecorder*& Current()
+    {
+        static LogRecorder* r = nullptr;
+        return r;
+    }
+    static void Record(QtMsgType type, const QMessageLogContext& ctx, const QString& msg)
+    {
+        if (LogRecorder* r = Current()) {
+            r->lines.append({QString::fromLatin1(ctx.category ? ctx.category : ""), msg});
+            if (r->previous_) r->previous_(type, ctx, msg);
+        }
+    }
+    QtMessageHandler previous_ = nullptr;
+};
+
+// What a client library writes straight to the standard error while one
+// lives (libpq prints the server's notices there, bypassing Qt's log).
+class StderrCapture {
+public:
+    StderrCapture()
+    {
+        if (!file_.open()) return;
+        fflush(stderr);
+        saved_ = ::dup(2);
+        ::dup2(file_.handle(), 2);
+    }
+    ~StderrCapture() { restore(); }
+    StderrCapture(const StderrCapture&) = delete;
+    StderrCapture& operator=(const StderrCapture&) = delete;
+
+    // Ends the capture (once) and gives what was written.
+    QString text()
+    {
+        restore();
+        file_.seek(0);
+        return QString::fromLocal8Bit(file_.readAll());
+    }
+
+private:
+    void restore()
+    {
+        if (saved_ < 0) return;
+        fflush(stderr);
+        ::dup2(saved_, 2);
+        ::close(saved_);
+        saved_ = -1;
+    }
+    QTemporaryFile file_;
+    int saved_ = -1;
+};
+
+// A loopback TCP port that accepts connections and never says a word: the
+// kernel completes each connection into the backlog, and nothing reads it.
+struct SilentServer {
+    int fd = -1;
+    int port = 0;
+    SilentServer()
+    {
+        fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof a;
+        if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&a), len) == 0 && ::listen(fd, 8) == 0
+            && ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) == 0)
+            port = ntohs(a.sin_port);
+    }
+    ~SilentServer()
+    {
+        if (fd >= 0) ::close(fd);
+    }
+    SilentServer(const SilentServer&) = delete;
+    SilentServer& operator=(const SilentServer&) = delete;
+
+    // Settings that send the program's driver (QPSQL or QODBC) to this port.
+    QMap<QString, QString> settings(const QString& driver, int timeoutSeconds) const
+    {
+        QString odbc = TestEnv("LUMIDEX_TEST_ODBC_DRIVER");
+        if (odbc.isEmpty()) odbc = QStringLiteral("PostgreSQL Unicode");
+        return {{QStringLiteral("Database/Driver"), driver},
+                {QStringLiteral("Database/Server"), QStringLiteral("127.0.0.1")},
+                {QStringLiteral("Database/Port"), QString::number(port)},
+                {QStringLiteral("Database/Catalog"), QStringLiteral("nowhere")},
+                {QStringLiteral("Database/Login"), QStringLiteral("nobody")},
+                {QStringLiteral("Database/Timeout"), QString::number(timeoutSeconds)},
+                {QStringLiteral("Database/OdbcDriver"), odbc}};
+    }
+};
+
+// A statement outside the program's own (test DDL), run as it stands on the
+// shared connection.
+inline bool RunDdl(const QString& sql)
+{
+    QSqlQuery q(Conn());
+    if (q.exec(sql)) return true;
+    qWarning("%s", qPrintable(sql));
+    return false;
+}
+
+// Makes the database refuse to delete or update (event "DELETE" or
+// "UPDATE") the rows of one user in one table, the way a constraint or a
+// trigger of another program might: trigger lx_refuse.
+inline bool RefuseChanging(const QString& backend, const QString& event, const QString& table, const QString& id)
+{
+    if (backend == QLatin1String("sqlite"))
+        return RunDdl(QStringLiteral("CREATE TRIGGER lx_refuse BEFORE %1 ON %2 WHEN OLD.Userid = '%3' "
+                                     "BEGIN SELECT RAISE(ABORT, 'row kept'); END")
+                          .arg(event, table, id));
+    return RunDdl(QStringLiteral("CREATE OR REPLACE FUNCTION lx_refuse() RETURNS trigger LANGUAGE plpgsql AS "
+                                 "$$ BEGIN IF OLD.Userid = '%1' THEN RAISE EXCEPTION 'row kept'; END IF; "
+                                 "IF TG_OP = 'DELETE' THEN RETURN OLD; END IF; RETURN NEW; END $$")
+                      .arg(id))
+           && RunDdl(QStringLiteral("CREATE TRIGGER lx_refuse BEFORE %1 ON %2 FOR EACH ROW EXECUTE FUNCTION lx_refuse()")
+                         .arg(event, table));
+}
+
+// Makes every `event` on `table` end the session that makes it, as an
+// administrator or a crash of the server would (PostgreSQL only): trigger lx_die.
+inline bool KillSessionOn(const QString& event, const QString& table)
+{
+    return RunDdl(QStringLiteral("CREATE OR REPLACE FUNCTION lx_die() RETURNS trigger LANGUAGE plpgsql AS "
+                                 "$$ BEGIN PERFORM pg_terminate_backend(pg_backend_pid()); "
+                                 "IF TG_OP = 'DELETE' THEN RETURN OLD; END IF; RETURN NEW; END $$"))
+           && RunDdl(QStringLiteral("CREATE TRIGGER lx_die BEFORE %1 ON %2 FOR EACH ROW EXECUTE FUNCTION lx_die()")
+                         .arg(event, table));
+}
+
+// A table lx_guard whose rows must name an account, checked only at COMMIT:
+// a transaction that leaves such a row dangling is refused when it commits.
+inline bool CreateCommitGuard(const QString& backend)
+{
+    if (backend == QLatin1String("sqlite") && !RunDdl(QStringLiteral("PRAGMA foreign_keys = ON"))) return false;
+    return RunDdl(QStringLiteral("CREATE TABLE lx_guard (Userid VARCHAR(20) REFERENCES user_info (UserID) "
+                                 "DEFERRABLE INITIALLY DEFERRED)"));
+}
+
+// Drops what the helpers above leave on the open connection, wherever a test
+// that stopped halfway left it.
+inline void DropTestDdl(const QString& backend)
+{
+    QSqlQuery q(Conn());
+    if (backend == QLatin1String("sqlite")) {
+        q.exec(QStringLiteral("DROP TRIGGER IF EXISTS lx_refuse"));
+    } else {
+        for (const QString& t : CatalogTables()) {
+            q.exec(QStringLiteral("DROP TRIGGER IF EXISTS lx_refuse ON ") + t);
+            q.exec(QStringLiteral("DROP TRIGGER IF EXISTS lx_die ON ") + t);
+        }
+    }
+    q.exec(QStringLiteral("DROP TABLE IF EXISTS lx_guard"));
 }

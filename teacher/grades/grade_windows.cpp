@@ -24,48 +24,80 @@ QFont PointFont(double points, bool bold = false)
     return f;
 }
 
-// A legend label at its designed place. The designed boxes are drawn for
-// short texts: fitting (FitLabel) lets a label grow to show its whole text.
-QLabel* PlaceFitted(QWidget* parent, const QString& name, int index, const QString& text, double left, double top,
-                    double width, double height, const QFont& font, bool centred)
+// The legend's designed size, and the smallest it takes to make room.
+constexpr double kLegendPoints = 10.5;
+constexpr double kSmallestLegendPoints = 6;
+
+// A legend label at its designed place; the loading gives every label of
+// the legend one size and places it again.
+QLabel* PlaceLegendLabel(QWidget* parent, const QString& name, int index, const QString& text, double left,
+                         double top, double width, double height, bool bold)
 {
     QLabel* l = PlaceLabel(parent, name, index, text, left, top, width, height);
-    l->setFont(font);
+    l->setFont(PointFont(kLegendPoints, bold));
     l->setWordWrap(false);
-    l->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     l->setProperty("designRectTw", QRectF(left, top, width, height));
-    l->setProperty("designPointSize", font.pointSizeF());
-    l->setProperty("centred", centred);
     return l;
 }
 
-// Sizes a legend label to its text, about its designed centre (from its
-// left edge for the part names), at most roomPx wide: a text that does not
-// fit takes a smaller size first. A part name is measured by its ink, so the
-// blank half of a full-width colon may reach into the next name's box.
-void FitLabel(QLabel* l, int roomPx)
+QRectF DesignRect(const QLabel* l) { return l->property("designRectTw").toRectF(); }
+
+// A legend label in its font, its text starting at x (pixels), width wide,
+// centred on its designed row.
+void SetLegendGeometry(QLabel* l, const QFont& font, int x, int width)
 {
-    const QRectF d = l->property("designRectTw").toRectF();
-    const bool centred = l->property("centred").toBool();
-    QFont f = l->font();
-    f.setPointSizeF(l->property("designPointSize").toDouble());
-    auto measure = [&](const QFont& font) {
-        const QFontMetrics fm(font);
-        if (centred) return fm.horizontalAdvance(l->text()) + 4;
-        return l->text().isEmpty() ? 0 : fm.tightBoundingRect(l->text()).right() + 2;
-    };
-    int textW = measure(f);
-    while (textW > roomPx && f.pointSizeF() > 6) {
-        f.setPointSizeF(f.pointSizeF() - 0.5);
-        textW = measure(f);
-    }
-    l->setFont(f);
-    const int w = std::max(textW, std::min(Tw(d.width()), roomPx));
-    const int h = std::max(Tw(d.height()), QFontMetrics(f).height());
-    int x = centred ? Tw(d.left() + d.width() / 2) - w / 2 : Tw(d.left());
+    l->setFont(font);
+    const QRectF d = DesignRect(l);
+    const int h = std::max(Tw(d.height()), QFontMetrics(font).height());
     const int y = std::max(0, Tw(d.top() + d.height() / 2) - h / 2);
-    if (QWidget* p = l->parentWidget()) x = std::clamp(x, 0, std::max(0, p->width() - w));
-    l->setGeometry(x, y, w, h);
+    if (const QWidget* p = l->parentWidget()) x = std::clamp(x, 0, std::max(0, p->width() - width));
+    l->setGeometry(x, y, width, h);
+}
+
+// One row of the legend: its head and one label per weight.
+struct LegendRow {
+    QLabel* head;
+    QList<QLabel*> labels;
+    bool bold;
+    // A part name is centred by its ink, so that the blank half of a
+    // full-width colon ("实验九：") does not pull it aside.
+    bool byInk;
+};
+
+// Lays a row out at `points`: the head at its designed left, each label
+// centred on its weight's designed centre (centresPx). False when a text
+// comes nearer than half an em to the text before it, or passes rightPx.
+// Places the labels only when `apply` is set.
+bool LayOutLegendRow(const LegendRow& row, const QList<int>& centresPx, double points, int rightPx, bool apply)
+{
+    const QFont headFont = PointFont(points);
+    const QFont font = PointFont(points, row.bold);
+    const QFontMetrics hm(headFont), fm(font);
+    const int gap = QFontInfo(headFont).pixelSize() / 2;
+    const int headLeft = Tw(DesignRect(row.head).left());
+    const int headWidth = hm.horizontalAdvance(row.head->text());
+    if (apply) SetLegendGeometry(row.head, headFont, headLeft, headWidth + 2);
+    int right = headLeft + headWidth;
+    bool fits = true;
+    for (int k = 0; k < row.labels.size() && k < centresPx.size(); ++k) {
+        QLabel* l = row.labels.at(k);
+        const QString text = l->text();
+        const int advance = fm.horizontalAdvance(text);
+        int inkLeft = 0, inkWidth = advance;
+        if (row.byInk && !text.isEmpty()) {
+            const QRect ink = fm.tightBoundingRect(text);
+            inkLeft = ink.left();
+            inkWidth = ink.width();
+        }
+        const int start = centresPx.at(k) - inkWidth / 2;
+        if (!text.isEmpty()) {
+            fits = fits && start >= right + gap;
+            right = start + inkWidth;
+        }
+        if (apply) SetLegendGeometry(l, font, start - inkLeft, advance + 2);
+    }
+    return fits && right <= rightPx;
 }
 
 } // namespace
@@ -195,8 +227,11 @@ GradeFill FillGradeGrid(FlexGrid& grid, GradeVariant variant, const std::functio
                         const QString& chosenClass)
 {
     const GradeVariantInfo& info = VariantInfo(variant);
+    const QString cls = TrimBlanks(chosenClass);
+    // A class with a control character holds no student: the header alone.
+    const bool noStudent = HasControlCharacter(cls);
     OpenConn();
-    if (!OpenRs(GradeStatement(variant), {TrimBlanks(chosenClass)})) return GradeFill::QueryFailed;
+    if (!noStudent && !OpenRs(GradeStatement(variant), {cls})) return GradeFill::QueryFailed;
 
     const int cols = int(info.columns.size());
     grid.setCols(cols);
@@ -208,6 +243,7 @@ GradeFill FillGradeGrid(FlexGrid& grid, GradeVariant variant, const std::functio
         grid.setCellAlignment(4);
     }
 
+    if (noStudent) return GradeFill::Empty;
     Recordset& rs = Rs();
     if (!rs.isOpen()) return GradeFill::QueryFailed;
     if (!rs.moveFirst()) return GradeFill::Empty;  // the connection stays open
@@ -262,19 +298,18 @@ GradeTable::GradeTable(GradeVariant variant, QWidget* parent) : QWidget(parent),
     connect(cmdBaobiao, &QPushButton::clicked, this, [this] { ExportToExcel(*GrdTBL); });
     connect(cmdExit, &QPushButton::clicked, this, [this] { close(); });
 
-    for (const LegendLabel& l : layout.names) {
-        nameLabels << PlaceFitted(this, l.name, l.index, l.caption, l.left, l.top, l.width, l.height,
-                                  PointFont(l.pointSize), false);
-    }
+    for (const LegendLabel& l : layout.heads)
+        headLabels << PlaceLegendLabel(this, l.name, l.index, l.caption, l.left, l.top, l.width, l.height, false);
+    for (const LegendLabel& l : layout.names)
+        nameLabels << PlaceLegendLabel(this, l.name, l.index, l.caption, l.left, l.top, l.width, l.height, false);
     for (int i = 0; i < layout.weightLefts.size(); ++i) {
-        QLabel* label = PlaceFitted(this, QStringLiteral("Label1"), i + 2, QStringLiteral("章节"),
-                                    layout.weightLefts.at(i), layout.weightTop, 450, 210, PointFont(10.5, true), true);
-        weightLabels << label;
+        weightLabels << PlaceLegendLabel(this, QStringLiteral("Label1"), i + 2, QStringLiteral("章节"),
+                                         layout.weightLefts.at(i), layout.weightTop, 450, 210, true);
     }
-    load(layout);
+    load();
 }
 
-void GradeTable::load(const GradeTableLayout& layout)
+void GradeTable::load()
 {
     const GradeVariantInfo& info = VariantInfo(variant_);
     SetWindowRectTw(this, 0, 0, ScreenWidthTw() - info.tableWidthMarginTw, ScreenHeightTw() - 500);
@@ -287,24 +322,21 @@ void GradeTable::load(const GradeTableLayout& layout)
     // The legend shows each weight exactly as it was typed.
     const QStringList texts = DialogWeightTexts(variant_);
     for (int i = 0; i < weightLabels.size() && i < texts.size(); ++i) weightLabels.at(i)->setText(texts.at(i));
-    // A part name may reach up to the next name of its row, or the window's edge.
-    for (QLabel* l : nameLabels) {
-        const QRectF d = l->property("designRectTw").toRectF();
-        double right = WidthTw(this);
-        for (const QLabel* o : nameLabels) {
-            const QRectF od = o->property("designRectTw").toRectF();
-            if (od.top() == d.top() && od.left() > d.left()) right = std::min(right, od.left());
-        }
-        FitLabel(l, Tw(right - d.left()));
-    }
-    // A weight may use the room up to halfway to its neighbours.
-    for (int i = 0; i < weightLabels.size(); ++i) {
-        const double centre = layout.weightLefts.at(i) + 225;
-        double room = 1440;
-        if (i > 0) room = std::min(room, centre - (layout.weightLefts.at(i - 1) + 225));
-        if (i + 1 < weightLabels.size()) room = std::min(room, layout.weightLefts.at(i + 1) + 225 - centre);
-        FitLabel(weightLabels.at(i), Tw(room) - 2);
-    }
+    // The legend in one size: the largest, up to the designed one, at which
+    // every name and every weight, each centred on its weight's designed
+    // place, keeps half an em from its neighbours and stays in the window.
+    QList<int> centres;
+    for (const QLabel* w : weightLabels) centres << Tw(DesignRect(w).center().x());
+    const LegendRow rows[] = {{headLabels.value(0), nameLabels, false, true},
+                              {headLabels.value(1), weightLabels, true, false}};
+    auto fits = [&](double points) {
+        return std::all_of(std::begin(rows), std::end(rows), [&](const LegendRow& row) {
+            return LayOutLegendRow(row, centres, points, width(), false);
+        });
+    };
+    double points = kLegendPoints;
+    while (points > kSmallestLegendPoints && !fits(points)) points -= 0.5;
+    for (const LegendRow& row : rows) LayOutLegendRow(row, centres, points, width(), true);
 
     // A database that cannot be read must not look like a class without
     // students; the cause is in the warning log.
@@ -320,29 +352,29 @@ QList<LegendLabel> ChapterNames(const QList<double>& lefts, double top, bool wit
     QList<LegendLabel> l;
     const char* names[] = {"Label2", "Label3", "Label4", "Label5", "Label6"};
     const char* captions[] = {"第一章", "第二章", "第三章", "第四章", "第五章"};
-    for (int k = 0; k < 5; ++k) l.append({QString::fromLatin1(names[k]), -1, QString::fromUtf8(captions[k]), lefts.at(k), top, 630, 210, 10.5});
-    if (withComp) l.append({QStringLiteral("Label7"), 0, QStringLiteral("综合测试"), lefts.at(5), top, 840, 210, 10.5});
+    for (int k = 0; k < 5; ++k) l.append({QString::fromLatin1(names[k]), -1, QString::fromUtf8(captions[k]), lefts.at(k), top, 630, 210});
+    if (withComp) l.append({QStringLiteral("Label7"), 0, QStringLiteral("综合测试"), lefts.at(5), top, 840, 210});
     return l;
 }
 
 QList<LegendLabel> Heads(double left, double namesTop, double weightsTop)
 {
-    return {{QStringLiteral("Label1"), 0, QStringLiteral("章节:"), left, namesTop, 525, 210, 10.5},
-            {QStringLiteral("Label1"), 1, QStringLiteral("权值:"), left, weightsTop, 525, 210, 10.5}};
+    return {{QStringLiteral("Label1"), 0, QStringLiteral("章节:"), left, namesTop, 525, 210},
+            {QStringLiteral("Label1"), 1, QStringLiteral("权值:"), left, weightsTop, 525, 210}};
 }
 
 GradeTableLayout TestsLayout()
 {
-    GradeTableLayout g{375, 10.5, Heads(2520, 120, 360), {3480, 4200, 4920, 5520, 6240, 6960}, 360};
-    g.names += ChapterNames({3360, 4080, 4800, 5400, 6120, 6840}, 120, true);
+    GradeTableLayout g{375, 10.5, Heads(2520, 120, 360), ChapterNames({3360, 4080, 4800, 5400, 6120, 6840}, 120, true),
+                       {3480, 4200, 4920, 5520, 6240, 6960}, 360};
     return g;
 }
 
 GradeTableLayout PaperLayout()
 {
-    GradeTableLayout g{355, 12, Heads(1680, 120, 360), {2520, 3240, 3960, 4680, 5400, 6120, 6960}, 360};
-    g.names += ChapterNames({2400, 3120, 3840, 4560, 5280, 6000}, 120, true);
-    g.names.append({QStringLiteral("Label8"), -1, QStringLiteral("卷面"), 6960, 120, 420, 210, 10.5});
+    GradeTableLayout g{355, 12, Heads(1680, 120, 360), ChapterNames({2400, 3120, 3840, 4560, 5280, 6000}, 120, true),
+                       {2520, 3240, 3960, 4680, 5400, 6120, 6960}, 360};
+    g.names.append({QStringLiteral("Label8"), -1, QStringLiteral("卷面"), 6960, 120, 420, 210});
     return g;
 }
 
@@ -351,29 +383,27 @@ const char* const kLabCaptions[] = {"实验一", "实验二", "实验三", "实�
 
 GradeTableLayout PaperAndLabsLayout()
 {
-    GradeTableLayout g{355, 12, Heads(1200, 0, 240),
+    GradeTableLayout g{355, 12, Heads(1200, 0, 240), ChapterNames({2280, 3000, 3720, 4440, 5160, 5880}, 0, true),
                        {2400, 3120, 3840, 4560, 5280, 6120, 7080, 7920, 8640, 9360, 10080, 10800, 11520, 12240,
                         12960, 13560, 14280},
                        240};
-    g.names += ChapterNames({2280, 3000, 3720, 4440, 5160, 5880}, 0, true);
-    g.names.append({QStringLiteral("Label8"), -1, QStringLiteral("卷面成绩"), 6840, 0, 840, 210, 10.5});
+    g.names.append({QStringLiteral("Label8"), -1, QStringLiteral("卷面成绩"), 6840, 0, 840, 210});
     for (int k = 0; k < 10; ++k)
-        g.names.append({QStringLiteral("Label7"), k + 1, QString::fromUtf8(kLabCaptions[k]), 7800.0 + 720 * k, 0, 630, 210, 10.5});
+        g.names.append({QStringLiteral("Label7"), k + 1, QString::fromUtf8(kLabCaptions[k]), 7800.0 + 720 * k, 0, 630, 210});
     return g;
 }
 
 GradeTableLayout LabsLayout()
 {
-    GradeTableLayout g{355, 10.5, Heads(1200, 0, 240),
+    GradeTableLayout g{355, 10.5, Heads(1200, 0, 240), ChapterNames({2640, 3360, 4080, 4920, 5760, 6600}, 0, true),
                        {2760, 3480, 4200, 5040, 5880, 6840, 7800, 8520, 9240, 10080, 10800, 11640, 12480, 13200,
                         13920, 14640},
                        240};
-    g.names += ChapterNames({2640, 3360, 4080, 4920, 5760, 6600}, 0, true);
     const double labLefts[] = {7680, 8400, 9120, 9960, 10800, 11640, 12360, 13080};
     for (int k = 0; k < 8; ++k)
-        g.names.append({QStringLiteral("Label7"), k + 1, QString::fromUtf8(kLabCaptions[k]), labLefts[k], 0, 630, 210, 10.5});
-    g.names.append({QStringLiteral("Label8"), 8, QStringLiteral("实验九："), 13680, 0, 960, 240, 12});
-    g.names.append({QStringLiteral("Label8"), 0, QStringLiteral("实验十："), 14520, 0, 960, 240, 12});
+        g.names.append({QStringLiteral("Label7"), k + 1, QString::fromUtf8(kLabCaptions[k]), labLefts[k], 0, 630, 210});
+    g.names.append({QStringLiteral("Label8"), 8, QStringLiteral("实验九："), 13680, 0, 960, 240});
+    g.names.append({QStringLiteral("Label8"), 0, QStringLiteral("实验十："), 14520, 0, 960, 240});
     return g;
 }
 

@@ -34,19 +34,21 @@ private:
     std::function<void()> showTable_;
 };
 
-// Where one label of a grade table's weight legend stands (twips).
+// Where one label of a grade table's weight legend stands as designed
+// (twips). The loading draws the whole legend in one size and centres each
+// name and weight on its weight's place.
 struct LegendLabel {
     QString name;
     int index;        // -1: not an array member
     QString caption;
     double left, top, width, height;
-    double pointSize;
 };
 
 struct GradeTableLayout {
     double buttonHeightTw;
     double buttonPointSize;
-    QList<LegendLabel> names;   // the heads "章节:", "权值:" and the part names
+    QList<LegendLabel> heads;   // "章节:" and "权值:"
+    QList<LegendLabel> names;   // the part names, in the order of the weights
     QList<double> weightLefts;  // Label1(2) … Label1(n + 1)
     double weightTop;
 };
@@ -62,10 +64,11 @@ public:
     QPushButton* cmdBaobiao;
     QPushButton* cmdExit;
     QList<QLabel*> weightLabels;  // Label1(2) …
-    QList<QLabel*> nameLabels;    // the heads and the part names
+    QList<QLabel*> nameLabels;    // the part names, one per weight
+    QList<QLabel*> headLabels;    // "章节:" and "权值:"
 
 private:
-    void load(const GradeTableLayout& layout);
+    void load();
     GradeVariant variant_;
 };
 

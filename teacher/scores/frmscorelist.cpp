@@ -69,11 +69,21 @@ void FrmScoreList::formLoad()
 
 void FrmScoreList::fillFirstPart(const ReportKind& kind)
 {
-    if (!OpenRs(ReportStatement(kind), ReportParameters(kind, QryName, QryClass))) {
-        MsgBoxWhenShown(DatabaseUnreadableText(), this);
-        return;
+    if (!runReport(kind)) MsgBoxWhenShown(DatabaseUnreadableText(), this);
+}
+
+bool FrmScoreList::runReport(const ReportKind& kind)
+{
+    const QVariantList params = ReportParameters(kind, QryName, QryClass);
+    // A name or class with a control character matches no record: the
+    // header alone, as for an empty result.
+    if (HasControlCharacter(params)) {
+        writeHeader(kind);
+        return true;
     }
+    if (!OpenRs(ReportStatement(kind), params)) return false;
     fillFromRs(kind);
+    return true;
 }
 
 void FrmScoreList::LoadScoreList2()
@@ -88,13 +98,11 @@ void FrmScoreList::LoadScoreList2()
         CloseConn();
         return;
     }
-    if (!OpenRs(ReportStatement(*kind), ReportParameters(*kind, QryName, QryClass))) {
+    if (!runReport(*kind)) {
         // The cause is in the warning log; "no such student" would mislead.
         MsgBoxWhenShown(DatabaseUnreadableText(), this);
         CloseConn();
-        return;
     }
-    fillFromRs(*kind);
 }
 
 void FrmScoreList::fillFromRs(const ReportKind& kind)

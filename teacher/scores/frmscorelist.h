@@ -23,6 +23,8 @@ private:
     void fillFirstPart(const ReportKind& kind);
     // Every other kind; says so when the kind is unknown or the query cannot run.
     void LoadScoreList2();
+    // Runs the kind's query into the grid; false when it could not run.
+    bool runReport(const ReportKind& kind);
     // Header, records and (class kinds) the average row, once OpenRs succeeded.
     void fillFromRs(const ReportKind& kind);
     void writeHeader(const ReportKind& kind);

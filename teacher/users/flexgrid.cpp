@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QWheelEvent>
 
 #include "shell/twips.h"
@@ -69,6 +70,23 @@ private:
     FlexGrid* m_grid;
     QPersistentModelIndex m_pressed;
 };
+
+// Draws the current cell's focus frame only while a click or key has put the
+// current cell where it is: the cell that code last wrote into is not
+// marked.
+class CellDelegate : public QStyledItemDelegate {
+public:
+    explicit CellDelegate(FlexGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem o(option);
+        if (!m_grid->currentMovedByUser()) o.state &= ~QStyle::State_HasFocus;
+        QStyledItemDelegate::paint(painter, o, index);
+    }
+
+private:
+    const FlexGrid* m_grid;
+};
 }  // namespace
 
 FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(2, 2, parent)
@@ -82,6 +100,7 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(2, 2, parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setWordWrap(false);
+    setItemDelegate(new CellDelegate(this));
     // By pixel, so that the body can slide under the fixed rows and columns.
     setHorizontalScrollMode(ScrollPerPixel);
     setVerticalScrollMode(ScrollPerPixel);
@@ -105,13 +124,16 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(2, 2, parent)
     // A click or a key moves the current cell, but never into the fixed cells.
     connect(this, &QTableWidget::currentCellChanged, this, [this](int r, int c, int, int) {
         if (m_moving || r < 0 || c < 0) return;
+        m_userMoved = true;
         if (isFixedCell(r, c)) {
-            showCurrent();
+            showCurrent(true);
             return;
         }
         m_row = r;
         m_col = c;
     });
+    // A click on the current cell itself moves nothing, but marks it.
+    connect(this, &QTableWidget::cellPressed, this, [this](int, int) { m_userMoved = true; });
 }
 
 void FlexGrid::setRows(int n)
@@ -290,19 +312,21 @@ void FlexGrid::fillNewCells(int oldRows, int oldCols)
         for (int c = (r < oldRows ? oldCols : 0); c < columnCount(); ++c) cell(r, c);
 }
 
-void FlexGrid::showCurrent()
+void FlexGrid::showCurrent(bool select)
 {
     // Code moves the current cell to write into it, as a report fills; that
-    // must not scroll the grid, now or when it is first shown.
+    // must not scroll the grid, now or when it is first shown, nor select the
+    // cell: a filled grid opens with no cell highlighted.
     const bool autoScroll = hasAutoScroll();
     setAutoScroll(false);
     m_moving = true;
+    m_userMoved = select;
     if (m_row >= 0 && m_row < rowCount() && m_col >= 0 && m_col < columnCount()) {
-        if (isFixedCell(m_row, m_col)) {
+        if (select && !isFixedCell(m_row, m_col)) {
+            setCurrentCell(m_row, m_col);
+        } else {
             clearSelection();
             setCurrentCell(m_row, m_col, QItemSelectionModel::NoUpdate);
-        } else {
-            setCurrentCell(m_row, m_col);
         }
     }
     m_moving = false;

@@ -7,7 +7,8 @@
 //
 // The fixed rows stay at the top and the fixed columns at the left while the
 // body scrolls under them. Moving the current cell from code never scrolls
-// (a filled report opens at its top-left cell); clicks and keys do.
+// and highlights nothing (a filled report opens at its top-left cell, with no
+// cell selected); clicks and keys do both.
 #include <QTableWidget>
 
 class QTableView;
@@ -54,6 +55,9 @@ public:
     qint64 RowData(int r) const;
 
     bool isFixedCell(int r, int c) const { return r < m_fixedRows || c < m_fixedCols; }
+    // Whether a click or key put the current cell where it is (its focus
+    // frame shows only then), rather than code writing into it.
+    bool currentMovedByUser() const { return m_userMoved; }
 
     // Keeps a body cell clear of the fixed rows and columns that cover the
     // body's edges.
@@ -68,13 +72,16 @@ private:
     void styleCell(QTableWidgetItem* item, int r, int c) const;
     void restyleAll();
     void fillNewCells(int oldRows, int oldCols);
-    void showCurrent();
+    // Makes the view's current cell the grid's; select: also highlight it
+    // (after a click or key that tried to enter a fixed cell).
+    void showCurrent(bool select = false);
 
     int m_fixedRows = 1;
     int m_fixedCols = 1;
     int m_row = 1;
     int m_col = 1;
     bool m_moving = false;
+    bool m_userMoved = false;
     QList<int> m_colTw;   // widths set by code, in twips (-1: not set)
     // The fixed rows (across the top), the fixed columns (down the left) and
     // their corner, drawn over the body's edges from the same cells.

@@ -162,7 +162,12 @@ void FrmInfoList::CmdModify_Click()
     case EditOutcome::Refused:
         MsgBoxEx(kRefusal, kTitleTip, MsgKind::Information, this);
         break;
-    default:
+    case EditOutcome::LookupFailed:
+    case EditOutcome::SaveFailed:
+        // The cause is in the warning log; the teacher must not take the edit as made.
+        MsgBoxEx(QStringLiteral("修改信息失败！"), kTitleTip, MsgKind::Information, this);
+        break;
+    case EditOutcome::NotFound:
         break;
     }
 }

@@ -85,7 +85,8 @@ std::optional<QList<StoredAccount>> BeginDelete(const QString& where, const QStr
                                                 DeleteOutcome* out)
 {
     *out = DeleteOutcome::NotFound;
-    if (value.isEmpty()) return std::nullopt;
+    // A value with a control character names no stored account.
+    if (value.isEmpty() || HasControlCharacter(value)) return std::nullopt;
     *out = DeleteOutcome::Failed;
     if (!BeginTrans()) return std::nullopt;
     // The check and the whole list are one unit: what was checked is what goes.
@@ -102,19 +103,18 @@ DeleteOutcome FinishDelete(DeleteList list, const QString& value)
 {
     int gone = -1;
     if (!RunList(list, value, &gone)) {
-        RollbackTrans();
-        qCWarning(lcUsers) << "a delete statement failed; the deletion was rolled back and nothing was deleted";
+        // A lost connection is not rolled back here (the database layer says
+        // what became of it); only a rollback that was made is reported.
+        if (RollbackTrans())
+            qCWarning(lcUsers) << "a delete statement failed; the deletion was rolled back and nothing was deleted";
         return DeleteOutcome::Failed;
     }
     if (gone == 0) {
         RollbackTrans();
         return DeleteOutcome::NotFound;
     }
-    if (!CommitTrans()) {
-        RollbackTrans();
-        return DeleteOutcome::Failed;
-    }
-    return DeleteOutcome::Deleted;
+    // A refused commit ends the transaction itself, with nothing kept.
+    return CommitTrans() ? DeleteOutcome::Deleted : DeleteOutcome::Failed;
 }
 
 } // namespace
@@ -143,6 +143,10 @@ QString PrefixPattern(const QString& prefix)
 std::optional<Statement> RangeCondition(const Signer& signer, const QString& superAdminID)
 {
     if (IsSuperAdminID(signer.loginID, superAdminID) && signer.loginLevel == 2) return Statement{};
+    // A prefix with a control character begins no stored ID: the range holds
+    // no account (and the value never reaches a statement).
+    if ((signer.loginLevel == 1 || signer.loginLevel == 2) && HasControlCharacter(signer.idPrefix))
+        return Statement{QStringLiteral("1 = 0"), {}};
     if (signer.loginLevel == 2)
         return Statement{QStringLiteral("Ifadmin <> 2 AND UserID LIKE ? ESCAPE '!'"), {PrefixPattern(signer.idPrefix)}};
     if (signer.loginLevel == 1)
@@ -172,6 +176,12 @@ ListingQuery BuildListingQuery(const QString& qryType, const QString& qryID, con
     } else {
         q.unknownType = true;
         return q;
+    }
+    // A criterion with a control character matches no account, on every
+    // back end alike, and never reaches the statement.
+    if (HasControlCharacter(params)) {
+        where = QStringLiteral("1 = 0");
+        params.clear();
     }
 
     const std::optional<Statement> range = RangeCondition(signer, superAdminID);
@@ -210,7 +220,8 @@ EditOutcome SaveUserEdit(const UserBoxes& boxes, const Actor& actor)
     const bool admin = TrimBlanks(boxes.ifAdmin) == QStringLiteral("是");
     const QString id = TrimBlanks(boxes.id);
     OpenConn();
-    if (id.isEmpty()) {
+    // An ID with a control character names no stored account.
+    if (id.isEmpty() || HasControlCharacter(id)) {
         CloseConn();
         return EditOutcome::NotFound;
     }
@@ -221,6 +232,18 @@ EditOutcome SaveUserEdit(const UserBoxes& boxes, const Actor& actor)
         return EditOutcome::NotFound;
     }
     if (!MayManageAll(*found, actor)) return EditOutcome::Refused;
+
+    // Some drivers would store such a value cut at its NUL: it is not stored.
+    const std::pair<const char*, const QString*> stored[] = {
+        {"name", &boxes.name}, {"password", &boxes.pwd}, {"department", &boxes.department}, {"class", &boxes.cls}};
+    for (const auto& [what, text] : stored) {
+        if (HasControlCharacter(TrimBlanks(*text))) {
+            qCWarning(lcUsers).noquote() << "the account was not saved: its" << what
+                                         << "holds a control character (U+0000 to U+001F)";
+            CloseConn();
+            return EditOutcome::SaveFailed;
+        }
+    }
 
     const QString pwd = TrimBlanks(boxes.pwd);
     QVariantList params{id, TrimBlanks(boxes.name)};
@@ -234,9 +257,11 @@ EditOutcome SaveUserEdit(const UserBoxes& boxes, const Actor& actor)
         params << pwd;
     }
     params << TrimBlanks(boxes.department) << TrimBlanks(boxes.cls) << (admin ? 1 : 0) << id;
-    const bool ok = ExecSql(sql, params) && Rs().rowsAffected() != 0;
+    const bool ran = ExecSql(sql, params);
+    const bool changed = ran && Rs().rowsAffected() != 0;
+    if (ran && !changed) qCWarning(lcUsers) << "the account was not saved: no row was changed";
     CloseConn();
-    return ok ? EditOutcome::Saved : EditOutcome::SaveFailed;
+    return changed ? EditOutcome::Saved : EditOutcome::SaveFailed;
 }
 
 QStringList DeleteTables(DeleteList list)

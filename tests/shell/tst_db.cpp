@@ -10,16 +10,12 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace {
 
@@ -73,27 +69,6 @@ QMap<QString, QString> ParseOdbc(const QString& s, bool* ok)
     return attrs;
 }
 
-// A TCP port that accepts connections and never says a word.
-struct SilentServer {
-    int fd = -1;
-    int port = 0;
-    SilentServer()
-    {
-        fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof a;
-        if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&a), len) == 0 && ::listen(fd, 8) == 0
-            && ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) == 0)
-            port = ntohs(a.sin_port);
-    }
-    ~SilentServer()
-    {
-        if (fd >= 0) ::close(fd);
-    }
-};
-
 // A loopback port nothing listens on (bound, then released).
 int ClosedPort()
 {
@@ -145,7 +120,8 @@ class TestDb : public QObject {
         QSet<QString> have;
         for (const QString& t : db.tables()) have.insert(t.toLower());
         QSqlQuery q(db);
-        for (const QString& t : CatalogTables())
+        // The helper tables of earlier tests first: lx_guard refers to user_info.
+        for (const QString& t : QStringList{"lx_guard", "lx_die"} + CatalogTables())
             if (have.contains(t) && !q.exec(QStringLiteral("DROP TABLE ") + t)) return false;
         q.finish();
         return CreateCatalog(db);
@@ -577,7 +553,9 @@ private slots:
         QVERIFY(OpenConn());
     }
 
-    // No server needed: a refused port and one that never answers.
+    // No server needed: a refused port and one that never answers. One step
+    // (an open, then the query that would open again) waits once, at most
+    // the time-out; the next step tries afresh.
     void unreachableServerFailsInTime_data()
     {
         QTest::addColumn<QString>("driver");
@@ -591,28 +569,175 @@ private slots:
     {
         QFETCH(QString, driver);
         QFETCH(bool, silent);
-        QString odbc = TestEnv("LUMIDEX_TEST_ODBC_DRIVER");
-        if (odbc.isEmpty()) odbc = QStringLiteral("PostgreSQL Unicode");
         if (!QSqlDatabase::isDriverAvailable(driver)) QSKIP("Qt SQL driver not installed");
         CloseConn();
         SilentServer server;
         QVERIFY(server.port > 0);
-        const int port = silent ? server.port : ClosedPort();
-        writeSettings({{"Database/Driver", driver},
-                       {"Database/Server", "127.0.0.1"},
-                       {"Database/Port", QString::number(port)},
-                       {"Database/Catalog", "nowhere"},
-                       {"Database/Login", "nobody"},
-                       {"Database/Timeout", "3"},
-                       {"Database/OdbcDriver", odbc}});
+        constexpr int kTimeoutS = 3;
+        QMap<QString, QString> v = server.settings(driver, kTimeoutS);
+        if (!silent) v.insert("Database/Port", QString::number(ClosedPort()));
+        writeSettings(v);
         qputenv("LUMIDEX_DB_PASSWORD", "unused-pw");
+        LogRecorder log;
         QElapsedTimer t;
         t.start();
         QVERIFY(!OpenConn());
-        QVERIFY2(t.elapsed() < 15000, qPrintable(QString::number(t.elapsed())));
         QVERIFY(!OpenRs(QStringLiteral("SELECT 1")));
+        const qint64 ms = t.elapsed();
         QVERIFY(!ExecSql(QStringLiteral("SELECT 1")));
+        QVERIFY2(ms < kTimeoutS * 1000 + 2000, qPrintable(QString::number(ms)));
+        QCOMPARE(log.matching("lumidex.db", "cannot open the").size(), 1);
+        // The next step (a report starts with CloseConn) tries again.
+        CloseConn();
+        QVERIFY(!OpenRs(QStringLiteral("SELECT 1")));
+        QCOMPARE(log.matching("lumidex.db", "cannot open the").size(), 2);
         qunsetenv("LUMIDEX_DB_PASSWORD");
+    }
+
+    // A settings file that exists but cannot be used opens nothing: no
+    // defaults, no local catalog; the warning names the file and the cause.
+    // Twice, since Qt answers a second reading of a file from its cache.
+    void unusableSettingsFile_data() { AddBrokenSettingsRows(); }
+    void unusableSettingsFile()
+    {
+        QFETCH(QString, how);
+        const QString cause = how == QLatin1String("folder") ? QStringLiteral("folder") : QStringLiteral("INI");
+        // The catalog the defaults would open and create.
+        const QString defaultCatalog = UseBrokenSettings(iniPath_, how);
+        QVERIFY(!defaultCatalog.isEmpty());
+        for (int reading = 1; reading <= 2; ++reading) {
+            LogRecorder log;
+            QVERIFY(!LoadDbSettings().problem.isEmpty());
+            QVERIFY(!OpenConn());
+            QVERIFY(!OpenRs(QStringLiteral("SELECT 1")));
+            const QStringList warnings = log.matching("lumidex.db", iniPath_);
+            QCOMPARE(warnings.size(), 1);
+            QVERIFY2(warnings.first().contains(cause), qPrintable(warnings.first()));
+            QCOMPARE(SuperAdminID(), QString());  // the broken file names one
+        }
+        QVERIFY(!QFileInfo::exists(defaultCatalog));
+        // Without a file every setting has its default again.
+        WriteSettingsFile(iniPath_, {});
+        QFile::remove(iniPath_);
+        QCOMPARE(LoadDbSettings().problem, QString());
+        QVERIFY(OpenConn());
+        QVERIFY(QFileInfo::exists(defaultCatalog));
+    }
+
+    void controlCharacterTest_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("held");
+        auto with = [](char16_t c) { return QStringLiteral("060105") + QChar(c) + QStringLiteral("zz"); };
+        QTest::newRow("NUL inside") << with(0x00) << true;
+        QTest::newRow("tab") << with(0x09) << true;
+        QTest::newRow("line feed") << with(0x0a) << true;
+        QTest::newRow("unit separator U+001F") << with(0x1f) << true;
+        QTest::newRow("control first") << QString(QChar(0x01)) << true;
+        QTest::newRow("blank U+0020") << with(0x20) << false;
+        QTest::newRow("delete U+007F") << with(0x7f) << false;
+        QTest::newRow("next line U+0085") << with(0x85) << false;
+        QTest::newRow("chinese") << "张三" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void controlCharacterTest()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, held);
+        QCOMPARE(HasControlCharacter(text), held);
+        QCOMPARE(HasControlCharacter(QVariantList{1, text}), held);
+    }
+
+    // A value with a control character reaches no statement on any back end
+    // (the ODBC route used to cut it at its NUL and act on "060105").
+    void controlCharactersNeverReachAStatement_data() { addBackends(); }
+    void controlCharactersNeverReachAStatement()
+    {
+        USE_BACKEND();
+        QVERIFY(ExecSql(QStringLiteral("INSERT INTO user_info (UserID, UserName) VALUES (?, ?)"),
+                        {QStringLiteral("060105"), QStringLiteral("ab")}));
+        for (const char16_t c : {u'\0', u'\t', u'\n', u'\x1f'}) {
+            const QString after = QString(QChar(c)) + QStringLiteral("zz");
+            LogRecorder log;
+            QVERIFY(!ExecSql(QStringLiteral("DELETE FROM user_info WHERE UserID = ?"), {QStringLiteral("060105") + after}));
+            QVERIFY(!ExecSql(QStringLiteral("UPDATE user_info SET UserName = ? WHERE UserID = ?"),
+                             {QStringLiteral("ab") + after, QStringLiteral("060105")}));
+            QVERIFY(!OpenRs(QStringLiteral("SELECT UserID FROM user_info WHERE UserID = ?"), {QStringLiteral("060105") + after}));
+            QVERIFY(!Rs().isOpen());
+            QCOMPARE(log.matching("lumidex.db", "control character").size(), 3);
+        }
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM user_info WHERE UserID = ? AND UserName = ?"),
+                       {QStringLiteral("060105"), QStringLiteral("ab")}),
+                 1);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM user_info")), 1);
+    }
+
+    // A commit the database refuses ends the transaction with nothing kept,
+    // says so once, and tries no rollback where the server has already ended
+    // it (PostgreSQL would answer "there is no transaction in progress").
+    // The connection then commits each statement again.
+    void refusedCommit_data() { addBackends(); }
+    void refusedCommit()
+    {
+        USE_BACKEND();
+        QVERIFY(CreateCommitGuard(backend));
+        QVERIFY(BeginTrans());
+        QVERIFY(ExecSql(QStringLiteral("INSERT INTO user_info (UserID) VALUES (?)"), {QStringLiteral("1")}));
+        QVERIFY(ExecSql(QStringLiteral("INSERT INTO lx_guard (Userid) VALUES (?)"), {QStringLiteral("nobody")}));
+        {
+            StderrCapture err;
+            LogRecorder log;
+            QVERIFY(!CommitTrans());
+            const QString printed = err.text();
+            QVERIFY2(!printed.contains(QLatin1String("no transaction")), qPrintable(printed));
+            QCOMPARE(log.matching("lumidex.db").size(), 1);
+            QVERIFY2(log.matching("lumidex.db", "commit was refused").size() == 1, qPrintable(log.all()));
+        }
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM user_info")), 0);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM lx_guard")), 0);
+        QVERIFY(ExecSql(QStringLiteral("INSERT INTO user_info (UserID) VALUES (?)"), {QStringLiteral("2")}));
+        CloseConn();
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM user_info WHERE UserID = ?"), {QStringLiteral("2")}), 1);
+        QVERIFY(RunDdl(QStringLiteral("DROP TABLE lx_guard")));
+    }
+
+    // The server ends the session in the middle of a transaction: nothing is
+    // tried on the dead connection, the log says once what became of the
+    // work, and the next step connects afresh.
+    void lostConnection_data()
+    {
+        QTest::addColumn<QString>("backend");
+        QTest::addColumn<bool>("commit");   // the step after the failure: commit, or roll back
+        for (const char* b : {"qpsql", "qodbc"}) {
+            QTest::addRow("%s, rollback", b) << QString(b) << false;
+            QTest::addRow("%s, commit", b) << QString(b) << true;
+        }
+    }
+    void lostConnection()
+    {
+        USE_BACKEND();
+        QFETCH(bool, commit);
+        QVERIFY(RunDdl(QStringLiteral("CREATE TABLE lx_die (a INTEGER)")));
+        QVERIFY(KillSessionOn(QStringLiteral("INSERT"), QStringLiteral("lx_die")));
+        QVERIFY(BeginTrans());
+        QVERIFY(ExecSql(QStringLiteral("INSERT INTO user_info (UserID) VALUES (?)"), {QStringLiteral("3")}));
+        {
+            StderrCapture err;
+            LogRecorder log;
+            QVERIFY(!ExecSql(QStringLiteral("INSERT INTO lx_die (a) VALUES (?)"), {1}));
+            QVERIFY(commit ? !CommitTrans() : !RollbackTrans());
+            const QStringList said = log.matching("lumidex.db");
+            QCOMPARE(said.size(), 2);  // the failing statement, then what became of the transaction
+            QVERIFY2(said.at(1).contains(QLatin1String("connection was lost")), qPrintable(log.all()));
+            QVERIFY2(!log.all().contains(QLatin1String("cannot roll back")), qPrintable(log.all()));
+            QVERIFY2(!log.all().contains(QLatin1String("rolled back")), qPrintable(log.all()));
+            const QString printed = err.text();
+            QVERIFY2(!printed.contains(QLatin1String("no transaction")), qPrintable(printed));
+        }
+        QVERIFY(!Conn().isOpen());  // closed here, so the next step starts afresh
+        QVERIFY(OpenConn());
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM user_info")), 0);
+        QVERIFY(RunDdl(QStringLiteral("DROP TABLE lx_die")));
     }
 };
 

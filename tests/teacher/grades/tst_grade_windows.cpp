@@ -12,6 +12,7 @@
 #include "testkit.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -80,6 +81,25 @@ class TestGradeWindows : public QObject {
     {
         for (QWidget* w : QApplication::topLevelWidgets()) w->close();
         Settle();
+    }
+
+    // The legend in one size, its names apart: every head, name and weight
+    // label in the same point size, and between two names' ink at least a
+    // quarter of that size in pixels.
+    static void verifyLegendOneSize(GradeTable* t)
+    {
+        QList<QLabel*> legend = t->headLabels + t->nameLabels + t->weightLabels;
+        QCOMPARE(t->headLabels.size(), 2);
+        for (QLabel* l : legend) QCOMPARE(l->font().pointSizeF(), t->headLabels.first()->font().pointSizeF());
+        const QFont f = t->nameLabels.first()->font();
+        const int space = QFontInfo(f).pixelSize() / 4;
+        QList<QRect> inks;
+        for (QLabel* l : t->nameLabels)
+            inks << QFontMetrics(l->font()).tightBoundingRect(l->text()).translated(l->pos());
+        std::sort(inks.begin(), inks.end(), [](const QRect& a, const QRect& b) { return a.left() < b.left(); });
+        for (int k = 0; k + 1 < inks.size(); ++k)
+            QVERIFY2(inks.at(k + 1).left() - inks.at(k).right() > space,
+                     qPrintable(t->nameLabels.at(k)->text() + " " + t->nameLabels.at(k + 1)->text()));
     }
 
 private slots:
@@ -401,6 +421,8 @@ private slots:
         }
         for (int k = 0; k + 1 < n; ++k)
             QVERIFY(!t->weightLabels.at(k)->geometry().intersects(t->weightLabels.at(k + 1)->geometry()));
+        verifyLegendOneSize(t);
+        Shot(t, QStringLiteral("legend_") + t->objectName());
     }
 
     // A table that is still open only comes to the front: its legend and
@@ -442,6 +464,43 @@ private slots:
         QCOMPARE(t->GrdTBL->Rows(), 2);
         QCOMPARE(t->GrdTBL->TextMatrix(0, 0), QString());
         QCOMPARE(t->weightLabels.at(0)->text(), QStringLiteral("1"));
+    }
+
+    // A settings file that exists but cannot be used reads as a database
+    // that cannot be read, and makes no local catalog from the defaults.
+    void unusableSettingsFile_data() { AddBrokenSettingsRows(); }
+    void unusableSettingsFile()
+    {
+        QFETCH(QString, how);
+        const QString ini = QString::fromLocal8Bit(qgetenv("LUMIDEX_SETTINGS"));
+        const QString defaultCatalog = UseBrokenSettings(ini, how);
+        QVERIFY(!defaultCatalog.isEmpty());
+        MsgRecorder rec;
+        GradeTable* t = openTable(GradeVariant::Paper, {"1"});
+        WriteSettingsFile(ini, TestDbSettings(QStringLiteral("sqlite"), QStringLiteral("tst_grades")));
+        QVERIFY(t);
+        QCOMPARE(rec.texts(), QStringList{QStringLiteral("无法读取数据库！")});
+        QCOMPARE(t->GrdTBL->Rows(), 2);
+        QCOMPARE(t->GrdTBL->Cols(), 2);
+        QVERIFY(!QFileInfo::exists(defaultCatalog));
+    }
+
+    // A class with a control character holds no student: the header alone,
+    // no message, and no statement run with it.
+    void controlCharacterClass()
+    {
+        clearCatalog();
+        addStudent(GradeVariant::Tests, {"31", "辛", "C1", Same(6, 80)});
+        ChosenClass = QStringLiteral("C1") + QChar(0);
+        CloseConn();
+        MsgRecorder rec;
+        LogRecorder log;
+        GradeTable* t = openTable(GradeVariant::Tests, {"0.5", "0.5"});
+        QVERIFY(t);
+        QCOMPARE(rec.texts(), QStringList());
+        QCOMPARE(t->GrdTBL->Rows(), 2);
+        QCOMPARE(t->GrdTBL->TextMatrix(0, 0), QStringLiteral("学号"));
+        QCOMPARE(log.matching(QStringLiteral("lumidex.db")), QStringList());
     }
 
     void missingScoreTable()
@@ -547,6 +606,10 @@ private slots:
             QVERIFY2(!t->weightLabels.at(k)->geometry().intersects(t->weightLabels.at(k + 1)->geometry()),
                      qPrintable(t->weightLabels.at(k)->text()));
         QCOMPARE(t->GrdTBL->Rows(), 5);
+        verifyLegendOneSize(t);
+        // The table opens with no cell highlighted.
+        QVERIFY(!t->GrdTBL->selectionModel()->hasSelection());
+        QVERIFY(!t->GrdTBL->currentMovedByUser());
         Shot(t, QStringLiteral("table_%1_%2").arg(t->objectName()).arg(screen.width()));
         {
             // The print button hands the whole grid, header included, to the export.

@@ -12,6 +12,8 @@
 #include "dbkit.h"
 #include "testkit.h"
 
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -427,6 +429,79 @@ private slots:
         QVERIFY(!Conn().isOpen());
     }
 
+    // A server that accepts the connection and never answers: the report
+    // waits once, at most the time-out, and says it cannot read the database.
+    void silentServer_data()
+    {
+        QTest::addColumn<QString>("driver");
+        QTest::newRow("qpsql") << "QPSQL";
+        QTest::newRow("qodbc") << "QODBC";
+    }
+    void silentServer()
+    {
+        QFETCH(QString, driver);
+        if (!QSqlDatabase::isDriverAvailable(driver)) QSKIP("Qt SQL driver not installed");
+        SilentServer server;
+        QVERIFY(server.port > 0);
+        CloseConn();
+        WriteSettingsFile(ini_, server.settings(driver, 3));
+        LogRecorder log;
+        MsgRecorder boxes;
+        QElapsedTimer clock;
+        clock.start();
+        const FlexGrid* g = open(QStringLiteral("Class1"), QString(), kClass)->GrdTBL;
+        const qint64 ms = clock.elapsed();
+        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("无法读取数据库！")});
+        QVERIFY2(ms < 5000, qPrintable(QString::number(ms)));
+        QCOMPARE(log.matching(QStringLiteral("lumidex.db"), QStringLiteral("cannot open the ") + driver).size(), 1);
+        QCOMPARE(g->Rows(), 2);
+    }
+
+    // A settings file that exists but cannot be used: the message of a
+    // database that cannot be read, and no local catalog from the defaults.
+    void unusableSettingsFile_data() { AddBrokenSettingsRows(); }
+    void unusableSettingsFile()
+    {
+        QFETCH(QString, how);
+        const QString defaultCatalog = UseBrokenSettings(ini_, how);
+        QVERIFY(!defaultCatalog.isEmpty());
+        LogRecorder log;
+        MsgRecorder boxes;
+        const FlexGrid* g = open(QStringLiteral("Only11"), kName, kClass)->GrdTBL;
+        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("无法读取数据库！")});
+        QCOMPARE(g->Rows(), 2);
+        QCOMPARE(g->Cols(), 2);
+        QCOMPARE(log.matching(QStringLiteral("lumidex.db"), ini_).size(), 1);
+        QVERIFY(!QFileInfo::exists(defaultCatalog));
+    }
+
+    // A name or class with a control character matches no record: the
+    // header alone, no message, no statement run with it.
+    void controlCharacterCriterion_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("inName");
+        for (const char* t : {"Only1", "Only13"}) QTest::newRow(t) << QString::fromLatin1(t) << true;
+        for (const char* t : {"Class1", "Class13"}) QTest::newRow(t) << QString::fromLatin1(t) << false;
+    }
+    void controlCharacterCriterion()
+    {
+        QFETCH(QString, type);
+        QFETCH(bool, inName);
+        const ReportKind& k = *KindOf(type);
+        addUser(kId, kName, kClass);
+        addMark(k, kId, 85);
+        CloseConn();
+        const QString nul(QChar(0));
+        LogRecorder log;
+        MsgRecorder boxes;
+        const FlexGrid* g = open(type, inName ? kName + nul : kName, inName ? kClass : kClass + nul)->GrdTBL;
+        QCOMPARE(boxes.texts(), QStringList());
+        verifyHeader(g, k);
+        QCOMPARE(g->Rows(), 2);
+        QCOMPARE(log.matching(QStringLiteral("lumidex.db")), QStringList());
+    }
+
     // A long class report opens at its first row; scrolled to its end, the
     // header row is still there, unchanged, above the last rows.
     void longReportKeepsItsHeader()
@@ -444,6 +519,9 @@ private slots:
         QVERIFY(Exposed(w));
         FlexGrid* g = w->GrdTBL;
         QCOMPARE(g->Rows(), 43);
+        // No cell is highlighted: not the last one the report wrote.
+        QVERIFY(!g->selectionModel()->hasSelection());
+        QVERIFY(!g->currentMovedByUser());
         QScrollBar* bar = g->verticalScrollBar();
         QVERIFY(bar->maximum() > 0);
         QCOMPARE(bar->value(), 0);

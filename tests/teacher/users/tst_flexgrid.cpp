@@ -192,6 +192,39 @@ private slots:
         QVERIFY(g.visualItemRect(g.item(51, 11)).left() >= g.columnWidth(0));
     }
 
+    // Whether a cell shows a highlight: a pixel tinted towards blue, as the
+    // selection and the focus frame of the current cell are drawn (text,
+    // grid lines and the white cell are grey).
+    static bool Highlighted(FlexGrid& g, int r, int c)
+    {
+        const QImage img = g.viewport()->grab(g.visualItemRect(g.item(r, c))).toImage();
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor px = img.pixelColor(x, y);
+                if (px.blue() - px.red() > 20) return true;
+            }
+        return false;
+    }
+
+    // A grid filled from code opens with no cell highlighted, the focus in
+    // it or not; a click highlights the cell it makes current.
+    void filledGridHighlightsNothing()
+    {
+        FlexGrid g;
+        showFilled(g, 5, 4);
+        if (QTest::currentTestFailed()) return;
+        QVERIFY(Activate(&g));
+        g.setFocus();
+        QTRY_VERIFY_WITH_TIMEOUT(g.hasFocus(), kSlowMs);
+        for (int r = 0; r < g.Rows(); ++r)
+            for (int c = 0; c < g.Cols(); ++c) QVERIFY2(!Highlighted(g, r, c), qPrintable(QString("%1,%2").arg(r).arg(c)));
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualItemRect(g.item(3, 2)).center());
+        QCOMPARE(g.Row(), 3);
+        QVERIFY(Highlighted(g, 3, 2));
+        QVERIFY(!Highlighted(g, g.Rows() - 1, g.Cols() - 1));
+        Shot(&g, "flexgrid_clicked");
+    }
+
     // Scrolled to its far corner, the grid still shows the fixed row across
     // its top and the fixed column down its left, each lined up with the body.
     void fixedRowAndColumnStayInView()

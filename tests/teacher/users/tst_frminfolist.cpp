@@ -1,6 +1,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -91,31 +92,6 @@ QStringList ListedIds(FlexGrid* g)
 
 const QString kPgDatabase = "lumidex_tst_frminfolist";
 
-// A statement outside the program's own (trigger DDL), run as it stands on
-// the shared connection.
-bool RunDdl(const QString& sql)
-{
-    QSqlQuery q(Conn());
-    if (q.exec(sql)) return true;
-    qWarning("%s", qPrintable(sql));
-    return false;
-}
-
-// Makes the database refuse to delete the rows of one user from one table,
-// the way a constraint or a trigger of another program might.
-bool RefuseDeleting(const QString& backend, const QString& table, const QString& id)
-{
-    if (backend == "sqlite")
-        return RunDdl(QString("CREATE TRIGGER lx_refuse BEFORE DELETE ON %1 WHEN OLD.Userid = '%2' "
-                              "BEGIN SELECT RAISE(ABORT, 'row kept'); END")
-                          .arg(table, id));
-    return RunDdl(QString("CREATE OR REPLACE FUNCTION lx_refuse() RETURNS trigger LANGUAGE plpgsql AS "
-                          "$$ BEGIN IF OLD.Userid = '%1' THEN RAISE EXCEPTION 'row kept'; END IF; RETURN OLD; END $$")
-                      .arg(id))
-           && RunDdl(QString("CREATE TRIGGER lx_refuse BEFORE DELETE ON %1 FOR EACH ROW EXECUTE FUNCTION lx_refuse()")
-                         .arg(table));
-}
-
 } // namespace
 
 void RegisterUsersWindows();
@@ -201,12 +177,8 @@ private slots:
     {
         if (IsFormLoaded<FrmInfoList>()) LoadForm<FrmInfoList>()->close();
         Settle();
-        // A trigger a test left behind must not reach the next one.
-        if (OpenConn()) {
-            QSqlQuery q(Conn());
-            if (backend_ == "sqlite") q.exec("DROP TRIGGER IF EXISTS lx_refuse");
-            else for (const QString& t : CatalogTables()) q.exec("DROP TRIGGER IF EXISTS lx_refuse ON " + t);
-        }
+        // A trigger or table a test left behind must not reach the next one.
+        if (OpenConn()) DropTestDdl(backend_);
         CloseConn();
     }
 
@@ -578,7 +550,7 @@ private slots:
         resetData();
         QVERIFY(OpenConn());
         // exam_analyse_03 runs in the middle of every list.
-        QVERIFY(RefuseDeleting(backend, "exam_analyse_03", "060101"));
+        QVERIFY(RefuseChanging(backend, "DELETE", "exam_analyse_03", "060101"));
         // The teacher's full list and the class list both reach that table.
         SignIn(wholeClass ? kSuper : kTeacher);
         FrmInfoList* w = open("Department", "数学系");
@@ -611,6 +583,180 @@ private slots:
         QCOMPARE(msgs.texts().mid(1), QStringList{"删除用户成功！"});
         QCOMPARE(Count("user_info", "060101"), 0);
         QCOMPARE(Count("exam_analyse_03", "060101"), 0);
+    }
+
+    // A value with a control character (NUL here: the ODBC route used to cut
+    // it there and act on "060101") never reaches a statement: as an ID or a
+    // class it names no account, as a listing criterion it matches none, as a
+    // value to store it fails the edit. The same on every back end.
+    void controlCharacters_data()
+    {
+        QTest::addColumn<QString>("backend");
+        QTest::addColumn<QString>("use");
+        for (const char* backend : {"sqlite", "qpsql", "qodbc"})
+            for (const char* use : {"delete ID", "modify ID", "modify name", "listing", "class delete"})
+                QTest::addRow("%s, %s", backend, use) << QString(backend) << QString(use);
+    }
+    void controlCharacters()
+    {
+        QFETCH(QString, backend);
+        QFETCH(QString, use);
+        if (!useBackend(backend)) QSKIP("no PostgreSQL test server (scripts/services.sh)");
+        resetData();
+        const QString nul(QChar(0));
+        SignIn(kSuper);
+        MsgRecorder msgs(MsgAnswer::Yes);
+        if (use == "listing") {
+            FrmInfoList* w = open("UserID", "060101" + nul + "zz");
+            QCOMPARE(msgs.texts(), QStringList{});
+            QCOMPARE(w->GrdTBL->Cols(), 7);   // as for an ID that matches no account
+            QCOMPARE(w->GrdTBL->Rows(), 2);
+            QCOMPARE(w->GrdTBL->TextMatrix(0, 1), QString("学号"));
+            return;
+        }
+        FrmInfoList* w = open("Department", "数学系");
+        const QStringList before = ListedIds(w->GrdTBL);
+        click(w, 2);
+        QCOMPARE(w->TxtID->text(), QString("060101"));
+        msgs.clear();
+        if (use == "delete ID") {
+            w->TxtID->setText("060101" + nul + "zz");
+            w->CmdDelect->click();
+            QCOMPARE(msgs.texts().mid(1), QStringList{"该用户不存在！"});
+        } else if (use == "class delete") {
+            w->DeleteClass("06级1班" + nul);
+            QCOMPARE(msgs.texts().mid(1), QStringList{"该用户不存在！"});
+        } else if (use == "modify ID") {
+            w->TxtID->setText("060101" + nul + "zz");
+            w->TxtName->setText("改名");
+            w->CmdModify->click();
+            QCOMPARE(msgs.texts(), QStringList{});
+        } else {
+            w->TxtName->setText("ab" + nul + "cd");
+            w->CmdModify->click();
+            QCOMPARE(msgs.texts(), QStringList{"修改信息失败！"});
+            QCOMPARE(msgs.records[0].title, QString("提示"));
+        }
+        QCOMPARE(ListedIds(w->GrdTBL), before);
+        for (const Account& a : kAccounts) {
+            QCOMPARE(Count("user_info", a.id), 1);
+            QCOMPARE(Count("exam_analyse_05", a.id), 1);
+            QCOMPARE(Stored(a.id, "UserName").toString(), a.name.toString());
+        }
+    }
+
+    // An edit that is not made says so (and only then is nothing shown as
+    // saved): the database refusing the UPDATE, or no database to be read.
+    void modifyFails_data()
+    {
+        QTest::addColumn<QString>("backend");
+        QTest::addColumn<QString>("cause");
+        for (const char* backend : {"sqlite", "qpsql", "qodbc"}) QTest::addRow("%s, UPDATE refused", backend) << QString(backend) << "refused";
+        QTest::newRow("sqlite, settings file unusable") << "sqlite" << "settings";
+    }
+    void modifyFails()
+    {
+        QFETCH(QString, backend);
+        QFETCH(QString, cause);
+        if (!useBackend(backend)) QSKIP("no PostgreSQL test server (scripts/services.sh)");
+        resetData();
+        SignIn(kSuper);
+        FrmInfoList* w = open("Department", "数学系");
+        click(w, 2);
+        QCOMPARE(w->TxtID->text(), QString("060101"));
+        w->TxtClass->setText("06级3班");
+        LogRecorder log;
+        if (cause == "refused") {
+            QVERIFY(OpenConn());
+            QVERIFY(RefuseChanging(backend, "UPDATE", "user_info", "060101"));
+        } else {
+            CloseConn();
+            QVERIFY(BreakSettingsFile(ini_, "folder"));
+        }
+        MsgRecorder msgs;
+        w->CmdModify->click();
+        QCOMPARE(msgs.texts(), QStringList{"修改信息失败！"});
+        QCOMPARE(msgs.records[0].title, QString("提示"));
+        QCOMPARE(msgs.records[0].kind, MsgKind::Information);
+        QVERIFY2(!log.matching("lumidex.db").isEmpty(), "the cause goes to the warning log");
+        if (cause != "refused") QVERIFY(useBackend(backend));
+        QCOMPARE(Stored("060101", "Class").toString(), QString("06级1班"));
+    }
+
+    // A settings file that cannot be used: the list as with a database that
+    // cannot be read (nothing listed, no message), an edit and a delete that
+    // say they failed, and no local catalog made from the defaults.
+    void unusableSettingsFile_data() { AddBrokenSettingsRows(); }
+    void unusableSettingsFile()
+    {
+        QFETCH(QString, how);
+        const QString defaultCatalog = UseBrokenSettings(ini_, how);
+        QVERIFY(!defaultCatalog.isEmpty());
+        SignIn(kSuper);
+        MsgRecorder msgs(MsgAnswer::Yes);
+        FrmInfoList* w = open("Department", "数学系");
+        QCOMPARE(msgs.texts(), QStringList{});
+        QCOMPARE(w->GrdTBL->Rows(), 2);
+        QCOMPARE(w->GrdTBL->Cols(), 2);
+        QCOMPARE(w->TxtPWD->isEnabled(), false);   // no super-administrator without settings
+        w->TxtID->setText("060101");
+        w->CmdModify->click();
+        w->CmdDelect->click();
+        QCOMPARE(msgs.texts().mid(0, 1), QStringList{"修改信息失败！"});
+        QCOMPARE(msgs.texts().mid(2), QStringList{"删除用户失败！"});
+        QVERIFY(!QFileInfo::exists(defaultCatalog));
+        QVERIFY(useBackend("sqlite"));
+        QCOMPARE(Count("user_info", "060101"), 1);
+    }
+
+    // After a killed connection or a refused commit the delete says it
+    // failed, nothing is deleted, and the log tells what happened once: no
+    // rollback claimed that was not made, none tried on a dead connection,
+    // and no "no transaction in progress" from the server.
+    void deleteLogTellsWhatHappened_data()
+    {
+        QTest::addColumn<QString>("backend");
+        QTest::addColumn<bool>("killed");
+        for (const char* backend : {"sqlite", "qpsql", "qodbc"}) QTest::addRow("%s, commit refused", backend) << QString(backend) << false;
+        for (const char* backend : {"qpsql", "qodbc"}) QTest::addRow("%s, connection killed", backend) << QString(backend) << true;
+    }
+    void deleteLogTellsWhatHappened()
+    {
+        QFETCH(QString, backend);
+        QFETCH(bool, killed);
+        if (!useBackend(backend)) QSKIP("no PostgreSQL test server (scripts/services.sh)");
+        resetData();
+        SignIn(kTeacher);
+        FrmInfoList* w = open("Department", "数学系");
+        const QStringList before = ListedIds(w->GrdTBL);
+        // On the connection the delete will use (SQLite checks foreign keys
+        // only on a connection that asks for it).
+        QVERIFY(OpenConn());
+        if (killed) {
+            QVERIFY(KillSessionOn("DELETE", "exam_analyse_03"));
+        } else {
+            // A row of another program that needs the account: the delete's commit is refused.
+            QVERIFY(CreateCommitGuard(backend));
+            QVERIFY(ExecSql("INSERT INTO lx_guard (Userid) VALUES (?)", {"060101"}));
+        }
+        click(w, 2);
+        QCOMPARE(w->TxtID->text(), QString("060101"));
+        MsgRecorder msgs(MsgAnswer::Yes);
+        {
+            StderrCapture err;
+            LogRecorder log;
+            w->CmdDelect->click();
+            const QString printed = err.text();
+            QVERIFY2(!printed.contains("no transaction"), qPrintable(printed));
+            const QString all = log.all();
+            QVERIFY2(!all.contains("cannot roll back"), qPrintable(all));
+            QVERIFY2(!all.contains("deletion was rolled back"), qPrintable(all));
+            QVERIFY2(log.matching("lumidex.db", killed ? "connection was lost" : "commit was refused").size() == 1,
+                     qPrintable(all));
+        }
+        QCOMPARE(msgs.texts().mid(1), QStringList{"删除用户失败！"});
+        QCOMPARE(ListedIds(w->GrdTBL), before);
+        for (const QString& t : CatalogTables()) QCOMPARE(Count(t, "060101"), 1);
     }
 
     // Who may change or delete which account, on each back end: the range of
