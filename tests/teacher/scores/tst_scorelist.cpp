@@ -449,7 +449,7 @@ private slots:
         MsgRecorder boxes;
         QElapsedTimer clock;
         clock.start();
-        const FlexGrid* g = open(QStringLiteral("Class1"), QString(), kClass)->GrdTBL;
+        const FlexGrid* g = shown(QStringLiteral("Class1"), QString(), kClass)->GrdTBL;
         const qint64 ms = clock.elapsed();
         QCOMPARE(boxes.texts(), QStringList{QStringLiteral("无法读取数据库！")});
         QVERIFY2(ms < 5000, qPrintable(QString::number(ms)));
@@ -467,7 +467,7 @@ private slots:
         QVERIFY(!defaultCatalog.isEmpty());
         LogRecorder log;
         MsgRecorder boxes;
-        const FlexGrid* g = open(QStringLiteral("Only11"), kName, kClass)->GrdTBL;
+        const FlexGrid* g = shown(QStringLiteral("Only11"), kName, kClass)->GrdTBL;
         QCOMPARE(boxes.texts(), QStringList{QStringLiteral("无法读取数据库！")});
         QCOMPARE(g->Rows(), 2);
         QCOMPARE(g->Cols(), 2);
@@ -495,7 +495,7 @@ private slots:
         const QString nul(QChar(0));
         LogRecorder log;
         MsgRecorder boxes;
-        const FlexGrid* g = open(type, inName ? kName + nul : kName, inName ? kClass : kClass + nul)->GrdTBL;
+        const FlexGrid* g = shown(type, inName ? kName + nul : kName, inName ? kClass : kClass + nul)->GrdTBL;
         QCOMPARE(boxes.texts(), QStringList());
         verifyHeader(g, k);
         QCOMPARE(g->Rows(), 2);
