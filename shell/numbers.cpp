@@ -145,6 +145,8 @@ std::optional<int32_t> RoundToInt32(double x) { return roundTo<int32_t>(x); }
 
 QString OverflowText() { return QStringLiteral("溢出"); }
 
+QString TooLargeText() { return QStringLiteral("您输入的数太大，错误！请重新输入！！"); }
+
 QString GeneralTextOrOverflow(double x) { return std::isfinite(x) ? GeneralText(x) : OverflowText(); }
 
 QString SignedTextOrOverflow(double x) { return std::isfinite(x) ? SignedText(x) : OverflowText(); }

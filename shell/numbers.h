@@ -1,6 +1,7 @@
 #pragma once
 // The number conversions and the random generator that every window uses.
 #include <QString>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -58,9 +59,23 @@ QString SignedText(double x);
 // The word every window shows in place of a result that is not a finite
 // number, so that no "NaN" or "Inf" ever reaches the screen.
 QString OverflowText();
+// What a window says when a typed number does not fit a double, or a figure
+// worked out from typed numbers would not.
+QString TooLargeText();
 // GeneralText / SignedText, or OverflowText() for NaN and infinities.
 QString GeneralTextOrOverflow(double x);
 QString SignedTextOrOverflow(double x);
+
+// Whether a number, or every number of an array of them (of arrays, ...),
+// is finite: false after a product that overflowed.
+inline bool AllFinite(double v) { return std::isfinite(v); }
+template <class Range>
+bool AllFinite(const Range& values)
+{
+    for (const auto& v : values)
+        if (!AllFinite(v)) return false;
+    return true;
+}
 
 // The text without its leading and trailing blanks (U+0020 only).
 QString TrimBlanks(const QString& text);

@@ -18,7 +18,7 @@ QString RefusalMessage(OpRefusal r)
     case OpRefusal::ColumnOutOfRange:
         return QStringLiteral("您输入的列标只能是1或2，错误！请重新输入！！");
     case OpRefusal::TooLarge:
-        return QStringLiteral("您输入的数太大，错误！请重新输入！！");
+        return TooLargeText();
     case OpRefusal::None:
         break;
     }

@@ -4,6 +4,7 @@
 #include "shell/twips.h"
 #include "shell/ui/artwork.h"
 #include "shell/ui/colours.h"
+#include "shell/ui/entrycheck.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/formula.h"
 #include "shell/ui/numbershow.h"
@@ -185,22 +186,39 @@ void Frms77shiyanqu::drawPolygon()
     }
 }
 
+QList<QLineEdit*> Frms77shiyanqu::boxes(int first, int last) const
+{
+    QList<QLineEdit*> list;
+    for (int i = first; i <= last; ++i) list << Text1[i];
+    return list;
+}
+
+// An entry beyond a double stops draw, transform and restore with the
+// program's message, before anything changes: the boxes stay as typed and
+// the picture and the matrix as they were.
 void Frms77shiyanqu::Command1_Click()
 {
+    if (RefuseTooLarge(boxes(0, 36), this)) return;
     Picture1->setDrawWidth(2);
     drawPolygon();
 }
 
 void Frms77shiyanqu::Command2_Click()
 {
-    QStringList boxes;
-    for (int i = 37; i <= 45; ++i) boxes << Text1[i]->text();
-    m_t = ReadTransform(boxes);
-    m_v = Apply(m_t, m_v);
+    if (RefuseTooLarge(boxes(0, 35) + boxes(37, 45), this)) return;
+    QStringList texts;
+    for (int i = 37; i <= 45; ++i) texts << WholeText(Text1[i]);
+    const Transform t = ReadTransform(texts);
+    const VertexMatrix product = Apply(t, m_v);
+    // A product beyond a double could not be drawn or transformed again.
+    if (RefuseOverflow(product, this)) return;
+    m_t = t;
+    m_v = product;
 }
 
 void Frms77shiyanqu::Command3_Click()
 {
+    if (RefuseTooLarge(boxes(0, 36), this)) return;
     Picture1->cls();
     readVertices();
     const VertexMatrix typed = m_v;

@@ -40,6 +40,8 @@ public:
 private:
     void Text1_Change(int index);
     void readVertices();
+    // Text1(first..last).
+    QList<QLineEdit*> boxes(int first, int last) const;
     void drawPolygon();
 
     graphics::VertexMatrix m_v{};

@@ -7,16 +7,6 @@
 
 namespace graphics {
 
-namespace {
-// A number too large for a double reads as NaN; it would poison every sum it
-// enters, so it counts as an unreadable entry.
-double Entry(const QString& text)
-{
-    const double v = NumericValue(text);
-    return std::isfinite(v) ? v : 0.0;
-}
-} // namespace
-
 VertexMatrix LetterN()
 {
     static const double xs[kLetterNCount] = {0, 0.5, 0.5, 6, 6, 5.5, 5.5, 0};
@@ -36,7 +26,7 @@ VertexMatrix ReadVertices(const QStringList& boxes)
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < kColumns; ++c) {
             const int i = kColumns * r + c;
-            v[r][c] = i < boxes.size() ? Entry(boxes[i]) : 0;
+            v[r][c] = i < boxes.size() ? NumericValue(boxes[i]) : 0;
         }
     return v;
 }
@@ -47,7 +37,7 @@ Transform ReadTransform(const QStringList& boxes)
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) {
             const int k = 3 * i + j;
-            t[i][j] = k < boxes.size() ? Entry(boxes[k]) : 0;
+            t[i][j] = k < boxes.size() ? NumericValue(boxes[k]) : 0;
         }
     return t;
 }

@@ -19,7 +19,7 @@ VertexMatrix LetterN();
 constexpr int kLetterNCount = 8;
 
 // Entry (r, c) read from boxes[12r + c] (36 texts); empty or non-numeric
-// text is 0, and so is a number too large for a double.
+// text is 0, a number too large for a double is NaN (never some number).
 VertexMatrix ReadVertices(const QStringList& boxes);
 // T(i, j) from boxes[3i + j] (9 texts), read the same way.
 Transform ReadTransform(const QStringList& boxes);

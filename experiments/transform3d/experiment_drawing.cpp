@@ -3,6 +3,7 @@
 #include "experiments/transform3d/experiment.h"
 #include "experiments/transform3d/t3d_gl.h"
 #include "shell/twips.h"
+#include "shell/ui/glclip.h"
 #include "shell/ui/glut.h"
 
 #include <GL/freeglut.h>
@@ -11,7 +12,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <cmath>
-#include <limits>
+#include <vector>
 
 using namespace t3d;
 
@@ -39,17 +40,11 @@ QCursor RotateCursor()
     return QCursor(pm, 0, 0);
 }
 
-// Coordinates go to OpenGL in single precision: a figure beyond its range
-// (or not finite) is not drawn.
-bool Drawable(const Points& p)
+// A corner of the figure in its colour.
+SpacePoint Corner(const Points& p, int c, const float (&rgb)[3])
 {
-    for (const auto& row : p)
-        for (double v : row)
-            if (!(std::abs(v) <= std::numeric_limits<float>::max())) return false;
-    return true;
+    return {{p[0][c], p[1][c], p[2][c]}, {rgb[0], rgb[1], rgb[2]}};
 }
-
-void Vertex(const Points& p, int c) { glVertex3f(float(p[0][c]), float(p[1][c]), float(p[2][c])); }
 
 const int kFaces[6][4] = {{0, 1, 2, 3}, {4, 5, 6, 7}, {1, 5, 6, 2}, {0, 4, 7, 3}, {7, 6, 2, 3}, {4, 0, 1, 5}};
 
@@ -94,17 +89,21 @@ void BeginFaces()
 }
 void EndFaces() { glDisable(GL_POLYGON_OFFSET_FILL); }
 
+// The figures are drawn through ClippedFigure: a figure however large (its
+// entries up to the largest double) shows clipped to its picture.
 void DrawCube(const Points& p)
 {
     static const float colours[6][3] = {{0.2f, 0.2f, 1}, {0.8f, 0, 0.8f}, {1, 0.2f, 0.2f},
                                         {0, 0.8f, 0.8f}, {0, 0.8f, 0},    {0.8f, 0.8f, 0}};
     BeginFaces();
-    glBegin(GL_QUADS);
-    for (int f = 0; f < 6; ++f) {
-        glColor3fv(colours[f]);
-        for (int v : kFaces[f]) Vertex(p, v);
+    {
+        ClippedFigure figure;
+        for (int f = 0; f < 6; ++f) {
+            std::vector<SpacePoint> corners;
+            for (int v : kFaces[f]) corners.push_back(Corner(p, v, colours[f]));
+            figure.face(corners);
+        }
     }
-    glEnd();
     EndFaces();
 }
 
@@ -112,27 +111,25 @@ void DrawPlane(const Points& p)
 {
     static const float colours[4][3] = {{0.2f, 0.2f, 1}, {0, 0.8f, 0}, {1, 0.2f, 0.2f}, {0, 0, 0}};
     BeginFaces();
-    glBegin(GL_QUADS);
-    for (const auto& face : kFaces)
-        for (int i = 0; i < 4; ++i) {
-            glColor3fv(colours[i]);
-            Vertex(p, face[i]);
+    {
+        ClippedFigure figure;
+        for (const auto& face : kFaces) {
+            std::vector<SpacePoint> corners;
+            for (int i = 0; i < 4; ++i) corners.push_back(Corner(p, face[i], colours[i]));
+            figure.face(corners);
         }
-    glEnd();
+    }
     EndFaces();
 }
 
 void DrawLine(const Points& p)
 {
-    glBegin(GL_LINE_STRIP);
-    int n = 0;
+    static const float yellow[3] = {1, 1, 0}, cyan[3] = {0, 1, 1};
+    std::vector<SpacePoint> points;
     for (const auto& face : kFaces)
-        for (int v : face) {
-            if (n++ % 2 == 0) glColor3f(1, 1, 0);
-            else glColor3f(0, 1, 1);
-            Vertex(p, v);
-        }
-    glEnd();
+        for (int v : face) points.push_back(Corner(p, v, points.size() % 2 == 0 ? yellow : cyan));
+    ClippedFigure figure;
+    figure.strip(points);
 }
 
 void DrawPoint()
@@ -144,31 +141,31 @@ void DrawPoint()
 
 void DrawEdges(const Points& p)
 {
+    static const float white[3] = {1, 1, 1};
     glLineWidth(3);
-    glColor3f(1, 1, 1);
-    glBegin(GL_LINES);
+    std::vector<SpacePoint> ends;
     for (int end : {7, 5, 0}) {
-        Vertex(p, 4);
-        Vertex(p, end);
+        ends.push_back(Corner(p, 4, white));
+        ends.push_back(Corner(p, end, white));
     }
-    glEnd();
+    ClippedFigure figure;
+    figure.segments(ends);
 }
 
 void DrawLettering(const Lettering& l)
 {
-    glColor3f(0.2f, 0.2f, 0.2f);
     glLineWidth(3);
+    const std::array<double, 3> dark{0.2, 0.2, 0.2};
+    ClippedFigure figure;
     for (int s = 0; s < 7; ++s) {
+        // The d's stroke carries its stem's two ends after the bowl.
         const Stroke& st = l[s];
         const std::size_t n = s == 4 ? st.size() - 2 : st.size();
-        glBegin(GL_LINE_STRIP);
-        for (std::size_t i = 0; i < n; ++i) glVertex3f(float(st[i][0]), float(st[i][1]), float(st[i][2]));
-        glEnd();
+        std::vector<SpacePoint> points;
+        for (std::size_t i = 0; i < n; ++i) points.push_back({st[i], dark});
+        figure.strip(points);
+        if (s == 4) figure.segments({{st[n], dark}, {st[n + 1], dark}});
     }
-    const Stroke& d = l[4];
-    glBegin(GL_LINES);
-    for (std::size_t i = d.size() - 2; i < d.size(); ++i) glVertex3f(float(d[i][0]), float(d[i][1]), float(d[i][2]));
-    glEnd();
 }
 
 }  // namespace
@@ -208,11 +205,9 @@ void experiment::frameLeft()
     gluLookAt(camera.x, camera.y, camera.z, 0, 0, 0, 0, 1, 0);
     glPushMatrix();
     DrawAxes();
-    if (Drawable(now_point)) {
-        DrawCube(now_point);
-        letter(chan_array_l);
-        DrawEdges(now_point);
-    }
+    DrawCube(now_point);
+    letter(chan_array_l);
+    DrawEdges(now_point);
     glPopMatrix();
 }
 
@@ -223,26 +218,23 @@ void experiment::frameRight()
     gluLookAt(camera.x, camera.y, camera.z, 0, 0, 0, 0, 1, 0);
     glPushMatrix();
     DrawAxes();
-    const int cls = StepClass(change_array);
-    if (Drawable(new_point)) {
-        switch (cls) {
-        case 3:
-            DrawCube(new_point);
-            letter(chan_array_r);
-            DrawEdges(new_point);
-            break;
-        case 2:
-            DrawPlane(new_point);
-            letter(chan_array_r);
-            break;
-        case 1:
-            DrawLine(new_point);
-            letter(chan_array_r);
-            break;
-        default:
-            DrawPoint();
-            break;
-        }
+    switch (StepClass(change_array)) {
+    case 3:
+        DrawCube(new_point);
+        letter(chan_array_r);
+        DrawEdges(new_point);
+        break;
+    case 2:
+        DrawPlane(new_point);
+        letter(chan_array_r);
+        break;
+    case 1:
+        DrawLine(new_point);
+        letter(chan_array_r);
+        break;
+    default:
+        DrawPoint();
+        break;
     }
     glPopMatrix();
 }

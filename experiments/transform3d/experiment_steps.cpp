@@ -6,6 +6,7 @@
 #include "experiments/transform3d/t3d_gl.h"
 #include "experiments/transform3d/xuanzhuan.h"
 #include "shell/numbers.h"
+#include "shell/ui/entrycheck.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/sheetkit.h"
 
@@ -27,12 +28,19 @@ void OnlyRotate(experiment& e)
 }
 }  // namespace
 
+// An entry beyond a double, or a figure that would be, stops "绘图" and
+// "变换" with the program's message before anything changes: the boxes stay
+// as typed, the pictures and the buttons as they were. A figure a double
+// can hold is drawn, however large, clipped to its picture.
 void experiment::generate_Click()
 {
-    origin_point = Scaled(UnitCube(), std::pow(1.2, zoom));
-    for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 3; ++c) data_array[3 * r + c] = NumericValue(Text1[3 * r + c]->text());
-    origin_point = Apply(data_array, origin_point);
+    if (RefuseTooLarge(QList<QLineEdit*>(std::begin(Text1), std::end(Text1)), this)) return;
+    Mat3 data{};
+    for (int k = 0; k < 9; ++k) data[k] = NumericValue(Text1[k]->text());
+    const Points figure = Apply(data, Scaled(UnitCube(), std::pow(1.2, zoom)));
+    if (RefuseOverflow(figure, this)) return;
+    data_array = data;
+    origin_point = figure;
     now_point = origin_point;
     first_point = origin_point;
     chan_array_l = Identity();
@@ -45,7 +53,11 @@ void experiment::generate_Click()
 
 void experiment::change_Click()
 {
-    for (int k = 0; k < 9; ++k) change_array[k] = NumericValue(Text2[k]->text());
+    if (RefuseTooLarge(QList<QLineEdit*>(std::begin(Text2), std::end(Text2)), this)) return;
+    Mat3 step{};
+    for (int k = 0; k < 9; ++k) step[k] = NumericValue(Text2[k]->text());
+    if (RefuseOverflow(Apply(step, now_point), this)) return;
+    change_array = step;
     chan_array_r = Multiply(change_array, chan_array_r);
     change_array_change();
     const bool wasHidden = picture_change->isHidden();
@@ -149,13 +161,15 @@ void experiment::exchange_Click()
 
 void experiment::zoomBy(int step)
 {
-    // Bounded, so that no coordinate leaves the double range.
     if (std::abs(zoom + step) > kZoomLimit) return;
-    zoom += step;
     const double f = step > 0 ? 1.2 : 1 / 1.2;
-    origin_point = Scaled(origin_point, f);
-    new_point = Scaled(new_point, f);
-    now_point = Scaled(now_point, f);
+    const Points origin = Scaled(origin_point, f), next = Scaled(new_point, f), now = Scaled(now_point, f);
+    // The zoom stops where a figure would leave the double range.
+    if (!AllFinite(std::array{origin, next, now})) return;
+    zoom += step;
+    origin_point = origin;
+    new_point = next;
+    now_point = now;
     picture_origin_Paint();
     picture_change_Paint();
 }

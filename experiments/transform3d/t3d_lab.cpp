@@ -35,14 +35,6 @@ Points Scaled(const Points& p, double factor)
     return r;
 }
 
-bool AllFinite(const Points& p)
-{
-    for (const auto& row : p)
-        for (double v : row)
-            if (!std::isfinite(v)) return false;
-    return true;
-}
-
 namespace {
 
 bool ZeroRow(const Mat3& t, int i) { return t[3 * i] == 0 && t[3 * i + 1] == 0 && t[3 * i + 2] == 0; }

@@ -18,7 +18,6 @@ Points UnitCube();
 // Every vertex column multiplied by m.
 Points Apply(const Mat3& m, const Points& p);
 Points Scaled(const Points& p, double factor);
-bool AllFinite(const Points& p);
 
 // The class of a step matrix: 0 point, 1 line, 2 plane, 3 solid, decided by
 // zero rows and pairwise parallel rows only.

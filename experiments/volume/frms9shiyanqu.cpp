@@ -5,6 +5,7 @@
 #include "experiments/volume/solidview.h"
 #include "experiments/volume/volume_gl.h"
 #include "shell/ui/colours.h"
+#include "shell/ui/entrycheck.h"
 #include "shell/ui/glut.h"
 #include "shell/numbers.h"
 #include "shell/twips.h"
@@ -186,9 +187,19 @@ void Frms9shiyanqu::Picture1_Paint()
 void Frms9shiyanqu::cmdDraw_Click(int index)
 {
     LabData& d = Lab();
-    if (index == 0)
-        for (int k = 0; k < 9; ++k) d.MatD[k % 3][k / 3] = NumericValue(txtIn[k]->text());
-    if (index == 0) MtoV(d.MatD, d.VtxD);
+    if (index == 0) {
+        // An entry beyond a double, or a box whose corners would be, stops
+        // the draw with the program's message: the boxes stay as typed, the
+        // picture and the button as they were.
+        if (RefuseTooLarge(QList<QLineEdit*>(std::begin(txtIn), std::end(txtIn)), this)) return;
+        Mat3 m{};
+        for (int k = 0; k < 9; ++k) m[k % 3][k / 3] = NumericValue(txtIn[k]->text());
+        Pts<8> v{};
+        MtoV(m, v);
+        if (RefuseOverflow(v, this)) return;
+        d.MatD = m;
+        d.VtxD = v;
+    }
     if (index == 1) MtoV(d.MatD1, d.VtxD1);
     if (index == 2) MtoV(d.MatD2, d.VtxD2);
     const QString t = cmdDraw[index]->text();

@@ -1,5 +1,6 @@
 #include "experiments/volume/volume_gl.h"
 
+#include "shell/ui/glclip.h"
 #include "shell/ui/glut.h"
 
 #include <GL/freeglut.h>
@@ -12,9 +13,16 @@ namespace {
 
 void Vertex(const Vec3& p) { glVertex3f(float(p[0]), float(p[1]), float(p[2])); }
 
-void Violet() { glColor3f(152 / 255.f, 1 / 255.f, 223 / 255.f); }
-void BlueFace() { glColor3f(3 / 255.f, 124 / 255.f, 219 / 255.f); }
-void YellowGreen() { glColor3f(151 / 255.f, 218 / 255.f, 18 / 255.f); }
+// The three face colours, as 8-bit red, green, blue.
+constexpr int kViolet[3] = {152, 1, 223};
+constexpr int kBlueFace[3] = {3, 124, 219};
+constexpr int kYellowGreen[3] = {151, 218, 18};
+
+void Colour(const int (&c)[3]) { glColor3f(c[0] / 255.f, c[1] / 255.f, c[2] / 255.f); }
+void Violet() { Colour(kViolet); }
+void BlueFace() { Colour(kBlueFace); }
+void YellowGreen() { Colour(kYellowGreen); }
+std::array<double, 3> Rgb(const int (&c)[3]) { return {c[0] / 255.0, c[1] / 255.0, c[2] / 255.0}; }
 
 void Quad(const Vec3* v, int a, int b, int c, int d)
 {
@@ -70,36 +78,30 @@ void DrawAxes()
 
 void DrawBox(const Vec3* v)
 {
-    glBegin(GL_QUADS);
-    Violet();
-    Quad(v, 3, 5, 7, 6);
-    Quad(v, 0, 2, 4, 1);
-    BlueFace();
-    Quad(v, 0, 3, 6, 2);
-    Quad(v, 1, 4, 7, 5);
-    YellowGreen();
-    Quad(v, 2, 6, 7, 4);
-    Quad(v, 0, 1, 5, 3);
-    glEnd();
+    // A box typed near the largest double still shows, clipped to the picture.
+    static const int faces[6][4] = {{3, 5, 7, 6}, {0, 2, 4, 1}, {0, 3, 6, 2}, {1, 4, 7, 5}, {2, 6, 7, 4}, {0, 1, 5, 3}};
+    static const std::array<double, 3> colours[3] = {Rgb(kViolet), Rgb(kBlueFace), Rgb(kYellowGreen)};
+    ClippedFigure figure;
+    for (int f = 0; f < 6; ++f) {
+        std::vector<SpacePoint> corners;
+        for (int i : faces[f]) corners.push_back({v[i], colours[f / 2]});
+        figure.face(corners);
+    }
 }
 
 void DrawBoxEdges(const Vec3* v, float r, float g, float b)
 {
-    glColor3f(r, g, b);
+    static const int edges[12][2] = {{0, 1}, {1, 4}, {4, 2}, {2, 0}, {3, 5}, {5, 7},
+                                     {7, 6}, {6, 3}, {0, 3}, {1, 5}, {4, 7}, {2, 6}};
     glDisable(GL_DEPTH_TEST);
     glLineWidth(1.5f);
-    glBegin(GL_LINE_LOOP);
-    Quad(v, 0, 1, 4, 2);
-    glEnd();
-    glBegin(GL_LINE_LOOP);
-    Quad(v, 3, 5, 7, 6);
-    glEnd();
-    glBegin(GL_LINES);
-    for (auto [p, q] : {std::pair{0, 3}, std::pair{1, 5}, std::pair{4, 7}, std::pair{2, 6}}) {
-        Vertex(v[p]);
-        Vertex(v[q]);
+    {
+        ClippedFigure figure;
+        std::vector<SpacePoint> ends;
+        for (const auto& e : edges)
+            for (int i : e) ends.push_back({v[i], {r, g, b}});
+        figure.segments(ends);
     }
-    glEnd();
     glLineWidth(1);
     glEnable(GL_DEPTH_TEST);
 }

@@ -1,12 +1,14 @@
 #include "experiments/graphics/frms77shiyanqu.h"
 #include "shell/twips.h"
 #include "shell/ui/picturebox.h"
+#include "shell/ui/msgbox.h"
 #include "shell/ui/sheetkit.h"
 #include "testkit.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <cmath>
 
 using namespace graphics;
 
@@ -184,6 +186,74 @@ private slots:
         QVERIFY(ShownFaithfully(w->Text1[1]->text(), w->Text1[1]->toolTip(), GeneralText(NumericValue(far))));
         QCOMPARE(w->vertices()[0][1], NumericValue(far));
         QCOMPARE(w->Picture1->image().pixelColor(at.toPoint()), QColor(0, 0, 255));
+    }
+
+    // An entry beyond a double stops draw, transform and restore with the
+    // program's message; the boxes, the picture and the matrix stay.
+    void entryBeyondADouble_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<int>("button");  // 1 draw, 2 transform, 3 restore
+        QTest::newRow("draw, coordinate") << 1 << 1;
+        QTest::newRow("draw, count") << 36 << 1;
+        QTest::newRow("transform, matrix") << 41 << 2;
+        QTest::newRow("transform, coordinate") << 13 << 2;
+        QTest::newRow("restore, third row") << 25 << 3;
+        QTest::newRow("restore, count") << 36 << 3;
+    }
+    void entryBeyondADouble()
+    {
+        QFETCH(int, box);
+        QFETCH(int, button);
+        auto* w = this->open();
+        w->Text1[36]->setText(QStringLiteral("3"));
+        const QStringList xs{"1", "4.50", "1"}, ys{"1", "1", "5"};
+        for (int c = 0; c < 3; ++c) {
+            w->Text1[c]->setText(xs[c]);
+            w->Text1[12 + c]->setText(ys[c]);
+            w->Text1[24 + c]->setText(QStringLiteral("1"));
+        }
+        w->Command1->click();
+        QVERIFY(BlueNear(w->Picture1, 2.75, 1));
+        w->Text1[box]->setText(QStringLiteral("1e999"));
+        QStringList texts;
+        for (QLineEdit* t : w->Text1) texts << t->text();
+        const QImage picture = w->Picture1->image();
+        const VertexMatrix v = w->vertices();
+        const int width = w->Picture1->drawWidth();
+        QPushButton* buttons[] = {w->Command1, w->Command2, w->Command3};
+        MsgRecorder rec;
+        buttons[button - 1]->click();
+        QCOMPARE(rec.texts(), QStringList{QStringLiteral("您输入的数太大，错误！请重新输入！！")});
+        for (int i = 0; i < 46; ++i) QCOMPARE(w->Text1[i]->text(), texts[i]);
+        QCOMPARE(w->Picture1->image(), picture);
+        QCOMPARE(w->Picture1->drawWidth(), width);
+        // The same matrix, NaN where the entry is (not 0).
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < kColumns; ++c)
+                QVERIFY(w->vertices()[r][c] == v[r][c] || (std::isnan(v[r][c]) && std::isnan(w->vertices()[r][c])));
+        if (box < 36) QVERIFY(std::isnan(w->vertices()[box / 12][box % 12]));
+    }
+
+    // A product beyond a double is refused like a typed one; a transform that
+    // fits afterwards goes on from the matrix as it was.
+    void productBeyondADouble()
+    {
+        auto* w = this->open();
+        w->Text1[36]->setText(QStringLiteral("1"));
+        w->Text1[0]->setText(QStringLiteral("1e300"));
+        w->Text1[12]->setText(QStringLiteral("2"));
+        w->Text1[24]->setText(QStringLiteral("1"));
+        setMatrix(w, {"1e10", "0", "0", "0", "1", "0", "0", "0", "1"});
+        MsgRecorder rec;
+        w->Command2->click();
+        QCOMPARE(rec.texts(), QStringList{QStringLiteral("您输入的数太大，错误！请重新输入！！")});
+        QCOMPARE(w->vertices()[0][0], 1e300);
+        setMatrix(w, {"1e8", "0", "0", "0", "3", "0", "0", "0", "1"});
+        w->Command2->click();
+        QCOMPARE(rec.texts().size(), 1);
+        QCOMPARE(w->vertices()[0][0], 1e300 * 1e8);
+        QCOMPARE(w->vertices()[1][0], 6.0);
     }
 
     // A count above 12 opens all twelve columns and draws all twelve vertices.

@@ -1,6 +1,7 @@
 #include "experiments/graphics/graphics_lab.h"
 
 #include <QTest>
+#include <cmath>
 
 using namespace graphics;
 
@@ -32,7 +33,8 @@ private slots:
         QCOMPARE(v[0][0], 1.5);
         QCOMPARE(v[1][11], -2.0);
         QCOMPARE(v[2][3], 0.0);
-        QCOMPARE(v[0][5], 0.0);
+        // Not some number: the window refuses it before it draws.
+        QVERIFY(std::isnan(v[0][5]));
         QCOMPARE(v[2][0], 0.0);
     }
 

@@ -7,6 +7,7 @@
 #include "shell/twips.h"
 #include "shell/ui/sheetkit.h"
 #include "shell/ui/msgbox.h"
+#include "projectkit.h"
 #include "testkit.h"
 
 #include <QImage>
@@ -16,9 +17,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 using namespace t3d;
@@ -525,33 +528,125 @@ private slots:
         QVERIFY(Same(w->first_point, w->now_point));
     }
 
-    // Entries beyond the double range draw no figure, only the axes.
+    // An entry beyond a double, or a figure that would be, stops "绘图" or
+    // "变换" with the program's message, before anything changes; a figure
+    // beyond single precision is drawn (clipped).
     void hugeEntries_data()
     {
         QTest::addColumn<QString>("data");
         QTest::addColumn<QString>("step");
-        QTest::newRow("data too large") << "1e400" << "";
-        QTest::newRow("product overflows") << "1e300" << "1e300";
-        QTest::newRow("beyond single precision") << "1e20" << "1e20";
+        QTest::addColumn<QString>("refused");  // "data", "step" or ""
+        QTest::newRow("data too large") << "1e400" << "" << "data";
+        QTest::newRow("step too large") << "1" << "1e999" << "step";
+        QTest::newRow("product overflows") << "1e300" << "1e300" << "step";
+        QTest::newRow("beyond single precision") << "1e20" << "1e20" << "";
     }
     void hugeEntries()
     {
         QFETCH(QString, data);
         QFETCH(QString, step);
+        QFETCH(QString, refused);
+        const QString tooLarge = QStringLiteral("您输入的数太大，错误！请重新输入！！");
         auto* w = open();
+        MsgRecorder rec;
         w->Text1[0]->setText(data);
-        w->generate->click();
-        if (!step.isEmpty()) {
-            TypeStep(w, {step, "0", "0", "0", "1", "0", "0", "0", "1"});
-            w->change->click();
-            Settle();
-            const QImage right = GlFrame(w->picture_change);
-            QCOMPARE(Count(right, kFace1), 0);
-            QVERIFY(Count(right, QColor(0, 255, 0)) > 10);
-        }
         const QImage left = GlFrame(w->picture_origin);
-        QVERIFY(Count(left, QColor(0, 255, 0)) > 10);
-        if (NumericValue(data) > 1e38) QCOMPARE(Count(left, kFace1), 0);
+        w->generate->click();
+        Settle();
+        if (refused == "data") {
+            QCOMPARE(rec.texts(), QStringList{tooLarge});
+            QCOMPARE(w->Text1[0]->text(), data);
+            QVERIFY(w->generate->isEnabled());  // still offered
+            QCOMPARE(w->data_array, Identity());
+            QVERIFY(Same(w->now_point, UnitCube()));
+            QCOMPARE(GlFrame(w->picture_origin), left);
+            return;
+        }
+        QVERIFY(rec.texts().isEmpty());
+        QVERIFY(Count(GlFrame(w->picture_origin), kFace1) > 500);
+        TypeStep(w, {step, "0", "0", "0", "1", "0", "0", "0", "1"});
+        const Points now = w->now_point;
+        w->change->click();
+        Settle();
+        if (refused == "step") {
+            QCOMPARE(rec.texts(), QStringList{tooLarge});
+            QCOMPARE(w->Text2[0]->text(), step);
+            QVERIFY(w->picture_change->isHidden());
+            EXPECT(w, false, true, true, false, false, false);
+            for (QLineEdit* t : w->Text1) QVERIFY(t->isEnabled());
+            QCOMPARE(w->chan_array_r, Identity());
+            QVERIFY(Same(w->now_point, now));
+            return;
+        }
+        QVERIFY(rec.texts().isEmpty());
+        QVERIFY(Count(GlFrame(w->picture_change), kFace1) > 500);
+    }
+
+    // A figure however large is drawn clipped to its picture: its faces fill
+    // the outline that an independent projection gives, and nothing of them
+    // lies outside it.
+    void hugeFigureIsClipped_data()
+    {
+        QTest::addColumn<QStringList>("data");
+        QTest::addColumn<QStringList>("step");  // empty: the left picture is checked
+        const QStringList identity{"1", "0", "0", "0", "1", "0", "0", "0", "1"};
+        QTest::newRow("A(1,1) = 1e308") << identity << QStringList{"1e308", "0", "0", "0", "1", "0", "0", "0", "1"};
+        QTest::newRow("A(1,1) = 1e20") << identity << QStringList{"1e20", "0", "0", "0", "1", "0", "0", "0", "1"};
+        QTest::newRow("shear A(2,1) = 1e308")
+            << identity << QStringList{"1", "0", "0", "1e308", "1", "0", "0", "0", "1"};
+        QTest::newRow("D(2,2) = -1e300") << QStringList{"1", "0", "0", "0", "-1e300", "0", "0", "0", "1"}
+                                         << QStringList{};
+    }
+    void hugeFigureIsClipped()
+    {
+        using namespace projectkit;
+        QFETCH(QStringList, data);
+        QFETCH(QStringList, step);
+        auto* w = open();
+        MsgRecorder rec;
+        for (int k = 0; k < 9; ++k) w->Text1[k]->setText(data[k]);
+        if (w->generate->isEnabled()) w->generate->click();
+        if (!step.isEmpty()) {
+            TypeStep(w, step);
+            w->change->click();
+        }
+        Settle();
+        QVERIFY(rec.texts().isEmpty());
+        // The step is made as after any other.
+        if (!step.isEmpty()) EXPECT(w, false, false, false, true, true, false);
+        const QImage img = GlFrame(step.isEmpty() ? w->picture_origin : w->picture_change);
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
+        Shot(w, "t3d-lab-huge-" + QString(tag).replace(QRegularExpression("\\W+"), "-"));
+
+        // The figure: the unit cube mapped by D, then by A.
+        auto matrix = [](const QStringList& t) {
+            std::array<L, 9> m{};
+            for (int k = 0; k < 9; ++k)
+                m[k] = std::strtold(t.value(k, k % 4 == 0 ? "1" : "0").toLatin1().constData(), nullptr);
+            return m;
+        };
+        const std::array<L, 9> d = matrix(data), a = matrix(step);
+        std::vector<P3> corners;
+        for (int n = 0; n < 8; ++n) {
+            const P3 unit{L(n & 1), L((n >> 1) & 1), L((n >> 2) & 1)};
+            P3 p{}, q{};
+            for (int r = 0; r < 3; ++r)
+                for (int c = 0; c < 3; ++c) p[r] += d[3 * r + c] * unit[c];
+            for (int r = 0; r < 3; ++r)
+                for (int c = 0; c < 3; ++c) q[r] += a[3 * r + c] * p[c];
+            corners.push_back(q);
+        }
+        // The camera at polar angle and azimuth 45 degrees (turned into
+        // radians with 0.017453), distance 1, looking at the origin; the box
+        // -3..3, -3..3, -100..100 before it.
+        const L t = 45 * L(0.017453);
+        const P3 eye{std::sin(t) * std::cos(t), std::cos(t), std::sin(t) * std::sin(t)};
+        const M4 m = Ortho(-3, 3, -3, 3, -100, 100) * LookAt(eye, {0, 0, 0}, {0, 1, 0});
+        const std::vector<QColor> faces{QColor(51, 51, 255), QColor(204, 0, 204), QColor(255, 51, 51),
+                                        QColor(0, 204, 204), QColor(0, 204, 0),   QColor(204, 204, 0)};
+        const Split split = SplitByOutline(img, m, corners, [&](const QColor& c) { return OneOf(c, faces); });
+        QString seen;
+        QVERIFY2(ShownInOutline(split, img, 0.05, 0.1, &seen), qPrintable(seen));
     }
 
     void drag_data()

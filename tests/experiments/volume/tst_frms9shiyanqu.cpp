@@ -6,12 +6,14 @@
 #include "experiments/volume/frms9input.h"
 #include "experiments/volume/frms9shiyanqu.h"
 #include "shell/ui/msgbox.h"
+#include "projectkit.h"
 #include "support_volume.h"
 #include "testkit.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <cstdlib>
 
 using namespace volume;
 
@@ -117,6 +119,80 @@ private slots:
         w->cmdDraw[0]->click();
         QCOMPARE(w->cmdDraw[0]->text(), QStringLiteral("绘 图"));
         QCOMPARE(CountColour(picture(w), QColor(152, 1, 223)), 0);
+    }
+
+    // An entry beyond a double, or a box whose corners would be, stops the
+    // draw with the program's message: boxes, button and picture stay.
+    void drawRefused_data()
+    {
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("1e999 in D(1,1)") << QStringList{"1e999", "0", "0", "0", "1", "0", "0", "0", "1"};
+        QTest::newRow("-1e400 in D(3,3)") << QStringList{"1", "0", "0", "0", "1", "0", "0", "0", "-1e400"};
+        // Row 1 is 1e308, 1e308, 0: the corner e1 + e2 is beyond a double.
+        QTest::newRow("corner beyond a double") << QStringList{"1e308", "0", "0", "1e308", "1", "0", "0", "0", "1"};
+    }
+    void drawRefused()
+    {
+        QFETCH(QStringList, entries);
+        auto* w = open();
+        Identity(w);
+        w->cmdDraw[0]->click();
+        for (int k = 0; k < 9; ++k) w->txtIn[k]->setText(entries[k]);
+        const QImage before = picture(w);
+        MsgRecorder rec;
+        w->cmdDraw[0]->click();
+        QCOMPARE(rec.texts(), QStringList{QStringLiteral("您输入的数太大，错误！请重新输入！！")});
+        for (int k = 0; k < 9; ++k) QCOMPARE(w->txtIn[k]->text(), entries[k]);
+        QCOMPARE(w->cmdDraw[0]->text(), QStringLiteral("绘 图"));
+        QCOMPARE(picture(w), before);
+        QCOMPARE(Lab().MatD, Mat3{});
+        // Corrected, the box draws.
+        for (int k = 0; k < 9; ++k) w->txtIn[k]->setText(k % 4 == 0 ? "1e300" : "0");
+        w->cmdDraw[0]->click();
+        QCOMPARE(rec.texts().size(), 1);
+        QCOMPARE(w->cmdDraw[0]->text(), QStringLiteral("取 消"));
+    }
+
+    // A box however large is drawn, clipped to the picture: its faces fill
+    // the outline that an independent projection gives, and nothing of them
+    // lies outside it.
+    void hugeBoxIsClipped_data()
+    {
+        QTest::addColumn<QString>("big");
+        QTest::addColumn<float>("angleX");
+        QTest::addColumn<float>("angleY");
+        QTest::newRow("1e30") << "1e30" << 0.f << 0.f;
+        QTest::newRow("1e200") << "1e200" << 0.f << 0.f;
+        QTest::newRow("1e200 turned") << "1e200" << 10.f << -20.f;
+        QTest::newRow("1.7e308 turned") << "1.7e308" << -15.f << 25.f;
+    }
+    void hugeBoxIsClipped()
+    {
+        using namespace projectkit;
+        QFETCH(QString, big);
+        QFETCH(float, angleX);
+        QFETCH(float, angleY);
+        auto* w = open();
+        Frms9shiyanqu::AngleX = angleX;
+        Frms9shiyanqu::AngleY = angleY;
+        // D = diag(big, big, 1).
+        const QStringList entries{big, "0", "0", "0", big, "0", "0", "0", "1"};
+        for (int k = 0; k < 9; ++k) w->txtIn[k]->setText(entries[k]);
+        w->cmdDraw[0]->click();
+        const QImage img = picture(w);
+        Shot(w, "volume-lab-huge-" + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
+        Frms9shiyanqu::AngleX = Frms9shiyanqu::AngleY = 0;
+
+        const L b = std::strtold(big.toLatin1().constData(), nullptr);
+        const L wide = L(10) * img.width() / img.height();
+        const M4 m = Ortho(-wide, wide, -10, 10, -900, 900) * LookAt({90, 90, 90}, {0, 0, 0}, {0, 1, 0}) *
+                     Rotate(angleX, 1, 0, 0) * Rotate(angleY, 0, 1, 0) * Translate(0, L(-2.5), 0) * Scale(5);
+        std::vector<P3> corners;
+        for (int n = 0; n < 8; ++n) corners.push_back({n & 1 ? b : 0, n & 2 ? b : 0, L(n & 4 ? 1 : 0)});
+        const std::vector<QColor> faces{QColor(152, 1, 223), QColor(3, 124, 219), QColor(151, 218, 18)};
+        const Split split = SplitByOutline(img, m, corners, [&](const QColor& c) { return OneOf(c, faces); });
+        QString seen;
+        QVERIFY2(ShownInOutline(split, img, 0.1, 0.1, &seen), qPrintable(seen));
     }
 
     void columnStepsAndNext()
@@ -311,6 +387,7 @@ private slots:
     {
         QFETCH(QString, diagonal);
         QFETCH(QString, k);
+        MsgRecorder rec;  // 1e999 is refused: D stays zero
         auto* w = open();
         for (int n = 0; n < 9; ++n) w->txtIn[n]->setText(n % 4 == 0 ? diagonal : QStringLiteral("1"));
         w->cmdDraw[0]->click();

@@ -1,0 +1,18 @@
+#include "shell/ui/entrycheck.h"
+
+#include "shell/ui/msgbox.h"
+#include "shell/ui/numbershow.h"
+
+#include <QLineEdit>
+
+void SayTooLarge(QWidget* parent) { MsgBox(TooLargeText(), parent); }
+
+bool RefuseTooLarge(const QList<QLineEdit*>& boxes, QWidget* parent)
+{
+    for (const QLineEdit* box : boxes)
+        if (!NumericValueChecked(WholeText(box))) {
+            SayTooLarge(parent);
+            return true;
+        }
+    return false;
+}

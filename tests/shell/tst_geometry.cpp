@@ -1,0 +1,191 @@
+// Clipping of space figures to the view: checked against exact rational
+// arithmetic, by where sample points of the view fall rather than by
+// constructing the clipped figure again.
+#include "shell/geometry.h"
+
+#include <QTest>
+#include <cmath>
+#include <gmpxx.h>
+#include <limits>
+
+Q_DECLARE_METATYPE(std::vector<SpacePoint>)
+
+namespace {
+
+using Corners = std::vector<SpacePoint>;
+
+SpacePoint P(double x, double y, double z) { return {{x, y, z}, {0.5, 0.5, 0.5}}; }
+
+// Projection times model-view of a turned, shifted picture ten units wide
+// whose depth range is wide enough to hold every plane near the view.
+Mat4 View()
+{
+    // Turned by 40 degrees about (1, 2, 3), written out here in its entries.
+    const double a[3] = {1 / std::sqrt(14.0), 2 / std::sqrt(14.0), 3 / std::sqrt(14.0)};
+    const double t = 40 * std::acos(-1.0) / 180, c = std::cos(t), s = std::sin(t);
+    const double r[3][3] = {
+        {c + a[0] * a[0] * (1 - c), a[0] * a[1] * (1 - c) - a[2] * s, a[0] * a[2] * (1 - c) + a[1] * s},
+        {a[1] * a[0] * (1 - c) + a[2] * s, c + a[1] * a[1] * (1 - c), a[1] * a[2] * (1 - c) - a[0] * s},
+        {a[2] * a[0] * (1 - c) - a[1] * s, a[2] * a[1] * (1 - c) + a[0] * s, c + a[2] * a[2] * (1 - c)}};
+    const double scale[3] = {0.1, 0.1, 0.001}, shift[3] = {0.1, -0.2, 0};
+    Mat4 m{};
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) m[4 * j + i] = scale[i] * r[i][j];
+        m[12 + i] = shift[i];
+    }
+    m[15] = 1;
+    return m;
+}
+
+// Device x, y of a point, exactly.
+std::array<mpq_class, 2> Projected(const Mat4& m, const SpacePoint& s)
+{
+    std::array<mpq_class, 4> c;
+    for (int r = 0; r < 4; ++r) {
+        c[r] = mpq_class(m[12 + r]);
+        for (int k = 0; k < 3; ++k) c[r] += mpq_class(m[4 * k + r]) * mpq_class(s.p[k]);
+    }
+    return {c[0] / c[3], c[1] / c[3]};
+}
+
+// A convex polygon's outline, exactly, for telling on which side of it a
+// point lies.
+class Outline {
+public:
+    explicit Outline(const std::vector<std::array<mpq_class, 2>>& poly)
+    {
+        mpq_class area = 0;  // twice the signed area: the corners' turning sense
+        for (std::size_t i = 0; i < poly.size(); ++i) {
+            const auto& a = poly[i];
+            const auto& b = poly[(i + 1) % poly.size()];
+            area += a[0] * b[1] - a[1] * b[0];
+            m_edges.push_back({a[0], a[1], b[0] - a[0], b[1] - a[1], 0});
+        }
+        for (Edge& e : m_edges) {
+            if (sgn(area) < 0) {
+                e.dx = -e.dx;
+                e.dy = -e.dy;
+            }
+            e.length2 = e.dx * e.dx + e.dy * e.dy;
+        }
+    }
+    // 1 inside by more than `margin`, -1 outside by more, 0 near the outline.
+    int side(double x, double y, double margin) const
+    {
+        const mpq_class px(x), py(y), m2 = mpq_class(margin) * mpq_class(margin);
+        int side = 1;
+        for (const Edge& e : m_edges) {
+            const mpq_class cross = e.dx * (py - e.y) - e.dy * (px - e.x);
+            const bool near = cross * cross <= m2 * e.length2;
+            if (cross < 0 && !near) return -1;
+            if (near) side = 0;
+        }
+        return side;
+    }
+
+private:
+    struct Edge {
+        mpq_class x, y, dx, dy, length2;
+    };
+    std::vector<Edge> m_edges;
+};
+
+}  // namespace
+
+class TestGeometry : public QObject {
+    Q_OBJECT
+private slots:
+    void polygon_data()
+    {
+        QTest::addColumn<Corners>("corners");
+        QTest::addColumn<bool>("visible");
+        const double huge = 1e200, largest = 1.7e308;
+        QTest::newRow("inside") << Corners{P(0, 0, 0), P(2, 0, 0), P(0, 3, 1)} << true;
+        QTest::newRow("over the border") << Corners{P(-30, -30, 0), P(30, -30, 0), P(30, 30, 0), P(-30, 30, 0)}
+                                         << true;
+        QTest::newRow("a corner at 1e200") << Corners{P(0, 0, 0), P(huge, 0, 0), P(0, huge, 0)} << true;
+        QTest::newRow("far corners, their edge across the view")
+            << Corners{P(-huge, 1, 0), P(huge, 1.5, 0), P(0, -huge, 5)} << true;
+        QTest::newRow("far corners all round")
+            << Corners{P(-huge / 2, -huge / 2, 1), P(huge / 2, -huge / 2, 1), P(huge / 2, huge / 2, 1),
+                       P(-huge / 2, huge / 2, 1)}
+            << true;
+        QTest::newRow("near the largest double")
+            << Corners{P(largest, 0, 0), P(0, largest, 0), P(-largest, -largest, 0)} << true;
+        QTest::newRow("a thin sliver from afar") << Corners{P(-huge, 0, 0), P(3, 2, 0), P(3, 2.5, 0)} << true;
+        QTest::newRow("outside") << Corners{P(1e5, 1e5, 0), P(2e5, 1e5, 0), P(1e5, 2e5, 0)} << false;
+        QTest::newRow("far outside") << Corners{P(1e300, 1e300, 0), P(2e300, 1e300, 0), P(1e300, 2e300, 0)}
+                                     << false;
+        QTest::newRow("not finite") << Corners{P(0, 0, 0), P(std::numeric_limits<double>::infinity(), 0, 0),
+                                               P(0, 1, 0)}
+                                    << false;
+    }
+    void polygon()
+    {
+        QFETCH(Corners, corners);
+        QFETCH(bool, visible);
+        const Mat4 m = View();
+        const std::vector<SpacePoint> clipped = ClipPolygonToView(m, corners);
+        QCOMPARE(!clipped.empty(), visible);
+        if (!visible) return;
+        QVERIFY(clipped.size() >= 3);
+        std::vector<std::array<mpq_class, 2>> wholeCorners, partCorners;
+        for (const SpacePoint& s : corners) wholeCorners.push_back(Projected(m, s));
+        for (const SpacePoint& s : clipped) {
+            for (double v : s.p) QVERIFY(std::abs(v) <= 1);
+            partCorners.push_back({mpq_class(s.p[0]), mpq_class(s.p[1])});
+            QCOMPARE(s.rgb, (std::array<double, 3>{0.5, 0.5, 0.5}));
+        }
+        const Outline whole(wholeCorners), part(partCorners);
+        // Every sample point of the view well inside the projected polygon is
+        // inside the clipped one, and every one well outside is outside.
+        int inside = 0;
+        for (int i = 1; i < 40; ++i)
+            for (int j = 1; j < 40; ++j) {
+                const double x = -1 + i / 20.0, y = -1 + j / 20.0;
+                const int want = whole.side(x, y, 1e-9);
+                if (want == 0) continue;
+                QVERIFY2(part.side(x, y, 0) == want, qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+                inside += want > 0;
+            }
+        QVERIFY(inside > 0);
+    }
+
+    // A segment keeps to its exact line, ends on the view's border unless
+    // its own end is inside, and goes missing only when it misses the view.
+    void segment_data()
+    {
+        QTest::addColumn<Corners>("ends");
+        QTest::addColumn<bool>("visible");
+        const double huge = 1e200;
+        QTest::newRow("inside") << Corners{P(0, 0, 0), P(2, 1, 0)} << true;
+        QTest::newRow("one end far") << Corners{P(1, 1, 0), P(huge, 0, 0)} << true;
+        QTest::newRow("both ends far, across the view") << Corners{P(-huge, 1, 0), P(huge, 1.5, 0)} << true;
+        QTest::newRow("near the largest double") << Corners{P(-1.7e308, 0, 0), P(1.7e308, 1, 0)} << true;
+        QTest::newRow("far, beside the view") << Corners{P(-huge, 1e100, 0), P(huge, 1e100, 0)} << false;
+        QTest::newRow("not finite") << Corners{P(std::nan(""), 0, 0), P(1, 1, 0)} << false;
+    }
+    void segment()
+    {
+        QFETCH(Corners, ends);
+        QFETCH(bool, visible);
+        const Mat4 m = View();
+        const auto seg = ClipSegmentToView(m, ends[0], ends[1]);
+        QCOMPARE(seg.has_value(), visible);
+        if (!visible) return;
+        const auto a = Projected(m, ends[0]), b = Projected(m, ends[1]);
+        for (const SpacePoint& s : {seg->first, seg->second}) {
+            // On the exact line through the projected ends, to 1e-12.
+            const mpq_class dx = b[0] - a[0], dy = b[1] - a[1];
+            const mpq_class cross = dx * (mpq_class(s.p[1]) - a[1]) - dy * (mpq_class(s.p[0]) - a[0]);
+            QVERIFY(cross * cross <= mpq_class(1e-24) * (dx * dx + dy * dy));
+            const bool onBorder = std::abs(std::abs(s.p[0]) - 1) < 1e-12 || std::abs(std::abs(s.p[1]) - 1) < 1e-12;
+            const bool anEnd = (abs(mpq_class(s.p[0]) - a[0]) < 1e-12 && abs(mpq_class(s.p[1]) - a[1]) < 1e-12) ||
+                               (abs(mpq_class(s.p[0]) - b[0]) < 1e-12 && abs(mpq_class(s.p[1]) - b[1]) < 1e-12);
+            QVERIFY(onBorder || anEnd);
+        }
+    }
+};
+
+QTEST_APPLESS_MAIN(TestGeometry)
+#include "tst_geometry.moc"
