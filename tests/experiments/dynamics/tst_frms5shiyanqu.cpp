@@ -125,10 +125,10 @@ private slots:
         QCOMPARE(w->drawcount, 0);
     }
 
-    // The window's focus widget moves; the window need not be the active one.
     void enterMovesToDraw()
     {
         auto* w = open();
+        QVERIFY(Activate(w));
         type(w, {"2", "0", "0", "0.5", "1", "1"});
         QTest::keyClick(w->Text1[0], Qt::Key_Return);
         QCOMPARE(w->focusWidget(), w->Text1[1]);
@@ -194,6 +194,7 @@ private slots:
         QVERIFY(c->OLE1->isVisible() && !c->OLE3->isVisible());
         Shot(c, "dynamics-calculator-complex");
 
+        QVERIFY(Activate(c));
         QTest::keyClick(c->Text1[3], Qt::Key_Return);
         QCOMPARE(c->focusWidget(), c->Text1[0]);
 

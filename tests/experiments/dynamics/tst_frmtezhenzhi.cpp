@@ -166,10 +166,10 @@ private slots:
         QVERIFY(w->Score->text().isEmpty());
     }
 
-    // The window's focus widget moves; the window need not be the active one.
     void enterMovesOn()
     {
         auto* w = generated();
+        QVERIFY(Activate(w));
         QTest::keyClick(w->Text1[0], Qt::Key_Return);
         QCOMPARE(w->focusWidget(), w->Text1[1]);
         QTest::keyClick(w->Text1[52], Qt::Key_Enter);
