@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTextDocument>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -216,10 +217,14 @@ inline bool ShowsWhole(const QLineEdit* e, const QString& text)
     return QFontMetricsF(e->font()).horizontalAdvance(text) <= TextRoom(e);
 }
 
-// Whether a label's or box's text fits its width by the metrics of its own type.
+// Whether a label's or box's text fits its width by the metrics of its own
+// type; a label of several lines fits when each of its lines does.
 inline bool TextFits(const QLabel* l)
 {
-    return QFontMetricsF(l->font()).horizontalAdvance(l->text()) <= l->contentsRect().width();
+    const QFontMetricsF metrics(l->font());
+    for (const QString& line : l->text().split(u'\n'))
+        if (metrics.horizontalAdvance(line) > l->contentsRect().width()) return false;
+    return true;
 }
 inline bool TextFits(const QLineEdit* e) { return ShowsWhole(e, e->text()); }
 
@@ -232,6 +237,36 @@ inline QChar FirstSignificantDigit(const QString& t)
         if (c >= u'1' && c <= u'9') return c;
     }
     return QChar();
+}
+
+// Whether a control lies wholly on the shown part of its window: inside the
+// window and, when a top band is given (a sheet's header bar), below it.
+inline bool WhollyShown(const QWidget* c, const QWidget* band = nullptr)
+{
+    const QWidget* win = c->window();
+    QRect shown = win->rect();
+    if (band) shown.setTop(band->mapTo(win, QPoint(0, band->height())).y());
+    return c->isVisibleTo(win) && shown.contains(QRect(c->mapTo(win, QPoint(0, 0)), c->size()));
+}
+
+// The labels and boxes on the shown part of a window whose text does not fit
+// (TextFits), each as "name: text"; empty when every one fits. Labels that
+// size themselves to their text, wrapped labels and rich text are left out.
+inline QStringList CutTexts(const QWidget* window)
+{
+    auto onScreen = [window](const QWidget* c) {
+        return c->isVisibleTo(window) && QRect(c->mapTo(window, QPoint(0, 0)), c->size()).intersects(window->rect());
+    };
+    QStringList cut;
+    for (const QLabel* l : window->findChildren<QLabel*>()) {
+        const bool rich = l->textFormat() == Qt::RichText ||
+                          (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
+        if (!onScreen(l) || l->text().isEmpty() || l->wordWrap() || rich || l->property("autoSize").toBool()) continue;
+        if (!TextFits(l)) cut << l->objectName() + ": " + l->text();
+    }
+    for (const QLineEdit* e : window->findChildren<QLineEdit*>())
+        if (onScreen(e) && !TextFits(e)) cut << e->objectName() + ": " + e->text();
+    return cut;
 }
 
 // Whether the shown text stands for the number whose whole text is given: the

@@ -1,7 +1,9 @@
 // Enter navigation: one row per window that moves the focus on Enter, with
-// its own boxes, order and rule; the focus is read from the window's focus
-// child, so no window needs to be active.
+// its own boxes, order and rule; each window is made the active one first,
+// as it is when a student types into it, and the focus is read from its
+// focus child.
 #include "shell/ui/enterkeys.h"
+#include "testkit.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -156,6 +158,7 @@ private slots:
         }
         new EnterKeys(boxes, next, {.lineEnds = lineEnds, .eatKey = eat}, &window);
         window.show();
+        QVERIFY(Activate(&window));
 
         boxes.at(from)->setFocus();
         QCOMPARE(window.focusWidget(), static_cast<QWidget*>(boxes.at(from)));

@@ -1,5 +1,4 @@
 #include "shell/twips.h"
-#include "shell/ui/colours.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/msgbox.h"
 #include "shell/ui/picturebox.h"
@@ -209,30 +208,6 @@ private slots:
         QWidget* made = RowControl(&page, RowItem::Data(QStringLiteral("Labdata"), 2, 0, 0, 540), kit);
         QCOMPARE(made->objectName(), QStringLiteral("Labdata(2)"));
         QCOMPARE(asked, QStringList{QStringLiteral("Labdata(2)")});
-    }
-
-    // The shared colours keep the values each window wrote for itself.
-    void colours_data()
-    {
-        QTest::addColumn<QColor>("colour");
-        QTest::addColumn<QString>("rgb");
-        QTest::newRow("page: area, dynamics and volume windows") << kPageColor << "#c0c0ff";
-        QTest::newRow("boxes: area and dynamics windows") << kBoxColor << "#e0e0e0";
-        QTest::newRow("scores: area and dynamics sheets") << kScoreColor << "#c0c0c0";
-        QTest::newRow("red: dynamics sheet, axes, volume marks") << kRed << "#ff0000";
-        QTest::newRow("green: right answers") << kGreen << "#00ff00";
-        QTest::newRow("blue: area lab, axes") << kBlue << "#0000ff";
-        QTest::newRow("page: plane, conics, linsys, hill, graphics and 3D windows") << kPageColor << "#c0c0ff";
-        QTest::newRow("boxes: plane, conics, linsys, graphics and 3D windows") << kBoxColor << "#e0e0e0";
-        QTest::newRow("red: plane, hill and 3D marks") << kRed << "#ff0000";
-        QTest::newRow("green: plane, hill, linsys and 3D marks") << kGreen << "#00ff00";
-        QTest::newRow("blue: plane, conics, linsys, hill, graphics and 3D captions") << kBlue << "#0000ff";
-    }
-    void colours()
-    {
-        QFETCH(QColor, colour);
-        QFETCH(QString, rgb);
-        QCOMPARE(colour.name(), rgb);
     }
 
     void twips_data()

@@ -86,10 +86,14 @@ private slots:
                  QStringLiteral("( 17.3, 10),( 0, 20),(-17.2, 10),"));
         QCOMPARE(VertexListText({h.pts.begin() + 3, h.pts.end()}),
                  QStringLiteral("(-17.2,-9.9),( 0,-19.9),( 17.3,-9.9),"));
-        // The four fan triangles of exactly the listed points.
-        const double fan = TriangleArea(h.pts[0], h.pts[1], h.pts[2]) + TriangleArea(h.pts[0], h.pts[2], h.pts[3]) +
-                           TriangleArea(h.pts[0], h.pts[3], h.pts[4]) + TriangleArea(h.pts[0], h.pts[4], h.pts[5]);
-        QCOMPARE(h.area, fan);
+        // The area of exactly the listed points, by the shoelace formula in
+        // whole tenths: twice the area is 206310 hundredths, the area 1031.55.
+        const int tenths[6][2] = {{173, 100}, {0, 200}, {-172, 100}, {-172, -99}, {0, -199}, {173, -99}};
+        int twice = 0;
+        for (int i = 0; i < 6; ++i)
+            twice += tenths[i][0] * tenths[(i + 1) % 6][1] - tenths[(i + 1) % 6][0] * tenths[i][1];
+        QVERIFY(std::abs(h.area - twice / 200.0) < 1e-9);
+        QCOMPARE(SignedText(h.area), QStringLiteral(" 1031.55"));
         QVERIFY(h.area < 3 * std::sqrt(3.0) / 2 * 400);
     }
 

@@ -191,6 +191,7 @@ private slots:
         QFETCH(int, from);
         QFETCH(int, to);
         Frms1shiyanqu* w = ShowForm<Frms1shiyanqu>();
+        QVERIFY(Activate(w));
         QLineEdit* box = Find<QLineEdit>(w, "Text1", from);
         box->setFocus();
         LineFeed(box);

@@ -72,6 +72,13 @@ private slots:
         QTest::newRow("hyperbola y 0") << -3.0 << 2.0 << 0.0 << QStringList{"-0.112", "+0", "+.25"};
         QTest::newRow("hyperbola x 0") << 3.0 << -2.0 << 0.0 << QStringList{"0.111", "+0", "-0.25"};
         QTest::newRow("circle 30") << 2.0 << 2.0 << 30.0 << QStringList{"0.25", "+0", "+.25"};
+        // x²/9 - y²/4 = 1 turned by 30°: A = 1/12 - 1/16 = 1/48, B = (1/9 + 1/4)·sin 60° = 0.31273...,
+        // C = 1/36 - 3/16 = -23/144 = -0.15972... (cut down to -0.16).
+        QTest::newRow("hyperbola x 30") << 3.0 << -2.0 << 30.0 << QStringList{"0.02", "+.312", "-0.16"};
+        // -x²/9 + y²/4 = 1 turned by 60°: A = -1/36 + 3/16 = 23/144, B = -(13/36)·sin 120°, C = -1/12 + 1/16.
+        QTest::newRow("hyperbola y 60") << -3.0 << 2.0 << 60.0 << QStringList{"0.159", "-0.313", "-0.021"};
+        // x²/4 - y² = 1 turned by 135°: A = C = (1/4 - 1)/2, B = (1/4 + 1)·sin 270°.
+        QTest::newRow("hyperbola x 135") << 2.0 << -1.0 << 135.0 << QStringList{"-0.375", "-1.25", "-0.375"};
     }
     void coefficients()
     {
@@ -83,6 +90,42 @@ private slots:
         QCOMPARE(GeneralText(k.a), shown[0]);
         QCOMPARE(SignedCoefficient(k.b), shown[1]);
         QCOMPARE(SignedCoefficient(k.c), shown[2]);
+    }
+
+    // A turned conic's coefficients are those of its standard form read in
+    // turned axes: with the point (x, y) turned back by the angle to
+    // (x', y') = (x cos θ + y sin θ, -x sin θ + y cos θ), the standard form
+    // F = ±x'²/m² ± y'²/n² gives A = F(1, 0), C = F(0, 1) and
+    // B = F(1, 1) - A - C. Each shown coefficient is that value cut down to
+    // thousandths.
+    void turnedCoefficientsFollowTheStandardForm_data()
+    {
+        QTest::addColumn<double>("m");
+        QTest::addColumn<double>("n");
+        QTest::newRow("hyperbola along x") << 3.0 << -2.0;
+        QTest::newRow("hyperbola along y") << -3.0 << 2.0;
+        QTest::newRow("wide hyperbola along x") << 0.7 << -2.5;
+        QTest::newRow("ellipse") << 3.0 << 2.0;
+    }
+    void turnedCoefficientsFollowTheStandardForm()
+    {
+        QFETCH(double, m);
+        QFETCH(double, n);
+        const long double pi = 3.14159265358979323846264338327950288L;
+        for (int deg = 0; deg <= 180; deg += 5) {
+            const long double t = deg * pi / 180, c = std::cos(t), s = std::sin(t);
+            const auto standard = [&](long double x, long double y) {
+                const long double u = x * c + y * s, v = -x * s + y * c;
+                return (m > 0 ? 1 : -1) * u * u / (m * m) + (n > 0 ? 1 : -1) * v * v / (n * n);
+            };
+            const long double a = standard(1, 0), cc = standard(0, 1), b = standard(1, 1) - a - cc;
+            const Coefficients k = RotatedCoefficients(m, n, deg);
+            const QString at = QStringLiteral("%1°").arg(deg);
+            // Cut down: at most a thousandth under the value, never over it
+            // (the 0.005 thousandths the cut adds aside).
+            for (auto [got, want] : {std::pair{k.a, a}, std::pair{k.b, b}, std::pair{k.c, cc}})
+                QVERIFY2(got <= want + 1e-5 && got > want - 1e-3 - 1e-6, qPrintable(at));
+        }
     }
 
     void cut_data()

@@ -134,8 +134,17 @@ private slots:
             w->VScroll4->setValue(1);
             w->VScroll4->setValue(0);
             Shot(w, QStringLiteral("conics-sheet-%1").arg(s.width()));
+            // A screen wide, the title whole under the header, every text whole.
+            QCOMPARE(w->width(), s.width());
+            QVERIFY(WhollyShown(w->Label19, w->Picture1));
+            QVERIFY2(CutTexts(w).isEmpty(), qPrintable(CutTexts(w).join(u'|')));
             w->VScroll4->setValue(s.width() == 1024 ? 9000 : 7000);
             Shot(w, QStringLiteral("conics-sheet-%1-tasks").arg(s.width()));
+            // Scrolled to the tasks: all of them and their formulas on screen, whole.
+            for (int i = 1; i <= 10; ++i)
+                QVERIFY2(WhollyShown(w->Label8[i], w->Picture1), qPrintable(w->Label8[i]->text()));
+            for (QWidget* f : {w->OLE5, w->OLE6, w->OLE7}) QVERIFY2(WhollyShown(f, w->Picture1), qPrintable(f->objectName()));
+            QVERIFY2(CutTexts(w).isEmpty(), qPrintable(CutTexts(w).join(u'|')));
             w->close();
             Settle();
         }

@@ -124,6 +124,7 @@ private slots:
     void bothNegativeRefused()
     {
         auto* w = open();
+        QVERIFY(Activate(w));
         MsgRecorder rec;
         w->Text1[1]->setText(QStringLiteral("-2"));
         QVERIFY(rec.records.isEmpty());

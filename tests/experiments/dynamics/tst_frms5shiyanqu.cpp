@@ -8,6 +8,7 @@
 #include "testkit.h"
 
 #include <QTest>
+#include <cmath>
 
 class TestFrms5shiyanqu : public QObject {
     Q_OBJECT
@@ -125,10 +126,10 @@ private slots:
         QCOMPARE(w->drawcount, 0);
     }
 
-    // The window's focus widget moves; the window need not be the active one.
     void enterMovesToDraw()
     {
         auto* w = open();
+        QVERIFY(Activate(w));
         type(w, {"2", "0", "0", "0.5", "1", "1"});
         QTest::keyClick(w->Text1[0], Qt::Key_Return);
         QCOMPARE(w->focusWidget(), w->Text1[1]);
@@ -194,6 +195,7 @@ private slots:
         QVERIFY(c->OLE1->isVisible() && !c->OLE3->isVisible());
         Shot(c, "dynamics-calculator-complex");
 
+        QVERIFY(Activate(c));
         QTest::keyClick(c->Text1[3], Qt::Key_Return);
         QCOMPARE(c->focusWidget(), c->Text1[0]);
 
@@ -305,12 +307,28 @@ private slots:
         type(w, {"0.7", "0.2", "-0.4", "1.4", "1", "2"});
         w->Command1_Click();
         Shot(w, QStringLiteral("dynamics-lab-%1x%2").arg(screen.width()).arg(screen.height()));
+        // Both trajectories on the whole plot, every number whole in its box.
+        QCOMPARE(w->drawcount, 2);
+        QVERIFY(WhollyShown(w->Picture1));
+        QVERIFY2(CutTexts(w).isEmpty(), qPrintable(CutTexts(w).join(u'|')));
+
         w->Command5_Click();
         auto* c = LoadForm<Frms5jisuanqi>();
         const QStringList a{"1", "2", "3", "4"};
         for (int i = 0; i < 4; ++i) c->Text1[i]->setText(a[i]);
         c->Command3_Click();
         Shot(c, QStringLiteral("dynamics-calculator-%1x%2").arg(screen.width()).arg(screen.height()));
+        QVERIFY2(CutTexts(c).isEmpty(), qPrintable(CutTexts(c).join(u'|')));
+        // (1 2; 3 4) has the eigenvalues (5 ± √33)/2, shown to four places,
+        // each with an eigenvector along (2, λ - 1), shown to two places.
+        for (int k = 0; k < 2; ++k) {
+            const double lambda = (5 + (k == 0 ? 1 : -1) * std::sqrt(33.0)) / 2;
+            QVERIFY2(std::abs(NumericValue(c->Label1[1 + k]->text()) - lambda) <= 1e-4,
+                     qPrintable(c->Label1[1 + k]->text()));
+            const double x = NumericValue(c->Label1[4 + 2 * k]->text()), y = NumericValue(c->Label1[5 + 2 * k]->text());
+            const double sine = std::abs(x * (lambda - 1) - y * 2) / std::hypot(x, y) / std::hypot(2, lambda - 1);
+            QVERIFY2(sine < 0.01, qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+        }
     }
 };
 

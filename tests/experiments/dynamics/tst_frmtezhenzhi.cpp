@@ -166,10 +166,10 @@ private slots:
         QVERIFY(w->Score->text().isEmpty());
     }
 
-    // The window's focus widget moves; the window need not be the active one.
     void enterMovesOn()
     {
         auto* w = generated();
+        QVERIFY(Activate(w));
         QTest::keyClick(w->Text1[0], Qt::Key_Return);
         QCOMPARE(w->focusWidget(), w->Text1[1]);
         QTest::keyClick(w->Text1[52], Qt::Key_Enter);
@@ -211,13 +211,22 @@ private slots:
         auto* w = generated();
         const QString tag = QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height());
         Shot(w, "dynamics-top-" + tag);
+        QVERIFY2(CutTexts(w).isEmpty(), qPrintable(CutTexts(w).join(u'|')));
         for (int i = 0; i < 54; ++i) w->Text1[i]->setText(QString::fromUtf8(kPerfect[i]));
         w->Text1[10]->setText("x=0");
         w->Command2_Click();
+        // The pictures down the marked page show every answer box whole, with
+        // its answer whole in it, and the score.
+        QSet<int> shown;
         for (int v : {10000, 13000, 16000, 19000, 22500, 26000, 29000}) {
             w->VScroll1->setValue(v);
             Shot(w, QStringLiteral("dynamics-%1-%2").arg(v).arg(tag));
+            QVERIFY2(CutTexts(w).isEmpty(), qPrintable(CutTexts(w).join(u'|')));
+            for (int i = 0; i < 54; ++i)
+                if (WhollyShown(w->Text1[i], w->Picture1)) shown.insert(i);
         }
+        for (int i = 0; i < 54; ++i) QVERIFY2(shown.contains(i), qPrintable(QString::number(i)));
+        QVERIFY(WhollyShown(w->Score) && !w->Score->text().trimmed().isEmpty());
     }
 };
 

@@ -123,8 +123,15 @@ private slots:
         w->Command1->click();
         w->VScroll1->setValue(0);
         Shot(w, "graphics-sheet-1920");
+        // A screen wide, the title whole under the header, every text whole.
+        QCOMPARE(w->width(), 1920);
+        QVERIFY(WhollyShown(w->Label19, w->Picture1));
+        QVERIFY2(CutTexts(w).isEmpty(), qPrintable(CutTexts(w).join(u'|')));
         w->VScroll1->setValue(14000);
         Shot(w, "graphics-sheet-1920-tasks");
+        // Scrolled to the tasks, all of them are on the screen at once.
+        QVERIFY(WhollyShown(w->OLE2, w->Picture1));
+        QVERIFY2(CutTexts(w).isEmpty(), qPrintable(CutTexts(w).join(u'|')));
     }
 };
 

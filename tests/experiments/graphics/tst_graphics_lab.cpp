@@ -66,18 +66,27 @@ private slots:
         QFETCH(double, wantX);
         QFETCH(double, wantY);
         QFETCH(double, wantW);
+        // Column c holds (x + c, y + c/2, w): twelve different columns, so a
+        // column taken from or written to the wrong place shows.
         VertexMatrix v{};
         for (int c = 0; c < kColumns; ++c) {
-            v[0][c] = x;
-            v[1][c] = y;
+            v[0][c] = x + c;
+            v[1][c] = y + c / 2.0;
             v[2][c] = w;
         }
         const VertexMatrix p = Apply(ReadTransform(t), v);
-        // Every column is transformed, whatever the vertex count.
+        QCOMPARE(p[0][0], wantX);
+        QCOMPARE(p[1][0], wantY);
+        QCOMPARE(p[2][0], wantW);
+        // Every column is transformed, whatever the vertex count: column c is
+        // the first one plus c times the transform's image of (1, 1/2, 0).
+        // The entries are halves and small whole numbers, so every sum is exact.
+        double step[3];
+        for (int r = 0; r < 3; ++r) step[r] = t[3 * r].toDouble() + t[3 * r + 1].toDouble() / 2;
         for (int c = 0; c < kColumns; ++c) {
-            QCOMPARE(p[0][c], wantX);
-            QCOMPARE(p[1][c], wantY);
-            QCOMPARE(p[2][c], wantW);
+            QCOMPARE(p[0][c], wantX + c * step[0]);
+            QCOMPARE(p[1][c], wantY + c * step[1]);
+            QCOMPARE(p[2][c], wantW + c * step[2]);
         }
     }
 

@@ -150,6 +150,7 @@ private slots:
         QFETCH(int, row);
         QFETCH(int, col);
         QFETCH(QString, text);
+        QVERIFY(Activate(w));
         MsgRecorder rec;
         typeCells(w, "1,1=2;1,2=4");
         w->Cmdzuijianxi_Click();
@@ -199,6 +200,7 @@ private slots:
         QFETCH(int, from);
         QFETCH(int, to);
         QFETCH(int, key);
+        QVERIFY(Activate(w));
         QLineEdit* src = Find<QLineEdit>(w, "Text1", from);
         src->setFocus();
         QTest::keyClick(src, Qt::Key(key));

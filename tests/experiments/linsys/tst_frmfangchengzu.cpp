@@ -179,10 +179,18 @@ private slots:
         std::unique_ptr<ScriptedRandom> s;
         auto* w = open(s);
         w->Command1_Click();
+        QCOMPARE(w->width(), 1920);
         w->VScroll1->setValue(15600);
         Shot(w, "linsys-network-1920");
+        // The whole network: its nine counted flows whole, its seven unknowns.
+        for (QLineEdit* t : w->Text3) QVERIFY2(WhollyShown(t, w->Picture1), qPrintable(t->objectName()));
+        for (int i = 1; i <= 7; ++i) QVERIFY2(WhollyShown(w->Text2[i], w->Picture1), qPrintable(w->Text2[i]->objectName()));
+        QVERIFY2(CutTexts(w).isEmpty(), qPrintable(CutTexts(w).join(u'|')));
         w->VScroll1->setValue(20800);
         Shot(w, "linsys-matrix-1920");
+        // The whole augmented matrix and general solution.
+        for (QLineEdit* t : w->Text4) QVERIFY2(WhollyShown(t, w->Picture1), qPrintable(t->objectName()));
+        QVERIFY2(CutTexts(w).isEmpty(), qPrintable(CutTexts(w).join(u'|')));
     }
 };
 

@@ -189,6 +189,7 @@ private slots:
         QFETCH(int, to);
         SeedRandom(3);
         button("Command1")->click();
+        QVERIFY(Activate(w));
         box(from)->setFocus();
         box(from)->setText(QStringLiteral("0.5"));
         LineFeed(box(from));

@@ -188,6 +188,7 @@ private slots:
     {
         QFETCH(int, from);
         QFETCH(int, to);
+        QVERIFY(Activate(w));
         box(from)->setFocus();
         LineFeed(box(from));
         QCOMPARE(w->focusWidget(), static_cast<QWidget*>(box(to)));

@@ -205,6 +205,16 @@ private slots:
         setMatrix(w, 1, 0.5, 0, 1);
         w->Command4->click();
         Shot(w, "plane-lab-shear-1920");
+        // The window on the screen with both pictures, the matrix and the
+        // captions whole; the right picture shows the face sheared: its point
+        // (1000, 500) at (1000 + 0.5·500, 500), the red eye's (437.5, 700) at
+        // (437.5 + 0.5·700, 700).
+        QVERIFY(QRect(0, 0, 1920, 1080).contains(w->frameGeometry()));
+        QVERIFY(WhollyShown(w->Picture1) && WhollyShown(w->Picture2));
+        QVERIFY2(CutTexts(w).isEmpty(), qPrintable(CutTexts(w).join(u'|')));
+        QVERIFY(NearColour(w->Picture1, 1000, 500, Bluish));
+        QVERIFY(NearColour(w->Picture2, 1250, 500, Bluish));
+        QVERIFY(NearColour(w->Picture2, 787.5, 700, Reddish));
     }
 };
 

@@ -32,16 +32,25 @@ struct Buttons {
     bool generate, change, rotate, nextstep, initialize, exchange;
 };
 
-void Expect(experiment* w, const Buttons& b, int line)
+// The buttons whose enabled state is not the wanted one, each with the state
+// it has ("rotate is on"); empty when every button is as wanted.
+QString WrongButtons(experiment* w, const Buttons& b)
 {
     const bool got[6] = {w->generate->isEnabled(), w->change->isEnabled(),     w->rotate->isEnabled(),
                          w->nextstep->isEnabled(), w->initialize->isEnabled(), w->exchange->isEnabled()};
     const bool want[6] = {b.generate, b.change, b.rotate, b.nextstep, b.initialize, b.exchange};
     const char* names[6] = {"generate", "change", "rotate", "nextstep", "initialize", "exchange"};
+    QStringList wrong;
     for (int i = 0; i < 6; ++i)
-        if (got[i] != want[i]) QFAIL(qPrintable(QStringLiteral("line %1: %2 is %3").arg(line).arg(names[i]).arg(got[i])));
+        if (got[i] != want[i]) wrong << QStringLiteral("%1 is %2").arg(names[i], got[i] ? "on" : "off");
+    return wrong.join(QStringLiteral(", "));
 }
-#define EXPECT(w, ...) Expect(w, Buttons{__VA_ARGS__}, __LINE__)
+// Fails the test (ending it, at the caller's line) unless the buttons are as given.
+#define EXPECT(w, ...)                                                                  \
+    do {                                                                                \
+        const QString wrongButtons = WrongButtons(w, Buttons{__VA_ARGS__});             \
+        QVERIFY2(wrongButtons.isEmpty(), qPrintable(wrongButtons));                     \
+    } while (false)
 
 void TypeStep(experiment* w, const QStringList& m)
 {

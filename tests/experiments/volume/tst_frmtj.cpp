@@ -188,8 +188,11 @@ private slots:
         QCOMPARE(w->Frame1->y(), -1000);
         QCOMPARE(w->VScroll1->maximum(), 2750);
         QCOMPARE(w->VScroll1->pageStep(), 40);
+        // The wheel is armed by the focus the click gives the bar, and only
+        // an active window has focus to give.
+        QVERIFY(Activate(w));
         QTest::mouseClick(w->Frame1, Qt::LeftButton, {}, QPoint(5, 1100));
-        QVERIFY(w->VScroll1->armed());
+        QTRY_VERIFY_WITH_TIMEOUT(w->VScroll1->armed(), kSlowMs);
         w->cmdShiyanqu->click();
         QVERIFY(LoadedForm(QStringLiteral("frmS9shiyanqu")));
         LoadedForm(QStringLiteral("frmS9shiyanqu"))->close();

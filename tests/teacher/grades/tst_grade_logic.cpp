@@ -194,7 +194,8 @@ private slots:
         QCOMPARE(WeightCount(v), weights);
         QCOMPARE(ScoreTables(v).size(), weights);
         QCOMPARE(VariantInfo(v).columns.size(), columns);
-        QCOMPARE(FirstScoreField(v) + weights + 1, columns);
+        QCOMPARE(FirstScoreField(v), firstScore);
+        QCOMPARE(firstScore + weights + 1, columns);
         QCOMPARE(VariantInfo(v).columns.last().header, QStringLiteral("总评成绩"));
         QCOMPARE(GradeStatement(v).count(u'?'), 1);
         for (const QString& t : ScoreTables(v)) QVERIFY(!t.isEmpty());
