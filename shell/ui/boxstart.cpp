@@ -12,10 +12,13 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QToolTip>
+#include <QVariant>
 
 namespace {
 
 const char* const kHooked = "boxStartHooked";
+// The rule, not the student, put the cursor at the start.
+const char* const kMoved = "boxStartMoved";
 
 // The editor of a spin box or an editable combo box belongs to that control,
 // which keeps its own cursor.
@@ -25,9 +28,30 @@ bool OwnBox(const QLineEdit* box)
     return !qobject_cast<const QAbstractSpinBox*>(p) && !qobject_cast<const QComboBox*>(p);
 }
 
+void ToStart(QLineEdit* box)
+{
+    if (box->cursorPosition() == 0) return;
+    box->setCursorPosition(0);
+    box->setProperty(kMoved, true);
+}
+
 void ShowStart(QLineEdit* box)
 {
-    if (!BeingEdited(box) && box->cursorPosition() != 0) box->setCursorPosition(0);
+    if (!BeingEdited(box)) ToStart(box);
+}
+
+// Coming into a box without placing the cursor (Enter moving on, the window
+// coming to the front with the box as its focus) finds the cursor where the
+// box would have had it, after the text, had the rule not moved it: a digit
+// typed there goes after the "0" a box opens with, not in front of it. A
+// click places the cursor itself, Tab selects the whole text.
+void Entered(QLineEdit* box, Qt::FocusReason why)
+{
+    const bool moved = box->property(kMoved).toBool();
+    box->setProperty(kMoved, QVariant());
+    if (moved && why != Qt::MouseFocusReason && why != Qt::TabFocusReason && why != Qt::BacktabFocusReason &&
+        why != Qt::PopupFocusReason)
+        box->end(false);
 }
 
 void Hook(QLineEdit* box)
@@ -64,8 +88,12 @@ protected:
             // is no leaving: the student goes on where the cursor was.
             const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
             auto* box = qobject_cast<QLineEdit*>(o);
-            if (box && Hooked(box) && why != Qt::PopupFocusReason && why != Qt::ActiveWindowFocusReason)
-                box->setCursorPosition(0);
+            if (box && Hooked(box) && why != Qt::PopupFocusReason && why != Qt::ActiveWindowFocusReason) ToStart(box);
+            break;
+        }
+        case QEvent::FocusIn: {
+            auto* box = qobject_cast<QLineEdit*>(o);
+            if (box && Hooked(box)) Entered(box, static_cast<QFocusEvent*>(e)->reason());
             break;
         }
         case QEvent::ToolTip: {

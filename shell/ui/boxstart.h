@@ -3,7 +3,9 @@
 // sign and the leading digits, however the text came in (typed, set by the
 // window, written as a number) and wherever the cursor was left. A text
 // longer than its box is the box's tool tip (unless the box has a tool tip
-// of its own). One rule for every text box of every window.
+// of its own). Coming back into a box by Enter or with its window, without
+// placing the cursor by a click, finds the cursor after the text, where the
+// box would have had it. One rule for every text box of every window.
 class QLineEdit;
 
 // Puts the rule in force for the running application; later calls do

@@ -172,6 +172,30 @@ private slots:
         QCOMPARE(w->edited->text(), kLong + "9");
     }
 
+    // Coming into a box without a click finds the cursor after the text,
+    // where it was before the rule moved it; Tab selects the whole text.
+    void enteringAgain_data()
+    {
+        QTest::addColumn<int>("reason");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("Enter moves on") << int(Qt::OtherFocusReason) << QString(kShort + "5");
+        QTest::newRow("window to the front") << int(Qt::ActiveWindowFocusReason) << QString(kShort + "5");
+        QTest::newRow("Tab") << int(Qt::TabFocusReason) << QStringLiteral("5");
+    }
+    void enteringAgain()
+    {
+        QFETCH(int, reason);
+        QFETCH(QString, typed);
+        w->other->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY_WITH_TIMEOUT(w->other->hasFocus(), kSlowMs);
+        w->edited->setText(kShort);
+        QCOMPARE(w->edited->cursorPosition(), 0);
+        w->edited->setFocus(Qt::FocusReason(reason));
+        QTRY_VERIFY_WITH_TIMEOUT(w->edited->hasFocus(), kSlowMs);
+        QTest::keyClicks(w->edited, QStringLiteral("5"));
+        QCOMPARE(w->edited->text(), typed);
+    }
+
     // The box's own menu (copy, paste) is no leaving: the selection stays.
     void contextMenuKeepsTheSelection()
     {
