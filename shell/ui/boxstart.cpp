@@ -19,6 +19,8 @@ namespace {
 const char* const kHooked = "boxStartHooked";
 // The rule, not the student, put the cursor at the start.
 const char* const kMoved = "boxStartMoved";
+// The text changing now is the student's keystroke (or cut, paste, undo).
+const char* const kTyped = "boxStartTyped";
 
 // The editor of a spin box or an editable combo box belongs to that control,
 // which keeps its own cursor.
@@ -58,8 +60,14 @@ void Hook(QLineEdit* box)
 {
     if (box->property(kHooked).toBool() || !OwnBox(box)) return;
     box->setProperty(kHooked, true);
-    // Every new text, from whatever source, while the box is not edited.
-    QObject::connect(box, &QLineEdit::textChanged, box, [box] { ShowStart(box); });
+    // Every new text the window writes while the box is not edited; what the
+    // student types stays where the typing puts it. A box tells a typed
+    // change (textEdited) just before it tells every change (textChanged).
+    QObject::connect(box, &QLineEdit::textEdited, box, [box] { box->setProperty(kTyped, true); });
+    QObject::connect(box, &QLineEdit::textChanged, box, [box] {
+        if (box->property(kTyped).toBool()) box->setProperty(kTyped, QVariant());
+        else ShowStart(box);
+    });
     ShowStart(box);
 }
 

@@ -133,22 +133,17 @@ private slots:
 
     void programFillShowsTheStart_data()
     {
-        QTest::addColumn<bool>("replace");
-        QTest::newRow("new text") << true;
-        QTest::newRow("text added") << false;
+        QTest::addColumn<bool>("typedBefore");
+        QTest::newRow("written") << false;
+        QTest::newRow("written after the student left it") << true;
     }
     void programFillShowsTheStart()
     {
-        QFETCH(bool, replace);
+        QFETCH(bool, typedBefore);
+        if (typedBefore) type(w->edited, kShort);
         w->other->setFocus(Qt::OtherFocusReason);
         QTRY_VERIFY_WITH_TIMEOUT(w->other->hasFocus(), kSlowMs);
-        if (replace) {
-            w->edited->setText(kLong);
-        } else {
-            w->edited->setText(kShort);
-            w->edited->end(false);
-            w->edited->insert(kLong);
-        }
+        w->edited->setText(kLong);
         QCOMPARE(w->edited->cursorPosition(), 0);
         QVERIFY(StartInView(w->edited));
     }
@@ -159,6 +154,18 @@ private slots:
         QCOMPARE(w->early->text(), kLong);
         QVERIFY(!TextFits(w->early));
         QVERIFY(StartInView(w->early));
+    }
+
+    // Keys that reach a box keep their order, also where the window's focus
+    // is elsewhere (keys sent to the box by a tool).
+    void typedInOrder()
+    {
+        w->other->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY_WITH_TIMEOUT(w->other->hasFocus(), kSlowMs);
+        w->edited->setText(kShort);
+        w->edited->clear();
+        QTest::keyClicks(w->edited, kLong);
+        QCOMPARE(w->edited->text(), kLong);
     }
 
     // Text the window writes while the student edits the box leaves the
