@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTextDocument>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -267,6 +269,34 @@ inline QStringList CutTexts(const QWidget* window)
     for (const QLineEdit* e : window->findChildren<QLineEdit*>())
         if (onScreen(e) && !TextFits(e)) cut << e->objectName() + ": " + e->text();
     return cut;
+}
+
+// Whether the first `chars` characters of a box's text are in view where the
+// box draws its text now: the text's start lies inside the box's text area
+// and those characters end inside it. The start is found from the box's own
+// answer to "which cursor place is under x": it turns from 0 to 1 at the
+// middle of the first character. The box works out how far its text is
+// scrolled when it paints, so it is painted first.
+inline bool StartInView(QLineEdit* e, int chars = 2)
+{
+    if (e->text().isEmpty()) return true;
+    e->repaint();
+    QStyleOptionFrame opt;
+    opt.initFrom(e);
+    opt.rect = e->rect();
+    opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+    opt.state |= QStyle::State_Sunken;
+    const QRect area = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e) - e->textMargins();
+    const int y = area.center().y();
+    int lo = area.left() - (1 << 16), hi = area.right() + (1 << 16);
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (e->cursorPositionAt(QPoint(mid, y)) >= 1) hi = mid;
+        else lo = mid + 1;
+    }
+    const QFontMetricsF fm(e->font());
+    const double start = lo - fm.horizontalAdvance(e->text().left(1)) / 2;
+    return start >= area.left() - 1 && start + fm.horizontalAdvance(e->text().left(chars)) <= area.right() + 2;
 }
 
 // Whether the shown text stands for the number whose whole text is given: the

@@ -31,7 +31,12 @@ const BracketStyle kBracket{.minScale = 0.75, .maxScale = 2.0, .reachPx = 8};
 constexpr double kBoxW = 735;
 constexpr double kBoxH = 375;
 const double kRowTops[3] = {840, 1320, 1800};
-const double kMatrixLefts[3] = {3480, 4320, 5160};
+// The transformation's boxes hold what the tasks type there, a turn's
+// −0.7071 or a translation's −6.1421, whole: wider than the vertex boxes,
+// with the same gap between them.
+constexpr double kMatrixBoxW = 960;
+constexpr double kMatrixPitch = kMatrixBoxW + 840 - kBoxW;
+const double kMatrixLefts[3] = {3480, 3480 + kMatrixPitch, 3480 + 2 * kMatrixPitch};
 const double kMatrixTops[3] = {2480, 2960, 3440};
 
 QFont Bold(double pt)
@@ -60,8 +65,8 @@ Frms77shiyanqu::Frms77shiyanqu(QWidget* parent) : QWidget(parent)
                         4920, 240);
     Label3 = PlaceLabel(this, QStringLiteral("Label3"), -1, QStringLiteral("变换矩阵"), 1440, 3000);
 
-    auto box = [&](int i, double left, double top) {
-        QLineEdit* t = PlaceTextBox(this, QStringLiteral("Text1"), i, left, top, kBoxW, kBoxH);
+    auto box = [&](int i, double left, double top, double width = kBoxW) {
+        QLineEdit* t = PlaceTextBox(this, QStringLiteral("Text1"), i, left, top, width, kBoxH);
         t->setFont(Bold(12));
         t->setAlignment(Qt::AlignCenter);
         SetBackColor(t, kBoxColor);
@@ -77,14 +82,14 @@ Frms77shiyanqu::Frms77shiyanqu(QWidget* parent) : QWidget(parent)
         for (int c = 0; c < kColumns; ++c) box(kColumns * r + c, 1320 + 840 * c, kRowTops[r]);
     box(36, 4080, 200);
     for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) box(37 + 3 * i + j, kMatrixLefts[j], kMatrixTops[i]);
+        for (int j = 0; j < 3; ++j) box(37 + 3 * i + j, kMatrixLefts[j], kMatrixTops[i], kMatrixBoxW);
     for (int i = 0; i < 46; ++i)
         connect(Text1[i], &QLineEdit::textChanged, this, [this, i] { Text1_Change(i); });
 
     // Brackets around the two grids, close to their boxes.
     Brackets << PlaceScaledBrackets(this, QStringLiteral("D"), 3, 1320, 1320 + 840 * 11 + kBoxW, kRowTops[0],
                                     kRowTops[2] + kBoxH, Bold(12), kBracket);
-    Brackets << PlaceScaledBrackets(this, QStringLiteral("T"), 3, kMatrixLefts[0], kMatrixLefts[2] + kBoxW,
+    Brackets << PlaceScaledBrackets(this, QStringLiteral("T"), 3, kMatrixLefts[0], kMatrixLefts[2] + kMatrixBoxW,
                                     kMatrixTops[0], kMatrixTops[2] + kBoxH, Bold(12), kBracket);
 
     auto button = [&](const QString& name, const QString& text, double top) {

@@ -102,10 +102,12 @@ Frmjisuanqi::Frmjisuanqi(QWidget* parent) : QWidget(parent)
     sign(QStringLiteral("="), x + 120, mid3);
     grid(x + 480, kTop3, 3, 4, 1080, 1020, [&](int i, int j, double l, double t) { cell(4 * i + 33 + j, l, t, 1020); });
 
-    // Section 4: ( table ) mod m = ( remainders ).
+    // Section 4: ( table ) mod m = ( remainders ). Its boxes take what
+    // deciphering reduces, an adjugate's entry times an inverse element
+    // (down to −1600), whole with its sign.
     double mid4 = kTop4 + kRowPitch + kCellHeight / 2;
-    x = grid(360, kTop4, 3, 4, 780, 690, [&](int i, int j, double l, double t) {
-        Text2[4 * i + 21 + j] = box(QStringLiteral("Text2"), 4 * i + 21 + j, l, t, 690);
+    x = grid(360, kTop4, 3, 4, 855, 765, [&](int i, int j, double l, double t) {
+        Text2[4 * i + 21 + j] = box(QStringLiteral("Text2"), 4 * i + 21 + j, l, t, 765);
     });
     FormulaView* modSign = sign(QStringLiteral("\\text{mod}"), x + 150, mid4);
     x = PxToTw(modSign->geometry().right()) + 90;

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "shell/ui/boxstart.h"
+
 // objectName for a control: "Command1", or "Command1(3)" for an array member.
 QString ControlName(const QString& name, int index = -1);
 void SetControlName(QObject* o, const QString& name, int index = -1);
@@ -23,6 +25,8 @@ W* LoadForm()
 {
     QPointer<W>& slot = FormSlot<W>();
     if (!slot) {
+        // Every window's text boxes follow the shared rule.
+        InstallBoxStart();
         slot = new W();
         slot->setAttribute(Qt::WA_DeleteOnClose);
     }

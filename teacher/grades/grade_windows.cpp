@@ -135,10 +135,13 @@ WeightDialog::WeightDialog(GradeVariant variant, std::function<void()> showTable
         int from, count;
         double boxWidth, captionTop;
     };
-    const Row rows[] = {{0, first, 855, captionTop1}, {first, labs ? 10 : 0, 615, captionTop1 + 780}};
+    // Every box holds a weight such as 0.0125 whole. The ten experiment
+    // boxes keep at least the gap of 105 between them, coming nearer the
+    // dialog's edges where its width asks for it.
+    const Row rows[] = {{0, first, 855, captionTop1}, {first, labs ? 10 : 0, 840, captionTop1 + 780}};
     for (const Row& row : rows) {
         if (row.count == 0) continue;
-        const double margin = 240;
+        const double margin = std::min(240.0, (W - row.count * row.boxWidth - (row.count - 1) * 105) / 2);
         const double pitch = row.count > 1 ? (W - 2 * margin - row.boxWidth) / (row.count - 1) : 0;
         QFont captionFont = font();
         for (double pt = 12; pt >= 8; pt -= 0.5) {
