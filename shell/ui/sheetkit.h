@@ -160,10 +160,13 @@ struct SheetHeader {
 
     // Hands the controls, in row order, to a sheet's members (NotKept{} for
     // one it does not keep).
+    // A list of members that does not match the rows (in number or in kind)
+    // stops the program in every build: it would leave members unset.
     template <class... M>
     void take(M&&... members) const
     {
-        Q_ASSERT(qsizetype(sizeof...(M)) == controls.size());
+        if (qsizetype(sizeof...(M)) != controls.size())
+            qFatal("a sheet header of %d rows handed to %d members", int(controls.size()), int(sizeof...(M)));
         qsizetype i = 0;
         (takeOne(controls[i++], members), ...);
     }
@@ -173,7 +176,8 @@ private:
     static void takeOne(QWidget* w, T*& member)
     {
         member = qobject_cast<T*>(w);
-        Q_ASSERT(member);
+        if (!member)
+            qFatal("sheet header row %s is no %s", qPrintable(w->objectName()), T::staticMetaObject.className());
     }
     static void takeOne(QWidget*, NotKept) {}
 };

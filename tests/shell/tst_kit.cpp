@@ -11,10 +11,33 @@
 #include <QLabel>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTest>
 #include <cmath>
+#include <cstring>
 
 Q_DECLARE_METATYPE(HeaderItem)
+
+namespace {
+
+// The child run of headerTakeMismatchStops: hands a reading bar's six rows to
+// members that do not match them, as `which` says. Returns only when nothing
+// stopped it.
+int TakeMismatched(int argc, char** argv, const QByteArray& which)
+{
+    QApplication app(argc, argv);
+    QWidget bar;
+    const SheetHeader h = BuildHeader(&bar, ReadingBarRows({"Command1"}, {"Command3"}));
+    QLabel *a = nullptr, *b = nullptr, *c = nullptr, *d = nullptr;
+    QPushButton *generate = nullptr, *lab = nullptr;
+    if (which == "fewer") h.take(a, b, c, d, generate);
+    else if (which == "more") h.take(a, b, c, d, generate, lab, NotKept{});
+    else if (which == "kind") h.take(a, b, c, d, generate, b);
+    std::printf("TAKEN\n");
+    return 0;
+}
+
+}  // namespace
 
 class Probe : public QWidget {
 public:
@@ -494,6 +517,32 @@ private slots:
         QCOMPARE(lab->objectName(), QStringLiteral("Command3"));
     }
 
+    // Members that do not match the header's rows stop the program in every
+    // build, before any member is left unset or a row past the end is read.
+    // Each case runs in a child process of this test, which ends alone.
+    void headerTakeMismatchStops_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a member too few") << "fewer" << "a sheet header of 6 rows handed to 5 members";
+        QTest::newRow("a member too many") << "more" << "a sheet header of 6 rows handed to 7 members";
+        QTest::newRow("a button row taken as a label") << "kind" << "sheet header row Command3 is no QLabel";
+    }
+    void headerTakeMismatchStops()
+    {
+        QFETCH(QString, which);
+        QFETCH(QString, message);
+        QProcess child;
+        child.setProcessChannelMode(QProcess::SeparateChannels);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--take-mismatched"), which});
+        QVERIFY2(child.waitForFinished(60000), "the child did not end in time");
+        const QString out = QString::fromUtf8(child.readAllStandardOutput());
+        const QString err = QString::fromUtf8(child.readAllStandardError());
+        QVERIFY2(!out.contains(QStringLiteral("TAKEN")), qPrintable(err));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        QVERIFY2(err.contains(message), qPrintable(err));
+    }
+
     void messagesAreRecorded()
     {
         MsgRecorder rec(MsgAnswer::No);
@@ -506,5 +555,13 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestKit)
+int main(int argc, char** argv)
+{
+    if (argc >= 3 && std::strcmp(argv[1], "--take-mismatched") == 0) return TakeMismatched(1, argv, argv[2]);
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);  // as QTEST_MAIN sets it
+    TestKit t;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&t, argc, argv);
+}
 #include "tst_kit.moc"
