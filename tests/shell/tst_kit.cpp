@@ -1,4 +1,5 @@
 #include "shell/twips.h"
+#include "shell/ui/artwork.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/msgbox.h"
 #include "shell/ui/picturebox.h"
@@ -17,6 +18,7 @@
 #include <cstring>
 
 Q_DECLARE_METATYPE(HeaderItem)
+Q_DECLARE_METATYPE(WindowLook)
 
 namespace {
 
@@ -499,6 +501,45 @@ private slots:
             }
         }
         QCOMPARE(bar.font().pointSizeF(), barFont.pointSizeF());
+    }
+
+    // The start of an experiment window: its name, caption, the program's
+    // icon, its font and the page colour behind it. Only behind it: a box in
+    // the window keeps the style's own background.
+    void setUpWindow_data()
+    {
+        QTest::addColumn<WindowLook>("look");
+        QTest::addColumn<double>("points");  // 0: the application's font
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("pageColour");
+        QTest::newRow("a lab in the page font") << WindowLook{} << 12.0 << false << true;
+        QTest::newRow("a lab in the page font at 14 pt") << WindowLook{.font = PageFont(14)} << 14.0 << false << true;
+        QTest::newRow("a lab in bold") << WindowLook{.font = BoldPageFont()} << 12.0 << true << true;
+        QTest::newRow("a reading window in the application's font")
+            << WindowLook{.font = std::nullopt} << 0.0 << false << true;
+        QTest::newRow("a calculator on the style's background")
+            << WindowLook{.pageColour = false} << 12.0 << false << false;
+    }
+    void setUpWindow()
+    {
+        QFETCH(WindowLook, look);
+        QFETCH(double, points);
+        QFETCH(bool, bold);
+        QFETCH(bool, pageColour);
+        QWidget w;
+        auto* box = new QLineEdit(&w);
+        SetUpWindow(&w, QStringLiteral("Frmtest"), QStringLiteral("实验区"), look);
+        QCOMPARE(w.objectName(), QStringLiteral("Frmtest"));
+        QCOMPARE(w.windowTitle(), QStringLiteral("实验区"));
+        QCOMPARE(w.windowIcon().cacheKey(), WindowIcon().cacheKey());
+        const QFont app = QApplication::font();
+        QCOMPARE(w.font().pointSizeF(), points > 0 ? points : app.pointSizeF());
+        QCOMPARE(w.font().bold(), bold);
+        QCOMPARE(box->font().pointSizeF(), w.font().pointSizeF());
+        const QPalette style = QApplication::palette();
+        QCOMPARE(w.autoFillBackground(), pageColour);
+        QCOMPARE(w.palette().color(QPalette::Window), pageColour ? QColor(192, 192, 255) : style.color(QPalette::Window));
+        QCOMPARE(box->palette().color(QPalette::Base), style.color(QPalette::Base));
     }
 
     // A sheet takes the header's controls into its members in row order,
