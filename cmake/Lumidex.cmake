@@ -1,34 +1,41 @@
 set(LUMIDEX_AREA_LIBS "" CACHE INTERNAL "")
 
-# The maths of a folder: its task generation and marking, its labs' and
-# calculators' computations, and the shell's numbers, fractions, row
-# reduction and plane geometry. They build into a library of their own that
-# sees only Qt Core and GMP, so a widget include there fails to build.
-set(LUMIDEX_MATH_REGEX "/(shell/(numbers|fraction|rowreduce|geometry)|experiments/[a-z0-9]+/[a-z0-9]+_(tasks|lab|calc|cipher))\\.(cpp|h)$")
+# The maths of an area lives in its folder maths/ (shell/maths/,
+# experiments/<name>/maths/, teacher/<name>/maths/): task generation and
+# marking, the labs' and calculators' computations, the teacher's grade and
+# letter rules, and the shell's numbers, fractions, row reduction, plane
+# geometry and catalog table names. It builds into lx_<name>_math, which sees
+# only Qt Core and GMP, and two build steps keep it so:
+#   lx_<name>_math_includes reads its #include lines (MathsIncludes.cmake):
+#     no Qt module but QtCore, no windowing header, no file outside a maths
+#     folder;
+#   lx_<name>_math_fence links the library whole into a program with Qt Core
+#     and GMP only (maths_fence.cpp), so a widget symbol fails the link.
+# lx_<name> waits for both, so every build of anything that uses the area
+# runs them.
 
 # lumidex_area(<name> <folder> [DEPENDS libs...])
-# Builds every .cpp under <folder> (except shell/app) into the static library
-# lx_<name>, its maths into lx_<name>_math (which lx_<name> links).
+# Builds every .cpp under <folder> (except shell/app and <folder>/maths) into
+# the static library lx_<name>, and <folder>/maths into lx_<name>_math
+# (which lx_<name> links).
 function(lumidex_area name dir)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
        ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.h)
+  file(GLOB_RECURSE math_srcs CONFIGURE_DEPENDS
+       ${CMAKE_SOURCE_DIR}/${dir}/maths/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/maths/*.h)
   list(FILTER srcs EXCLUDE REGEX "/shell/app/")
-  set(math_srcs ${srcs})
-  list(FILTER math_srcs INCLUDE REGEX "${LUMIDEX_MATH_REGEX}")
-  list(FILTER srcs EXCLUDE REGEX "${LUMIDEX_MATH_REGEX}")
+  if(math_srcs)
+    list(REMOVE_ITEM srcs ${math_srcs})
+  endif()
   set(lib lx_${name})
   add_library(${lib} STATIC ${srcs})
   target_include_directories(${lib} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${lib} PUBLIC ${ARG_DEPENDS})
   if(math_srcs)
-    add_library(${lib}_math STATIC ${math_srcs})
-    target_include_directories(${lib}_math PUBLIC ${CMAKE_SOURCE_DIR})
-    target_link_libraries(${lib}_math PUBLIC Qt6::Core PkgConfig::GMP)
-    if(NOT name STREQUAL "shell")
-      target_link_libraries(${lib}_math PUBLIC lx_shell_math)
-    endif()
+    lumidex_maths(${name} "${math_srcs}")
     target_link_libraries(${lib} PUBLIC ${lib}_math)
+    add_dependencies(${lib} ${lib}_math_fence)
   endif()
   if(name STREQUAL "shell")
     target_link_libraries(${lib} PUBLIC
@@ -41,6 +48,39 @@ function(lumidex_area name dir)
     endif()
   endif()
   set(LUMIDEX_AREA_LIBS ${LUMIDEX_AREA_LIBS} ${lib} CACHE INTERNAL "")
+endfunction()
+
+# lx_<name>_math from the files `srcs`, and its two fence steps.
+function(lumidex_maths name srcs)
+  set(lib lx_${name}_math)
+  add_library(${lib} STATIC ${srcs})
+  target_include_directories(${lib} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${lib} PUBLIC Qt6::Core PkgConfig::GMP)
+  set(others "")
+  if(NOT name STREQUAL "shell")
+    target_link_libraries(${lib} PUBLIC lx_shell_math)
+    set(others $<TARGET_FILE:lx_shell_math>)
+  endif()
+
+  set(stamp ${CMAKE_BINARY_DIR}/maths_fence/${name}.includes)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -DROOT=${CMAKE_SOURCE_DIR} "-DFILES=${srcs}" -DSTAMP=${stamp} -P ${CMAKE_SOURCE_DIR}/cmake/MathsIncludes.cmake
+    DEPENDS ${srcs} ${CMAKE_SOURCE_DIR}/cmake/MathsIncludes.cmake
+    COMMENT "Checking the includes of ${name}'s maths"
+    VERBATIM)
+  add_custom_target(${lib}_includes DEPENDS ${stamp})
+  add_dependencies(${lib} ${lib}_includes)
+
+  # The fence program takes the maths libraries by file, not as targets, so
+  # that no library a target passes on to its users reaches this link.
+  add_executable(${lib}_fence ${CMAKE_SOURCE_DIR}/cmake/maths_fence.cpp)
+  set_target_properties(${lib}_fence PROPERTIES AUTOMOC OFF RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/maths_fence)
+  target_link_libraries(${lib}_fence PRIVATE
+    "$<LINK_LIBRARY:WHOLE_ARCHIVE,$<TARGET_FILE:${lib}>>" ${others} Qt6::Core PkgConfig::GMP)
+  add_dependencies(${lib}_fence ${lib})
+  if(NOT name STREQUAL "shell")
+    add_dependencies(${lib}_fence lx_shell_math)
+  endif()
 endfunction()
 
 # Tests: tests/<folder>/tst_*.cpp, each one QtTest executable linked with the

@@ -14,25 +14,20 @@ namespace {
 // and PostgreSQL read the same words as ordinary text.
 constexpr const char* kText = "NATIONAL CHARACTER VARYING";
 
-struct Table {
-    QString name;
-    QStringList extraColumns;  // knowledge-point percentages, in report order
-};
-
-QList<Table> Tables()
+// The knowledge-point percentages of the chapter tests' analysis tables
+// exam_analyse_00 … exam_analyse_05, in report order; the other tables have
+// none.
+QStringList ExtraColumns(const QString& table)
 {
-    QList<Table> t;
-    t.append({QStringLiteral("exam_score"), {}});
     const int points[] = {6, 6, 6, 4, 6, 5};  // knowledge points of tests 0 … 5
     for (int test = 0; test <= 5; ++test) {
+        if (table != AnalyseTable(test)) continue;
         QStringList cols;
         for (int k = 1; k <= points[test]; ++k) cols << QStringLiteral("T%1_%2").arg(test).arg(k);
         if (test != 0) cols << QStringLiteral("T%1_0").arg(test);  // geometry and proof questions, always last
-        t.append({QStringLiteral("exam_analyse_%1").arg(test, 2, 10, QLatin1Char('0')), cols});
+        return cols;
     }
-    t.append({QStringLiteral("exam_analyse_06"), {}});
-    for (int e = 1; e <= 10; ++e) t.append({QStringLiteral("exam_experiment_%1").arg(e, 2, 10, QLatin1Char('0')), {}});
-    return t;
+    return {};
 }
 
 QStringList BuildStatements()
@@ -46,36 +41,23 @@ QStringList BuildStatements()
                         "Class %1(50), "
                         "Ifadmin SMALLINT DEFAULT 0 NOT NULL)")
              .arg(QLatin1String(kText));
-    for (const Table& t : Tables()) {
+    // Every table after user_info holds one score per user and test.
+    for (const QString& table : CatalogTables().mid(1)) {
         QString cols = QStringLiteral("Userid %1(20) NOT NULL, Testid %1(50), score DOUBLE PRECISION").arg(QLatin1String(kText));
-        for (const QString& c : t.extraColumns) cols += QStringLiteral(", %1 DOUBLE PRECISION").arg(c);
-        s << QStringLiteral("CREATE TABLE %1 (%2)").arg(t.name, cols);
-        s << QStringLiteral("CREATE INDEX ix_%1_userid ON %1 (Userid)").arg(t.name);
+        for (const QString& c : ExtraColumns(table)) cols += QStringLiteral(", %1 DOUBLE PRECISION").arg(c);
+        s << QStringLiteral("CREATE TABLE %1 (%2)").arg(table, cols);
+        s << QStringLiteral("CREATE INDEX ix_%1_userid ON %1 (Userid)").arg(table);
     }
     return s;
 }
 
 } // namespace
 
-const QStringList& CatalogTables()
-{
-    static const QStringList names = [] {
-        QStringList n{QStringLiteral("user_info")};
-        for (const Table& t : Tables()) n << t.name;
-        return n;
-    }();
-    return names;
-}
-
 const QStringList& CatalogStatements()
 {
     static const QStringList statements = BuildStatements();
     return statements;
 }
-
-QString AnalyseTable(int n) { return n >= 0 && n <= 6 ? CatalogTables().at(2 + n) : QString(); }
-
-QString ExperimentTable(int n) { return n >= 1 && n <= 10 ? CatalogTables().at(8 + n) : QString(); }
 
 namespace {
 

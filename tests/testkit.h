@@ -18,7 +18,7 @@
 #include <cmath>
 #include <iterator>
 
-#include "shell/numbers.h"
+#include "shell/maths/numbers.h"
 #include "shell/session.h"
 #include "shell/twips.h"
 #include "shell/ui/forms.h"

@@ -1,6 +1,6 @@
 #include "experiments/area/frmmj.h"
 
-#include "shell/numbers.h"
+#include "shell/maths/numbers.h"
 #include "shell/session.h"
 #include "shell/twips.h"
 #include "shell/ui/colours.h"

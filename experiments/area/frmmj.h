@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "experiments/area/area_tasks.h"
+#include "experiments/area/maths/area_tasks.h"
 #include "shell/ui/sheetkit.h"
 
 class Frmmj : public TaskSheet {

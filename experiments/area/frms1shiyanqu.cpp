@@ -1,7 +1,7 @@
 #include "experiments/area/frms1shiyanqu.h"
 
 #include "experiments/area/hlsjs.h"
-#include "shell/numbers.h"
+#include "shell/maths/numbers.h"
 #include "shell/twips.h"
 #include "shell/ui/colours.h"
 #include "shell/ui/enterkeys.h"

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "experiments/area/area_lab.h"
+#include "experiments/area/maths/area_lab.h"
 
 class FormulaView;
 class PictureBox;

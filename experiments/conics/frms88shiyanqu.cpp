@@ -1,7 +1,7 @@
 #include "experiments/conics/frms88shiyanqu.h"
 
-#include "experiments/conics/conic_lab.h"
-#include "shell/numbers.h"
+#include "experiments/conics/maths/conic_lab.h"
+#include "shell/maths/numbers.h"
 #include "shell/twips.h"
 #include "shell/ui/colours.h"
 #include "shell/ui/forms.h"

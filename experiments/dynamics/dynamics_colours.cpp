@@ -1,6 +1,6 @@
 #include "experiments/dynamics/dynamics_colours.h"
 
-#include "shell/numbers.h"
+#include "shell/maths/numbers.h"
 
 #include <algorithm>
 

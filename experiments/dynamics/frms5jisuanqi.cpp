@@ -1,8 +1,8 @@
 #include "experiments/dynamics/frms5jisuanqi.h"
 
-#include "experiments/dynamics/dynamics_lab.h"
+#include "experiments/dynamics/maths/dynamics_lab.h"
 #include "experiments/dynamics/dynamics_page.h"
-#include "shell/numbers.h"
+#include "shell/maths/numbers.h"
 #include "shell/twips.h"
 #include "shell/ui/colours.h"
 #include "shell/ui/enterkeys.h"

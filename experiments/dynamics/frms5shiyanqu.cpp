@@ -3,7 +3,7 @@
 #include "experiments/dynamics/dynamics_colours.h"
 #include "experiments/dynamics/dynamics_page.h"
 #include "experiments/dynamics/frms5jisuanqi.h"
-#include "shell/numbers.h"
+#include "shell/maths/numbers.h"
 #include "shell/session.h"
 #include "shell/twips.h"
 #include "shell/ui/colours.h"

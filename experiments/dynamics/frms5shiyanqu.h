@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <array>
 
-#include "experiments/dynamics/dynamics_lab.h"
+#include "experiments/dynamics/maths/dynamics_lab.h"
 #include "shell/ui/picturebox.h"
 
 class Frms5shiyanqu : public QWidget {

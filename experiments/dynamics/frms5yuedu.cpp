@@ -1,11 +1,11 @@
 #include "experiments/dynamics/frms5yuedu.h"
 
 #include "experiments/dynamics/dynamics_colours.h"
-#include "experiments/dynamics/dynamics_lab.h"
+#include "experiments/dynamics/maths/dynamics_lab.h"
 #include "experiments/dynamics/dynamics_page.h"
 #include "shell/ui/colours.h"
 #include "shell/ui/readingdoc.h"
-#include "shell/numbers.h"
+#include "shell/maths/numbers.h"
 #include "shell/twips.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/sheetkit.h"

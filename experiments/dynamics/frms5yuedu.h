@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <array>
 
-#include "experiments/dynamics/dynamics_tasks.h"
+#include "experiments/dynamics/maths/dynamics_tasks.h"
 #include "shell/ui/picturebox.h"
 
 class Frms5yuedu : public QWidget {

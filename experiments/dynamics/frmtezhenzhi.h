@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "experiments/dynamics/dynamics_tasks.h"
+#include "experiments/dynamics/maths/dynamics_tasks.h"
 #include "shell/ui/sheetkit.h"
 
 class Frmtezhenzhi : public TaskSheet {

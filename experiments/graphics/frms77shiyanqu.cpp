@@ -1,6 +1,6 @@
 #include "experiments/graphics/frms77shiyanqu.h"
 
-#include "shell/numbers.h"
+#include "shell/maths/numbers.h"
 #include "shell/twips.h"
 #include "shell/ui/colours.h"
 #include "shell/ui/entrycheck.h"

@@ -4,7 +4,7 @@
 // number of times and drawn again, and restored to the typed polygon.
 #include <QWidget>
 
-#include "experiments/graphics/graphics_lab.h"
+#include "experiments/graphics/maths/graphics_lab.h"
 
 class QLabel;
 class QLineEdit;

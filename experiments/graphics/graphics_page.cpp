@@ -1,6 +1,6 @@
 #include "experiments/graphics/graphics_page.h"
 
-#include "experiments/graphics/graphics_lab.h"
+#include "experiments/graphics/maths/graphics_lab.h"
 #include "shell/ui/colours.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/picturebox.h"

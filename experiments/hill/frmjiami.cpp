@@ -1,6 +1,6 @@
 #include "experiments/hill/frmjiami.h"
 
-#include "experiments/hill/hill_calc.h"
+#include "experiments/hill/maths/hill_calc.h"
 #include "shell/twips.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/sheetkit.h"

@@ -8,7 +8,7 @@
 #include <array>
 #include <vector>
 
-#include "experiments/hill/hill_calc.h"
+#include "experiments/hill/maths/hill_calc.h"
 
 class Frmjisuanqi : public QWidget {
     Q_OBJECT

@@ -2,7 +2,7 @@
 // The task sheet of experiment 2, the Hill cipher: the principle to read,
 // two tasks worked on the sheet (inverse elements by trial, one letter
 // enciphered and deciphered) and four generated, marked exercises.
-#include "experiments/hill/hill_cipher.h"
+#include "experiments/hill/maths/hill_cipher.h"
 #include "shell/ui/sheetkit.h"
 
 #include <QLabel>

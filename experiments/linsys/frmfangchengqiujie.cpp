@@ -1,6 +1,6 @@
 #include "experiments/linsys/frmfangchengqiujie.h"
 
-#include "experiments/linsys/fangchengqiujie_calc.h"
+#include "experiments/linsys/maths/fangchengqiujie_calc.h"
 #include "shell/twips.h"
 #include "shell/ui/enterkeys.h"
 #include "shell/ui/colours.h"

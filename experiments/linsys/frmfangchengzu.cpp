@@ -2,7 +2,7 @@
 
 #include "experiments/linsys/network_figure.h"
 #include "shell/db.h"
-#include "shell/numbers.h"
+#include "shell/maths/numbers.h"
 #include "shell/session.h"
 #include "shell/twips.h"
 #include "shell/ui/enterkeys.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Experiment 3's task sheet: a fixed diet problem and a random traffic network.
-#include "experiments/linsys/linsys_tasks.h"
+#include "experiments/linsys/maths/linsys_tasks.h"
 #include "shell/ui/sheetkit.h"
 
 class QLineEdit;

@@ -1,7 +1,7 @@
 #include "experiments/markov/frmmaerkefu.h"
 
 #include "experiments/markov/markov_page.h"
-#include "shell/numbers.h"
+#include "shell/maths/numbers.h"
 #include "shell/session.h"
 #include "shell/twips.h"
 #include "shell/ui/colours.h"

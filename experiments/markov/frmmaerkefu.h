@@ -1,6 +1,6 @@
 #pragma once
 // Experiment 5's task sheet: seven tasks on column-stochastic matrices.
-#include "experiments/markov/markov_tasks.h"
+#include "experiments/markov/maths/markov_tasks.h"
 #include "shell/ui/sheetkit.h"
 
 class QLabel;

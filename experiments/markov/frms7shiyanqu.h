@@ -1,7 +1,7 @@
 #pragma once
 // Experiment 5's lab window: powers, state vectors and the normalised
 // non-zero solution of a homogeneous system.
-#include "experiments/markov/markov_tasks.h"
+#include "experiments/markov/maths/markov_tasks.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #include "experiments/plane/frmbhshiyan.h"
 
-#include "shell/numbers.h"
+#include "shell/maths/numbers.h"
 #include "shell/twips.h"
 #include "shell/ui/enterkeys.h"
 #include "shell/ui/colours.h"

@@ -3,7 +3,7 @@
 // current figure on the left and its image on the right.
 #include <QWidget>
 
-#include "experiments/plane/plane_tasks.h"
+#include "experiments/plane/maths/plane_tasks.h"
 
 class QLabel;
 class QLineEdit;

@@ -4,7 +4,7 @@
 #include "shell/ui/enterkeys.h"
 #include "shell/ui/colours.h"
 #include "shell/ui/readingdoc.h"
-#include "shell/numbers.h"
+#include "shell/maths/numbers.h"
 #include "shell/session.h"
 #include "shell/twips.h"
 #include "shell/ui/forms.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Experiment 4's task sheet: linear maps of the plane, six fixed matrices to
 // find and two generated ones to work on.
-#include "experiments/plane/plane_tasks.h"
+#include "experiments/plane/maths/plane_tasks.h"
 #include "shell/ui/sheetkit.h"
 
 class QLabel;

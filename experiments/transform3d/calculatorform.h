@@ -1,6 +1,6 @@
 #pragma once
 // The 3D lab's calculator: the product of two 3×3 matrices, chained.
-#include "experiments/transform3d/t3d_tasks.h"
+#include "experiments/transform3d/maths/t3d_tasks.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Experiment 10's lab window: the unit cube mapped by a data matrix and
 // transformed step by step, drawn with OpenGL in two pictures.
-#include "experiments/transform3d/t3d_lab.h"
+#include "experiments/transform3d/maths/t3d_lab.h"
 
 #include <QWidget>
 

@@ -5,7 +5,7 @@
 #include "experiments/transform3d/helpform.h"
 #include "experiments/transform3d/t3d_gl.h"
 #include "experiments/transform3d/xuanzhuan.h"
-#include "shell/numbers.h"
+#include "shell/maths/numbers.h"
 #include "shell/ui/entrycheck.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/sheetkit.h"

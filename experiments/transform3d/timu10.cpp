@@ -2,7 +2,7 @@
 
 #include "experiments/transform3d/experiment.h"
 #include "experiments/transform3d/t3d_page.h"
-#include "shell/numbers.h"
+#include "shell/maths/numbers.h"
 #include "shell/twips.h"
 #include "shell/ui/colours.h"
 #include "shell/ui/glpicture.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Experiment 10's task sheet, transformations of 3D figures.
-#include "experiments/transform3d/t3d_tasks.h"
+#include "experiments/transform3d/maths/t3d_tasks.h"
 #include "shell/ui/sheetkit.h"
 
 class ReadingDoc;

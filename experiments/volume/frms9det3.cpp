@@ -1,7 +1,7 @@
 #include "experiments/volume/frms9det3.h"
 
-#include "experiments/volume/volume_lab.h"
-#include "shell/numbers.h"
+#include "experiments/volume/maths/volume_lab.h"
+#include "shell/maths/numbers.h"
 #include "shell/twips.h"
 #include "shell/ui/colours.h"
 #include "shell/ui/forms.h"

@@ -7,7 +7,7 @@
 #include "shell/ui/colours.h"
 #include "shell/ui/entrycheck.h"
 #include "shell/ui/glut.h"
-#include "shell/numbers.h"
+#include "shell/maths/numbers.h"
 #include "shell/twips.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/numbershow.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Experiment 9's lab window: a typed matrix D, its column-transformed copies
 // D1 and D2, and the three parallelepipeds in one OpenGL picture.
-#include "experiments/volume/volume_lab.h"
+#include "experiments/volume/maths/volume_lab.h"
 
 #include "shell/ui/glpicture.h"
 

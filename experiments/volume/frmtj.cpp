@@ -3,7 +3,7 @@
 #include "controls/helpbox.h"
 #include "experiments/volume/frms9shiyanqu.h"
 #include "experiments/volume/volume_page.h"
-#include "shell/numbers.h"
+#include "shell/maths/numbers.h"
 #include "shell/session.h"
 #include "shell/twips.h"
 #include "shell/ui/glut.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The four OpenGL pictures of the volume sheet and the data they show.
-#include "experiments/volume/volume_tasks.h"
+#include "experiments/volume/maths/volume_tasks.h"
 
 #include "shell/ui/glpicture.h"
 

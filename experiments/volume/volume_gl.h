@@ -2,7 +2,7 @@
 // Immediate-mode drawing of experiment 9: the fixed camera, the coloured axes
 // and the four solids. Every function expects a current compatibility-profile
 // context.
-#include "experiments/volume/volume_tasks.h"
+#include "experiments/volume/maths/volume_tasks.h"
 
 #include <QSurfaceFormat>
 

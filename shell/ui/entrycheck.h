@@ -2,7 +2,7 @@
 // The checks a drawing window makes before it draws or steps: an entry, or a
 // figure worked out from the entries, beyond a double stops it with the
 // program's message for a number too large, before anything changes.
-#include "shell/numbers.h"
+#include "shell/maths/numbers.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
 #include "shell/ui/frmxdsy.h"
 
-#include "shell/numbers.h"
+#include "shell/maths/numbers.h"
 #include "shell/session.h"
 #include "shell/twips.h"
 #include "shell/ui/artwork.h"

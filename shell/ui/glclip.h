@@ -3,9 +3,9 @@
 // picture, up to the largest double. OpenGL takes coordinates in single
 // precision, where such a point becomes an infinity and takes its whole face
 // or edge with it; so each face and edge is clipped to the view in double
-// precision first (shell/geometry.h), and only what lies inside goes on to
+// precision first (shell/maths/geometry.h), and only what lies inside goes on to
 // OpenGL, in device coordinates.
-#include "shell/geometry.h"
+#include "shell/maths/geometry.h"
 
 #include <vector>
 

@@ -4,60 +4,11 @@
 #include "shell/ui/msgbox.h"
 
 #include <GL/gl.h>
-#include <QCoreApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 #include <QPainter>
-#include <QPointer>
 #include <cmath>
-
-namespace {
-
-struct Shared {
-    QPointer<QOpenGLContext> context;
-    QPointer<QOffscreenSurface> surface;
-    bool failed = false;
-};
-
-Shared& Gl()
-{
-    static Shared s;
-    return s;
-}
-
-// The one context, made when the first picture is drawn and kept for the
-// program's life (it goes with the application object).
-bool EnsureContext()
-{
-    Shared& s = Gl();
-    if (s.context && s.surface) return true;
-    if (s.failed || !QCoreApplication::instance()) return false;
-    QSurfaceFormat f;
-    f.setRenderableType(QSurfaceFormat::OpenGL);
-    // The pictures draw in immediate mode.
-    f.setProfile(QSurfaceFormat::CompatibilityProfile);
-    f.setVersion(2, 1);
-    auto* context = new QOpenGLContext(QCoreApplication::instance());
-    context->setFormat(f);
-    auto* surface = new QOffscreenSurface(nullptr, QCoreApplication::instance());
-    if (context->create()) {
-        surface->setFormat(context->format());
-        surface->create();
-    }
-    if (!context->isValid() || !surface->isValid() || !context->makeCurrent(surface)) {
-        delete context;
-        delete surface;
-        s.failed = true;
-        return false;
-    }
-    context->doneCurrent();
-    s.context = context;
-    s.surface = surface;
-    return true;
-}
-
-}  // namespace
 
 // Starts the shared context as soon as a window that needs it is on screen:
 // loading the driver and generating the code of the first drawings take a
@@ -70,7 +21,7 @@ public:
     {
         setObjectName(QStringLiteral("GlPictureWarmup"));
         WhenOnScreen(window, [this, window] {
-            if (EnsureContext()) {
+            if (MakeSharedContext()) {
                 for (GlPicture* p : window->findChildren<GlPicture*>())
                     if (!p->m_initialized) p->render();
             } else {
@@ -81,11 +32,9 @@ public:
     }
 };
 
-bool GlPicture::SharedContextReady() { return EnsureContext(); }
-
 void GlPicture::PrepareWhenShown(QWidget* window)
 {
-    if (!window || Gl().failed || (Gl().context && Gl().surface)) return;
+    if (!window || SharedContextFailed() || SharedContext()) return;
     if (window->findChild<GlPictureWarmup*>(QStringLiteral("GlPictureWarmup"), Qt::FindDirectChildrenOnly)) return;
     new GlPictureWarmup(window);
 }
@@ -105,9 +54,9 @@ void GlPicture::showEvent(QShowEvent* e)
 GlPicture::~GlPicture()
 {
     // Freed in its context; once the context is gone, so are its objects.
-    const bool current = m_fbo && Gl().context && Gl().surface && Gl().context->makeCurrent(Gl().surface);
+    const bool current = m_fbo && SharedContext() && SharedContext()->makeCurrent(SharedSurface());
     m_fbo.reset();
-    if (current) Gl().context->doneCurrent();
+    if (current) SharedContext()->doneCurrent();
 }
 
 QSize GlPicture::pixelSize() const
@@ -116,21 +65,21 @@ QSize GlPicture::pixelSize() const
     return {int(std::lround(width() * dpr)), int(std::lround(height() * dpr))};
 }
 
-bool GlPicture::isValid() const { return m_fbo && Gl().context; }
+bool GlPicture::isValid() const { return m_fbo && SharedContext(); }
 
 bool GlPicture::makeCurrent()
 {
     if (m_current) return true;
     const QSize px = pixelSize();
-    if (px.isEmpty() || !EnsureContext()) return false;
-    if (!Gl().context->makeCurrent(Gl().surface)) return false;
+    if (px.isEmpty() || !MakeSharedContext()) return false;
+    if (!SharedContext()->makeCurrent(SharedSurface())) return false;
     if (!m_fbo || m_fbo->size() != px) {
         m_fbo.reset();
         m_fbo = std::make_unique<QOpenGLFramebufferObject>(px, QOpenGLFramebufferObject::CombinedDepthStencil);
     }
     if (!m_fbo->isValid() || !m_fbo->bind()) {
         m_fbo.reset();
-        Gl().context->doneCurrent();
+        SharedContext()->doneCurrent();
         return false;
     }
     glPushAttrib(GL_ALL_ATTRIB_BITS);
@@ -161,7 +110,7 @@ void GlPicture::doneCurrent()
     m_current = false;
     RestoreState();
     m_fbo->release();
-    Gl().context->doneCurrent();
+    SharedContext()->doneCurrent();
 }
 
 bool GlPicture::render()
@@ -177,7 +126,7 @@ bool GlPicture::render()
     m_current = false;
     m_image = m_fbo->toImage();
     m_fbo->release();
-    Gl().context->doneCurrent();
+    SharedContext()->doneCurrent();
     m_image.setDevicePixelRatio(devicePixelRatioF());
     return true;
 }

@@ -34,8 +34,6 @@ public:
     // context exists). Pictures call it when shown; a window that opens
     // another one with pictures may call it for itself.
     static void PrepareWhenShown(QWidget* window);
-    // Whether the one context the pictures share exists or can be made now.
-    static bool SharedContextReady();
 
 protected:
     // Called once, current, before the first paintGL().

@@ -1,10 +1,12 @@
 #include "shell/ui/glut.h"
 
-#include "shell/ui/glpicture.h"
 #include "shell/ui/msgbox.h"
 
 #include <GL/freeglut.h>
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
 #include <QPalette>
 #include <QPointer>
 #include <QWidget>
@@ -57,7 +59,54 @@ bool HasGlx()
     return *s.glx;
 }
 
+struct Shared {
+    QPointer<QOpenGLContext> context;
+    QPointer<QOffscreenSurface> surface;
+    bool failed = false;
+};
+
+Shared& Gl()
+{
+    static Shared s;
+    return s;
+}
+
 }  // namespace
+
+bool MakeSharedContext()
+{
+    Shared& s = Gl();
+    if (s.context && s.surface) return true;
+    if (s.failed || !QCoreApplication::instance()) return false;
+    QSurfaceFormat f;
+    f.setRenderableType(QSurfaceFormat::OpenGL);
+    // The pictures draw in immediate mode.
+    f.setProfile(QSurfaceFormat::CompatibilityProfile);
+    f.setVersion(2, 1);
+    auto* context = new QOpenGLContext(QCoreApplication::instance());
+    context->setFormat(f);
+    auto* surface = new QOffscreenSurface(nullptr, QCoreApplication::instance());
+    if (context->create()) {
+        surface->setFormat(context->format());
+        surface->create();
+    }
+    if (!context->isValid() || !surface->isValid() || !context->makeCurrent(surface)) {
+        delete context;
+        delete surface;
+        s.failed = true;
+        return false;
+    }
+    context->doneCurrent();
+    s.context = context;
+    s.surface = surface;
+    return true;
+}
+
+QOpenGLContext* SharedContext() { return Gl().context && Gl().surface ? Gl().context.data() : nullptr; }
+
+QOffscreenSurface* SharedSurface() { return Gl().context && Gl().surface ? Gl().surface.data() : nullptr; }
+
+bool SharedContextFailed() { return Gl().failed; }
 
 QSurfaceFormat PictureFormat()
 {
@@ -75,7 +124,7 @@ bool OpenGLUsable()
     State& s = S();
     if (s.probe) return s.probe();
     // The pictures' own shared context: made once, and kept for them.
-    if (!s.usable) s.usable = HasGlx() && GlPicture::SharedContextReady();
+    if (!s.usable) s.usable = HasGlx() && MakeSharedContext();
     return *s.usable;
 }
 

@@ -3,10 +3,14 @@
 // the whole program, with nothing but a line on stderr, when the X display has
 // no GLX extension; so nothing may call into freeglut before OpenGLUsable()
 // has said yes. Both 3D experiments ask here before they make their pictures.
+// This file owns the whole check, the pictures' shared context included; the
+// pictures (shell/ui/glpicture.h) use it, and it knows nothing of them.
 #include <QString>
 #include <QSurfaceFormat>
 #include <functional>
 
+class QOffscreenSurface;
+class QOpenGLContext;
 class QWidget;
 
 // The format the 3D pictures ask for: compatibility profile (they draw in
@@ -17,6 +21,16 @@ QSurfaceFormat PictureFormat();
 // that freeglut needs, and the toolkit can make an OpenGL context current.
 // Asked once per run; the answer is kept.
 bool OpenGLUsable();
+// The one OpenGL context that every 3D picture (shell/ui/glpicture.h) draws
+// with, and the offscreen surface it is made current on. Made at the first
+// call and kept for the program's life (it goes with the application object);
+// false, and not tried again, when it cannot be made.
+bool MakeSharedContext();
+// The shared context and its surface once made, otherwise nullptr.
+QOpenGLContext* SharedContext();
+QOffscreenSurface* SharedSurface();
+// Whether making the shared context was tried and failed.
+bool SharedContextFailed();
 // What the user is told when they cannot be drawn.
 QString NoOpenGLText();
 // The quick half of OpenGLUsable(): the display has the GLX extension. Enough

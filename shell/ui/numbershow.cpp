@@ -1,6 +1,6 @@
 #include "shell/ui/numbershow.h"
 
-#include "shell/numbers.h"
+#include "shell/maths/numbers.h"
 
 #include <QFontMetricsF>
 #include <QLabel>

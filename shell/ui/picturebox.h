@@ -8,7 +8,7 @@
 #include <QRectF>
 #include <QWidget>
 
-#include "shell/geometry.h"
+#include "shell/maths/geometry.h"
 
 class PictureBox : public QWidget {
     Q_OBJECT

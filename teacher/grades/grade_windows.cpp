@@ -1,7 +1,7 @@
 #include "teacher/grades/grade_windows.h"
 
 #include "shell/db.h"
-#include "shell/numbers.h"
+#include "shell/maths/numbers.h"
 #include "shell/twips.h"
 #include "shell/ui/enterkeys.h"
 #include "shell/ui/forms.h"

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "shell/ui/forms.h"
-#include "teacher/grades/grade_logic.h"
+#include "teacher/grades/maths/grade_logic.h"
 #include "teacher/users/flexgrid.h"
 
 // A weight dialog: one box per part of the course; "确 定" opens the grade

@@ -1,6 +1,6 @@
 #include "teacher/letters/scoreletter.h"
 
-#include "shell/numbers.h"
+#include "shell/maths/numbers.h"
 #include "shell/session.h"
 #include "shell/twips.h"
 #include "shell/ui/artwork.h"

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <map>
 
-#include "teacher/letters/letter_rules.h"
+#include "teacher/letters/maths/letter_rules.h"
 
 class QScrollArea;
 class PointsChart;

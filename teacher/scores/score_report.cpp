@@ -2,7 +2,7 @@
 
 #include "shell/db.h"
 #include "shell/db_catalog.h"
-#include "shell/numbers.h"
+#include "shell/maths/numbers.h"
 
 #include <QHash>
 #include <QMetaType>

@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "shell/db.h"
-#include "shell/numbers.h"
+#include "shell/maths/numbers.h"
 #include "shell/session.h"
 #include "shell/settings.h"
 #include "shell/twips.h"

@@ -7,7 +7,7 @@
 
 #include "shell/db.h"
 #include "shell/db_catalog.h"
-#include "shell/numbers.h"
+#include "shell/maths/numbers.h"
 
 Q_LOGGING_CATEGORY(lcUsers, "lumidex.users")
 

@@ -1,6 +1,6 @@
 // RowReduce on the 6 x 8 matrices experiment 3 reduces: from texts in to
 // canonical texts out, as the calculator and the marking call it.
-#include "shell/rowreduce.h"
+#include "shell/maths/rowreduce.h"
 
 #include <benchmark/benchmark.h>
 #include <random>

@@ -12,7 +12,7 @@
 #include "experiments/volume/frmtj.h"
 #include "experiments/volume/solidview.h"
 #include "experiments/volume/volume_gl.h"
-#include "experiments/volume/volume_lab.h"
+#include "experiments/volume/maths/volume_lab.h"
 #include "shell/app/windows.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/frmxdsy.h"

@@ -1,4 +1,4 @@
-#include "shell/fraction.h"
+#include "shell/maths/fraction.h"
 
 #include <QTest>
 #include <climits>

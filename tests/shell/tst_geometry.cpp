@@ -1,7 +1,7 @@
 // Clipping of space figures to the view: checked against exact rational
 // arithmetic, by where sample points of the view fall rather than by
 // constructing the clipped figure again.
-#include "shell/geometry.h"
+#include "shell/maths/geometry.h"
 
 #include <QTest>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "shell/numbers.h"
+#include "shell/maths/numbers.h"
 
 #include <QTest>
 #include <cmath>

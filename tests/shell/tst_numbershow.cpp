@@ -1,4 +1,4 @@
-#include "shell/numbers.h"
+#include "shell/maths/numbers.h"
 #include "shell/twips.h"
 #include "shell/ui/numbershow.h"
 #include "shell/ui/sheetkit.h"

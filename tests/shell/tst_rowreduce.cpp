@@ -1,4 +1,4 @@
-#include "shell/rowreduce.h"
+#include "shell/maths/rowreduce.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // Seeded random matrices against properties that any correct reduction has,
 // checked by code that shares nothing with the reduction itself.
-#include "shell/fraction.h"
-#include "shell/rowreduce.h"
+#include "shell/maths/fraction.h"
+#include "shell/maths/rowreduce.h"
 
 #include <QTest>
 #include <algorithm>

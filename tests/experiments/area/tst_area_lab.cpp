@@ -1,4 +1,4 @@
-#include "experiments/area/area_lab.h"
+#include "experiments/area/maths/area_lab.h"
 
 #include <QTest>
 #include <cmath>

@@ -1,5 +1,5 @@
-#include "experiments/area/area_tasks.h"
-#include "shell/numbers.h"
+#include "experiments/area/maths/area_tasks.h"
+#include "shell/maths/numbers.h"
 
 #include <QTest>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "experiments/area/area_tasks.h"
+#include "experiments/area/maths/area_tasks.h"
 #include "experiments/area/frmmj.h"
-#include "shell/numbers.h"
+#include "shell/maths/numbers.h"
 #include "shell/session.h"
 #include "shell/twips.h"
 #include "shell/ui/msgbox.h"

@@ -6,7 +6,7 @@
 #include "shell/ui/picturebox.h"
 #include "testkit.h"
 
-#include "shell/numbers.h"
+#include "shell/maths/numbers.h"
 #include "shell/ui/numbershow.h"
 
 #include <QFontMetricsF>

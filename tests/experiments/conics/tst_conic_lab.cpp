@@ -1,5 +1,5 @@
-#include "experiments/conics/conic_lab.h"
-#include "shell/numbers.h"
+#include "experiments/conics/maths/conic_lab.h"
+#include "shell/maths/numbers.h"
 
 #include <QTest>
 #include <cmath>

@@ -1,5 +1,5 @@
 #include "experiments/conics/frms88shiyanqu.h"
-#include "shell/numbers.h"
+#include "shell/maths/numbers.h"
 #include "shell/twips.h"
 #include "shell/ui/msgbox.h"
 #include "shell/ui/picturebox.h"

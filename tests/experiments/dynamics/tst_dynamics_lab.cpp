@@ -1,6 +1,6 @@
 #include "experiments/dynamics/dynamics_colours.h"
-#include "experiments/dynamics/dynamics_lab.h"
-#include "shell/numbers.h"
+#include "experiments/dynamics/maths/dynamics_lab.h"
+#include "shell/maths/numbers.h"
 #include "support_dynamics.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "experiments/dynamics/frms5jisuanqi.h"
 #include "experiments/dynamics/frms5shiyanqu.h"
-#include "shell/numbers.h"
+#include "shell/maths/numbers.h"
 #include "shell/session.h"
 #include "shell/twips.h"
 #include "shell/ui/msgbox.h"

@@ -1,5 +1,5 @@
 #include "experiments/dynamics/frmtezhenzhi.h"
-#include "shell/numbers.h"
+#include "shell/maths/numbers.h"
 #include "shell/session.h"
 #include "shell/twips.h"
 #include "support_dynamics.h"

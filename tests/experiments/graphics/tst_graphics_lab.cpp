@@ -1,4 +1,4 @@
-#include "experiments/graphics/graphics_lab.h"
+#include "experiments/graphics/maths/graphics_lab.h"
 
 #include <QTest>
 #include <cmath>

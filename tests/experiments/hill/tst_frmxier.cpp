@@ -1,6 +1,6 @@
 #include "experiments/hill/frmxier.h"
 #include "shell/ui/readingdoc.h"
-#include "shell/numbers.h"
+#include "shell/maths/numbers.h"
 #include "shell/session.h"
 #include "shell/twips.h"
 #include "shell/ui/msgbox.h"

@@ -1,4 +1,4 @@
-#include "experiments/hill/hill_calc.h"
+#include "experiments/hill/maths/hill_calc.h"
 
 #include <QTest>
 

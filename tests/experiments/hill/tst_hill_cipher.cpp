@@ -1,5 +1,5 @@
-#include "experiments/hill/hill_cipher.h"
-#include "shell/numbers.h"
+#include "experiments/hill/maths/hill_cipher.h"
+#include "shell/maths/numbers.h"
 
 #include <QTest>
 

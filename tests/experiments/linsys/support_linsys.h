@@ -1,6 +1,6 @@
 #pragma once
 // A consistent traffic exercise and its right answers, shared by the tests.
-#include "experiments/linsys/linsys_tasks.h"
+#include "experiments/linsys/maths/linsys_tasks.h"
 
 namespace fixture {
 

@@ -1,4 +1,4 @@
-#include "experiments/linsys/fangchengqiujie_calc.h"
+#include "experiments/linsys/maths/fangchengqiujie_calc.h"
 #include "experiments/linsys/frmfangchengqiujie.h"
 #include "shell/twips.h"
 #include "shell/ui/forms.h"

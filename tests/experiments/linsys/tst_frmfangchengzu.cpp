@@ -1,5 +1,5 @@
 #include "experiments/linsys/frmfangchengzu.h"
-#include "shell/numbers.h"
+#include "shell/maths/numbers.h"
 #include "shell/twips.h"
 #include "shell/ui/msgbox.h"
 #include "support_linsys.h"

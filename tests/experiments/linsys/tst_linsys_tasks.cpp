@@ -1,5 +1,5 @@
-#include "experiments/linsys/linsys_tasks.h"
-#include "shell/numbers.h"
+#include "experiments/linsys/maths/linsys_tasks.h"
+#include "shell/maths/numbers.h"
 #include "support_linsys.h"
 
 #include <QTest>

@@ -3,8 +3,8 @@
 // (never from the keys the sheet hides): the yes/no keys by exact tests on whole
 // hundredths, the word problems in exact decimal arithmetic, the steady state by
 // the principal minors of I - P, and the long powers by repeated squaring.
-#include "experiments/markov/markov_tasks.h"
-#include "shell/numbers.h"
+#include "experiments/markov/maths/markov_tasks.h"
+#include "shell/maths/numbers.h"
 
 #include <QStringList>
 #include <array>

@@ -1,6 +1,6 @@
 #include "experiments/markov/frmmaerkefu.h"
 #include "experiments/markov/frms7shiyanqu.h"
-#include "shell/numbers.h"
+#include "shell/maths/numbers.h"
 #include "shell/session.h"
 #include "shell/twips.h"
 #include "support_markov.h"

@@ -1,5 +1,5 @@
-#include "experiments/markov/markov_tasks.h"
-#include "shell/numbers.h"
+#include "experiments/markov/maths/markov_tasks.h"
+#include "shell/maths/numbers.h"
 #include "support_markov.h"
 
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "experiments/plane/frmbhshiyan.h"
 #include "experiments/plane/frmbianhuan.h"
 #include "shell/ui/readingdoc.h"
-#include "shell/numbers.h"
+#include "shell/maths/numbers.h"
 #include "shell/session.h"
 #include "shell/twips.h"
 #include "shell/ui/msgbox.h"

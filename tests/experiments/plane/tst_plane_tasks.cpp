@@ -1,5 +1,5 @@
-#include "experiments/plane/plane_tasks.h"
-#include "shell/numbers.h"
+#include "experiments/plane/maths/plane_tasks.h"
+#include "shell/maths/numbers.h"
 
 #include <QRegularExpression>
 #include <QTest>

@@ -3,7 +3,7 @@
 #include "experiments/transform3d/helpform.h"
 #include "experiments/transform3d/t3d_gl.h"
 #include "experiments/transform3d/xuanzhuan.h"
-#include "shell/numbers.h"
+#include "shell/maths/numbers.h"
 #include "shell/twips.h"
 #include "shell/ui/sheetkit.h"
 #include "shell/ui/msgbox.h"

@@ -1,4 +1,4 @@
-#include "experiments/transform3d/t3d_lab.h"
+#include "experiments/transform3d/maths/t3d_lab.h"
 
 #include <QTest>
 #include <cmath>

@@ -1,5 +1,5 @@
-#include "experiments/transform3d/t3d_tasks.h"
-#include "shell/numbers.h"
+#include "experiments/transform3d/maths/t3d_tasks.h"
+#include "shell/maths/numbers.h"
 
 #include <QTest>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "experiments/transform3d/t3d_tasks.h"
+#include "experiments/transform3d/maths/t3d_tasks.h"
 #include "experiments/transform3d/timu10.h"
-#include "shell/numbers.h"
+#include "shell/maths/numbers.h"
 #include "shell/session.h"
 #include "shell/twips.h"
 #include "testkit.h"

@@ -4,7 +4,7 @@
 
 #include "controls/helpbox.h"
 #include "experiments/volume/frmtj.h"
-#include "shell/numbers.h"
+#include "shell/maths/numbers.h"
 #include "shell/session.h"
 #include "shell/twips.h"
 #include "shell/ui/glut.h"

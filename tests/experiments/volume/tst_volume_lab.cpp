@@ -1,7 +1,7 @@
 // The lab's data: vertex sets, the column step and the calculator's determinant.
 #include <QtTest>
 
-#include "experiments/volume/volume_lab.h"
+#include "experiments/volume/maths/volume_lab.h"
 
 Q_DECLARE_METATYPE(volume::Mat3)
 

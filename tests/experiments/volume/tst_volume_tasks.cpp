@@ -2,8 +2,8 @@
 // random solids, the label captions, the apex reading and the marking.
 #include <QtTest>
 
-#include "experiments/volume/volume_tasks.h"
-#include "shell/numbers.h"
+#include "experiments/volume/maths/volume_tasks.h"
+#include "shell/maths/numbers.h"
 
 #include <cmath>
 

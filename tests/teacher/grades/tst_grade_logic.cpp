@@ -1,6 +1,6 @@
 // The weight check, the weighted total and the field conversions of the
 // grade tables, without windows.
-#include "teacher/grades/grade_logic.h"
+#include "teacher/grades/maths/grade_logic.h"
 #include "testkit.h"
 
 #include <QTest>

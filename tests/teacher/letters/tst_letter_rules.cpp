@@ -1,4 +1,4 @@
-#include "teacher/letters/letter_rules.h"
+#include "teacher/letters/maths/letter_rules.h"
 
 #include <QTest>
 #include <cmath>

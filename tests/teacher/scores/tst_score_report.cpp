@@ -1,5 +1,5 @@
 // The report kinds and the arithmetic of the averages, without a window.
-#include "shell/numbers.h"
+#include "shell/maths/numbers.h"
 #include "teacher/scores/score_report.h"
 
 #include <QSet>

@@ -1,0 +1,202 @@
+#include "experiments/linsys/maths/linsys_tasks.h"
+
+#include "shell/maths/fraction.h"
+#include "shell/maths/numbers.h"
+
+namespace linsys {
+
+const QStringList& Phrases()
+{
+    static const QStringList p = {
+        QStringLiteral("解为负数"), QStringLiteral("有一个解为负数"), QStringLiteral("根为负数"),
+        QStringLiteral("有一个根为负数"), QStringLiteral("脱脂牛奶的数量为负数"), QStringLiteral("脱脂牛奶的用量为负数"),
+        QStringLiteral("-0.162<0"), QStringLiteral("有一个根小于零"), QStringLiteral("有一个解小于零"),
+        QStringLiteral("脱脂牛奶的数量小于零"), QStringLiteral("脱脂牛奶的用量小于零"), QStringLiteral("解为负"),
+        QStringLiteral("有一个解为负"), QStringLiteral("根为负"), QStringLiteral("有一个根为负"),
+        QStringLiteral("脱脂牛奶的数量为负"), QStringLiteral("脱脂牛奶的用量为负"), QStringLiteral("增加食物种类"),
+        QStringLiteral("增加食物品种"), QStringLiteral("加大食物品种"), QStringLiteral("加大食物种类"),
+        QStringLiteral("使用更多的食物品种"), QStringLiteral("使用更多的食物种类")};
+    return p;
+}
+
+const int kBasis[7][2] = {{1, 0}, {0, 1}, {-1, 0}, {-1, 1}, {0, 1}, {1, 0}, {0, 1}};
+
+Flows GenerateFlows()
+{
+    Flows f{};
+    for (int i = 0; i < 9; ++i) {
+        int k = static_cast<int>(Truncate(Random() * 10));
+        f[i] = 100 + 50 * k;
+    }
+    return f;
+}
+
+static double T(const QStringList& text3, int k) { return NumericValue(text3.value(k)); }
+
+void ApplyLastColumn(TextMatrix& ref, const QStringList& t)
+{
+    ref[0][7] = SignedText(T(t, 0) + T(t, 3));
+    ref[1][7] = t.value(1);
+    ref[2][7] = SignedText(T(t, 4) - T(t, 2));
+    ref[3][7] = SignedText(T(t, 5) + T(t, 7));
+    ref[4][7] = QStringLiteral("0");
+    ref[5][7] = SignedText(T(t, 8) - T(t, 6));
+}
+
+TextMatrix BuildReference(const QStringList& text3)
+{
+    TextMatrix m;
+    for (auto& row : m) row.fill(QStringLiteral("0"));
+    const int ones[][2] = {{1, 1}, {1, 3}, {2, 1}, {2, 4}, {3, 2}, {4, 3}, {4, 6}, {5, 4}, {5, 6}, {6, 5}};
+    const int minus[][2] = {{2, 2}, {3, 5}, {5, 7}, {6, 7}};
+    for (auto& c : ones) m[c[0] - 1][c[1] - 1] = QStringLiteral("1");
+    for (auto& c : minus) m[c[0] - 1][c[1] - 1] = QStringLiteral("-1");
+    ApplyLastColumn(m, text3);
+    return m;
+}
+
+int CountChangedFlows(const QStringList& text3, const Flows& flow0)
+{
+    int n = 0;
+    for (int k = 0; k < 9; ++k)
+        if (!(NumericValue(text3.value(k)) == flow0[k])) ++n;
+    return n;
+}
+
+bool FlowsConsistent(const QStringList& t)
+{
+    return T(t, 0) + T(t, 2) + T(t, 3) + T(t, 6) == T(t, 1) + T(t, 4) + T(t, 5) + T(t, 7) + T(t, 8);
+}
+
+static bool contains(const QString& box, int from, int to)
+{
+    for (int i = from; i <= to; ++i)
+        if (box.contains(TrimBlanks(Phrases()[i]), Qt::CaseSensitive)) return true;
+    return false;
+}
+
+// The amounts may be typed in units of 100 g (as Table 1 counts) or in grams
+// (as the question asks); each is compared exactly.
+static bool amountIs(const QString& box, double per100g, double grams)
+{
+    double v = NumericValue(box);
+    return v == per100g || v == grams;
+}
+
+Marks Mark(const Answers& a, const TextMatrix& reference)
+{
+    Marks m;
+    auto t1 = [&](int i) { return a.text1.value(i); };
+
+    // Question (1): a mix exists, and its amounts.
+    if (NumericValue(t1(0)) == 1) { m.score += 4; m.green1[0] = true; }
+    if (amountIs(t1(1), 0.272, 27.216)) { m.score += 2; m.green1[1] = true; }
+    if (amountIs(t1(2), 0.395, 39.494)) { m.score += 2; m.green1[2] = true; }
+    if (amountIs(t1(3), 0.235, 23.54)) { m.score += 2; m.green1[3] = true; }
+
+    // Question (2): no mix exists, why, and what to do.
+    if (NumericValue(t1(4)) == 0) {
+        if (!t1(4).isEmpty()) { m.score += 2; m.green1[4] = true; }
+        if (contains(t1(8), 0, 16)) { m.score += 4; m.green1[8] = true; }
+        if (contains(t1(9), 17, 22)) { m.score += 4; m.green1[9] = true; }
+        m.white1[5] = m.white1[6] = m.white1[7] = true;
+    }
+
+    // Balance of the six crossings, each side added as written.
+    auto x = [&](int k) { return NumericValue(a.text2.value(k)); };
+    auto T = [&](int k) { return NumericValue(a.text3.value(k)); };
+    int balanced = 0;
+    balanced += T(0) + T(3) == x(1) + x(3);
+    balanced += T(1) + x(2) == x(1) + x(4);
+    balanced += T(2) + x(2) == x(5) + T(4);
+    balanced += x(3) + x(6) == T(5) + T(7);
+    balanced += x(4) + x(6) == x(7);
+    balanced += x(5) + T(6) == T(8) + x(7);
+    if (balanced == 6) { m.score += 30; m.balance = true; }
+
+    // The augmented matrix, both sides reduced. The reference is the
+    // program's own matrix: its cells are read as fraction texts whatever a
+    // red box holds (T1 enters row 2 as typed, a non-number as 0), so a
+    // stray character in a red box cannot make the item unreachable.
+    TextMatrix ref = reference;
+    ReduceAsRead(ref);
+    m.reducedReference = ref;
+    TextMatrix stu;
+    for (int i = 0; i < kRows; ++i)
+        for (int j = 0; j < kCols; ++j) stu[i][j] = TrimBlanks(a.text4.value(i * kCols + j));
+    const bool stuOk = ReduceCells(stu);
+    if (stuOk) {
+        bool same = true;
+        for (int i = 0; i < kRows && same; ++i)
+            for (int j = 0; j < kCols && same; ++j) same = TrimBlanks(stu[i][j]) == TrimBlanks(ref[i][j]);
+        if (same) { m.score += 20; m.matrix = true; }
+    }
+
+    // The vectors of the general solution, rounded to whole numbers; an entry
+    // beyond the integer range matches nothing.
+    std::optional<int32_t> vec[7][2];
+    for (int c = 0; c < 2; ++c)
+        for (int r = 0; r < 7; ++r) vec[r][c] = RoundToInt32(NumericValue(TrimBlanks(a.text4.value(48 + c * 7 + r))));
+    auto columnMatches = [&](int c) {
+        int sign = vec[c][c] == 1 ? 1 : -1;
+        for (int r = 0; r < 7; ++r)
+            if (!vec[r][c] || int64_t(*vec[r][c]) * sign != kBasis[r][c]) return false;
+        return true;
+    };
+    if (columnMatches(0) && columnMatches(1)) { m.score += 20; m.basis = true; }
+
+    // A particular solution exists only when the reference system is
+    // consistent: its reduced form has no row (0 ... 0 | 1).
+    bool consistent = true;
+    for (int i = 0; i < kRows; ++i) {
+        bool zeroLeft = true;
+        for (int j = 0; j < kCols - 1; ++j) zeroLeft = zeroLeft && TrimBlanks(ref[i][j]) == QStringLiteral("0");
+        if (zeroLeft && TrimBlanks(ref[i][kCols - 1]) != QStringLiteral("0")) consistent = false;
+    }
+    // The particular solution is (b1, ..., b6, 0), the last column of the
+    // reduced reference and x7 = 0. Red boxes may hold halves, so its entries
+    // can be fractions: each typed entry is read exactly ("0.5" and "1/2"
+    // alike) and compared with the canonical value; a text that is no number
+    // matches nothing.
+    bool particular = consistent;
+    for (int r = 0; r < 7 && particular; ++r) {
+        const std::optional<QString> typed = ParseFractionCell(a.text4.value(62 + r));
+        const QString want = r < kRows ? TrimBlanks(ref[r][kCols - 1]) : QStringLiteral("0");
+        particular = typed && *typed == want;
+    }
+    if (particular) { m.score += 10; m.particular = true; }
+    return m;
+}
+
+} // namespace linsys
+
+#include "shell/maths/rowreduce.h"
+
+namespace linsys {
+
+void ReduceAsRead(TextMatrix& m)
+{
+    FracMatrix f(kRows, kCols);
+    for (int i = 0; i < kRows; ++i)
+        for (int j = 0; j < kCols; ++j) f(i + 1, j + 1) = m[i][j];
+    RowReduce(f, kRows, kCols);
+    for (int i = 0; i < kRows; ++i)
+        for (int j = 0; j < kCols; ++j) m[i][j] = f(i + 1, j + 1);
+}
+
+bool ReduceCells(TextMatrix& m)
+{
+    FracMatrix f(kRows, kCols);
+    for (int i = 0; i < kRows; ++i)
+        for (int j = 0; j < kCols; ++j) {
+            std::optional<QString> cell = ParseFractionCell(m[i][j]);
+            if (!cell) return false;
+            f(i + 1, j + 1) = *cell;
+        }
+    RowReduce(f, kRows, kCols);
+    for (int i = 0; i < kRows; ++i)
+        for (int j = 0; j < kCols; ++j) m[i][j] = f(i + 1, j + 1);
+    return true;
+}
+
+} // namespace linsys

@@ -1,0 +1,259 @@
+#include "experiments/plane/maths/plane_tasks.h"
+
+#include "shell/maths/numbers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace plane {
+
+namespace {
+
+// A redraw that the generator could repeat forever (a scripted or broken
+// source) stops after this many tries and takes a fixed fallback instead.
+constexpr int kMaxDraws = 10000;
+
+double Redraw(const std::function<double()>& draw, const std::function<bool(double)>& again, double fallback)
+{
+    for (int n = 0; n < kMaxDraws; ++n) {
+        const double v = draw();
+        if (!again(v)) return v;
+    }
+    return fallback;
+}
+
+// A single-precision value as the program shows it: seven significant digits.
+QString SingleText(float v)
+{
+    return SignedText(QString::number(double(v), 'g', 7).toDouble());
+}
+
+}  // namespace
+
+Mat2 Multiply(const Mat2& l, const Mat2& r)
+{
+    return {l.a11 * r.a11 + l.a12 * r.a21, l.a11 * r.a12 + l.a12 * r.a22, l.a21 * r.a11 + l.a22 * r.a21,
+            l.a21 * r.a12 + l.a22 * r.a22};
+}
+
+std::array<QString, 4> GenerateT7()
+{
+    auto entry = [] { return Truncate(9 * Random() - 4); };
+    const double a = Redraw(entry, [](double v) { return v == 0; }, 1);
+    double c = Redraw(entry, [](double v) { return v == 0; }, 2);
+    if (c == a) c = -a;
+
+    std::array<QString, 4> out;
+    out[0] = SignedText(0.5 * a);
+    out[1] = SignedText(0.5 * c);
+
+    // m is a tenth held in single precision; a drawn 0 becomes the double 0.3,
+    // and then the products are doubles too.
+    bool single = false;
+    float mf = 0;
+    double md = 0.3;
+    for (int n = 0; n < kMaxDraws; ++n) {
+        mf = float(TruncateDecimals(3 * Random() - 1, 1));
+        single = mf != 0;
+        md = single ? double(mf) : 0.3;
+        const bool tooLarge = single ? std::fabs(mf * float(a)) > 2.0f || std::fabs(mf * float(c)) > 2.0f
+                                     : std::fabs(md * a) > 2 || std::fabs(md * c) > 2;
+        if (!tooLarge) break;
+        // Past the last try the double 0.3 keeps both entries within 2.
+        single = false;
+        md = 0.3;
+    }
+    if (single) {
+        out[2] = SingleText(mf * float(a));
+        out[3] = SingleText(mf * float(c));
+    } else {
+        out[2] = SignedText(md * a);
+        out[3] = SignedText(md * c);
+    }
+    return out;
+}
+
+std::array<QString, 4> GenerateT8()
+{
+    std::array<double, 4> e{};  // a11, a12, a21, a22
+    int n = 0;
+    for (;;) {
+        for (double& x : e) x = Truncate(5 * Random() - 2);
+        if (e[3] * e[0] - e[2] * e[1] != 0) break;
+        if (++n >= kMaxDraws) {
+            e = {2, 1, 1, -1};
+            break;
+        }
+    }
+    int zeros = 0;
+    for (double x : e) zeros += x == 0;
+    if (zeros == 2) {
+        for (double& x : e)
+            if (x == 0) {
+                x = -2;
+                break;
+            }
+    }
+    if (e[0] == 1 && e[3] == 1)
+        for (double& x : e) x = -x;
+    std::array<QString, 4> out;
+    for (int i = 0; i < 4; ++i) out[i] = GeneralText(e[i]);
+    return out;
+}
+
+int OpenFactorBoxes(const QString& countText)
+{
+    const double v = NumericValue(countText);  // NaN fails both tests
+    if (!(v >= 1 && v <= 4)) return 0;
+    // Every index i with 22 <= i <= 21 + 4v.
+    return int(std::floor(4 * v));
+}
+
+bool AcceptedK(const QString& text)
+{
+    const QString t = TrimBlanks(text);
+    const double v = NumericValue(t);
+    if (v > 0 && v != 1) return true;
+    return t.size() == 1 && t[0] >= QLatin1Char('a') && t[0] <= QLatin1Char('z');
+}
+
+bool SlopeMatches(const QString& typed, const QString& label2, const QString& label0)
+{
+    const double q = NumericValue(label2) / NumericValue(label0);
+    const double k = NumericValue(typed);
+    if (!std::isfinite(q) || !std::isfinite(k)) return false;
+    // The quotient of two shown decimals can miss the decimal slope by the
+    // last bit (0.6 / 1.5 is just below 0.4); a relative allowance far below
+    // any shown digit lets the right slope through.
+    return std::fabs(k - q) <= 1e-9 * std::max(1.0, std::fabs(q));
+}
+
+ItemBoxes BoxesOf(Item item)
+{
+    static const ItemBoxes boxes[ItemCount] = {{0, 3, 10},   {4, 7, 10},   {8, 11, 10}, {12, 15, 10},
+                                               {16, 19, 10}, {20, 20, 10}, {21, 37, 40}};
+    return boxes[item];
+}
+
+Marks Mark(const Answers& in)
+{
+    Marks m;
+    auto v = [&](int i) { return NumericValue(in.text2[i]); };
+    auto grid = [&](int first) { return Mat2{v(first), v(first + 1), v(first + 2), v(first + 3)}; };
+    auto equals = [&](int first, double a, double b, double c, double d) {
+        return v(first) == a && v(first + 1) == b && v(first + 2) == c && v(first + 3) == d;
+    };
+
+    m.pass[Task3] = equals(0, -1, 0, 0, 1);
+    m.pass[Task4A] = equals(4, 0, -1, -1, 0);
+    m.pass[Task4B] = equals(8, -1, 0, 0, -1);
+    m.pass[Task5] = v(12) == 1 && v(13) == 0 && v(14) == 0 && AcceptedK(in.text2[15]);
+    m.pass[Task6] = v(16) == 1 && v(17) == 0 && AcceptedK(in.text2[18]) && v(19) == 1;
+    m.pass[Task7] = SlopeMatches(in.text2[20], in.label3[2], in.label3[0]);
+
+    const double n = v(21);
+    if (n > 1 && n <= 4) {
+        Mat2 f[4];  // A1 (applied first) to A4, the identity unless read
+        const int count = n == 2 ? 2 : n == 3 ? 3 : n == 4 ? 4 : 0;
+        for (int k = 0; k < count; ++k) f[k] = grid(22 + 4 * k);
+        const Mat2 product = Multiply(Multiply(f[3], f[2]), Multiply(f[1], f[0]));
+        const Mat2 a{NumericValue(in.label3[4]), NumericValue(in.label3[5]), NumericValue(in.label3[6]),
+                     NumericValue(in.label3[7])};
+        m.pass[Task8] = product == a;
+    }
+
+    for (int i = 0; i < 38; ++i) m.colour[i] = in.enabled[i] ? 1 : 0;
+    for (int item = 0; item < ItemCount; ++item) {
+        if (!m.pass[item]) continue;
+        const ItemBoxes b = BoxesOf(Item(item));
+        m.score += b.points;
+        for (int i = b.first; i <= b.last; ++i)
+            if (in.enabled[i]) m.colour[i] = 2;
+    }
+    return m;
+}
+
+bool StoredScaled(Part part) { return part == Face || part == Mouth || part == LeftEye || part == RightEye; }
+
+Figure InitialFigure()
+{
+    Figure f;
+    const double h = 3.141592 / 180;
+    auto curve = [&](double rx, double ry, double cx, double cy) {
+        std::vector<QPointF> pts;
+        pts.reserve(361);
+        for (int j = 0; j <= 360; ++j) {
+            const double t = j * h;
+            pts.emplace_back((rx * std::cos(t) + cx) * 500, (ry * std::sin(t) + cy) * 500);
+        }
+        return pts;
+    };
+    const double l = 3.0 / 4, r = 5.0 / 4, low = 4.0 / 5;
+    f[Face] = curve(1, 1, 1, 1);
+    f[Mouth] = curve(0.25, 0.125, 1, 0.5);
+    f[LeftEye] = curve(0.125, 0.08, l, 1.4);
+    f[RightEye] = curve(0.125, 0.08, r, 1.4);
+    f[Pupils] = {{l, 1.4}, {r, 1.4}};
+    f[Nose] = {{l, low}, {r, low}, {1.0, 1.25}};
+    f[Brows] = {{0.55, 1.7}, {0.95, 1.6}, {1.05, 1.6}, {1.45, 1.7}};
+    return f;
+}
+
+Figure Transformed(const Mat2& a, const Figure& f)
+{
+    Figure out;
+    for (int p = 0; p < PartCount; ++p) {
+        out[p].reserve(f[p].size());
+        for (const QPointF& q : f[p])
+            out[p].emplace_back(a.a11 * q.x() + a.a12 * q.y(), a.a21 * q.x() + a.a22 * q.y());
+    }
+    return out;
+}
+
+Figure AtOrigin(const Figure& f)
+{
+    Figure out;
+    for (int p = 0; p < PartCount; ++p) out[p].assign(f[p].size(), QPointF(0, 0));
+    return out;
+}
+
+bool ClipToSquare(QPointF& p, QPointF& q, double half)
+{
+    const double x0 = p.x(), y0 = p.y(), dx = q.x() - x0, dy = q.y() - y0;
+    if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(dx) || !std::isfinite(dy)) return false;
+    double t0 = 0, t1 = 1;
+    int e0 = -1, e1 = -1;  // the edge each end was cut at
+    const double pp[4] = {-dx, dx, -dy, dy};
+    const double qq[4] = {x0 + half, half - x0, y0 + half, half - y0};
+    for (int i = 0; i < 4; ++i) {
+        if (pp[i] == 0) {
+            if (qq[i] < 0) return false;
+            continue;
+        }
+        const double t = qq[i] / pp[i];
+        if (pp[i] < 0) {
+            if (t > t0) { t0 = t; e0 = i; }
+        } else if (t < t1) {
+            t1 = t;
+            e1 = i;
+        }
+        if (t0 > t1) return false;
+    }
+    // A cut end lies exactly on its edge.
+    auto onEdge = [half](QPointF r, int edge) {
+        const double x = std::clamp(r.x(), -half, half), y = std::clamp(r.y(), -half, half);
+        switch (edge) {
+        case 0: return QPointF(-half, y);
+        case 1: return QPointF(half, y);
+        case 2: return QPointF(x, -half);
+        case 3: return QPointF(x, half);
+        default: return r;
+        }
+    };
+    q = onEdge({x0 + t1 * dx, y0 + t1 * dy}, e1);
+    p = onEdge({x0 + t0 * dx, y0 + t0 * dy}, e0);
+    return true;
+}
+
+}  // namespace plane

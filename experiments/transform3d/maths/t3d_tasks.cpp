@@ -1,0 +1,368 @@
+#include "experiments/transform3d/maths/t3d_tasks.h"
+
+#include "shell/maths/numbers.h"
+
+#include <cmath>
+#include <limits>
+
+namespace t3d {
+
+namespace {
+
+// One draw in single precision, as the generator hands it out; a double
+// just below 1 must not round up to 1 and so leave its range.
+double Draw()
+{
+    float r = static_cast<float>(Random());
+    if (r >= 1.0f) r = std::nextafter(1.0f, 0.0f);
+    if (!(r >= 0.0f)) r = 0.0f;
+    return r;
+}
+
+// Int(Draw() * scale + offset).
+int DrawInt(double scale, double offset) { return static_cast<int>(std::floor(Draw() * scale + offset)); }
+
+QString Plain(double x) { return GeneralText(x); }
+
+Mat3 Diag(double a, double b, double c)
+{
+    Mat3 m = Zero();
+    m[0] = a;
+    m[4] = b;
+    m[8] = c;
+    return m;
+}
+
+std::array<double, 9> Values(const Texts& texts)
+{
+    std::array<double, 9> v{};
+    for (int k = 0; k < 9; ++k) v[k] = NumericValue(texts[k]);
+    return v;
+}
+
+bool AllEqual(const Texts& typed, const Mat3& expected)
+{
+    const auto v = Values(typed);
+    for (int k = 0; k < 9; ++k)
+        if (!(v[k] == expected[k])) return false;  // NaN (a number too large) never matches
+    return true;
+}
+
+}  // namespace
+
+Mat3 Identity() { return Diag(1, 1, 1); }
+Mat3 Zero() { return Mat3{}; }
+
+Mat3 Multiply(const Mat3& a, const Mat3& b)
+{
+    Mat3 c{};
+    for (int r = 0; r < 3; ++r)
+        for (int col = 0; col < 3; ++col) {
+            double s = 0;
+            for (int k = 0; k < 3; ++k) s += a[3 * r + k] * b[3 * k + col];
+            c[3 * r + col] = s;
+        }
+    return c;
+}
+
+int porm()
+{
+    Reseed();
+    return Draw() - 0.5 > 0 ? 1 : -1;
+}
+
+Mat3 shensuo()
+{
+    Reseed();
+    const int a = DrawInt(3, 1);
+    const int b = DrawInt(3, 1);
+    const int c = DrawInt(3, 2);
+    return Diag(a, b, c);
+}
+
+Mat3 duichen()
+{
+    Reseed();
+    const int a = porm();
+    const int b = porm();
+    const int c = porm();
+    Mat3 m = Diag(a, b, c);
+    if (a == 1 && b == 1 && c == 1) m[0] = -m[0];
+    return m;
+}
+
+Mat3 jianqie()
+{
+    Reseed();
+    Mat3 m = Identity();
+    const int s = DrawInt(3, 1);
+    static const int cells[3][2] = {{1, 2}, {3, 5}, {6, 7}};
+    for (int e = 0; e < 2; ++e) {
+        const int size = DrawInt(3, 1);
+        m[cells[s - 1][e]] = size * porm();
+    }
+    return m;
+}
+
+Mat3 matrix(bool& mirrorUsed, int* kindOut)
+{
+    Reseed();
+    const int kind = mirrorUsed ? DrawInt(2, 1) : DrawInt(3, 0);
+    Mat3 m = kind == 0 ? duichen() : kind == 1 ? shensuo() : jianqie();
+    if (kind == 0) mirrorUsed = true;
+    if (kindOut) *kindOut = kind;
+    return m;
+}
+
+// ---- Task 1
+
+Task1 GenerateTask1()
+{
+    Reseed();
+    Task1 t;
+    for (QString& c : t.label2) c = QStringLiteral("0");
+    for (int k : {0, 4, 8}) t.label2[k] = Plain(DrawInt(10, 1));
+    t.label3 = Plain(DrawInt(10, 1));
+    return t;
+}
+
+std::optional<double> TypedEntry(const QString& text)
+{
+    const qsizetype slash = text.indexOf(u'/');
+    if (slash < 0) {
+        const auto v = NumericValueChecked(text);
+        return v;
+    }
+    const auto a = NumericValueChecked(text);
+    const auto b = NumericValueChecked(text.mid(slash + 1));
+    // A fraction over nothing, or over 0, has no value.
+    if (!a || !b || *b == 0) return std::nullopt;
+    const double q = *a / *b;
+    if (!std::isfinite(q)) return std::nullopt;
+    return q;
+}
+
+bool MarkTask1(const Captions& label2, const QString& label3, const Texts& text1)
+{
+    const double L = NumericValue(label3);
+    Mat3 e = Zero();
+    for (int k : {0, 4, 8}) e[k] = L / NumericValue(label2[k]);
+    for (int k = 0; k < 9; ++k) {
+        const auto t = TypedEntry(text1[k]);
+        if (!t || !(*t == e[k])) return false;
+    }
+    return true;
+}
+
+// ---- Task 2
+
+QString GenerateTask2()
+{
+    Reseed();
+    const int s = DrawInt(3, 1);
+    return s == 1 ? QStringLiteral("XOY") : s == 2 ? QStringLiteral("XOZ") : QStringLiteral("YOZ");
+}
+
+bool MarkTask2(const QString& label4, const Texts& text2)
+{
+    Mat3 e = label4 == QLatin1String("XOY")   ? Diag(1, 1, -1)
+             : label4 == QLatin1String("XOZ") ? Diag(1, -1, 1)
+                                              : Diag(-1, 1, 1);
+    return AllEqual(text2, e);
+}
+
+// ---- Task 3
+
+Captions GenerateTask3()
+{
+    Reseed();
+    Captions c;
+    for (QString& s : c) s = QStringLiteral("0");
+    for (int k : {0, 4, 8}) c[k] = QStringLiteral("1");
+    const int s = DrawInt(3, 1);
+    static const int cells[3][2] = {{1, 2}, {3, 5}, {6, 7}};
+    for (int e = 0; e < 2; ++e) {
+        const int m = DrawInt(10, 1);
+        c[cells[s - 1][e]] = Plain(m * porm());
+    }
+    return c;
+}
+
+bool MarkTask3(const Captions& label5, const Texts& text3)
+{
+    Mat3 e{};
+    for (int k = 0; k < 9; ++k) e[k] = -NumericValue(label5[k]);
+    for (int k : {0, 4, 8}) e[k] = 1;
+    return AllEqual(text3, e);
+}
+
+// ---- Task 4
+
+Task4 GenerateTask4()
+{
+    Reseed();
+    const int s = DrawInt(3, 1);
+    const int p = porm();
+    Task4 t;
+    switch (s) {
+    case 1:
+        t.label6 = QStringLiteral("红");
+        t.label7 = p > 0 ? QStringLiteral("X") : QStringLiteral("Z");
+        break;
+    case 2:
+        t.label6 = QStringLiteral("蓝");
+        t.label7 = p > 0 ? QStringLiteral("X") : QStringLiteral("Y");
+        break;
+    default:
+        t.label6 = QStringLiteral("绿");
+        t.label7 = p > 0 ? QStringLiteral("Y") : QStringLiteral("Z");
+        break;
+    }
+    return t;
+}
+
+Mat3 ExpectedTask4(const QString& label6, const QString& label7)
+{
+    if (label6 == QStringLiteral("红"))
+        return label7 == QLatin1String("X") ? Mat3{0, 1, 0, -1, 0, 0, 0, 0, 1} : Mat3{1, 0, 0, 0, 0, -1, 0, 1, 0};
+    if (label6 == QStringLiteral("蓝"))
+        return label7 == QLatin1String("X") ? Mat3{0, 0, 1, 0, 1, 0, -1, 0, 0} : Mat3{1, 0, 0, 0, 0, 1, 0, -1, 0};
+    return label7 == QLatin1String("Y") ? Mat3{0, -1, 0, 1, 0, 0, 0, 0, 1} : Mat3{0, 0, -1, 0, 1, 0, 1, 0, 0};
+}
+
+bool MarkTask4(const QString& label6, const QString& label7, const Texts& text4)
+{
+    return AllEqual(text4, ExpectedTask4(label6, label7));
+}
+
+// ---- Task 5
+
+Task5 GenerateTask5()
+{
+    Reseed();
+    Task5 t;
+    const int kind = DrawInt(3, 1);
+    t.label8 = kind == 1 ? QStringLiteral("原点") : kind == 2 ? QStringLiteral("直线") : QStringLiteral("平面");
+    auto signedDraw = [] {
+        const int m = DrawInt(5, 1);
+        return m * porm();
+    };
+    t.k1 = signedDraw();
+    t.k2 = signedDraw();
+    std::array<double, 3> a{}, b{}, c{};
+    // The shown matrix must map space onto a plane, as the statement says:
+    // rows a and b that come out parallel (the image would be a line) are
+    // drawn again.
+    auto parallel = [&] {
+        return a[1] * b[2] - a[2] * b[1] == 0 && a[2] * b[0] - a[0] * b[2] == 0 && a[0] * b[1] - a[1] * b[0] == 0;
+    };
+    do {
+        for (int i = 0; i < 3; ++i) {
+            a[i] = signedDraw();
+            b[i] = signedDraw();
+            c[i] = t.k1 * a[i] + t.k2 * b[i];
+        }
+    } while (parallel());
+    t.row = DrawInt(3, 1);
+    const std::array<double, 3>* rows[3];
+    if (t.row == 1) {
+        rows[0] = &c, rows[1] = &a, rows[2] = &b;
+    } else if (t.row == 2) {
+        rows[0] = &a, rows[1] = &c, rows[2] = &b;
+    } else {
+        rows[0] = &a, rows[1] = &b, rows[2] = &c;
+    }
+    for (int r = 0; r < 3; ++r)
+        for (int i = 0; i < 3; ++i) t.label9[3 * r + i] = Plain((*rows[r])[i]);
+    return t;
+}
+
+bool MarkTask5Kind(const QString& label8, const QString& text5)
+{
+    if (label8 == QStringLiteral("原点")) return text5 == QLatin1String("0");
+    if (label8 == QStringLiteral("直线")) return text5 == QLatin1String("1");
+    if (label8 == QStringLiteral("平面")) return text5 == QLatin1String("2");
+    return false;
+}
+
+std::array<double, 3> PlaneNormal(double k1, double k2, int row)
+{
+    if (row == 1) return {1, -k1, -k2};
+    if (row == 2) return {k1, -1, k2};
+    return {k1, k2, -1};
+}
+
+bool MarkTask5Plane(double k1, double k2, int row, const QString& text6, const QString& text7,
+                    const QString& text8)
+{
+    if (text6.isEmpty() || text7.isEmpty() || text8.isEmpty()) return false;
+    const double t[3] = {NumericValue(text6), NumericValue(text7), NumericValue(text8)};
+    // Three zeros are no plane's equation; a number too large has no value.
+    if (t[0] == 0 && t[1] == 0 && t[2] == 0) return false;
+    for (double v : t)
+        if (!std::isfinite(v)) return false;
+    const auto n = PlaneNormal(k1, k2, row);
+    auto zero = [](double p, double q) { return std::isfinite(p) && std::isfinite(q) && p - q == 0; };
+    return zero(t[0] * n[1], t[1] * n[0]) && zero(t[0] * n[2], t[2] * n[0]) && zero(t[1] * n[2], t[2] * n[1]);
+}
+
+// ---- Task 6
+
+Task6 GenerateTask6(bool& mirrorUsed)
+{
+    Reseed();
+    Task6 t;
+    t.count = DrawInt(3, 2);
+    Mat3 prod;
+    if (t.count == 2) {
+        t.factors[0] = jianqie();
+        t.factors[1] = matrix(mirrorUsed);
+        prod = Multiply(t.factors[0], t.factors[1]);
+    } else {
+        t.factors[0] = jianqie();
+        t.factors[1] = duichen();
+        t.factors[2] = shensuo();
+        prod = Multiply(Multiply(t.factors[0], t.factors[1]), t.factors[2]);
+    }
+    for (int i = 0; i < 9; ++i) t.label10[i] = Plain(prod[i] + 0.0);  // no "-0"
+    return t;
+}
+
+std::optional<int> OpenGrids(const QString& countText)
+{
+    const double v = NumericValue(countText);
+    for (int n = 1; n <= 4; ++n)
+        if (v == n) return n;
+    return std::nullopt;
+}
+
+Task6Mark MarkTask6(const QString& text9, const std::array<Texts, 4>& grids, const Captions& label10)
+{
+    Task6Mark m;
+    if (text9 == QLatin1String("2")) m.used = 2;
+    else if (text9 == QLatin1String("3")) m.used = 3;
+    else if (text9 == QLatin1String("4")) m.used = 4;
+    else return m;
+    Mat3 p = Identity();
+    for (int g = 0; g < m.used; ++g) {
+        const auto v = Values(grids[g]);
+        Mat3 f;
+        std::copy(v.begin(), v.end(), f.begin());
+        p = g == 0 ? f : Multiply(p, f);
+    }
+    m.pass = true;
+    for (int i = 0; i < 9; ++i) {
+        const double shown = NumericValue(label10[i]);
+        // A product that left the double range (or a typed NaN) never matches.
+        if (!std::isfinite(p[i]) || !(shown == p[i])) m.pass = false;
+    }
+    return m;
+}
+
+int Score(const Passes& p)
+{
+    return (p.t1 ? 15 : 0) + (p.t2 ? 15 : 0) + (p.t3 ? 15 : 0) + (p.t4 ? 15 : 0) + (p.t5kind ? 10 : 0) +
+           (p.t5plane ? 10 : 0) + (p.t6 ? 20 : 0);
+}
+
+}  // namespace t3d

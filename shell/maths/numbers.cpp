@@ -1,0 +1,249 @@
+#include "shell/maths/numbers.h"
+
+#include <cctype>
+#include <charconv>
+#include <limits>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <string>
+
+namespace {
+
+bool isSkipped(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
+
+std::optional<double> readRadix(const std::string& s, std::size_t i, bool negative)
+{
+    // "&H1F", "&O17": whole numbers in base 16 or 8.
+    if (i + 1 >= s.size() || s[i] != '&') return std::nullopt;
+    char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(s[i + 1])));
+    int base = kind == 'H' ? 16 : kind == 'O' ? 8 : 0;
+    if (!base) return std::nullopt;
+    double v = 0;
+    for (std::size_t j = i + 2; j < s.size(); ++j) {
+        unsigned char c = static_cast<unsigned char>(s[j]);
+        int d = std::isdigit(c) ? c - '0' : std::isxdigit(c) ? std::toupper(c) - 'A' + 10 : -1;
+        if (d < 0 || d >= base) break;
+        v = v * base + d;
+    }
+    return negative ? -v : v;
+}
+
+} // namespace
+
+std::optional<double> NumericValueChecked(const QString& text)
+{
+    std::string s;
+    s.reserve(text.size());
+    for (QChar c : text) {
+        if (isSkipped(c)) continue;
+        if (c.unicode() > 127) { s.push_back('\x01'); continue; }  // stops the scan
+        s.push_back(static_cast<char>(c.unicode()));
+    }
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) { negative = s[i] == '-'; ++i; }
+    if (auto r = readRadix(s, i, negative)) return r;
+
+    std::string num = negative ? "-" : "";
+    bool digits = false;
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) { num += s[i++]; digits = true; }
+    if (i < s.size() && s[i] == '.') {
+        num += s[i++];
+        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) { num += s[i++]; digits = true; }
+    }
+    if (!digits) return 0.0;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        std::size_t j = i + 1;
+        std::string exp = "e";
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) exp += s[j++];
+        bool expDigits = false;
+        while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j]))) { exp += s[j++]; expDigits = true; }
+        if (expDigits) num += exp;
+    }
+    if (num.back() == '.') num.pop_back();
+    double v = 0;
+    auto [ptr, ec] = std::from_chars(num.data(), num.data() + num.size(), v);
+    if (ec == std::errc::result_out_of_range) {
+        // num holds only sign, digits, point and exponent, so strtod sees no
+        // "inf", "nan" or hex here: it only tells overflow from underflow.
+        double probe = std::strtod(num.c_str(), nullptr);
+        if (std::isinf(probe)) return std::nullopt;
+        return probe;
+    }
+    if (ec != std::errc()) return 0.0;
+    return v;
+}
+
+double NumericValue(const QString& text)
+{
+    auto v = NumericValueChecked(text);
+    return v ? *v : std::nan("");
+}
+
+double Truncate(double x) { return std::trunc(x); }
+
+double RoundHalfAway(double x, int decimals)
+{
+    if (!std::isfinite(x))
+        return x;
+    // Scientific form with 15 significant digits: d.dddddddddddddde±XX.
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.14e", std::abs(x));
+    std::string digits;
+    digits += buf[0];
+    digits.append(buf + 2, 14);
+    const int exp10 = std::atoi(buf + 17);
+    // digits[i] stands for 10^(exp10 - i); keep those with exp10 - i >= -decimals.
+    const int keep = exp10 + decimals + 1;
+    if (keep >= 15)
+        return x;
+    if (keep < 0)
+        return 0.0;
+    std::string kept = digits.substr(0, static_cast<size_t>(keep));
+    const bool up = digits[static_cast<size_t>(keep)] >= '5';
+    // The kept digits as a whole number of units of 10^-decimals; at most 15
+    // digits, so exact in a 64-bit integer.
+    long long units = kept.empty() ? 0 : std::stoll(kept);
+    if (up)
+        ++units;
+    const double value = static_cast<double>(units) / std::pow(10.0, decimals);
+    return x < 0 && value != 0 ? -value : value;
+}
+
+double TruncateHalfUp(double x, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    return Truncate(x * scale + 0.5) / scale;
+}
+
+double TruncateNudged(double x, int decimals, double nudge)
+{
+    const double scale = std::pow(10.0, decimals);
+    return x < 0 ? -Truncate(-x * scale + nudge) / scale : Truncate(x * scale + nudge) / scale;
+}
+
+double TruncateHalfAway(double x, int decimals) { return TruncateNudged(x, decimals, 0.5); }
+
+double TruncateDecimals(double x, int decimals) { return TruncateNudged(x, decimals, 0); }
+double IntFloor(double x) { return std::floor(x); }
+
+template <typename T>
+static std::optional<T> roundTo(double x)
+{
+    if (!std::isfinite(x)) return std::nullopt;
+    double r = std::nearbyint(x);  // the default rounding mode: halves to even
+    if (r < static_cast<double>(std::numeric_limits<T>::min()) ||
+        r > static_cast<double>(std::numeric_limits<T>::max()))
+        return std::nullopt;
+    return static_cast<T>(r);
+}
+
+std::optional<int16_t> RoundToInt16(double x) { return roundTo<int16_t>(x); }
+std::optional<int32_t> RoundToInt32(double x) { return roundTo<int32_t>(x); }
+
+QString OverflowText() { return QStringLiteral("溢出"); }
+
+QString TooLargeText() { return QStringLiteral("您输入的数太大，错误！请重新输入！！"); }
+
+QString GeneralTextOrOverflow(double x) { return std::isfinite(x) ? GeneralText(x) : OverflowText(); }
+
+QString SignedTextOrOverflow(double x) { return std::isfinite(x) ? SignedText(x) : OverflowText(); }
+
+QString GeneralText(double x)
+{
+    if (std::isnan(x)) return QStringLiteral("NaN");
+    if (std::isinf(x)) return x > 0 ? QStringLiteral("Inf") : QStringLiteral("-Inf");
+    if (x == 0) return QStringLiteral("0");
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", x);  // 15 significant digits
+    std::string e(buf);
+    std::size_t ePos = e.find('e');
+    std::string mant = e.substr(0, ePos);
+    int exp10 = std::stoi(e.substr(ePos + 1));
+    bool neg = mant[0] == '-';
+    if (neg) mant.erase(0, 1);
+    std::string digits;
+    for (char c : mant) if (c != '.') digits += c;
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+
+    std::string out;
+    if (exp10 >= 15 || exp10 < -15) {
+        out = digits.substr(0, 1);
+        if (digits.size() > 1) out += "." + digits.substr(1);
+        char eb[16];
+        std::snprintf(eb, sizeof eb, "E%c%02d", exp10 < 0 ? '-' : '+', std::abs(exp10));
+        out += eb;
+    } else if (exp10 < 0) {
+        out = "0." + std::string(static_cast<std::size_t>(-exp10 - 1), '0') + digits;
+    } else {
+        std::size_t intLen = static_cast<std::size_t>(exp10) + 1;
+        if (digits.size() <= intLen) {
+            out = digits + std::string(intLen - digits.size(), '0');
+        } else {
+            out = digits.substr(0, intLen) + "." + digits.substr(intLen);
+        }
+    }
+    if (neg) out = "-" + out;
+    return QString::fromStdString(out);
+}
+
+QString SignedText(double x)
+{
+    QString g = GeneralText(x);
+    bool neg = g.startsWith(u'-');
+    QString body = neg ? g.mid(1) : g;
+    if (body.startsWith(QStringLiteral("0."))) body.remove(0, 1);
+    return (neg ? QStringLiteral("-") : QStringLiteral(" ")) + body;
+}
+
+QString TrimBlanks(const QString& text)
+{
+    qsizetype b = 0, e = text.size();
+    while (b < e && text[b] == u' ') ++b;
+    while (e > b && text[e - 1] == u' ') --e;
+    return text.mid(b, e - b);
+}
+
+namespace {
+std::mt19937_64& engine()
+{
+    static std::mt19937_64 g(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    return g;
+}
+ScriptedRandom* g_script = nullptr;
+} // namespace
+
+double Random()
+{
+    if (g_script) {
+        if (g_script->m_drawn < std::numeric_limits<int>::max()) ++g_script->m_drawn;
+        if (g_script->m_source) return g_script->m_source();
+        if (g_script->m_values.empty()) return 0.0;
+        double v = g_script->m_values[g_script->m_next % g_script->m_values.size()];
+        ++g_script->m_next;
+        return v;
+    }
+    // 53 random bits: strictly below 1.
+    return static_cast<double>(engine()() >> 11) * 0x1.0p-53;
+}
+
+void Reseed()
+{
+    if (g_script) return;
+    auto& g = engine();
+    uint64_t now = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    std::seed_seq seq{static_cast<uint32_t>(g()), static_cast<uint32_t>(g() >> 32),
+                      static_cast<uint32_t>(now), static_cast<uint32_t>(now >> 32)};
+    g.seed(seq);
+}
+
+void SeedRandom(uint64_t seed) { engine().seed(seed); }
+
+ScriptedRandom::ScriptedRandom(std::vector<double> values) : m_values(std::move(values)) { g_script = this; }
+ScriptedRandom::ScriptedRandom(std::function<double()> source) : m_source(std::move(source)) { g_script = this; }
+ScriptedRandom::~ScriptedRandom()
+{
+    if (g_script == this) g_script = nullptr;
+}
