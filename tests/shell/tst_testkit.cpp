@@ -242,6 +242,40 @@ private slots:
         QCOMPARE(got, after);
     }
 
+    // Whole units read digit by digit; anything that is no plain decimal with
+    // at most the places asked for is refused, never rounded.
+    void decimalUnits_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("places");
+        QTest::addColumn<std::optional<qint64>>("units");
+        using U = std::optional<qint64>;
+        QTest::newRow("hundredths at four places") << "0.05" << 4 << U(500);
+        QTest::newRow("a whole number") << "1" << 2 << U(100);
+        QTest::newRow("negative") << "-0.35" << 2 << U(-35);
+        QTest::newRow("the blank of a sign") << " 10" << 2 << U(1000);
+        QTest::newRow("no leading zero") << "-.5" << 2 << U(-50);
+        QTest::newRow("whole percents") << "35" << 0 << U(35);
+        QTest::newRow("a double's 28.999...") << "0.29" << 2 << U(29);
+        QTest::newRow("beyond a double's digits") << "123456789012345.678" << 3 << U(123456789012345678);
+        QTest::newRow("more places than asked") << "0.125" << 2 << U();
+        QTest::newRow("decimals where none are asked") << "35.5" << 0 << U();
+        QTest::newRow("empty") << "" << 2 << U();
+        QTest::newRow("a sign alone") << "-" << 2 << U();
+        QTest::newRow("a point alone") << "." << 2 << U();
+        QTest::newRow("two points") << "1.2.3" << 2 << U();
+        QTest::newRow("letters") << "1a" << 2 << U();
+        QTest::newRow("an exponent") << "1E-02" << 2 << U();
+        QTest::newRow("more digits than 64 bits hold") << "12345678901234567890" << 0 << U();
+    }
+    void decimalUnits()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, places);
+        QFETCH(std::optional<qint64>, units);
+        QCOMPARE(DecimalUnits(text, places), units);
+    }
+
     void gridRowTexts_data()
     {
         QTest::addColumn<int>("cols");
