@@ -219,6 +219,26 @@ inline std::optional<qint64> DecimalUnits(const QString& text, int places)
     return negative ? -units : units;
 }
 
+// The pixels of a picture whose colour passes test(QColor).
+template <class Test>
+int CountPixels(const QImage& img, Test test)
+{
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) n += test(img.pixelColor(x, y)) ? 1 : 0;
+    return n;
+}
+
+// The pixels of a picture within `tolerance` of a colour in each of red,
+// green and blue (a difference of exactly `tolerance` still counts).
+inline int PixelsNear(const QImage& img, const QColor& colour, int tolerance)
+{
+    return CountPixels(img, [&](const QColor& c) {
+        return std::abs(c.red() - colour.red()) <= tolerance && std::abs(c.green() - colour.green()) <= tolerance &&
+               std::abs(c.blue() - colour.blue()) <= tolerance;
+    });
+}
+
 // The texts of one row of a grid (a FlexGrid or anything with Cols() and
 // TextMatrix(row, col)), column by column.
 template <class Grid>

@@ -276,6 +276,31 @@ private slots:
         QCOMPARE(DecimalUnits(text, places), units);
     }
 
+    // A pixel counts when every channel lies within the tolerance, the edge
+    // included. The picture: one grey pixel, then one off it by 3 in red, by
+    // 4 in green, by 12 in blue.
+    void pixelsNear_data()
+    {
+        QTest::addColumn<int>("tolerance");
+        QTest::addColumn<int>("count");
+        QTest::newRow("exact") << 0 << 1;
+        QTest::newRow("3") << 3 << 2;
+        QTest::newRow("4") << 4 << 3;
+        QTest::newRow("11") << 11 << 3;
+        QTest::newRow("12") << 12 << 4;
+    }
+    void pixelsNear()
+    {
+        QFETCH(int, tolerance);
+        QFETCH(int, count);
+        QImage img(2, 2, QImage::Format_RGB32);
+        img.setPixelColor(0, 0, QColor(100, 100, 100));
+        img.setPixelColor(1, 0, QColor(103, 100, 100));
+        img.setPixelColor(0, 1, QColor(100, 96, 100));
+        img.setPixelColor(1, 1, QColor(100, 100, 112));
+        QCOMPARE(PixelsNear(img, QColor(100, 100, 100), tolerance), count);
+    }
+
     void gridRowTexts_data()
     {
         QTest::addColumn<int>("cols");
