@@ -2,7 +2,8 @@
 // The right answers of a generated dynamical-systems sheet, worked out from the
 // numbers its labels show with whole-number arithmetic (hundredths, exact
 // fractions) and the closed eigenvalue formula, apart from the program's own
-// eigen-analysis. Shared by the marking tests and the sheet's window test.
+// eigen-analysis. Shared by the marking tests and the sheet's window test;
+// with them the Random() values that make a generate draw given numbers.
 #include "testkit.h"
 
 #include <QString>
@@ -13,6 +14,11 @@
 #include <numeric>
 #include <utility>
 #include <vector>
+
+// The Random() value that makes Truncate((r * span + base) * 100 + 0.5) a given hundredth.
+inline double Rounded(double span, double base, double want) { return std::max(0.0, (want - 0.004 - base) / span); }
+// The same without the half: Truncate((r * span + base) * 100).
+inline double Cut(double span, double base, double want) { return (want - base) / span + 1e-9; }
 
 namespace truth {
 
