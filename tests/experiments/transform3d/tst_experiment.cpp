@@ -137,8 +137,7 @@ class TestExperiment : public QObject {
 
     experiment* open()
     {
-        auto* w = ShowForm<experiment>();
-        if (!Exposed(w)) qWarning("window not exposed");
+        auto* w = OpenForm<experiment>();
         Settle();
         return w;
     }
