@@ -1,6 +1,7 @@
 #include "controls/helpbox.h"
 
 #include "shell/twips.h"
+#include "shell/ui/colours.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/sheetkit.h"
 
@@ -11,13 +12,6 @@
 
 namespace {
 constexpr double kCollapsedW = 1575, kCollapsedH = 495;
-
-QFont BoxFont()
-{
-    QFont f = PageFont();
-    f.setBold(true);
-    return f;
-}
 }  // namespace
 
 HelpBox::HelpBox(QWidget* parent)
@@ -28,15 +22,15 @@ HelpBox::HelpBox(QWidget* parent)
     SetControlName(m_button, QStringLiteral("FlatButton1"));
     setAutoFillBackground(true);
     SetBackColor(this, QColor(141, 188, 248));
-    m_title->setFont(BoxFont());
+    m_title->setFont(BoldPageFont());
     m_title->setAttribute(Qt::WA_TranslucentBackground);
     SetGeometryTw(m_title, 120, 120, 3975, 255);
-    m_text->setFont(BoxFont());
+    m_text->setFont(BoldPageFont());
     m_text->setWordWrap(true);
     m_text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_text->setAutoFillBackground(true);
     SetBackColor(m_text, QColor(192, 255, 192));
-    SetForeColor(m_text, QColor(255, 0, 0));
+    SetForeColor(m_text, kRed);
     SetGeometryTw(m_text, 120, 480, 4575, 2985);
     m_text->setMouseTracking(true);
     m_text->installEventFilter(this);

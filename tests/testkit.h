@@ -15,8 +15,10 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <optional>
 
 #include "shell/maths/numbers.h"
 #include "shell/session.h"
@@ -192,15 +194,49 @@ void FillBoxes(const Boxes& boxes, int first, const QStringList& texts)
     }
 }
 
-// A plain decimal text ("0.05", "1") as a whole number of units of
-// 10^-places, read digit by digit with no binary rounding: "0.05" at four
-// places is 500. Digits beyond the places are dropped.
-inline qint64 DecimalUnits(const QString& text, int places)
+// A decimal text ("0.05", "-0.35", " 10", "-.5") as a whole number of units
+// of 10^-places, read digit by digit with no binary rounding: "0.05" at four
+// places is 500, "-.5" at two is -50. Empty when the text is no plain decimal
+// (blanks around it aside) or has more than `places` decimals.
+inline std::optional<qint64> DecimalUnits(const QString& text, int places)
 {
-    const QStringList parts = text.split(u'.');
-    qint64 scale = 1;
-    for (int i = 0; i < places; ++i) scale *= 10;
-    return parts.at(0).toLongLong() * scale + (parts.value(1) + QString(places, u'0')).left(places).toLongLong();
+    QStringView t = QStringView(text).trimmed();
+    const bool negative = t.startsWith(u'-');
+    if (negative) t = t.mid(1);
+    const qsizetype point = t.indexOf(u'.');
+    const QStringView whole = point < 0 ? t : t.left(point);
+    const QStringView decimals = point < 0 ? QStringView() : t.mid(point + 1);
+    auto digits = [](QStringView d) {
+        return std::all_of(d.begin(), d.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    };
+    // 18 digits always fit in 64 bits.
+    if ((whole.isEmpty() && decimals.isEmpty()) || decimals.size() > places || !digits(whole) || !digits(decimals) ||
+        whole.size() + places > 18)
+        return std::nullopt;
+    qint64 units = 0;
+    for (QChar c : whole) units = 10 * units + (c.unicode() - u'0');
+    for (int i = 0; i < places; ++i) units = 10 * units + (i < decimals.size() ? decimals[i].unicode() - u'0' : 0);
+    return negative ? -units : units;
+}
+
+// The pixels of a picture whose colour passes test(QColor).
+template <class Test>
+int CountPixels(const QImage& img, Test test)
+{
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) n += test(img.pixelColor(x, y)) ? 1 : 0;
+    return n;
+}
+
+// The pixels of a picture within `tolerance` of a colour in each of red,
+// green and blue (a difference of exactly `tolerance` still counts).
+inline int PixelsNear(const QImage& img, const QColor& colour, int tolerance)
+{
+    return CountPixels(img, [&](const QColor& c) {
+        return std::abs(c.red() - colour.red()) <= tolerance && std::abs(c.green() - colour.green()) <= tolerance &&
+               std::abs(c.blue() - colour.blue()) <= tolerance;
+    });
 }
 
 // The texts of one row of a grid (a FlexGrid or anything with Cols() and

@@ -14,8 +14,6 @@ using namespace area;
 
 namespace {
 
-const QColor kHeadingColor(0, 0, 255);
-
 // Where the page scroll bar ends and how far the page may run past it.
 constexpr int kScrollMax = 22000;
 constexpr int kScrollBack = 21900;
@@ -51,10 +49,8 @@ private:
 QLabel* Heading(QWidget* page, const QString& name, int index, const QString& text, double left, double top)
 {
     QLabel* l = PlaceLabel(page, name, index, text, left, top);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    SetForeColor(l, kHeadingColor);
+    l->setFont(BoldPageFont());
+    SetForeColor(l, kBlue);
     l->adjustSize();
     return l;
 }
@@ -153,11 +149,8 @@ void Frmmj::buildPage()
     Frame1->setBackground(kPageColor);
 
     Label3 = PlaceLabel(page, QStringLiteral("Label3"), -1, QStringLiteral("实验一  平面图形面积的研究"), 0, 1320);
-    QFont title = Label3->font();
-    title.setPointSizeF(18);
-    title.setBold(true);
-    Label3->setFont(title);
-    SetForeColor(Label3, kHeadingColor);
+    Label3->setFont(BoldPageFont(18));
+    SetForeColor(Label3, kBlue);
     Label3->adjustSize();
 
     // One, two: aim and principle.

@@ -65,13 +65,7 @@ FormulaView* Fragment(QWidget* parent, int index, const char* markup, double lef
 
 Frms1shiyanqu::Frms1shiyanqu(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("Frms1shiyanqu"));
-    setWindowTitle(QStringLiteral("平面图形面积的研究实验区"));
-    setFont(PageFont());
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, kPageColor);
-    setPalette(pal);
+    SetUpWindow(this, QStringLiteral("Frms1shiyanqu"), QStringLiteral("平面图形面积的研究实验区"));
 
     // Step one: the determinant.
     Label4[9] = PlaceLabel(this, "Label4", 9, QStringLiteral("第一步  请在下列输入框中任意输入一个行列式"), 600, 400);

@@ -10,15 +10,7 @@
 
 hlsjs::hlsjs(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("hlsjs"));
-    setWindowTitle(QStringLiteral("二阶行列式的计算"));
-    QFont f = PageFont();
-    f.setPointSizeF(14);
-    setFont(f);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, kPageColor);
-    setPalette(pal);
+    SetUpWindow(this, QStringLiteral("hlsjs"), QStringLiteral("二阶行列式的计算"), {.font = PageFont(14)});
     setFixedSize(Tw(7875), Tw(3075));
 
     const double left[4] = {960, 2280, 960, 2280};

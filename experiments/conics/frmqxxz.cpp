@@ -18,13 +18,6 @@ constexpr double kFrameHeightTw = 27415;
 constexpr double kDocLeft = 120, kDocWidth = 13215;
 constexpr double kDocMargin = 240;
 
-QFont Bold(double pt)
-{
-    QFont f = PageFont();
-    f.setPointSizeF(pt);
-    f.setBold(true);
-    return f;
-}
 } // namespace
 
 frmqxxz::frmqxxz(QWidget* parent)
@@ -40,7 +33,7 @@ frmqxxz::frmqxxz(QWidget* parent)
     connect(Command1_1, &QPushButton::clicked, this, [this] { Command1_Click(1); });
 
     Label19 = PlaceLabel(Frame1, QStringLiteral("Label19"), -1, QStringLiteral("实验八   二次曲线几何性质的研究"), 0, 360);
-    Label19->setFont(Bold(26.25));
+    Label19->setFont(BoldPageFont(26.25));
     Label19->adjustSize();
     SetForeColor(Label19, kBlue);
     OLE1 = new ReadingDoc(QStringLiteral(":/content/conics/ole1.html"), Tw(kDocWidth - 2 * kDocMargin), Frame1);
@@ -52,7 +45,7 @@ frmqxxz::frmqxxz(QWidget* parent)
 
 void frmqxxz::buildTasks()
 {
-    const QFont text = Bold(12);
+    const QFont text = BoldPageFont();
     auto label = [&](int i, const QString& t, double left, double top) {
         Label8[i] = PlaceLabel(Frame1, QStringLiteral("Label8"), i, t, left, top);
         Label8[i]->setFont(text);
@@ -60,7 +53,7 @@ void frmqxxz::buildTasks()
     };
     auto formula = [&](const QString& name, const QString& markup, double left, double top) {
         FormulaView* f = PlaceFormula(Frame1, name, -1, markup, left, top);
-        f->setFont(Bold(12));
+        f->setFont(BoldPageFont());
         f->adjustSize();
         f->setAttribute(Qt::WA_TransparentForMouseEvents);
         return f;

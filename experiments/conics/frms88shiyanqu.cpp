@@ -3,7 +3,6 @@
 #include "experiments/conics/maths/conic_lab.h"
 #include "shell/maths/numbers.h"
 #include "shell/twips.h"
-#include "shell/ui/artwork.h"
 #include "shell/ui/colours.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/formula.h"
@@ -27,26 +26,14 @@ namespace {
 
 const QColor kCaption(128, 128, 255);
 
-QFont Bold(double pt, bool italic = false)
-{
-    QFont f = PageFont();
-    f.setPointSizeF(pt);
-    f.setBold(true);
-    f.setItalic(italic);
-    return f;
-}
-
 QFrame* Panel(QWidget* parent, const QString& name, double left, double top, double width, double height)
 {
     auto* f = new QFrame(parent);
     SetControlName(f, name);
     f->setFrameShape(QFrame::Box);
     f->setFrameShadow(QFrame::Sunken);
-    f->setAutoFillBackground(true);
-    QPalette p = f->palette();
-    p.setColor(QPalette::Window, kPageColor);
-    f->setPalette(p);
-    f->setFont(Bold(12));
+    FillBackground(f, kPageColor);
+    f->setFont(BoldPageFont());
     SetGeometryTw(f, left, top, width, height);
     return f;
 }
@@ -63,7 +50,7 @@ public:
     {
         setAttribute(Qt::WA_TranslucentBackground);
         setAttribute(Qt::WA_TransparentForMouseEvents);
-        setFont(Bold(12));
+        setFont(BoldPageFont());
     }
 
 protected:
@@ -72,7 +59,7 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(Qt::black, 1.5));
-        const QFont f = Bold(13);
+        const QFont f = BoldPageFont(13);
         // In the frame's own twips: bars over the denominators' tops, centred
         // over the denominator labels (which are placed by the window).
         const double barY = Tw(690);
@@ -96,19 +83,13 @@ protected:
 
 Frms88shiyanqu::Frms88shiyanqu(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("Frms88shiyanqu"));
-    setWindowTitle(QStringLiteral("二次曲线几何性质的研究实验区"));
-    setWindowIcon(WindowIcon());
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, kPageColor);
-    setPalette(pal);
-    setFont(Bold(12));
+    SetUpWindow(this, QStringLiteral("Frms88shiyanqu"), QStringLiteral("二次曲线几何性质的研究实验区"),
+                {.font = BoldPageFont()});
 
     // Parameter inputs.
     Frame3 = Panel(this, QStringLiteral("Frame3"), 240, 120, 7215, 975);
     Frame3Caption = PlaceLabel(Frame3, QStringLiteral("Frame3Caption"), -1, QStringLiteral("参数输入区"), 120, 40);
-    Frame3Caption->setFont(Bold(14.25));
+    Frame3Caption->setFont(BoldPageFont(14.25));
     Frame3Caption->adjustSize();
     SetForeColor(Frame3Caption, kCaption);
     Label1 = PlaceLabel(Frame3, QStringLiteral("Label1"), -1, QStringLiteral("m"), 240, 480);
@@ -126,7 +107,7 @@ Frms88shiyanqu::Frms88shiyanqu(QWidget* parent) : QWidget(parent)
     const char* design[3] = {"3", "2", "0"};
     for (int i = 0; i < 3; ++i) {
         Text1[i] = PlaceTextBox(Frame3, QStringLiteral("Text1"), i, boxLeft[i], 480, 1695, 375);
-        Text1[i]->setFont(Bold(12));
+        Text1[i]->setFont(BoldPageFont());
         SetBackColor(Text1[i], kBoxColor);
         Text1[i]->setText(QString::fromLatin1(design[i]));
         auto* bar = new QScrollBar(Qt::Vertical, Frame3);
@@ -140,7 +121,7 @@ Frms88shiyanqu::Frms88shiyanqu(QWidget* parent) : QWidget(parent)
         VScroll1[i] = bar;
     }
     OLE2 = PlaceFormula(Frame3, QStringLiteral("OLE2"), -1, QStringLiteral("\\theta"), 4770, 450);
-    OLE2->setFont(Bold(15.75));
+    OLE2->setFont(BoldPageFont(15.75));
     OLE2->adjustSize();
 
     // The standard equation.
@@ -185,7 +166,7 @@ Frms88shiyanqu::Frms88shiyanqu(QWidget* parent) : QWidget(parent)
     const double termLeft[3] = {4815, 6885, 9285};
     for (int k = 0; k < 3; ++k) {
         OLE4[k] = PlaceFormula(Frame2, QStringLiteral("OLE4"), k, QString::fromLatin1(terms[k]), termLeft[k], 0);
-        OLE4[k]->setFont(Bold(13));
+        OLE4[k]->setFont(BoldPageFont(13));
         OLE4[k]->adjustSize();
         // Level with the coefficient before it.
         const double base = FormulaBaseline(OLE4[k]->formula(), OLE4[k]->font());
@@ -271,7 +252,7 @@ void Frms88shiyanqu::showDenominators(const QString& xDen, const QString& yDen)
     // Each denominator is at least its designed 735 twips wide and as much
     // wider as its text needs, within half of what the window has left; the
     // sign, the second fraction and "= 1" move along, and the frame grows.
-    const QFontMetricsF fm(Bold(12));
+    const QFontMetricsF fm(BoldPageFont());
     const double fixed = Tw(1800 + 105 + 555 + 120 + 600 + 240);
     const double room = width() - Frame1->x() - Tw(150);
     const double most = std::max<double>(Tw(735), (room - fixed) / 2);

@@ -1,21 +1,19 @@
 #pragma once
-// Read-only pieces of experiment 6's pages: formula fragments whose tall
-// parentheses frame a column of boxes or labels. The reading documents are
-// the kit's ReadingDoc.
+// Read-only pieces of experiment 6's pages: formula fragments, and the tall
+// parentheses that frame a column of boxes or labels. The reading documents
+// are the kit's ReadingDoc.
 #include <QFont>
 #include <QString>
 #include <QWidget>
 
 namespace dyn {
 
-// A formula fragment drawn by the formula painter. "\room" in its markup
-// stands for a blank of `rows` rows: a \left( \room \right. then gives a tall
-// parenthesis exactly as high as heightPx. The blank's width is cut off at
-// the fragment's two ends, so the brackets stand close to what they frame.
+// A formula fragment drawn by the formula painter: transparent, letting
+// clicks through, a pixel larger than its formula each way.
 class Fragment : public QWidget {
     Q_OBJECT
 public:
-    Fragment(const QString& markup, int rows, int heightPx, const QFont& font, QWidget* parent = nullptr);
+    Fragment(const QString& markup, const QFont& font, QWidget* parent = nullptr);
     QString markup() const { return m_markup; }
 
 protected:
@@ -24,8 +22,14 @@ protected:
 private:
     QString m_markup;
     QFont m_font;
-    double m_cutLeft = 0;
 };
+
+// One tall parenthesis of a frame around a column of `rows` rows, heightPx
+// high: the opening one after `prefix` (formula markup, e.g. "A ="; empty for
+// none), or the closing one. The kit's BracketView in this experiment's
+// style: the whole blank column cut off, the font grown at most to twice its
+// size.
+QWidget* Bracket(const QString& prefix, bool opening, int rows, int heightPx, const QFont& font, QWidget* parent);
 
 // Moves w so that its left edge (or with rightEdge its right edge) stands at
 // pixel x and its middle on the middle of the band topTw .. topTw + heightTw

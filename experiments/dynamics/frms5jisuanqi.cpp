@@ -58,18 +58,11 @@ QWidget* Group(QWidget* parent, const QString& name)
 
 Frms5jisuanqi::Frms5jisuanqi(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("Frms5jisuanqi"));
-    setWindowTitle(QStringLiteral("计算器"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, kPageColor);
-    setPalette(pal);
-    setFont(PageFont());
+    SetUpWindow(this, QStringLiteral("Frms5jisuanqi"), QStringLiteral("计算器"));
     // The window keeps its designed size.
     setFixedSize(Tw(8400), Tw(3960));
 
-    QFont bold = PageFont();
-    bold.setBold(true);
+    const QFont bold = BoldPageFont();
     const QFont text = PageFont();
 
     OLE2 = Group(this, QStringLiteral("OLE2"));
@@ -83,9 +76,9 @@ Frms5jisuanqi::Frms5jisuanqi(QWidget* parent) : QWidget(parent)
     }
     new EnterKeys(Boxes(Text1), InOrder(true), {}, this);
     const double gridTop = 360, gridH = 840 + 375 - 360;
-    CentreOn(new Fragment(QStringLiteral("A = \\left( \\room \\right."), 2, Tw(gridH), text, OLE2), Tw(1200) - 4, true,
+    CentreOn(Bracket(QStringLiteral("A ="), true, 2, Tw(gridH), text, OLE2), Tw(1200) - 4, true,
              gridTop, gridH);
-    CentreOn(new Fragment(QStringLiteral("\\left. \\room \\right)"), 2, Tw(gridH), text, OLE2), Tw(3495) + 4, false,
+    CentreOn(Bracket(QString(), false, 2, Tw(gridH), text, OLE2), Tw(3495) + 4, false,
              gridTop, gridH);
 
     Command3 = PlaceButton(this, QStringLiteral("Command3"), -1, QStringLiteral("计算特征值和特征向量"), 4320, 540,
@@ -103,8 +96,8 @@ Frms5jisuanqi::Frms5jisuanqi(QWidget* parent) : QWidget(parent)
     label(0, 240, 1680, 1200)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label(3, 240, 2760, 1200)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     OLE1 = Group(this, QStringLiteral("OLE1"));
-    CentreOn(new Fragment(QStringLiteral("\\lambda_{1} ="), 0, 0, text, OLE1), Tw(2040), true, 1680, 375);
-    auto* lambda2 = new Fragment(QStringLiteral("\\lambda_{2} ="), 0, 0, text, OLE1);
+    CentreOn(new Fragment(QStringLiteral("\\lambda_{1} ="), text, OLE1), Tw(2040), true, 1680, 375);
+    auto* lambda2 = new Fragment(QStringLiteral("\\lambda_{2} ="), text, OLE1);
     CentreOn(lambda2, Tw(5040), true, 1680, 375);
     label(1, 2100, 1680, 2400)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // The first eigenvalue's label reaches under the second's sign.
@@ -114,9 +107,9 @@ Frms5jisuanqi::Frms5jisuanqi(QWidget* parent) : QWidget(parent)
     OLE3 = Group(this, QStringLiteral("OLE3"));
     const double vTop = 2520, vH = 2 * 375;
     auto column = [&](const QString& name, double left) {
-        CentreOn(new Fragment(name + QStringLiteral(" = \\left( \\room \\right."), 2, Tw(vH), text, OLE3),
+        CentreOn(Bracket(name + QStringLiteral(" ="), true, 2, Tw(vH), text, OLE3),
                  Tw(left) - 4, true, vTop, vH);
-        CentreOn(new Fragment(QStringLiteral("\\left. \\room \\right)"), 2, Tw(vH), text, OLE3), Tw(left + 1095) + 4,
+        CentreOn(Bracket(QString(), false, 2, Tw(vH), text, OLE3), Tw(left + 1095) + 4,
                  false, vTop, vH);
     };
     column(QStringLiteral("v_{1}"), 2640);

@@ -18,30 +18,18 @@ using namespace dyn;
 
 namespace {
 
-
 QFont ButtonFont()
 {
-    QFont f = PageFont();
+    QFont f = BoldPageFont(14.25);
     f.setFamilies({QStringLiteral("楷体_GB2312"), QStringLiteral("KaiTi"), QStringLiteral("AR PL UKai CN"),
                    f.family()});
-    f.setPointSizeF(14.25);
-    f.setBold(true);
     return f;
 }
 
 QFont BoxFont()
 {
-    QFont f = PageFont();
+    QFont f = BoldPageFont();
     f.setFamilies({QStringLiteral("宋体"), QStringLiteral("SimSun"), f.family()});
-    f.setPointSizeF(12);
-    f.setBold(true);
-    return f;
-}
-
-QFont Font11()
-{
-    QFont f = PageFont();
-    f.setPointSizeF(11);
     return f;
 }
 
@@ -49,13 +37,7 @@ QFont Font11()
 
 Frms5shiyanqu::Frms5shiyanqu(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("Frms5shiyanqu"));
-    setWindowTitle(QStringLiteral("离散动力系统实验区"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, kPageColor);
-    setPalette(pal);
-    setFont(PageFont());
+    SetUpWindow(this, QStringLiteral("Frms5shiyanqu"), QStringLiteral("离散动力系统实验区"));
 
     const QFont boxFont = BoxFont();
     const double boxPlaces[6][2] = {{5400, 480}, {6720, 480}, {5400, 1080}, {6720, 1080}, {10680, 480}, {10680, 1080}};
@@ -68,29 +50,29 @@ Frms5shiyanqu::Frms5shiyanqu(QWidget* parent) : QWidget(parent)
 
     // The sentence of the top line: words, the framed matrix, words, the framed vector.
     QFont text = PageFont();
-    auto* ole1 = new Fragment(QStringLiteral("\\text{请输入动力系统}\\; x_{k+1} = A x_{k} \\;\\text{的矩阵}"), 0, 0,
-                              Font11(), this);
+    auto* ole1 = new Fragment(QStringLiteral("\\text{请输入动力系统}\\; x_{k+1} = A x_{k} \\;\\text{的矩阵}"), PageFont(11),
+                              this);
     SetControlName(ole1, QStringLiteral("OLE1"));
     CentreOn(ole1, Tw(720), false, 840, 375);
     const double frameTop = 480, frameH = 1080 + 375 - 480;
     // An opening bracket at the boxes, its name before it in the text's size.
     auto opening = [&](const QString& name, int index, const QString& markup, double boxLeft) {
-        auto* bracket = new Fragment(QStringLiteral("\\left( \\room \\right."), 2, Tw(frameH), text, this);
+        auto* bracket = Bracket(QString(), true, 2, Tw(frameH), text, this);
         SetControlName(bracket, name, index);
         CentreOn(bracket, Tw(boxLeft) - 4, true, frameTop, frameH);
-        auto* words = new Fragment(markup, 0, 0, text, this);
+        auto* words = new Fragment(markup, text, this);
         CentreOn(words, bracket->x() - 2, true, frameTop, frameH);
     };
     opening(QStringLiteral("OLE2"), 0, QStringLiteral("A ="), 5400);
-    auto* closeA = new Fragment(QStringLiteral("\\left. \\room \\right)"), 2, Tw(frameH), text, this);
+    auto* closeA = Bracket(QString(), false, 2, Tw(frameH), text, this);
     CentreOn(closeA, Tw(7815) + 4, false, frameTop, frameH);
-    auto* comma = new Fragment(QStringLiteral(","), 0, 0, text, this);
+    auto* comma = new Fragment(QStringLiteral(","), text, this);
     CentreOn(comma, closeA->geometry().right() + 2, false, frameTop, frameH);
-    auto* ole3 = new Fragment(QStringLiteral("\\text{和初始向量}"), 0, 0, text, this);
+    auto* ole3 = new Fragment(QStringLiteral("\\text{和初始向量}"), text, this);
     SetControlName(ole3, QStringLiteral("OLE3"));
     CentreOn(ole3, Tw(8400), false, 840, 375);
     opening(QStringLiteral("OLE2"), 1, QStringLiteral("x_{0} ="), 10680);
-    auto* closeX = new Fragment(QStringLiteral("\\left. \\room \\right)"), 2, Tw(frameH), text, this);
+    auto* closeX = Bracket(QString(), false, 2, Tw(frameH), text, this);
     CentreOn(closeX, Tw(11775) + 4, false, frameTop, frameH);
 
     const QFont buttonFont = ButtonFont();

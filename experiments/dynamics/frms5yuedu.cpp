@@ -18,26 +18,16 @@ namespace {
 
 constexpr double kPi = 3.141592;
 
-void Paint(QWidget* w, const QColor& c)
-{
-    w->setAutoFillBackground(true);
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, c);
-    w->setPalette(pal);
-}
-
 }  // namespace
 
 Frms5yuedu::Frms5yuedu(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("Frms5yuedu"));
-    setWindowTitle(QStringLiteral("离散动力系统阅读材料"));
-    Paint(this, kPageColor);
+    SetUpWindow(this, QStringLiteral("Frms5yuedu"), QStringLiteral("离散动力系统阅读材料"), {.font = std::nullopt});
     SetWindowRectTw(this, 40, 40, ScreenWidthTw(), ScreenHeightTw());
 
     Frms5frame = new QWidget(this);
     SetControlName(Frms5frame, QStringLiteral("Frms5frame"));
-    Paint(Frms5frame, kPageColor);
+    FillBackground(Frms5frame, kPageColor);
     // The window's own position numbers serve as the frame's offsets.
     SetGeometryTw(Frms5frame, 40, 40, ScreenWidthTw() - 80, 20000);
 
@@ -51,20 +41,17 @@ Frms5yuedu::Frms5yuedu(QWidget* parent) : QWidget(parent)
 
 Frms6shiyanqu::Frms6shiyanqu(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("Frms6shiyanqu"));
-    setWindowTitle(QStringLiteral("实验六实验区"));
-    Paint(this, kPageColor);
-    setFont(PageFont());
+    SetUpWindow(this, QStringLiteral("Frms6shiyanqu"), QStringLiteral("实验六实验区"));
     const double places[4][2] = {{2160, 480}, {3000, 480}, {2160, 960}, {3000, 960}};
     for (int i = 0; i < 4; ++i) {
         Text1[i] = PlaceTextBox(this, QStringLiteral("Text1"), i, places[i][0], places[i][1], 735, 375);
         Text1[i]->setAlignment(Qt::AlignCenter);
     }
     const int frameH = Tw(975);
-    auto* open = new Fragment(QStringLiteral("A = \\left( \\room \\right."), 2, frameH, PageFont(), this);
+    auto* open = Bracket(QStringLiteral("A ="), true, 2, frameH, PageFont(), this);
     SetControlName(open, QStringLiteral("OLE1"));
     open->move(Tw(2160) - open->width() - 2, Tw(430) + (frameH - open->height()) / 2);
-    auto* close = new Fragment(QStringLiteral("\\left. \\room \\right)"), 2, frameH, PageFont(), this);
+    auto* close = Bracket(QString(), false, 2, frameH, PageFont(), this);
     SetControlName(close, QStringLiteral("OLE2"));
     close->move(Tw(3735) + 2, Tw(430) + (frameH - close->height()) / 2);
 
@@ -135,9 +122,7 @@ void Frms6shiyanqu::Command2_Click()
 
 Frmxiangliang::Frmxiangliang(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("Frmxiangliang"));
-    setWindowTitle(QStringLiteral("特征值与特征向量"));
-    Paint(this, kPageColor);
+    SetUpWindow(this, QStringLiteral("Frmxiangliang"), QStringLiteral("特征值与特征向量"), {.font = std::nullopt});
     Command1 = PlaceButton(this, QStringLiteral("Command1"), -1, QStringLiteral("Command1"), 2280, 840, 2895, 615);
     connect(Command1, &QPushButton::clicked, this, [] { ShowForm<Frms6shiyanqu>(); });
     Picture1 = PlacePicture(this, QStringLiteral("Picture1"), -1, 1080, 2160, 9000, 6000);

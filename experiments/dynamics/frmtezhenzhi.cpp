@@ -14,21 +14,11 @@ using namespace dyn;
 
 namespace {
 
-const QColor kHeading(0, 0, 160);
-
 constexpr double kLine = 375;
 constexpr int kScrollMax = 32767;
 constexpr int kScrollBack = 32667;
 constexpr double kDocWidth = 13215;
 constexpr double kVectorShift = 400;
-
-QFont Font(double pt, bool bold = false)
-{
-    QFont f = PageFont();
-    f.setPointSizeF(pt);
-    f.setBold(bold);
-    return f;
-}
 
 double RightTw(const QWidget* w) { return LeftTw(w) + WidthTw(w); }
 
@@ -134,7 +124,7 @@ void Frmtezhenzhi::buildHeader()
 void Frmtezhenzhi::buildPage()
 {
     QWidget* page = Frame1;
-    const QFont bold = Font(12, true);
+    const QFont bold = BoldPageFont();
     for (int i = 0; i < 54; ++i) {
         Text1[i] = PlaceTextBox(page, QStringLiteral("Text1"), i, 0, 0, 1095, kLine);
         Text1[i]->setFont(bold);
@@ -159,15 +149,15 @@ void Frmtezhenzhi::buildReading()
     QWidget* page = Frame1;
     QLabel* title = PlaceLabel(page, QStringLiteral("Label2"), 0, QStringLiteral("实验六  离散动力系统"), 120, 240,
                                kDocWidth, 900);
-    title->setFont(Font(20, true));
+    title->setFont(BoldPageFont(20));
     title->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-    SetForeColor(title, kHeading);
+    SetForeColor(title, kHeadingBlue);
 
     auto heading = [&](int index, const QString& text, double top) {
         QLabel* l = PlaceLabel(page, QStringLiteral("Label2"), index, text, 600, top);
-        l->setFont(Font(14, true));
+        l->setFont(BoldPageFont(14));
         l->adjustSize();
-        SetForeColor(l, kHeading);
+        SetForeColor(l, kHeadingBlue);
         return l;
     };
     heading(1, QStringLiteral("一、实验目的"), 1320);
@@ -175,14 +165,14 @@ void Frmtezhenzhi::buildReading()
                              QStringLiteral("了解离散动力系统 x(k+1) = Ax(k) 的特征向量分析方法，会判断原点是吸引子、"
                                             "排斥子还是鞍点，并用特征值和特征向量描述系统的长期行为。"),
                              1080, 1800, 12000, 720);
-    aim->setFont(Font(12));
+    aim->setFont(PageFont());
     QLabel* read = heading(2, QStringLiteral("二、实验阅读材料"), 2560);
     OnLine(read, 600, false, 2560);
     Command4 = PlaceButton(page, QStringLiteral("Command4"), -1, QStringLiteral("阅读"), 3360, 2560, 975, kLine);
     SetBackColor(Command4, kPageColor);
     connect(Command4, &QPushButton::clicked, this, &Frmtezhenzhi::Command4_Click);
 
-    auto* doc = new ReadingDoc(QStringLiteral(":/content/dynamics/principle.html"), Tw(12000), {.textFont = Font(12)}, page);
+    auto* doc = new ReadingDoc(QStringLiteral(":/content/dynamics/principle.html"), Tw(12000), {.textFont = PageFont()}, page);
     SetControlName(doc, QStringLiteral("OLE3"), 0);
     MoveTw(doc, 1080, 3060);
 }
@@ -192,8 +182,8 @@ void Frmtezhenzhi::buildMatrixTask(int task)
     QWidget* page = Frame1;
     const MatrixTaskPlaces& p = kPlaces[task - 1];
     const int b = 11 * (task - 1);
-    const QFont words = Font(11);
-    const QFont math = Font(12);
+    const QFont words = PageFont(11);
+    const QFont math = PageFont();
     auto place = [&](QLineEdit* t, double left, double top, double width = 1095) {
         SetGeometryTw(t, left, top, width, kLine);
     };
@@ -204,19 +194,20 @@ void Frmtezhenzhi::buildMatrixTask(int task)
         OnLine(l, x, right, top, height);
         return l;
     };
-    auto formula = [&](const QString& markup, double x, bool right, double top, double height, int rows = 2) {
-        auto* f = new Fragment(markup, rows, rows > 0 ? Tw(height) : 0, math, page);
+    auto formula = [&](const QString& markup, double x, bool right, double top, double height) {
+        auto* f = new Fragment(markup, math, page);
         OnLine(f, x, right, top, height);
         return f;
     };
 
     // Tall parentheses around a column, and the words or symbols beside them.
     auto bracket = [&](bool opening, double x, double top, double height) {
-        return formula(opening ? QStringLiteral("\\left( \\room \\right.") : QStringLiteral("\\left. \\room \\right)"),
-                       x, opening, top, height);
+        QWidget* b = Bracket(QString(), opening, 2, Tw(height), math, page);
+        OnLine(b, x, opening, top, height);
+        return b;
     };
     auto before = [&](QWidget* w, const QString& markup, double top, double height, double pt = 12) {
-        auto* f = new Fragment(markup, 0, 0, Font(pt), page);
+        auto* f = new Fragment(markup, PageFont(pt), page);
         OnLine(f, PxToTw(w->x()) - 20, true, top, height);
         return f;
     };
@@ -231,7 +222,7 @@ void Frmtezhenzhi::buildMatrixTask(int task)
     place(Text1[b], p.eig[0][0], p.eig[0][1], eigWidth);
     place(Text1[b + 1], p.eig[1][0], p.eig[1][1]);
     formula(QStringLiteral("\\text{的特征值}\\; \\lambda_{1}, \\lambda_{2} ="), p.eig[0][0] - 40, true, p.eig[0][1],
-            kLine, 0);
+            kLine);
     say(QStringLiteral("，"), p.eig[0][0] + eigWidth, false, p.eig[0][1]);
 
     // v1 = ( ), v2 = ( ) and x(k) = c1( )^k v1 + c2( )^k v2.
@@ -243,7 +234,7 @@ void Frmtezhenzhi::buildMatrixTask(int task)
     before(bracket(true, vLeft[0], vTop, vH), QStringLiteral("v_{1} ="), vTop, vH, 10.5);
     QWidget* close1 = bracket(false, vLeft[0] + 1095, vTop, vH);
     QWidget* open2 = bracket(true, vLeft[1], vTop, vH);
-    auto* v2 = new Fragment(QStringLiteral(",\\, v_{2} ="), 0, 0, Font(10.5), page);
+    auto* v2 = new Fragment(QStringLiteral(",\\, v_{2} ="), PageFont(10.5), page);
     v2->move((close1->geometry().right() + open2->x() - v2->width()) / 2,
              Tw(vTop) + (Tw(vH) - v2->height()) / 2);
     bracket(false, vLeft[1] + 1095, vTop, vH);
@@ -251,11 +242,11 @@ void Frmtezhenzhi::buildMatrixTask(int task)
     // The second base a little right of its design place, for the words between.
     const double base2 = p.base[1][0] + 200;
     place(Text1[b + 7], base2, p.base[1][1]);
-    formula(QStringLiteral("\\text{，则}\\; x(k) = c_{1} ("), p.base[0][0] - 20, true, p.base[0][1], kLine, 0);
-    auto* mid = new Fragment(QStringLiteral(")^{k} v_{1} + c_{2} ("), 0, 0, Font(10), page);
+    formula(QStringLiteral("\\text{，则}\\; x(k) = c_{1} ("), p.base[0][0] - 20, true, p.base[0][1], kLine);
+    auto* mid = new Fragment(QStringLiteral(")^{k} v_{1} + c_{2} ("), PageFont(10), page);
     mid->move((Tw(p.base[0][0] + 1095) + Tw(base2) - mid->width()) / 2,
               Tw(p.base[0][1]) + (Tw(kLine) - mid->height()) / 2);
-    formula(QStringLiteral(")^{k} v_{2}"), base2 + 1095 + 20, false, p.base[1][1], kLine, 0);
+    formula(QStringLiteral(")^{k} v_{2}"), base2 + 1095 + 20, false, p.base[1][1], kLine);
 
     // The kind of the origin and the two lines.
     place(Text1[b + 8], p.kind[0], p.kind[1], p.kind[2]);
@@ -268,20 +259,20 @@ void Frmtezhenzhi::buildMatrixTask(int task)
     } else {
         for (const auto& [text, at] : {std::pair{QStringLiteral("\\text{最大吸引方向}\\; y = kx, k ="), p.attract},
                                        std::pair{QStringLiteral("\\text{，最大排斥方向}\\; y = kx, k ="), p.repel}}) {
-            auto* f = new Fragment(text, 0, 0, Font(11), page);
+            auto* f = new Fragment(text, PageFont(11), page);
             OnLine(f, at[0] - 40, true, at[1]);
         }
     }
     QLabel* note = say(QStringLiteral("（若无最大吸引方向或最大排斥方向则在其后的输入框中直接填0）"), 600, false,
                        p.attract[1] + 420, 300);
-    note->setFont(Font(10.5));
+    note->setFont(PageFont(10.5));
     note->adjustSize();
 }
 
 void Frmtezhenzhi::buildTasks56()
 {
     QWidget* page = Frame1;
-    const QFont words = Font(11);
+    const QFont words = PageFont(11);
     auto say = [&](const QString& text, double x, double top) {
         QLabel* l = PlaceLabel(page, QStringLiteral("Label4"), -1, text, 0, 0);
         l->setFont(words);
@@ -291,11 +282,11 @@ void Frmtezhenzhi::buildTasks56()
     };
     RowKit kit;
     kit.wordsFont = words;
-    kit.formulaFont = Font(12);
+    kit.formulaFont = PageFont();
     kit.lineTw = kLine;
     kit.wordsName = QStringLiteral("Label4");
     kit.formula = [](const QString& markup, const QFont& font, QWidget* parent) {
-        return new Fragment(markup, 0, 0, font, parent);
+        return new Fragment(markup, font, parent);
     };
     using R = RowItem;
     const QString text1 = QStringLiteral("Text1"), label1 = QStringLiteral("Label1");
@@ -305,7 +296,7 @@ void Frmtezhenzhi::buildTasks56()
 
     // Task 5.
     QLabel* t5 = say(QStringLiteral("5. 特征值为复数的情形"), 600, 23640);
-    t5->setFont(Font(12, true));
+    t5->setFont(BoldPageFont());
     t5->adjustSize();
     say(QStringLiteral("在实验区中生成特征值为复数 λ = α ± βi 的矩阵并绘出轨迹，观察轨迹与特征值的模的关系"
                        "（用 =1、>1、<1 的形式填写）："),
@@ -319,7 +310,7 @@ void Frmtezhenzhi::buildTasks56()
 
     // Task 6: the owls and the rats.
     QLabel* t6 = say(QStringLiteral("6. 捕食者与食饵模型"), 600, 25640);
-    t6->setFont(Font(12, true));
+    t6->setFont(BoldPageFont());
     t6->adjustSize();
     QLabel* intro = PlaceLabel(page, QStringLiteral("Label4"), -1,
                                QStringLiteral("在某片森林中，猫头鹰以老鼠为食。记第 k 个月猫头鹰的数量为 O(k)（只），"
@@ -327,7 +318,7 @@ void Frmtezhenzhi::buildTasks56()
                                               "动力系统，其中正数 p 称为捕食参数："),
                                600, 26040, 12600, 720);
     intro->setFont(words);
-    auto* x = new Fragment(QStringLiteral("x(k) = \\pmat{O(k) \\\\ R(k)}"), 0, 0, kit.formulaFont, page);
+    auto* x = new Fragment(QStringLiteral("x(k) = \\pmat{O(k) \\\\ R(k)}"), kit.formulaFont, page);
     MoveTw(x, 6000, 26900);
 
     row({R::Math(QStringLiteral("O(k+1) ="), R::Before, 0), R::Data(label1, 16, 5760, 28360, 855),
@@ -344,7 +335,7 @@ void Frmtezhenzhi::buildTasks56()
 
     row({R::Words(QStringLiteral("若捕食参数 p ="), R::Before, 0), R::Data(label1, 23, 2760, 30720, 735)});
     row({R::Math(QStringLiteral("\\text{，则}\\; x(k) = c_{1} ("), R::Before, 20), R::Answer(text1, 47, 7800, 30700, 1095),
-         R::Math(QStringLiteral(")^{k} v_{1} + c_{2} ("), R::Between).in(Font(10)),
+         R::Math(QStringLiteral(")^{k} v_{1} + c_{2} ("), R::Between).in(PageFont(10)),
          R::Answer(text1, 48, 9840, 30700, 1095), R::Math(QStringLiteral(")^{k} v_{2}"), R::After, 20)});
     row({R::Words(QStringLiteral("猫头鹰")), R::Answer(text1, 49, 1560, 31280, 2055),
          R::Words(QStringLiteral("，老鼠"), R::Before), R::Answer(text1, 50, 6840, 31280, 2295),

@@ -2,7 +2,6 @@
 
 #include "shell/maths/numbers.h"
 #include "shell/twips.h"
-#include "shell/ui/artwork.h"
 #include "shell/ui/colours.h"
 #include "shell/ui/entrycheck.h"
 #include "shell/ui/forms.h"
@@ -21,7 +20,6 @@ using namespace graphics;
 
 namespace {
 
-const QColor kWhite(255, 255, 255);
 const QColor kClosed(190, 190, 190);
 
 // The brackets of the two grids: three rows, grown or shrunk to reach just
@@ -39,26 +37,12 @@ constexpr double kMatrixPitch = kMatrixBoxW + 840 - kBoxW;
 const double kMatrixLefts[3] = {3480, 3480 + kMatrixPitch, 3480 + 2 * kMatrixPitch};
 const double kMatrixTops[3] = {2480, 2960, 3440};
 
-QFont Bold(double pt)
-{
-    QFont f = PageFont();
-    f.setPointSizeF(pt);
-    f.setBold(true);
-    return f;
-}
-
 } // namespace
 
 Frms77shiyanqu::Frms77shiyanqu(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("Frms77shiyanqu"));
-    setWindowTitle(QStringLiteral("矩阵在计算机图形学中的应用实验区"));
-    setWindowIcon(WindowIcon());
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, kPageColor);
-    setPalette(pal);
-    setFont(Bold(12));
+    SetUpWindow(this, QStringLiteral("Frms77shiyanqu"), QStringLiteral("矩阵在计算机图形学中的应用实验区"),
+                {.font = BoldPageFont()});
 
     Label1 = PlaceLabel(this, QStringLiteral("Label1"), -1, QStringLiteral("请先输入字母或图形的顶点数："), 480, 240);
     Label2 = PlaceLabel(this, QStringLiteral("Label2"), -1, QStringLiteral("，然后输入字母或图形顶点的齐次坐标矩阵："),
@@ -67,7 +51,7 @@ Frms77shiyanqu::Frms77shiyanqu(QWidget* parent) : QWidget(parent)
 
     auto box = [&](int i, double left, double top, double width = kBoxW) {
         QLineEdit* t = PlaceTextBox(this, QStringLiteral("Text1"), i, left, top, width, kBoxH);
-        t->setFont(Bold(12));
+        t->setFont(BoldPageFont());
         t->setAlignment(Qt::AlignCenter);
         SetBackColor(t, kBoxColor);
         // A closed box still shows its number legibly.
@@ -88,13 +72,13 @@ Frms77shiyanqu::Frms77shiyanqu(QWidget* parent) : QWidget(parent)
 
     // Brackets around the two grids, close to their boxes.
     Brackets << PlaceScaledBrackets(this, QStringLiteral("D"), 3, 1320, 1320 + 840 * 11 + kBoxW, kRowTops[0],
-                                    kRowTops[2] + kBoxH, Bold(12), kBracket);
+                                    kRowTops[2] + kBoxH, BoldPageFont(), kBracket);
     Brackets << PlaceScaledBrackets(this, QStringLiteral("T"), 3, kMatrixLefts[0], kMatrixLefts[2] + kMatrixBoxW,
-                                    kMatrixTops[0], kMatrixTops[2] + kBoxH, Bold(12), kBracket);
+                                    kMatrixTops[0], kMatrixTops[2] + kBoxH, BoldPageFont(), kBracket);
 
     auto button = [&](const QString& name, const QString& text, double top) {
         QPushButton* b = PlaceButton(this, name, -1, text, 7200, top, 1695, 495);
-        b->setFont(Bold(14.25));
+        b->setFont(BoldPageFont(14.25));
         SetBackColor(b, kPageColor);
         return b;
     };

@@ -40,11 +40,8 @@ Frmshiyan77::Frmshiyan77(QWidget* parent)
     connect(Command1, &QPushButton::clicked, this, &Frmshiyan77::Command1_Click);
     connect(Command3, &QPushButton::clicked, this, &Frmshiyan77::Command3_Click);
 
-    QFont title = PageFont();
-    title.setPointSizeF(26.25);
-    title.setBold(true);
     Label19 = PlaceLabel(Frame1, QStringLiteral("Label19"), -1, QStringLiteral("实验七   矩阵在计算机图形学中的应用"), 0, 360);
-    Label19->setFont(title);
+    Label19->setFont(BoldPageFont(26.25));
     Label19->adjustSize();
     SetForeColor(Label19, kBlue);
     OLE1 = Document(Frame1, QStringLiteral("OLE1"), QStringLiteral(":/content/graphics/ole1.html"), kOle1Top);

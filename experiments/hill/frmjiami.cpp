@@ -17,8 +17,8 @@ QString sheetText(int index)
 
 void BuildStepWindow(QWidget* w, std::array<QLabel*, 11>& labels, const StepWindowDesign& d)
 {
-    SetControlName(w, d.formName);
-    w->setWindowTitle(d.caption);
+    const QFont font = BoldPageFont();
+    SetUpWindow(w, d.formName, d.caption, {.font = font, .pageColour = false});
 
     // The content is read once, here: the window keeps it while it stays open.
     StepLines s = ComputeStepLines(sheetText(d.keyBox), sheetText(d.letterBox), sheetText(d.resultBox));
@@ -29,10 +29,6 @@ void BuildStepWindow(QWidget* w, std::array<QLabel*, 11>& labels, const StepWind
     texts[6] = s.product;
     texts[7] = s.result;
     texts[9] = s.resultLetter;
-
-    QFont font = PageFont();
-    font.setBold(true);
-    w->setFont(font);
 
     // Which labels make up each line; each line is laid out left to right.
     const std::array<std::pair<int, int>, 4> lines{{{0, 1}, {2, 5}, {6, 6}, {7, 10}}};

@@ -27,9 +27,7 @@ void Frmjisuanqi::bracket(double leftTw, double topTw, double rightTw, double bo
 
 Frmjisuanqi::Frmjisuanqi(QWidget* parent) : QWidget(parent)
 {
-    SetControlName(this, QStringLiteral("Frmjisuanqi"));
-    setWindowTitle(QStringLiteral("计算器"));
-    setFont(PageFont());
+    SetUpWindow(this, QStringLiteral("Frmjisuanqi"), QStringLiteral("计算器"), {.pageColour = false});
     resize(Tw(14145), Tw(8760));
 
     int formulaIndex = 0;

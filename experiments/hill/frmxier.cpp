@@ -16,20 +16,9 @@ using namespace hill;
 
 namespace {
 
-const QColor kWhite(255, 255, 255);
-const QColor kHeading(0, 0, 160);
-
 constexpr double kLine = 375;       // height of a text box and of a line of the page
 constexpr double kIndent = 840;     // left edge of the tasks' body
 constexpr double kDocWidth = 12450; // the reading documents' width
-
-QFont BoldFont(double pt)
-{
-    QFont f = PageFont();
-    f.setPointSizeF(pt);
-    f.setBold(true);
-    return f;
-}
 
 QLabel* Text(QWidget* parent, const QString& name, int index, const QString& text, double left, double top,
              const QFont& font)
@@ -62,7 +51,7 @@ double RightTw(const QWidget* w) { return LeftTw(w) + WidthTw(w); }
 // the answer typed under it can be compared letter by letter.
 QFont LetterFont()
 {
-    QFont f = BoldFont(12);
+    QFont f = BoldPageFont();
     f.setFamily(QStringLiteral("DejaVu Sans Mono"));
     f.setStyleHint(QFont::Monospace);
     f.setFixedPitch(true);
@@ -129,12 +118,12 @@ void Frmxier::buildHeader()
 void Frmxier::buildPage()
 {
     QWidget* page = Frame1;
-    const QFont heading = BoldFont(14);
+    const QFont heading = BoldPageFont(14);
 
     // The title: the header bar lies over the page's top, so the words sit
     // at the lower edge of the title's place.
     Label1 = PlaceLabel(page, QStringLiteral("Label1"), -1, QStringLiteral("实验二   希尔密码"), 40, 360, kDocWidth, 1440);
-    Label1->setFont(BoldFont(22));
+    Label1->setFont(BoldPageFont(22));
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     SetForeColor(Label1, QColor(0, 0, 128));
 
@@ -144,7 +133,7 @@ void Frmxier::buildPage()
                                                               {37200, QStringLiteral("四、思考题")}}};
     for (int i = 0; i < 4; ++i) {
         Label2[i] = Text(page, QStringLiteral("Label2"), i, headings[i].second, 600, headings[i].first, heading);
-        SetForeColor(Label2[i], kHeading);
+        SetForeColor(Label2[i], kHeadingBlue);
     }
     Label3 = Paragraph(page, QStringLiteral("Label3"), -1,
                        QStringLiteral("了解希尔密码的基本原理，训练用矩阵方法解决实际问题的能力。"), kIndent, 2640,
@@ -183,7 +172,7 @@ void Frmxier::buildPage()
 void Frmxier::buildTask1()
 {
     QWidget* page = Frame1;
-    const QFont bold = BoldFont(12);
+    const QFont bold = BoldPageFont();
     auto box = [&](int i, double width) {
         Text1[i] = PlaceTextBox(page, QStringLiteral("Text1"), i, 0, 0, width, kLine);
         Text1[i]->setFont(bold);
@@ -269,7 +258,7 @@ void Frmxier::buildTask1()
 void Frmxier::buildTask2()
 {
     QWidget* page = Frame1;
-    const QFont bold = BoldFont(12);
+    const QFont bold = BoldPageFont();
     Label4[10] = Text(page, QStringLiteral("Label4"), 10, QStringLiteral("2. 单个字母的加密和解密。"), 600, 25725, bold);
     Label4[72] = Paragraph(page, QStringLiteral("Label4"), 72,
                            QStringLiteral("在下面的输入框中分别输入密钥和明文（或密文）字母（大写），"
@@ -380,8 +369,8 @@ KeyTaskDesign Design(int task)
 void Frmxier::buildKeyTask(int task)
 {
     QWidget* page = Frame1;
-    const QFont bold = BoldFont(12);
-    const QFont keyFont = BoldFont(14.25);
+    const QFont bold = BoldPageFont();
+    const QFont keyFont = BoldPageFont(14.25);
     const KeyTaskDesign d = Design(task);
     const int s = d.size;
 
@@ -447,7 +436,7 @@ void Frmxier::buildKeyTask(int task)
 void Frmxier::buildThinking()
 {
     QWidget* page = Frame1;
-    const QFont bold = BoldFont(12);
+    const QFont bold = BoldPageFont();
     const std::array<QString, 3> questions{
         QStringLiteral("若字母表不按字母的自然顺序排列（例如把 26 个字母打乱后再依次对应 1～25 和 0），"
                        "重做任务 3 和任务 4。"),

@@ -72,15 +72,9 @@ private:
 
 Frmfangchengqiujie::Frmfangchengqiujie(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("Frmfangchengqiujie"));
-    setWindowTitle(QStringLiteral("计算器"));
+    SetUpWindow(this, QStringLiteral("Frmfangchengqiujie"), QStringLiteral("计算器"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setFont(PageFont());
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, kPageColor);
-    setPalette(pal);
     setFixedSize(Tw(15240), Tw(9765));
 
     // The brackets go first so that the boxes and labels lie over them.

@@ -17,7 +17,6 @@ namespace {
 // This sheet marks its boxes a shade off the pure hues.
 const QColor kWrongRed(250, 0, 0);
 const QColor kRightGreen(0, 250, 0);
-const QColor kWhite(255, 255, 255);
 
 QString content(const QString& name)
 {
@@ -92,10 +91,7 @@ void Frmfangchengzu::buildPage()
     QWidget* page = Frame1;
     const double pageW = std::min(WidthTw(page) - 900, 14400.0);
     auto* title = PlaceLabel(page, QStringLiteral("Label3"), 7, QStringLiteral("实验三  线性方程组的应用"), 0, 120);
-    QFont tf = title->font();
-    tf.setPointSizeF(18);
-    tf.setBold(true);
-    title->setFont(tf);
+    title->setFont(BoldPageFont(18));
     SetForeColor(title, kBlue);
     title->adjustSize();
     MoveTw(title, (WidthTw(page) - WidthTw(title)) / 2, 120);
@@ -217,10 +213,7 @@ void Frmfangchengzu::buildPage()
         }
     // The bar between A and b.
     auto* bar = new QWidget(page);
-    bar->setAutoFillBackground(true);
-    QPalette bp = bar->palette();
-    bp.setColor(QPalette::Window, Qt::black);
-    bar->setPalette(bp);
+    FillBackground(bar, Qt::black);
     SetGeometryTw(bar, 4440 + 960 * 7 - 60, 22020, 20, 3420);
 
     start(600, 25800);

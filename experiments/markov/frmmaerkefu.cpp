@@ -4,6 +4,7 @@
 #include "shell/maths/numbers.h"
 #include "shell/session.h"
 #include "shell/twips.h"
+#include "shell/ui/colours.h"
 #include "shell/ui/enterkeys.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/textflow.h"
@@ -19,12 +20,6 @@ using namespace markov;
 
 namespace {
 
-const QColor kPage(192, 192, 255);
-const QColor kGrey(224, 224, 224);
-const QColor kRed(255, 0, 0);
-const QColor kGreen(0, 255, 0);
-const QColor kData(0, 0, 160);
-
 constexpr double kRow = 420;    // rows of a grid
 constexpr double kCell = 1000;  // columns of a grid
 constexpr double kBoxW = 900;
@@ -32,14 +27,6 @@ constexpr double kBoxH = 375;
 constexpr double kIndent = 1080;
 // The answer boxes show a probability with five decimals whole.
 const QString kWidestAnswer = QStringLiteral("0.12345");
-
-QFont Bold(double pt)
-{
-    QFont f = PageFont();
-    f.setPointSizeF(pt);
-    f.setBold(true);
-    return f;
-}
 
 QString Content(const QString& name)
 {
@@ -89,13 +76,10 @@ Frmmaerkefu::Frmmaerkefu(QWidget* parent) : TaskSheet(QStringLiteral("Frmmaerkef
     buildHeader();
 
     SetGeometryTw(Frame1, 20, HeightTw(Picture1) + TopTw(Picture1) + 40, winW, 3 * winH);
-    Frame1->setBackground(kPage);
+    Frame1->setBackground(kPageColor);
     Frame4 = new QWidget(this);
     SetControlName(Frame4, QStringLiteral("Frame4"));
-    Frame4->setAutoFillBackground(true);
-    QPalette pal = Frame4->palette();
-    pal.setColor(QPalette::Window, kPage);
-    Frame4->setPalette(pal);
+    FillBackground(Frame4, kPageColor);
     buildPage();
 
     VScroll1->setFixedWidth(17);
@@ -165,8 +149,8 @@ void Frmmaerkefu::buildPage()
 
 double Frmmaerkefu::buildTasks1to4(double top)
 {
-    const QFont bold = Bold(12);
-    const QFont small = Bold(9);
+    const QFont bold = BoldPageFont();
+    const QFont small = BoldPageFont(9);
     const QFont formula = PageFont();
     auto frame = [&](int k, double t) {
         FramT[k] = new QWidget(Frame1);
@@ -179,7 +163,7 @@ double Frmmaerkefu::buildTasks1to4(double top)
         Labdata[i]->setFont(bold);
         Labdata[i]->setAlignment(Qt::AlignCenter);
         Labdata[i]->setWordWrap(false);
-        SetForeColor(Labdata[i], kData);
+        SetForeColor(Labdata[i], kHeadingBlue);
         return static_cast<QWidget*>(Labdata[i]);
     };
     const double boxW = BoxWidthFor(bold, kWidestAnswer, kBoxW);
@@ -188,7 +172,7 @@ double Frmmaerkefu::buildTasks1to4(double top)
         Text1[i] = PlaceTextBox(parent, QStringLiteral("Text1"), i, 0, 0, w, kBoxH);
         Text1[i]->setFont(bold);
         Text1[i]->setAlignment(Qt::AlignCenter);
-        SetBackColor(Text1[i], kGrey);
+        SetBackColor(Text1[i], kBoxColor);
         return static_cast<QWidget*>(Text1[i]);
     };
     auto cells = [&](auto make, QWidget* parent, int first, int n) {
@@ -289,7 +273,7 @@ double Frmmaerkefu::buildTasks1to4(double top)
              caption(13, QStringLiteral("的幂，由此你能得出什么结论："))});
         Text1[14] = PlaceTextBox(f, QStringLiteral("Text1"), 14, kIndent, t3 + kRow + 60, 10500, kBoxH);
         Text1[14]->setFont(bold);
-        SetBackColor(Text1[14], kGrey);
+        SetBackColor(Text1[14], kBoxColor);
         top = finish(f, t3 + kRow + 60 + kBoxH);
     }
 
@@ -316,7 +300,7 @@ double Frmmaerkefu::buildTasks1to4(double top)
 
 double Frmmaerkefu::buildTasks5to7(double top)
 {
-    const QFont bold = Bold(12);
+    const QFont bold = BoldPageFont();
     const QFont formula = PageFont();
     const double right = std::min(WidthTw(Frame1) - 1100, 14400.0);
     const double boxW = BoxWidthFor(bold, kWidestAnswer, kBoxW);
@@ -325,7 +309,7 @@ double Frmmaerkefu::buildTasks5to7(double top)
         Text1[i] = PlaceTextBox(parent, QStringLiteral("Text1"), i, 0, 0, boxW, kBoxH);
         Text1[i]->setFont(bold);
         Text1[i]->setAlignment(Qt::AlignCenter);
-        SetBackColor(Text1[i], kGrey);
+        SetBackColor(Text1[i], kBoxColor);
         return static_cast<QWidget*>(Text1[i]);
     };
     RowKit kit;
@@ -336,7 +320,7 @@ double Frmmaerkefu::buildTasks5to7(double top)
         l->setFont(bold);
         l->setAlignment(Qt::AlignCenter);
         l->setWordWrap(false);
-        SetForeColor(l, kData);
+        SetForeColor(l, kHeadingBlue);
         return l;
     };
     using R = RowItem;
@@ -448,7 +432,7 @@ void Frmmaerkefu::Command1_Click()
     Command2->setEnabled(true);
     Command3->setEnabled(true);
     for (auto* t : Text1) {
-        SetBackColor(t, kGrey);
+        SetBackColor(t, kBoxColor);
         t->clear();
     }
     SetCaption(Label5[6], QString());

@@ -3,6 +3,7 @@
 #include "experiments/markov/markov_page.h"
 #include "shell/maths/numbers.h"
 #include "shell/twips.h"
+#include "shell/ui/colours.h"
 #include "shell/ui/enterkeys.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/msgbox.h"
@@ -18,7 +19,6 @@ using namespace markov;
 
 namespace {
 
-const QColor kBack(192, 192, 255);
 constexpr double kRow = 420;
 constexpr double kCell = 900;
 constexpr double kBoxW = 800;
@@ -32,13 +32,6 @@ const QString kWidestExponent = QStringLiteral("-32768");
 const QString kOutOfRange = QStringLiteral("计算结果超出数值范围，无法显示！！");
 const QString kBadExponent = QStringLiteral("指数超出范围，请输入-32768到32767之间的整数！！");
 
-QFont Bold()
-{
-    QFont f = PageFont();
-    f.setBold(true);
-    return f;
-}
-
 // A long equals sign under a button: two lines, the button standing on them.
 void EqualsSign(QWidget* parent, const QString& upper, const QString& lower, QPushButton* button, double leftTw,
                 double midTw, double widthTw)
@@ -47,10 +40,7 @@ void EqualsSign(QWidget* parent, const QString& upper, const QString& lower, QPu
         auto* line = new QFrame(parent);
         SetControlName(line, name);
         line->setFrameShape(QFrame::NoFrame);
-        line->setAutoFillBackground(true);
-        QPalette p = line->palette();
-        p.setColor(QPalette::Window, Qt::black);
-        line->setPalette(p);
+        FillBackground(line, Qt::black);
         SetGeometryTw(line, leftTw, midTw + dy, widthTw, 20);
     }
     MoveTw(button, leftTw + (widthTw - WidthTw(button)) / 2, midTw - HeightTw(button) / 2);
@@ -63,17 +53,11 @@ QString Trimmed(double v) { return TrimBlanks(SignedText(v)); }
 
 Frms7shiyanqu::Frms7shiyanqu(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("Frms7shiyanqu"));
-    setWindowTitle(QStringLiteral("马尔可夫链实验区"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, kBack);
-    setPalette(pal);
-    setFont(PageFont());
+    SetUpWindow(this, QStringLiteral("Frms7shiyanqu"), QStringLiteral("马尔可夫链实验区"));
     setFixedSize(Tw(10980), Tw(6885));
     move(Tw(400), Tw(400));
 
-    const QFont bold = Bold();
+    const QFont bold = BoldPageFont();
     const QFont formula = PageFont();
     QFont small = bold;
     small.setPointSizeF(9);
@@ -162,7 +146,7 @@ Frms7shiyanqu::Frms7shiyanqu(QWidget* parent) : QWidget(parent)
                        QStringLiteral("(当系数矩阵为2阶矩阵时，请输入在左上角）"), PageFont());
     MoveTw(Label4, 360, top + gridH + 120);
 
-    for (auto* b : {Command1, Command2, Command3}) SetBackColor(b, kBack);
+    for (auto* b : {Command1, Command2, Command3}) SetBackColor(b, kPageColor);
 
     for (int i = 0; i < 23; ++i) {
         connect(Text1[i], &QLineEdit::textChanged, this, &Frms7shiyanqu::Text1_Change);

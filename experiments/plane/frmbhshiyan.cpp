@@ -36,9 +36,7 @@ double Single(double v) { return double(float(v)); }
 
 Frmbhshiyan::Frmbhshiyan(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("Frmbhshiyan"));
-    setWindowTitle(QStringLiteral("平面图形变换实验区"));
-    setFont(PageFont());
+    SetUpWindow(this, QStringLiteral("Frmbhshiyan"), QStringLiteral("平面图形变换实验区"), {.pageColour = false});
 
     const double cols[2] = {5880, 6960}, rows[2] = {480, 1200};
     for (int i = 0; i < 4; ++i) {

@@ -18,21 +18,11 @@ using namespace plane;
 
 namespace {
 
-const QColor kWhite(255, 255, 255);
 const QColor kClosed(150, 150, 150);
-const QColor kHeading(0, 0, 160);
 
 constexpr double kOle4Top = 9480;
 constexpr double kOle5Top = 19920;
 constexpr double kRowStep = 480;
-
-QFont Bold(double pt)
-{
-    QFont f = PageFont();
-    f.setPointSizeF(pt);
-    f.setBold(true);
-    return f;
-}
 
 // A container for one of the task documents: transparent, in the page font,
 // and letting clicks through to the page.
@@ -107,7 +97,7 @@ void Frmbianhuan::buildPage()
 {
     QWidget* page = Frame1;
     Label1 = PlaceLabel(page, QStringLiteral("Label1"), -1, QStringLiteral("实验四   平面图形变换"), 240, 300, 13215, 700);
-    Label1->setFont(Bold(20));
+    Label1->setFont(BoldPageFont(20));
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     Label1->setWordWrap(false);
     SetForeColor(Label1, kBlue);
@@ -144,9 +134,9 @@ void Frmbianhuan::buildTasks1To6()
     };
 
     QLabel* heading = PlaceLabel(doc, QStringLiteral("Label6"), 0, QStringLiteral("三、实验内容"), 480, 9600 - o);
-    heading->setFont(Bold(14));
+    heading->setFont(BoldPageFont(14));
     heading->adjustSize();
-    SetForeColor(heading, kHeading);
+    SetForeColor(heading, kHeadingBlue);
 
     PlaceRow(doc, 840, 10380 - o,
              {QStringLiteral("1．伸缩变换  设 "), QStringLiteral("$A = \\pmat{k & 0 \\\\ 0 & k}"),

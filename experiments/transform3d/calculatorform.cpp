@@ -29,14 +29,8 @@ constexpr double kButtonShift = (kWindowW - 9555) / 2;
 
 calculatorform::calculatorform(QWidget* parent) : QWidget(parent)
 {
-    SetControlName(this, QStringLiteral("calculatorform"));
-    setWindowTitle(QStringLiteral("计算器"));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, kPageColor);
-    setPalette(pal);
-    setAutoFillBackground(true);
+    SetUpWindow(this, QStringLiteral("calculatorform"), QStringLiteral("计算器"));
     setProperty("lumidexPage", true);
-    setFont(PageFont());
     setFixedSize(Tw(kWindowW), Tw(4725));
 
     const double* lefts = kGridLefts;

@@ -18,14 +18,6 @@ using namespace t3d;
 
 namespace {
 
-QFont Bold12()
-{
-    QFont f = PageFont();
-    f.setPointSizeF(12);
-    f.setBold(true);
-    return f;
-}
-
 // A tall parenthesis drawn at the side of its rectangle that faces the grid.
 class Bracket : public QWidget {
 public:
@@ -99,7 +91,7 @@ protected:
 QLabel* Caption(QWidget* parent, const QString& name, const QString& text, double width, double height)
 {
     QLabel* l = PlaceLabel(parent, name, -1, text, 0, 0, width, height);
-    l->setFont(Bold12());
+    l->setFont(BoldPageFont());
     l->setWordWrap(false);
     return l;
 }
@@ -108,19 +100,13 @@ QLabel* Caption(QWidget* parent, const QString& name, const QString& text, doubl
 
 experiment::experiment(QWidget* parent) : QWidget(parent)
 {
-    SetControlName(this, QStringLiteral("experiment"));
-    setWindowTitle(QStringLiteral("三维图形变换实验区"));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, kPageColor);
-    setPalette(pal);
-    setAutoFillBackground(true);
-    setFont(Bold12());
+    SetUpWindow(this, QStringLiteral("experiment"), QStringLiteral("三维图形变换实验区"), {.font = BoldPageFont()});
 
     if (!GlAvailable()) NoPixelFormat(this);
 
     auto button = [&](QPushButton*& b, const char* name, const QString& text) {
         b = PlaceButton(this, QLatin1String(name), -1, text, 0, 0, 1575, 615);
-        b->setFont(Bold12());
+        b->setFont(BoldPageFont());
         SetBackColor(b, kPageColor);
     };
     button(generate, "generate", QStringLiteral("绘图"));
@@ -147,7 +133,7 @@ experiment::experiment(QWidget* parent) : QWidget(parent)
         Text1[k] = PlaceTextBox(this, QStringLiteral("Text1"), k, 0, 0, 975, 375);
         Text2[k] = PlaceTextBox(this, QStringLiteral("Text2"), k, 0, 0, 975, 375);
         for (QLineEdit* t : {Text1[k], Text2[k]}) {
-            t->setFont(Bold12());
+            t->setFont(BoldPageFont());
             t->setAlignment(Qt::AlignCenter);
         }
         Text1[k]->setText(QStringLiteral("Text1"));
@@ -155,7 +141,7 @@ experiment::experiment(QWidget* parent) : QWidget(parent)
     }
     for (QLabel** l : {&label_oria, &label_chaa}) {
         *l = new MatrixCaption(this);
-        (*l)->setFont(Bold12());
+        (*l)->setFont(BoldPageFont());
         (*l)->setAttribute(Qt::WA_TranslucentBackground);
     }
     SetControlName(label_oria, QStringLiteral("label_oria"));

@@ -9,8 +9,7 @@
 
 helpform::helpform(QWidget* parent) : QWidget(parent)
 {
-    SetControlName(this, QStringLiteral("helpform"));
-    setWindowTitle(QStringLiteral("帮助"));
+    SetUpWindow(this, QStringLiteral("helpform"), QStringLiteral("帮助"), {.font = std::nullopt, .pageColour = false});
     setFixedSize(Tw(11040), Tw(9240));
     OLE1 = new QTextBrowser(this);
     SetControlName(OLE1, QStringLiteral("OLE1"));

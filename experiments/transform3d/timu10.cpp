@@ -24,21 +24,12 @@ constexpr double kFrameHeightTw = 41415;
 constexpr double kOle2Top = 14400;
 constexpr double kOle3Top = 27960;
 
-const QColor kNeutral(255, 255, 255);
-const QColor kHeading(0, 0, 160);
-
-QFont BoldPage()
-{
-    QFont f = PageFont();
-    f.setBold(true);
-    return f;
-}
 
 // A number label laid over a blank of the page.
 QLabel* NumberLabel(QWidget* page, const QString& name, int index, double left, double top, double width = 735)
 {
     QLabel* l = PlaceLabel(page, name, index, QString(), left, top, width, 375);
-    l->setFont(BoldPage());
+    l->setFont(BoldPageFont());
     l->setWordWrap(false);
     l->setAlignment(Qt::AlignCenter);
     SetForeColor(l, kBlue);
@@ -49,9 +40,9 @@ QLineEdit* AnswerBox(QWidget* page, const QString& name, int index, double left,
                      double height)
 {
     QLineEdit* t = PlaceTextBox(page, name, index, left, top, width, height);
-    t->setFont(BoldPage());
+    t->setFont(BoldPageFont());
     t->setAlignment(Qt::AlignCenter);
-    SetBackColor(t, kNeutral);
+    SetBackColor(t, kWhite);
     return t;
 }
 
@@ -70,11 +61,9 @@ QWidget* TaskDocument(QWidget* page, const QString& name, double top, double hei
 QLabel* Heading(QWidget* doc, const QString& text, double left, double top)
 {
     QLabel* l = PlaceLabel(doc, QString(), -1, text, left, top);
-    QFont f = PageFont();
-    f.setBold(true);
-    l->setFont(f);
+    l->setFont(BoldPageFont());
     l->adjustSize();
-    SetForeColor(l, kHeading);
+    SetForeColor(l, kHeadingBlue);
     return l;
 }
 
@@ -82,14 +71,11 @@ QLabel* Heading(QWidget* doc, const QString& text, double left, double top)
 
 timu10::timu10(QWidget* parent) : TaskSheet(QStringLiteral("timu10"), QStringLiteral("实验十 三维图形变换"), parent)
 {
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, kPageColor);
-    setPalette(pal);
-    setAutoFillBackground(true);
+    FillBackground(this, kPageColor);
     Frame1->setBackground(kPageColor);
     // The score is in the page's bold 12 pt, not the bar's 14.25 pt.
     BuildHeader(Picture1, TallBarRows(QRectF(1560, 270, 1815, 495), QRectF(4680, 270, 1935, 375)),
-                {.font = HeaderLabelFont(), .scoreFont = BoldPage()})
+                {.font = HeaderLabelFont(), .scoreFont = BoldPageFont()})
         .take(Label1_0, LblClass, Label1_1, LblName, cmdCreate, cmdTijiao, cmdShiyanqu, Label1_2, lblScore);
     connect(cmdCreate, &QPushButton::clicked, this, &timu10::cmdCreate_Click);
     connect(cmdTijiao, &QPushButton::clicked, this, &timu10::cmdTijiao_Click);
@@ -303,7 +289,7 @@ void timu10::Text9_Change()
             QLineEdit* t = grid(3 + g)[k];
             const bool on = g < *v;
             t->setEnabled(on);
-            SetBackColor(t, on ? kNeutral : kBoxColor);
+            SetBackColor(t, on ? kWhite : kBoxColor);
         }
 }
 
@@ -320,8 +306,8 @@ void timu10::cmdCreate_Click()
     cmdTijiao->setEnabled(true);
     cmdShiyanqu->setEnabled(true);
     for (int g = 0; g <= 7; ++g)
-        for (int k = 0; k < 9; ++k) SetBackColor(grid(g)[k], kNeutral);
-    for (QLineEdit* t : {Text5, Text6, Text7, Text8, Text9}) SetBackColor(t, kNeutral);
+        for (int k = 0; k < 9; ++k) SetBackColor(grid(g)[k], kWhite);
+    for (QLineEdit* t : {Text5, Text6, Text7, Text8, Text9}) SetBackColor(t, kWhite);
 
     // Task 1.
     {

@@ -18,13 +18,7 @@ using namespace t3d;
 
 xuanzhuan::xuanzhuan(QWidget* parent) : QWidget(parent)
 {
-    SetControlName(this, QStringLiteral("xuanzhuan"));
-    setWindowTitle(QStringLiteral("任意轴旋转"));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, kPageColor);
-    setPalette(pal);
-    setAutoFillBackground(true);
-    setFont(PageFont());
+    SetUpWindow(this, QStringLiteral("xuanzhuan"), QStringLiteral("任意轴旋转"));
     setFixedSize(Tw(5190), Tw(2940));
     Frame1 = new QWidget(this);
     SetControlName(Frame1, QStringLiteral("Frame1"));

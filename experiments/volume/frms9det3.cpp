@@ -15,38 +15,20 @@
 
 using namespace volume;
 
-namespace {
-
-
-QFont Bold(double pt)
-{
-    QFont f = PageFont();
-    f.setPointSizeF(pt);
-    f.setBold(true);
-    return f;
-}
-
-}  // namespace
 
 Frms9det3::Frms9det3(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("frmS9Det3"));
-    setWindowTitle(QStringLiteral("三阶行列式的计算"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, kPageColor);
-    setPalette(pal);
-    setFont(Bold(12));
+    SetUpWindow(this, QStringLiteral("frmS9Det3"), QStringLiteral("三阶行列式的计算"), {.font = BoldPageFont()});
     setFixedSize(Tw(6855), Tw(3420));
 
     for (int k = 0; k < 9; ++k) {
         Text1[k] = PlaceTextBox(this, QStringLiteral("Text1"), k, 1200 + 1200 * (k % 3), 720 + 480 * (k / 3), 1095, 375);
-        Text1[k]->setFont(Bold(12));
+        Text1[k]->setFont(BoldPageFont());
         Text1[k]->setAlignment(Qt::AlignCenter);
         Text1[k]->setText(QStringLiteral("0"));
     }
     Label1 = PlaceLabel(this, QStringLiteral("Label1"), -1, QString(), 4920, 1320, 1695, 255);
-    Label1->setFont(Bold(12));
+    Label1->setFont(BoldPageFont());
     Label1->setWordWrap(false);
     // The result may be long: the label may run to the window's edge.
     Label1->setMinimumWidth(Tw(1695));
@@ -54,7 +36,7 @@ Frms9det3::Frms9det3(QWidget* parent) : QWidget(parent)
     cmdCal = PlaceButton(this, QStringLiteral("cmdCal"), -1, QStringLiteral("计 算"), 2280, 2520, 975, 495);
     cmdExit = PlaceButton(this, QStringLiteral("cmdExit"), -1, QStringLiteral("退 出"), 3240, 2520, 975, 495);
     for (QPushButton* b : {cmdCal, cmdExit}) {
-        b->setFont(Bold(10.5));
+        b->setFont(BoldPageFont(10.5));
         SetBackColor(b, kPageColor);
     }
     QList<QWidget*> order;

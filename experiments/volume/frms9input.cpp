@@ -15,53 +15,35 @@
 
 using namespace volume;
 
-namespace {
-
-
-QFont Bold(double pt, bool italic = false)
-{
-    QFont f = PageFont();
-    f.setPointSizeF(pt);
-    f.setBold(true);
-    f.setItalic(italic);
-    return f;
-}
-
-}  // namespace
-
 Frms9input::Frms9input(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("frmS9input"));
-    setWindowTitle(QStringLiteral("列变换"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, kPageColor);
-    setPalette(pal);
-    setFont(Bold(12));
+    SetUpWindow(this, QStringLiteral("frmS9input"), QStringLiteral("列变换"), {.font = BoldPageFont()});
     setFixedSize(Tw(7095), Tw(3555));
 
     Label1 = PlaceLabel(this, QStringLiteral("Label1"), -1, QStringLiteral("对D作列变换，请在输入框中输入"), 1560, 360);
-    Label1->setFont(Bold(12));
+    Label1->setFont(BoldPageFont());
     Label1->adjustSize();
     const double cLeft[2] = {1200, 4440}, cWidth[2] = {615, 495};
+    QFont column = BoldPageFont(36);
+    column.setItalic(true);
     for (int n = 0; n < 2; ++n) {
         Label2[n] = PlaceLabel(this, QStringLiteral("Label2"), n, QStringLiteral("C"), cLeft[n], 1200, cWidth[n], 735);
-        Label2[n]->setFont(Bold(36, true));
+        Label2[n]->setFont(column);
         Label2[n]->setWordWrap(false);
     }
     Label3 = PlaceLabel(this, QStringLiteral("Label3"), -1, QStringLiteral("+"), 2400, 1560, 375, 375);
-    Label3->setFont(Bold(18));
+    Label3->setFont(BoldPageFont(18));
     Label3->setAlignment(Qt::AlignCenter);
     Text1[0] = PlaceTextBox(this, QStringLiteral("Text1"), 0, 1800, 1560, 495, 615);
     Text2 = PlaceTextBox(this, QStringLiteral("Text2"), -1, 2880, 1560, 1455, 495);
     Text1[1] = PlaceTextBox(this, QStringLiteral("Text1"), 1, 5040, 1560, 495, 615);
     for (QLineEdit* t : {Text1[0], Text2, Text1[1]}) {
-        t->setFont(Bold(12));
+        t->setFont(BoldPageFont());
         t->setAlignment(Qt::AlignCenter);
         t->clear();
     }
     cmdOK = PlaceButton(this, QStringLiteral("cmdOK"), -1, QStringLiteral("确 定"), 3000, 2520, 1095, 495);
-    cmdOK->setFont(Bold(12));
+    cmdOK->setFont(BoldPageFont());
     SetBackColor(cmdOK, kPageColor);
     setTabOrder(cmdOK, Text2);
     setTabOrder(Text2, Text1[1]);

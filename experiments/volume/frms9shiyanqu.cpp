@@ -32,18 +32,10 @@ const QString kCancel = QStringLiteral("取 消");
 const QString kColumn = QStringLiteral("列变换");
 const QString kNext = QStringLiteral("下一次");
 
-QFont Bold(double pt)
-{
-    QFont f = PageFont();
-    f.setPointSizeF(pt);
-    f.setBold(true);
-    return f;
-}
-
 QPushButton* Button(QWidget* w, const QString& name, int index, const QString& text, double l, double t, double pt)
 {
     QPushButton* b = PlaceButton(w, name, index, text, l, t, 1095, 495);
-    b->setFont(Bold(pt));
+    b->setFont(BoldPageFont(pt));
     SetBackColor(b, kPageColor);
     return b;
 }
@@ -51,7 +43,7 @@ QPushButton* Button(QWidget* w, const QString& name, int index, const QString& t
 QLabel* Cell(QWidget* w, const QString& name, int k, double left)
 {
     QLabel* l = PlaceLabel(w, name, k, QStringLiteral("0"), left + 1080 * (k / 3), 840 + 480 * (k % 3), 975, 435);
-    l->setFont(Bold(12));
+    l->setFont(BoldPageFont());
     l->setAlignment(Qt::AlignCenter);
     l->setFrameShape(QFrame::Box);
     l->setWordWrap(false);
@@ -107,13 +99,7 @@ void LabPicture::mouseReleaseEvent(QMouseEvent*) { unsetCursor(); }
 
 Frms9shiyanqu::Frms9shiyanqu(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("frmS9shiyanqu"));
-    setWindowTitle(QStringLiteral("空间立体体积的研究实验区"));
-    setFont(Bold(12));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, kPageColor);
-    setPalette(pal);
+    SetUpWindow(this, QStringLiteral("frmS9shiyanqu"), QStringLiteral("空间立体体积的研究实验区"), {.font = BoldPageFont()});
     resize(Tw(15240), Tw(10560));
 
     cmdFangda = Button(this, QStringLiteral("cmdFangda"), -1, QStringLiteral("放 大"), 6240, 120, 10.5);
@@ -122,11 +108,11 @@ Frms9shiyanqu::Frms9shiyanqu(QWidget* parent) : QWidget(parent)
     Command1[0] = Button(this, QStringLiteral("Command1"), 0, kColumn, 4740, 720, 12);
     Command1[1] = Button(this, QStringLiteral("Command1"), 1, kColumn, 9780, 720, 12);
     Label1 = PlaceLabel(this, QStringLiteral("Label1"), -1, QStringLiteral("D="), 480, 1440, 495, 255);
-    Label1->setFont(Bold(12));
+    Label1->setFont(BoldPageFont());
     Label1->setWordWrap(false);
     for (int k = 0; k < 9; ++k) {
         txtIn[k] = PlaceTextBox(this, QStringLiteral("txtIn"), k, 1200 + 1080 * (k / 3), 840 + 480 * (k % 3), 975, 430);
-        txtIn[k]->setFont(Bold(12));
+        txtIn[k]->setFont(BoldPageFont());
         txtIn[k]->setAlignment(Qt::AlignCenter);
         Label2[k] = Cell(this, QStringLiteral("Label2"), k, 6240);
         Label3[k] = Cell(this, QStringLiteral("Label3"), k, 11280);

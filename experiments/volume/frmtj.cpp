@@ -18,15 +18,7 @@ using namespace volume;
 
 namespace {
 constexpr double kHeaderHeightTw = 1095;
-const QColor kWhite(255, 255, 255);
 const QColor kYellowGreen(204, 255, 0);
-
-QFont BoldPage()
-{
-    QFont f = PageFont();
-    f.setBold(true);
-    return f;
-}
 
 // Black text on the page, no background of its own.
 void ResetLabel(QLabel* l)
@@ -94,7 +86,7 @@ void Frmtj::buildPage()
     }
     auto box = [&](const QString& name, double l, double t, double w) {
         QLineEdit* e = PlaceTextBox(Frame1, name, -1, l, t, w, 495);
-        e->setFont(BoldPage());
+        e->setFont(BoldPageFont());
         return e;
     };
     txtAnswer2 = box(QStringLiteral("txtAnswer2"), 2760, 15720, 1455);
@@ -106,7 +98,7 @@ void Frmtj::buildPage()
     auto row = [&](QLabel** labels, int count, const QString& name, double left, double top) {
         for (int k = 0; k < count; ++k) {
             QLabel* l = PlaceLabel(Frame1, name, k, QString(), left, top);
-            l->setFont(BoldPage());
+            l->setFont(BoldPageFont());
             l->setWordWrap(false);
             ResetLabel(l);
             l->setVisible(k == 0);
@@ -118,7 +110,7 @@ void Frmtj::buildPage()
     row(lblT4, 6, QStringLiteral("lblT4"), 2160, 29160);
     row(lblT5, 8, QStringLiteral("lblT5"), 2160, 42960);
     lblT5Vtx = PlaceLabel(Frame1, QStringLiteral("lblT5Vtx"), -1, QString(), 4440, 44640);
-    lblT5Vtx->setFont(BoldPage());
+    lblT5Vtx->setFont(BoldPageFont());
     lblT5Vtx->setWordWrap(false);
 }
 

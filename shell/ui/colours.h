@@ -7,8 +7,10 @@
 inline const QColor kPageColor(192, 192, 255);
 // The light grey of the boxes a student types into.
 inline const QColor kBoxColor(224, 224, 224);
-// The darker grey of the score boxes on a task sheet.
-inline const QColor kScoreColor(192, 192, 192);
+// A box that is neither marked nor closed: plain white.
+inline const QColor kWhite(255, 255, 255);
+// The dark blue of the task headings on a sheet and of the numbers it generates.
+inline const QColor kHeadingBlue(0, 0, 160);
 // The pure hues: marks, axes and highlights.
 inline const QColor kRed(255, 0, 0);
 inline const QColor kGreen(0, 255, 0);

@@ -361,8 +361,10 @@ BracketView::BracketView(const QString& prefix, bool opening, int rows, int heig
     : QWidget(parent), m_opening(opening)
 {
     const QString room = QStringLiteral("\\phantom{%1}").arg(BracketRoom(rows));
-    m_markup = opening ? QStringLiteral("%1 \\left( %2 \\right.").arg(prefix, room)
-                       : QStringLiteral("\\left. %1 \\right)%2").arg(room, style.after);
+    const QString open = QStringLiteral("\\left( %1 \\right.").arg(room);
+    m_markup = !opening          ? QStringLiteral("\\left. %1 \\right)%2").arg(room, style.after)
+               : prefix.isEmpty() ? open
+                                  : prefix + u' ' + open;
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     // The bracket must reach over every row of the grid, whose spacing the

@@ -3,15 +3,16 @@
 #include "shell/session.h"
 #include "shell/twips.h"
 #include "shell/ui/artwork.h"
+#include "shell/ui/colours.h"
 #include "shell/ui/forms.h"
 
 #include <QPainter>
 #include <cmath>
 
-QFont PageFont()
+QFont PageFont(double pt)
 {
     QFont f = QWidget().font();
-    f.setPointSizeF(12);
+    f.setPointSizeF(pt);
     return f;
 }
 
@@ -20,6 +21,30 @@ QFont HeaderFont()
     QFont f = QWidget().font();
     f.setPointSizeF(10.5);
     return f;
+}
+
+QFont BoldPageFont(double pt)
+{
+    QFont f = PageFont(pt);
+    f.setBold(true);
+    return f;
+}
+
+void FillBackground(QWidget* w, const QColor& c)
+{
+    w->setAutoFillBackground(true);
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, c);
+    w->setPalette(pal);
+}
+
+void SetUpWindow(QWidget* w, const QString& name, const QString& caption, const WindowLook& look)
+{
+    w->setObjectName(name);
+    w->setWindowTitle(caption);
+    w->setWindowIcon(WindowIcon());
+    if (look.font) w->setFont(*look.font);
+    if (look.pageColour) FillBackground(w, kPageColor);
 }
 
 QFont HeaderLabelFont()
@@ -34,7 +59,7 @@ QLabel* PlaceLoginLabel(QWidget* header, const QString& name, double leftTw, dou
                         double widthTw, double heightTw)
 {
     QLabel* l = PlaceLabel(header, name, -1, QString(), leftTw, topTw, widthTw, heightTw);
-    SetForeColor(l, QColor(0, 0, 255));
+    SetForeColor(l, kBlue);
     return l;
 }
 

@@ -14,9 +14,26 @@
 #include "shell/ui/pagescroll.h"
 #include "shell/ui/picturebox.h"
 
-// Fonts: page text (reading text and exercises) and header/dialog text.
-QFont PageFont();
+// Fonts: page text (reading text and exercises, 12 pt unless a page says
+// otherwise) and header/dialog text.
+QFont PageFont(double pt = 12);
 QFont HeaderFont();
+// The page font in bold: headings, generated numbers and the labs' own text.
+QFont BoldPageFont(double pt = 12);
+
+// Paints a window's or a container's own background in c; the boxes and
+// buttons inside keep theirs.
+void FillBackground(QWidget* w, const QColor& c);
+
+// What a lab window, calculator or reading window starts with beyond its name
+// and caption.
+struct WindowLook {
+    std::optional<QFont> font = PageFont();  // the window's font; unset: the application's
+    bool pageColour = true;                  // the page colour behind it (else the style's)
+};
+// The start every experiment window shares: its specified name, its caption,
+// the program's icon, its font and its background.
+void SetUpWindow(QWidget* w, const QString& name, const QString& caption, const WindowLook& look = {});
 
 // A transparent label at (left, top) twips. Width < 0: sized to its text
 // (and re-sized whenever the text changes through SetCaption). Its text is
@@ -143,10 +160,13 @@ struct SheetHeader {
 
     // Hands the controls, in row order, to a sheet's members (NotKept{} for
     // one it does not keep).
+    // A list of members that does not match the rows (in number or in kind)
+    // stops the program in every build: it would leave members unset.
     template <class... M>
     void take(M&&... members) const
     {
-        Q_ASSERT(qsizetype(sizeof...(M)) == controls.size());
+        if (qsizetype(sizeof...(M)) != controls.size())
+            qFatal("a sheet header of %d rows handed to %d members", int(controls.size()), int(sizeof...(M)));
         qsizetype i = 0;
         (takeOne(controls[i++], members), ...);
     }
@@ -156,7 +176,8 @@ private:
     static void takeOne(QWidget* w, T*& member)
     {
         member = qobject_cast<T*>(w);
-        Q_ASSERT(member);
+        if (!member)
+            qFatal("sheet header row %s is no %s", qPrintable(w->objectName()), T::staticMetaObject.className());
     }
     static void takeOne(QWidget*, NotKept) {}
 };

@@ -95,14 +95,6 @@ bool ShowsReadably(const QLabel* l, const QString& whole)
     return ShownFaithfully(shown, l->toolTip(), whole);
 }
 
-template <class W>
-W* Open()
-{
-    W* w = ShowForm<W>();
-    if (!Exposed(w)) qWarning("window not exposed");
-    return w;
-}
-
 }  // namespace
 
 class TestNumberSweep : public QObject {
@@ -120,7 +112,7 @@ class TestNumberSweep : public QObject {
 
     void area(const QString& x)
     {
-        auto* w = Open<Frms1shiyanqu>();
+        auto* w = OpenForm<Frms1shiyanqu>();
         for (int n = 0; n < 4; ++n) type(w->Text1[n], n == 0 || n == 3 ? x : QStringLiteral("1"));
         type(w->Text1[5], "1");
         type(w->Text1[4], x);
@@ -138,7 +130,7 @@ class TestNumberSweep : public QObject {
     }
     void graphics(const QString& x)
     {
-        auto* w = Open<Frms77shiyanqu>();
+        auto* w = OpenForm<Frms77shiyanqu>();
         type(w->Text1[36], x);
         for (int i = 0; i < 36; ++i)
             if (w->Text1[i]->isEnabled()) type(w->Text1[i], x);
@@ -151,7 +143,7 @@ class TestNumberSweep : public QObject {
     }
     void conics(const QString& x)
     {
-        auto* w = Open<Frms88shiyanqu>();
+        auto* w = OpenForm<Frms88shiyanqu>();
         type(w->Text1[0], x);
         type(w->Text1[1], x.startsWith(u'-') ? QStringLiteral("2") : x);
         type(w->Text1[2], x);
@@ -160,7 +152,7 @@ class TestNumberSweep : public QObject {
     }
     void volume(const QString& x)
     {
-        auto* w = Open<Frms9shiyanqu>();
+        auto* w = OpenForm<Frms9shiyanqu>();
         for (int k = 0; k < 9; ++k) type(w->txtIn[k], k % 4 == 0 ? x : QStringLiteral("1"));
         w->cmdDraw[0]->click();
         // The dialog holds its multiplier in single precision: the largest
@@ -187,7 +179,7 @@ class TestNumberSweep : public QObject {
     }
     void transform3d(const QString& x)
     {
-        auto* w = Open<calculatorform>();
+        auto* w = OpenForm<calculatorform>();
         for (int k = 0; k < 9; ++k) {
             type(w->Text1[k], x);
             type(w->Text2[k], k % 2 ? x : QStringLiteral("1"));
@@ -199,7 +191,7 @@ class TestNumberSweep : public QObject {
     }
     void markov(const QString& x)
     {
-        auto* w = Open<Frms7shiyanqu>();
+        auto* w = OpenForm<Frms7shiyanqu>();
         for (int k = 0; k < 12; ++k) type(w->Text1[k], x);
         type(w->Text1[12], "3");
         type(w->Text1[13], "3");
@@ -212,7 +204,7 @@ class TestNumberSweep : public QObject {
 
     void hill(const QString& x)
     {
-        auto* w = Open<Frmjisuanqi>();
+        auto* w = OpenForm<Frmjisuanqi>();
         for (QLineEdit* e : w->Text1) type(e, x);
         for (QLineEdit* e : w->Text2) type(e, x);
         type(w->Text3, x);
@@ -221,7 +213,7 @@ class TestNumberSweep : public QObject {
     }
     void linsys(const QString& x)
     {
-        auto* w = Open<Frmfangchengqiujie>();
+        auto* w = OpenForm<Frmfangchengqiujie>();
         // Exponents are refused with the window's message; the grid keeps the
         // last result.
         type(w->Text1[0], QStringLiteral("2"));
@@ -233,14 +225,14 @@ class TestNumberSweep : public QObject {
     }
     void plane(const QString& x)
     {
-        auto* w = Open<Frmbhshiyan>();
+        auto* w = OpenForm<Frmbhshiyan>();
         for (int k = 0; k < 4; ++k) type(w->Text1[k], k == 1 ? QStringLiteral("0") : x);
         for (QPushButton* b : {w->Command4, w->Command5, w->Command4}) b->click();
         m_windows << w;
     }
     void dynamics(const QString& x)
     {
-        auto* w = Open<Frms5shiyanqu>();
+        auto* w = OpenForm<Frms5shiyanqu>();
         for (int k = 0; k < 6; ++k) type(w->Text1[k], k == 1 ? QStringLiteral("1") : x);
         for (QPushButton* b : {w->Command1, w->Command4, w->Command1, w->Command3, w->Command5}) b->click();
         auto* c = LoadForm<Frms5jisuanqi>();
@@ -348,9 +340,9 @@ private slots:
         QFETCH(int, label);
         QFETCH(QString, whole);
         MsgRecorder rec;
-        QWidget* w = window == "hill"     ? static_cast<QWidget*>(Open<Frmjisuanqi>())
-                     : window == "linsys" ? static_cast<QWidget*>(Open<Frmfangchengqiujie>())
-                                          : static_cast<QWidget*>(Open<Frms5jisuanqi>());
+        QWidget* w = window == "hill"     ? static_cast<QWidget*>(OpenForm<Frmjisuanqi>())
+                     : window == "linsys" ? static_cast<QWidget*>(OpenForm<Frmfangchengqiujie>())
+                                          : static_cast<QWidget*>(OpenForm<Frms5jisuanqi>());
         for (const QString& e : entries) {
             const QStringList nameIndex = e.section(u'=', 0, 0).split(u' ');
             Find<QLineEdit>(w, nameIndex[0], nameIndex[1].toInt())->setText(e.section(u'=', 1));
@@ -382,13 +374,13 @@ private slots:
         MsgRecorder rec;
         QLineEdit* box = nullptr;
         if (window == "transform3d") {
-            auto* w = Open<calculatorform>();
+            auto* w = OpenForm<calculatorform>();
             w->Text1[0]->setText(QStringLiteral("-0.000001"));
             w->Text2[0]->setText(QStringLiteral("-0.000001"));
             w->compute->click();
             box = w->Text3[0];
         } else {
-            auto* w = Open<Frms77shiyanqu>();
+            auto* w = OpenForm<Frms77shiyanqu>();
             w->Text1[36]->setText(QStringLiteral("3"));
             w->Text1[0]->setText(QStringLiteral("-0.000000000001"));
             w->Command3->click();
@@ -421,7 +413,7 @@ private slots:
     {
         QFETCH(QString, text);
         MsgRecorder rec;
-        auto* w = Open<Frms1shiyanqu>();
+        auto* w = OpenForm<Frms1shiyanqu>();
         QElapsedTimer clock;
         clock.start();
         w->Text1[0]->insert(text);

@@ -50,6 +50,7 @@ QFont Bold(double points)
 
 const BracketStyle kMarkov{};
 const BracketStyle kHill{.trim = 0.85, .minScale = 0.75, .maxScale = 2.0, .after = QStringLiteral(",")};
+const BracketStyle kDynamics{.trim = 1.0, .minScale = 0.6, .maxScale = 2.0};
 
 }  // namespace
 
@@ -80,6 +81,12 @@ private slots:
         QTest::newRow("hill key A =") << "A =" << true << 2 << 61 << 14.25 << kHill << "A = \\left( " + room2 + " \\right.";
         QTest::newRow("hill closing comma") << "" << false << 3 << 93 << 14.25 << kHill
                                             << "\\left. " + room3 + " \\right),";
+        QTest::newRow("dynamics A =") << "A =" << true << 2 << 58 << 12.0 << kDynamics
+                                      << "A = \\left( " + room2 + " \\right.";
+        QTest::newRow("dynamics opening alone") << "" << true << 2 << 63 << 12.0 << kDynamics
+                                                << "\\left( " + room2 + " \\right.";
+        QTest::newRow("dynamics closing") << "" << false << 2 << 44 << 12.0 << kDynamics
+                                          << "\\left. " + room2 + " \\right)";
     }
     void bracketView()
     {
@@ -119,6 +126,7 @@ private slots:
         QTest::addColumn<BracketStyle>("style");
         QTest::newRow("markov grows 2.5 times") << kMarkov;
         QTest::newRow("hill grows twice") << kHill;
+        QTest::newRow("dynamics grows twice") << kDynamics;
     }
     void bracketViewBounded()
     {

@@ -1,4 +1,5 @@
 #include "shell/twips.h"
+#include "shell/ui/artwork.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/msgbox.h"
 #include "shell/ui/picturebox.h"
@@ -11,10 +12,34 @@
 #include <QLabel>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTest>
 #include <cmath>
+#include <cstring>
 
 Q_DECLARE_METATYPE(HeaderItem)
+Q_DECLARE_METATYPE(WindowLook)
+
+namespace {
+
+// The child run of headerTakeMismatchStops: hands a reading bar's six rows to
+// members that do not match them, as `which` says. Returns only when nothing
+// stopped it.
+int TakeMismatched(int argc, char** argv, const QByteArray& which)
+{
+    QApplication app(argc, argv);
+    QWidget bar;
+    const SheetHeader h = BuildHeader(&bar, ReadingBarRows({"Command1"}, {"Command3"}));
+    QLabel *a = nullptr, *b = nullptr, *c = nullptr, *d = nullptr;
+    QPushButton *generate = nullptr, *lab = nullptr;
+    if (which == "fewer") h.take(a, b, c, d, generate);
+    else if (which == "more") h.take(a, b, c, d, generate, lab, NotKept{});
+    else if (which == "kind") h.take(a, b, c, d, generate, b);
+    std::printf("TAKEN\n");
+    return 0;
+}
+
+}  // namespace
 
 class Probe : public QWidget {
 public:
@@ -478,6 +503,45 @@ private slots:
         QCOMPARE(bar.font().pointSizeF(), barFont.pointSizeF());
     }
 
+    // The start of an experiment window: its name, caption, the program's
+    // icon, its font and the page colour behind it. Only behind it: a box in
+    // the window keeps the style's own background.
+    void setUpWindow_data()
+    {
+        QTest::addColumn<WindowLook>("look");
+        QTest::addColumn<double>("points");  // 0: the application's font
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("pageColour");
+        QTest::newRow("a lab in the page font") << WindowLook{} << 12.0 << false << true;
+        QTest::newRow("a lab in the page font at 14 pt") << WindowLook{.font = PageFont(14)} << 14.0 << false << true;
+        QTest::newRow("a lab in bold") << WindowLook{.font = BoldPageFont()} << 12.0 << true << true;
+        QTest::newRow("a reading window in the application's font")
+            << WindowLook{.font = std::nullopt} << 0.0 << false << true;
+        QTest::newRow("a calculator on the style's background")
+            << WindowLook{.pageColour = false} << 12.0 << false << false;
+    }
+    void setUpWindow()
+    {
+        QFETCH(WindowLook, look);
+        QFETCH(double, points);
+        QFETCH(bool, bold);
+        QFETCH(bool, pageColour);
+        QWidget w;
+        auto* box = new QLineEdit(&w);
+        SetUpWindow(&w, QStringLiteral("Frmtest"), QStringLiteral("实验区"), look);
+        QCOMPARE(w.objectName(), QStringLiteral("Frmtest"));
+        QCOMPARE(w.windowTitle(), QStringLiteral("实验区"));
+        QCOMPARE(w.windowIcon().cacheKey(), WindowIcon().cacheKey());
+        const QFont app = QApplication::font();
+        QCOMPARE(w.font().pointSizeF(), points > 0 ? points : app.pointSizeF());
+        QCOMPARE(w.font().bold(), bold);
+        QCOMPARE(box->font().pointSizeF(), w.font().pointSizeF());
+        const QPalette style = QApplication::palette();
+        QCOMPARE(w.autoFillBackground(), pageColour);
+        QCOMPARE(w.palette().color(QPalette::Window), pageColour ? QColor(192, 192, 255) : style.color(QPalette::Window));
+        QCOMPARE(box->palette().color(QPalette::Base), style.color(QPalette::Base));
+    }
+
     // A sheet takes the header's controls into its members in row order,
     // leaving out those it does not keep.
     void headerTake()
@@ -494,6 +558,32 @@ private slots:
         QCOMPARE(lab->objectName(), QStringLiteral("Command3"));
     }
 
+    // Members that do not match the header's rows stop the program in every
+    // build, before any member is left unset or a row past the end is read.
+    // Each case runs in a child process of this test, which ends alone.
+    void headerTakeMismatchStops_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a member too few") << "fewer" << "a sheet header of 6 rows handed to 5 members";
+        QTest::newRow("a member too many") << "more" << "a sheet header of 6 rows handed to 7 members";
+        QTest::newRow("a button row taken as a label") << "kind" << "sheet header row Command3 is no QLabel";
+    }
+    void headerTakeMismatchStops()
+    {
+        QFETCH(QString, which);
+        QFETCH(QString, message);
+        QProcess child;
+        child.setProcessChannelMode(QProcess::SeparateChannels);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--take-mismatched"), which});
+        QVERIFY2(child.waitForFinished(60000), "the child did not end in time");
+        const QString out = QString::fromUtf8(child.readAllStandardOutput());
+        const QString err = QString::fromUtf8(child.readAllStandardError());
+        QVERIFY2(!out.contains(QStringLiteral("TAKEN")), qPrintable(err));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        QVERIFY2(err.contains(message), qPrintable(err));
+    }
+
     void messagesAreRecorded()
     {
         MsgRecorder rec(MsgAnswer::No);
@@ -506,5 +596,13 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestKit)
+int main(int argc, char** argv)
+{
+    if (argc >= 3 && std::strcmp(argv[1], "--take-mismatched") == 0) return TakeMismatched(1, argv, argv[2]);
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);  // as QTEST_MAIN sets it
+    TestKit t;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&t, argc, argv);
+}
 #include "tst_kit.moc"

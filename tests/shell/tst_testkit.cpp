@@ -242,6 +242,65 @@ private slots:
         QCOMPARE(got, after);
     }
 
+    // Whole units read digit by digit; anything that is no plain decimal with
+    // at most the places asked for is refused, never rounded.
+    void decimalUnits_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("places");
+        QTest::addColumn<std::optional<qint64>>("units");
+        using U = std::optional<qint64>;
+        QTest::newRow("hundredths at four places") << "0.05" << 4 << U(500);
+        QTest::newRow("a whole number") << "1" << 2 << U(100);
+        QTest::newRow("negative") << "-0.35" << 2 << U(-35);
+        QTest::newRow("the blank of a sign") << " 10" << 2 << U(1000);
+        QTest::newRow("no leading zero") << "-.5" << 2 << U(-50);
+        QTest::newRow("whole percents") << "35" << 0 << U(35);
+        QTest::newRow("a double's 28.999...") << "0.29" << 2 << U(29);
+        QTest::newRow("beyond a double's digits") << "123456789012345.678" << 3 << U(123456789012345678);
+        QTest::newRow("more places than asked") << "0.125" << 2 << U();
+        QTest::newRow("decimals where none are asked") << "35.5" << 0 << U();
+        QTest::newRow("empty") << "" << 2 << U();
+        QTest::newRow("a sign alone") << "-" << 2 << U();
+        QTest::newRow("a point alone") << "." << 2 << U();
+        QTest::newRow("two points") << "1.2.3" << 2 << U();
+        QTest::newRow("letters") << "1a" << 2 << U();
+        QTest::newRow("an exponent") << "1E-02" << 2 << U();
+        QTest::newRow("more digits than 64 bits hold") << "12345678901234567890" << 0 << U();
+    }
+    void decimalUnits()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, places);
+        QFETCH(std::optional<qint64>, units);
+        QCOMPARE(DecimalUnits(text, places), units);
+    }
+
+    // A pixel counts when every channel lies within the tolerance, the edge
+    // included. The picture: one grey pixel, then one off it by 3 in red, by
+    // 4 in green, by 12 in blue.
+    void pixelsNear_data()
+    {
+        QTest::addColumn<int>("tolerance");
+        QTest::addColumn<int>("count");
+        QTest::newRow("exact") << 0 << 1;
+        QTest::newRow("3") << 3 << 2;
+        QTest::newRow("4") << 4 << 3;
+        QTest::newRow("11") << 11 << 3;
+        QTest::newRow("12") << 12 << 4;
+    }
+    void pixelsNear()
+    {
+        QFETCH(int, tolerance);
+        QFETCH(int, count);
+        QImage img(2, 2, QImage::Format_RGB32);
+        img.setPixelColor(0, 0, QColor(100, 100, 100));
+        img.setPixelColor(1, 0, QColor(103, 100, 100));
+        img.setPixelColor(0, 1, QColor(100, 96, 100));
+        img.setPixelColor(1, 1, QColor(100, 100, 112));
+        QCOMPARE(PixelsNear(img, QColor(100, 100, 100), tolerance), count);
+    }
+
     void gridRowTexts_data()
     {
         QTest::addColumn<int>("cols");

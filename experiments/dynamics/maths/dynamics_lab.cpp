@@ -3,6 +3,8 @@
 #include "shell/maths/numbers.h"
 
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 namespace dyn {
 
@@ -15,6 +17,19 @@ const Mat2 kFinv{{{1, 1}, {1, 2}}};
 double Small() { return TruncateDecimals(Random(), 2); }       // 0.00 .. 0.99
 double Large() { return TruncateDecimals(Random() + 1.5, 2); }  // 1.50 .. 2.49
 double Signed() { return TruncateDecimals(2 * Random() - 1, 2); }  // -1.00 .. 0.99
+
+// Draws a pair until fits(first, second) holds, both values again after a
+// miss; after kMaxDraws misses it takes the fallback, which always fits.
+std::pair<double, double> DrawPair(double (*draw)(), bool (*fits)(double, double), std::pair<double, double> fallback)
+{
+    double first = draw();
+    for (int tries = 0;; ++tries) {
+        const double second = draw();
+        if (fits(first, second)) return {first, second};
+        if (tries >= kMaxDraws) return fallback;
+        first = draw();
+    }
+}
 
 }  // namespace
 
@@ -53,33 +68,13 @@ Mat2 GenerateRealMatrix()
     const double u = Random();
     double l1 = 0, l2 = 0;
     if (u < 0.3) {
-        l1 = Small();
-        for (int tries = 0;; ++tries) {
-            l2 = Small();
-            if (l1 != l2 && l1 * l2 != 0) break;
-            if (tries >= kMaxDraws) {
-                l1 = 0.5;
-                l2 = 0.25;
-                break;
-            }
-            l1 = Small();
-        }
+        std::tie(l1, l2) = DrawPair(Small, [](double a, double b) { return a != b && a * b != 0; }, {0.5, 0.25});
     } else if (u < 0.7) {
         l1 = Large();
         l2 = Small();
         for (int tries = 0; l2 == 0; ++tries) l2 = tries < kMaxDraws ? Small() : 0.5;
     } else {
-        l1 = Large();
-        for (int tries = 0;; ++tries) {
-            l2 = Large();
-            if (l2 != l1) break;
-            if (tries >= kMaxDraws) {
-                l1 = 2;
-                l2 = 1.6;
-                break;
-            }
-            l1 = Large();
-        }
+        std::tie(l1, l2) = DrawPair(Large, [](double a, double b) { return a != b; }, {2, 1.6});
     }
     // The exact entries are hundredths; rounding to the nearest one removes
     // the binary noise of the products, so the shown matrix keeps l1 and l2.
@@ -109,17 +104,7 @@ Mat2 GenerateComplexMatrix()
         alpha = Truncate(5 * Random() + 1) / 10;
         beta = Truncate(4 * Random() + 6) / 10;
     } else {
-        alpha = Signed();
-        for (int tries = 0;; ++tries) {
-            beta = Signed();
-            if (alpha * beta != 0) break;
-            if (tries >= kMaxDraws) {
-                alpha = 0.5;
-                beta = 0.5;
-                break;
-            }
-            alpha = Signed();
-        }
+        std::tie(alpha, beta) = DrawPair(Signed, [](double a, double b) { return a * b != 0; }, {0.5, 0.5});
     }
     // The exact entries are thousandths; rounding half away from zero keeps
     // them, negative ones included, so (0.8, 0.6) stays on the unit circle.

@@ -2,7 +2,10 @@
 // The right answers of a generated dynamical-systems sheet, worked out from the
 // numbers its labels show with whole-number arithmetic (hundredths, exact
 // fractions) and the closed eigenvalue formula, apart from the program's own
-// eigen-analysis. Shared by the marking tests and the sheet's window test.
+// eigen-analysis. Shared by the marking tests and the sheet's window test;
+// with them the Random() values that make a generate draw given numbers.
+#include "testkit.h"
+
 #include <QString>
 #include <QStringList>
 #include <cmath>
@@ -12,34 +15,21 @@
 #include <utility>
 #include <vector>
 
+// The Random() value that makes Truncate((r * span + base) * 100 + 0.5) a given hundredth.
+inline double Rounded(double span, double base, double want) { return std::max(0.0, (want - 0.004 - base) / span); }
+// The same without the half: Truncate((r * span + base) * 100).
+inline double Cut(double span, double base, double want) { return (want - base) / span + 1e-9; }
+
 namespace truth {
 
-// A shown number as a whole count of 10^-places ("-0.35" -> -35 in
-// hundredths, " 10" -> 1000, "-.5" -> -50); false when the text is no
-// decimal with at most that many places.
-inline bool Units(const QString& text, int places, long long& out)
+// A shown number in whole hundredths ("-0.35" -> -35); false when the text is
+// no decimal with at most two places.
+inline bool Hundredths(const QString& text, long long& out)
 {
-    QString t = text.trimmed();
-    bool negative = false;
-    if (t.startsWith(u'-')) {
-        negative = true;
-        t.remove(0, 1);
-    }
-    const QStringList parts = t.split(u'.');
-    if (parts.size() > 2 || (parts[0].isEmpty() && (parts.size() < 2 || parts[1].isEmpty()))) return false;
-    QString frac = parts.size() == 2 ? parts[1] : QString();
-    if (frac.size() > places) return false;
-    frac = frac.leftJustified(places, u'0');
-    long long scale = 1;
-    for (int i = 0; i < places; ++i) scale *= 10;
-    bool ok1 = true, ok2 = true;
-    const long long whole = parts[0].isEmpty() ? 0 : parts[0].toLongLong(&ok1);
-    const long long part = frac.isEmpty() ? 0 : frac.toLongLong(&ok2);
-    if (!ok1 || !ok2) return false;
-    out = (negative ? -1 : 1) * (whole * scale + part);
-    return true;
+    const std::optional<qint64> units = DecimalUnits(text, 2);
+    if (units) out = *units;
+    return units.has_value();
 }
-inline bool Hundredths(const QString& text, long long& out) { return Units(text, 2, out); }
 
 // p / q rounded to the given places, halves away from zero, without trailing zeros.
 inline QString DecimalText(long long p, long long q, int decimals)

@@ -362,7 +362,11 @@ private slots:
             SeedRandom(seed);
             const QStringList t = Texts(GenerateComplexMatrix());
             long long m[4];
-            for (int i = 0; i < 4; ++i) QVERIFY2(truth::Units(t[i], 3, m[i]), qPrintable(t.join(u'|')));
+            for (int i = 0; i < 4; ++i) {
+                const std::optional<qint64> units = DecimalUnits(t[i], 3);
+                QVERIFY2(units, qPrintable(t.join(u'|')));
+                m[i] = *units;
+            }
             // F^-1 A F with F^-1 = (1 1; 1 2), F = (2 -1; -1 1).
             const long long p00 = m[0] + m[2], p01 = m[1] + m[3], p10 = m[0] + 2 * m[2], p11 = m[1] + 2 * m[3];
             const long long c00 = 2 * p00 - p01, c01 = -p00 + p01, c10 = 2 * p10 - p11, c11 = -p10 + p11;

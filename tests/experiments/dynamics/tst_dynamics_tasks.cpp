@@ -9,11 +9,6 @@ using namespace dyn;
 
 Q_DECLARE_METATYPE(dyn::Mat2)
 
-// The Random() value that makes Truncate((r * span + base) * 100 + 0.5) a given hundredth.
-static double Rounded(double span, double base, double want) { return std::max(0.0, (want - 0.004 - base) / span); }
-// The same without the half: Truncate((r * span + base) * 100).
-static double Cut(double span, double base, double want) { return (want - base) / span + 1e-9; }
-
 static QStringList Boxes(std::initializer_list<const char*> texts)
 {
     QStringList l;

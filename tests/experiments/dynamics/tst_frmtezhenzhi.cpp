@@ -8,11 +8,7 @@
 #include <QTest>
 #include <random>
 
-// Random() values that give the wanted hundredths.
 using Changes = QMap<int, QString>;
-
-static double Rounded(double span, double base, double want) { return std::max(0.0, (want - 0.004 - base) / span); }
-static double Cut(double span, double base, double want) { return (want - base) / span + 1e-9; }
 
 // A generate whose draws are known: attractor diag(0.3, 0.8), repeller
 // diag(3.5, 1.2), saddle diag(2.4, 0.6); P number 1; order "231" (task 1 the

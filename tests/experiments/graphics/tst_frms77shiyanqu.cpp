@@ -18,6 +18,9 @@ const QColor kWhite(255, 255, 255);
 const QColor kClosed(190, 190, 190);
 const QColor kGrey(224, 224, 224);
 
+// The figure's blue, give or take the smoothing of its strokes.
+bool Blue(const QColor& c) { return c.blue() > 200 && c.red() < 120 && c.green() < 120; }
+
 // Is there a blue pixel within 2 pixels of the figure point (x, y)?
 bool BlueNear(PictureBox* pb, double x, double y)
 {
@@ -27,23 +30,11 @@ bool BlueNear(PictureBox* pb, double x, double y)
         for (int dy = -2; dy <= 2; ++dy) {
             const int px = int(at.x()) + dx, py = int(at.y()) + dy;
             if (px < 0 || py < 0 || px >= img.width() || py >= img.height()) continue;
-            const QColor c = img.pixelColor(px, py);
-            if (c.blue() > 200 && c.red() < 120 && c.green() < 120) return true;
+            if (Blue(img.pixelColor(px, py))) return true;
         }
     return false;
 }
 
-int BluePixels(PictureBox* pb)
-{
-    int n = 0;
-    const QImage& img = pb->image();
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) {
-            const QColor c = img.pixelColor(x, y);
-            if (c.blue() > 200 && c.red() < 120 && c.green() < 120) ++n;
-        }
-    return n;
-}
 } // namespace
 
 class TestFrms77shiyanqu : public QObject {
@@ -80,7 +71,7 @@ private slots:
         for (int i = 0; i < 9; ++i)
             QCOMPARE(w->Text1[37 + i]->text(), (i % 4 == 0) ? QStringLiteral("1") : QStringLiteral("0"));
         QCOMPARE(w->editCount(), 2);
-        QCOMPARE(BluePixels(w->Picture1), 0);
+        QCOMPARE(CountPixels(w->Picture1->image(), Blue), 0);
         QVERIFY(w->vertices() == LetterN());
         Shot(w, "graphics-lab-1024");
     }
@@ -139,7 +130,7 @@ private slots:
         w->Command1->click();
         setMatrix(w, {"2", "0", "0", "0", "2", "0", "0", "0", "2"});
         w->Text1[36]->setText(count);
-        QCOMPARE(BluePixels(w->Picture1), 0);
+        QCOMPARE(CountPixels(w->Picture1->image(), Blue), 0);
         for (int r = 0; r < 3; ++r)
             for (int c = 0; c < 12; ++c) {
                 QLineEdit* t = w->Text1[12 * r + c];
@@ -154,7 +145,7 @@ private slots:
         // A count that is no polygon draws nothing, and nothing breaks.
         w->Command1->click();
         w->Command3->click();
-        if (open == 0) QCOMPARE(BluePixels(w->Picture1), 0);
+        if (open == 0) QCOMPARE(CountPixels(w->Picture1->image(), Blue), 0);
     }
 
     // A vertex far beyond the picture still gives the edges towards it, cut
@@ -313,7 +304,7 @@ private slots:
         w->Text1[12]->setText(QStringLiteral("10"));
         w->Command1->click();
         QVERIFY(BlueNear(w->Picture1, 10, 10));
-        QVERIFY(BluePixels(w->Picture1) < 30);
+        QVERIFY(CountPixels(w->Picture1->image(), Blue) < 30);
     }
 
     void largeScreen()

@@ -4,6 +4,7 @@
 #include "shell/session.h"
 #include "shell/twips.h"
 #include "shell/ui/msgbox.h"
+#include "support_hill.h"
 #include "testkit.h"
 
 #include <QLineEdit>
@@ -13,8 +14,6 @@
 void RegisterHillWindows();
 
 namespace {
-double Entry(int e) { return (e + 0.5) / 9.0; }
-double Letter(char c) { return (c - 'A' + 0.5) / 26.0; }
 void Letters(std::vector<double>& v, const char* text)
 {
     for (const char* c = text; *c; ++c) v.push_back(Letter(*c));

@@ -1,5 +1,6 @@
 #include "experiments/hill/maths/hill_cipher.h"
 #include "shell/maths/numbers.h"
+#include "support_hill.h"
 
 #include <QTest>
 
@@ -10,11 +11,6 @@ Q_DECLARE_METATYPE(hill::KeyMatrix)
 namespace {
 const KeyMatrix kKey2 = Key2(3, 2, 5, 7);                        // det 11, inverse 19
 const KeyMatrix kKey3 = Key3({2, 0, 1, 1, 1, 0, 0, 3, 1});       // det 5, inverse 21
-
-// Random() values that make Truncate(9 * r) give exactly the entry e.
-double Entry(int e) { return (e + 0.5) / 9.0; }
-// ... and Truncate(26 * r + 65) the letter c.
-double Letter(char c) { return (c - 'A' + 0.5) / 26.0; }
 }  // namespace
 
 class TestHillCipher : public QObject {

@@ -84,8 +84,7 @@ private slots:
         QVERIFY(w->Text4[68]->hasFocus());
         // A line feed (Ctrl+J) moves on as well.
         w->Text4[10]->setFocus();
-        QKeyEvent lf(QEvent::KeyPress, Qt::Key_J, Qt::ControlModifier, QStringLiteral("\n"));
-        QApplication::sendEvent(w->Text4[10], &lf);
+        LineFeed(w->Text4[10]);
         QVERIFY(w->Text4[11]->hasFocus());
     }
 

@@ -5,6 +5,7 @@
 // the principal minors of I - P, and the long powers by repeated squaring.
 #include "experiments/markov/maths/markov_tasks.h"
 #include "shell/maths/numbers.h"
+#include "testkit.h"
 
 #include <QStringList>
 #include <array>
@@ -16,9 +17,22 @@ namespace markovcheck {
 using IMat = std::array<std::array<long long, 3>, 3>;  // whole hundredths (or their powers)
 using IVec = std::array<long long, 3>;
 
+// A caption in whole units of 10^-places, read exactly (DecimalUnits); a
+// spoiled entry's minus may stand apart from its digits ("- .35"). A caption
+// that is no such decimal fails the test that reads it.
+inline long long CaptionUnits(const QString& caption, int places)
+{
+    QString text = caption.trimmed();
+    if (text.startsWith(u'-')) text = u'-' + text.mid(1).trimmed();
+    const std::optional<qint64> units = DecimalUnits(text, places);
+    if (!units)
+        QTest::qFail(qPrintable(QStringLiteral("caption \"%1\" is no decimal of %2 places").arg(caption).arg(places)),
+                     __FILE__, __LINE__);
+    return units.value_or(0);
+}
 // A caption in whole hundredths: "0.35" -> 35, "- .35" -> -35; a percentage caption "35" -> 35.
-inline long long Hundredths(const QString& caption) { return std::llround(100 * NumericValue(caption)); }
-inline long long Percent(const QString& caption) { return std::llround(NumericValue(caption)); }
+inline long long Hundredths(const QString& caption) { return CaptionUnits(caption, 2); }
+inline long long Percent(const QString& caption) { return CaptionUnits(caption, 0); }
 
 inline IMat Mul(const IMat& a, const IMat& b)
 {

@@ -14,32 +14,17 @@ using namespace plane;
 
 namespace {
 
-bool Reddish(QRgb c) { return qRed(c) > 180 && qGreen(c) < 120 && qBlue(c) < 120; }
-bool Bluish(QRgb c) { return qBlue(c) > 180 && qRed(c) < 120 && qGreen(c) < 120; }
-
-QRgb PixelAt(PictureBox* pb, double x, double y)
-{
-    const QPointF p = pb->toPixels(x, y);
-    return pb->image().pixel(int(std::lround(p.x())), int(std::lround(p.y())));
-}
+bool Reddish(const QColor& c) { return c.red() > 180 && c.green() < 120 && c.blue() < 120; }
+bool Bluish(const QColor& c) { return c.blue() > 180 && c.red() < 120 && c.green() < 120; }
 
 // The colour found most often among the pixels near a figure point.
-bool NearColour(PictureBox* pb, double x, double y, bool (*test)(QRgb))
+bool NearColour(PictureBox* pb, double x, double y, bool (*test)(const QColor&))
 {
     const QPointF c = pb->toPixels(x, y);
     for (int dx = -1; dx <= 1; ++dx)
         for (int dy = -1; dy <= 1; ++dy)
-            if (test(pb->image().pixel(int(c.x()) + dx, int(c.y()) + dy))) return true;
+            if (test(pb->image().pixelColor(int(c.x()) + dx, int(c.y()) + dy))) return true;
     return false;
-}
-
-int CountPixels(PictureBox* pb, bool (*test)(QRgb))
-{
-    int n = 0;
-    const QImage& img = pb->image();
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) n += test(img.pixel(x, y));
-    return n;
 }
 
 }  // namespace
@@ -79,8 +64,8 @@ private slots:
         // left eye, the blue face; the right picture is empty.
         QVERIFY(NearColour(w->Picture1, 437.5, 700, Reddish));
         QVERIFY(NearColour(w->Picture1, 1000, 500, Bluish));
-        QCOMPARE(CountPixels(w->Picture2, Bluish), 0);
-        QCOMPARE(CountPixels(w->Picture2, Reddish), 0);
+        QCOMPARE(CountPixels(w->Picture2->image(), Bluish), 0);
+        QCOMPARE(CountPixels(w->Picture2->image(), Reddish), 0);
         Shot(w, "plane-lab-open");
     }
 
@@ -119,7 +104,7 @@ private slots:
         w->Command6->click();
         QCOMPARE(w->p1(), w->p0());
         QCOMPARE(w->p2()[Face][0], QPointF(250, 125));
-        QCOMPARE(CountPixels(w->Picture2, Bluish), 0);
+        QCOMPARE(CountPixels(w->Picture2->image(), Bluish), 0);
         QVERIFY(NearColour(w->Picture1, 1000, 500, Bluish));
     }
 

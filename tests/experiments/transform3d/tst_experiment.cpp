@@ -57,20 +57,6 @@ void TypeStep(experiment* w, const QStringList& m)
     for (int k = 0; k < 9; ++k) w->Text2[k]->setText(k < m.size() ? m[k] : QString());
 }
 
-// Pixels of a colour (within a small tolerance) in a rendered picture.
-int Count(const QImage& img, const QColor& c)
-{
-    int n = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) {
-            const QColor p = img.pixelColor(x, y);
-            if (std::abs(p.red() - c.red()) <= 3 && std::abs(p.green() - c.green()) <= 3 &&
-                std::abs(p.blue() - c.blue()) <= 3)
-                ++n;
-        }
-    return n;
-}
-
 bool Same(const Points& a, const Points& b, double tol = 1e-9)
 {
     for (int i = 0; i < 3; ++i)
@@ -151,8 +137,7 @@ class TestExperiment : public QObject {
 
     experiment* open()
     {
-        auto* w = ShowForm<experiment>();
-        if (!Exposed(w)) qWarning("window not exposed");
+        auto* w = OpenForm<experiment>();
         Settle();
         return w;
     }
@@ -243,12 +228,12 @@ private slots:
         const QImage left = GlFrame(w->picture_origin);
         QVERIFY(!left.isNull());
         QCOMPARE(left.size(), w->picture_origin->size() * w->picture_origin->devicePixelRatio());
-        QVERIFY(Count(left, kBackground) > left.width() * left.height() / 2);
+        QVERIFY(PixelsNear(left, kBackground, 3) > left.width() * left.height() / 2);
         // The blue face z = 1 faces the camera; the red axis is drawn.
-        QVERIFY(Count(left, kFace1) > 500);
-        QVERIFY(Count(left, QColor(255, 0, 0)) > 20);
+        QVERIFY(PixelsNear(left, kFace1, 3) > 500);
+        QVERIFY(PixelsNear(left, QColor(255, 0, 0), 3) > 20);
         // The lettering's dark strokes lie on the faces.
-        QVERIFY(Count(left, QColor(51, 51, 51)) > 0);
+        QVERIFY(PixelsNear(left, QColor(51, 51, 51), 3) > 0);
         Shot(w, "t3d-lab-1024");
     }
 
@@ -264,7 +249,7 @@ private slots:
         for (QLineEdit* t : w->Text1) QVERIFY(!t->isEnabled());
         QCOMPARE(w->new_point[0][2], 2.0);
         const QImage right = GlFrame(w->picture_change);
-        QVERIFY(Count(right, kFace1) > 500);
+        QVERIFY(PixelsNear(right, kFace1, 3) > 500);
         Shot(w, "t3d-lab-step");
 
         w->nextstep->click();
@@ -403,7 +388,7 @@ private slots:
         // The picture's first paint after showing it takes "下一次" away again.
         EXPECT(w, false, false, false, false, true, false);
         const QImage right = GlFrame(w->picture_change);
-        QVERIFY(Count(right, marker) > 0);
+        QVERIFY(PixelsNear(right, marker, 3) > 0);
     }
 
     void flatStepAfterNext()
@@ -572,7 +557,7 @@ private slots:
             return;
         }
         QVERIFY(rec.texts().isEmpty());
-        QVERIFY(Count(GlFrame(w->picture_origin), kFace1) > 500);
+        QVERIFY(PixelsNear(GlFrame(w->picture_origin), kFace1, 3) > 500);
         TypeStep(w, {step, "0", "0", "0", "1", "0", "0", "0", "1"});
         const Points now = w->now_point;
         w->change->click();
@@ -588,7 +573,7 @@ private slots:
             return;
         }
         QVERIFY(rec.texts().isEmpty());
-        QVERIFY(Count(GlFrame(w->picture_change), kFace1) > 500);
+        QVERIFY(PixelsNear(GlFrame(w->picture_change), kFace1, 3) > 500);
     }
 
     // A figure however large is drawn clipped to its picture: its faces fill

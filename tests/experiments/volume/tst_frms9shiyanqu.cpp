@@ -21,19 +21,6 @@ void RegisterVolumeWindows();
 
 namespace {
 
-int CountColour(const QImage& img, QColor want)
-{
-    int n = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) {
-            const QColor c = img.pixelColor(x, y);
-            if (std::abs(c.red() - want.red()) < 12 && std::abs(c.green() - want.green()) < 12 &&
-                std::abs(c.blue() - want.blue()) < 12)
-                ++n;
-        }
-    return n;
-}
-
 void Identity(Frms9shiyanqu* w)
 {
     for (int k = 0; k < 9; ++k) w->txtIn[k]->setText(k % 4 == 0 ? QStringLiteral("1") : QStringLiteral("0"));
@@ -88,7 +75,7 @@ private slots:
         // Only the axes: red, green and blue lines on the grey.
         const QImage img = picture(w);
         QVERIFY(NonBackground(img) > 50);
-        QCOMPARE(CountColour(img, QColor(152, 1, 223)), 0);
+        QCOMPARE(PixelsNear(img, QColor(152, 1, 223), 11), 0);
         Shot(w, "volume-lab-loaded");
     }
 
@@ -112,13 +99,13 @@ private slots:
         QCOMPARE(Lab().VtxD[7], (Vec3{1, 1, 1}));
         const QImage img = picture(w);
         // The cube's faces: violet, the blue face colour and yellow-green.
-        QVERIFY(CountColour(img, QColor(152, 1, 223)) > 500);
-        QVERIFY(CountColour(img, QColor(3, 124, 219)) > 500);
-        QVERIFY(CountColour(img, QColor(151, 218, 18)) > 500);
+        QVERIFY(PixelsNear(img, QColor(152, 1, 223), 11) > 500);
+        QVERIFY(PixelsNear(img, QColor(3, 124, 219), 11) > 500);
+        QVERIFY(PixelsNear(img, QColor(151, 218, 18), 11) > 500);
         Shot(w, "volume-lab-cube");
         w->cmdDraw[0]->click();
         QCOMPARE(w->cmdDraw[0]->text(), QStringLiteral("绘 图"));
-        QCOMPARE(CountColour(picture(w), QColor(152, 1, 223)), 0);
+        QCOMPARE(PixelsNear(picture(w), QColor(152, 1, 223), 11), 0);
     }
 
     // An entry beyond a double, or a box whose corners would be, stops the
@@ -198,7 +185,7 @@ private slots:
     void columnStepsAndNext()
     {
         auto* w = open();
-        const int axesBlue = CountColour(picture(w), QColor(0, 0, 255));  // the z axis
+        const int axesBlue = PixelsNear(picture(w), QColor(0, 0, 255), 11);  // the z axis
         Identity(w);
         w->cmdDraw[0]->click();
         transform(w, 0, "1", "2", "2");
@@ -211,7 +198,7 @@ private slots:
         QCOMPARE(w->Label2[2]->text(), QStringLiteral(" 0"));
         QCOMPARE(w->Label2[4]->text(), QStringLiteral(" 1"));
         w->cmdDraw[1]->click();
-        QVERIFY(CountColour(picture(w), QColor(0, 0, 255)) > axesBlue + 100);  // blue edges
+        QVERIFY(PixelsNear(picture(w), QColor(0, 0, 255), 11) > axesBlue + 100);  // blue edges
 
         transform(w, 1, "2", "-1", "3");
         QCOMPARE(Lab().ColStep, 2);
@@ -233,7 +220,7 @@ private slots:
         for (QPushButton* b : w->cmdDraw) QCOMPARE(b->text(), QStringLiteral("绘 图"));
         QVERIFY(w->Command1[0]->isEnabled());
         QCOMPARE(Lab().MatD, Mat3{});
-        QCOMPARE(CountColour(picture(w), QColor(0, 0, 255)), axesBlue);
+        QCOMPARE(PixelsNear(picture(w), QColor(0, 0, 255), 11), axesBlue);
     }
 
     void dialogRejects()
@@ -302,7 +289,7 @@ private slots:
         for (int i = 0; i < 60; ++i) w->cmdFangda->click();
         QVERIFY(std::fabs(w->Zoom - 5.f) < 5e-4f);
         // The parallelepiped is drawn again at the start's size.
-        QVERIFY(CountColour(picture(w), QColor(152, 1, 223)) > 100);
+        QVERIFY(PixelsNear(picture(w), QColor(152, 1, 223), 11) > 100);
     }
 
     void calculator_data()

@@ -108,7 +108,11 @@ private slots:
         QVERIFY(WeightsAccepted(weights));
         // Weights as ten-thousandths: "0.05" is 500.
         QList<qint64> w;
-        for (const QString& t : weights) w << DecimalUnits(t, 4);
+        for (const QString& t : weights) {
+            const std::optional<qint64> units = DecimalUnits(t, 4);
+            QVERIFY2(units, qPrintable(t));
+            w << *units;
+        }
         quint32 state = 12345;
         int belowHalf = 0;
         for (int row = 0; row < 3000; ++row) {

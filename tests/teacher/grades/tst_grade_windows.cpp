@@ -551,7 +551,9 @@ private slots:
         double binary = 0;
         for (int i = 0; i < scores.size(); ++i) {
             s << QVariant(double(scores.at(i)));
-            hundredths += scores.at(i) * DecimalUnits(weights.at(i), 2);
+            const std::optional<qint64> units = DecimalUnits(weights.at(i), 2);
+            QVERIFY2(units, qPrintable(weights.at(i)));
+            hundredths += scores.at(i) * *units;
             binary += scores.at(i) * weights.at(i).toDouble();
         }
         QCOMPARE(hundredths % 100, qint64(50));

@@ -1,2 +1,0 @@
-// Reusable controls shared by several experiments live in this folder.
-namespace lumidex_controls {}
