@@ -14,13 +14,11 @@
 #include "shell/ui/sheetkit.h"
 
 #include <GL/gl.h>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <cmath>
 
 using namespace volume;
@@ -115,6 +113,7 @@ Frms9shiyanqu::Frms9shiyanqu(QWidget* parent) : QWidget(parent)
     pal.setColor(QPalette::Window, kPageColor);
     setPalette(pal);
     resize(Tw(15240), Tw(10560));
+    PaintBehindControls(this, &Frms9shiyanqu::paintRules);
 
     cmdFangda = Button(this, QStringLiteral("cmdFangda"), -1, QStringLiteral("放 大"), 6240, 120, 10.5);
     cmdSuoxiao = Button(this, QStringLiteral("cmdSuoxiao"), -1, QStringLiteral("缩 小"), 7320, 120, 10.5);
@@ -152,11 +151,9 @@ Frms9shiyanqu::Frms9shiyanqu(QWidget* parent) : QWidget(parent)
     for (int i = 0; i < 3; ++i) connect(cmdDraw[i], &QPushButton::clicked, this, [this, i] { cmdDraw_Click(i); });
     for (int k = 0; k < 9; ++k) connect(txtIn[k], &QLineEdit::textChanged, this, [this, k] { txtIn_Change(k); });
 
-    // Centred on the screen.
-    if (const QScreen* s = QGuiApplication::primaryScreen()) {
-        const QRect a = s->availableGeometry();
-        move(a.x() + (a.width() - width()) / 2, a.y() + std::max(0, (a.height() - height()) / 2));
-    }
+    // Centred on the screen the windows are laid out for.
+    const QSize screen = ScreenPx();
+    move((screen.width() - width()) / 2, std::max(0, (screen.height() - height()) / 2));
     Form_Load();
 }
 
@@ -267,9 +264,8 @@ void Frms9shiyanqu::cmdSuoxiao_Click()
 
 void Frms9shiyanqu::cmdCalculate_Click() { ShowForm<Frms9det3>(); }
 
-void Frms9shiyanqu::paintEvent(QPaintEvent*)
+void Frms9shiyanqu::paintRules(QPainter& p)
 {
-    QPainter p(this);
     p.setPen(QPen(Qt::black, 2));
     for (double x : {1080, 4440, 6120, 9480, 11160, 14520}) p.drawLine(Tw(x), Tw(840), Tw(x), Tw(2280));
     for (double y : {1440, 1680}) {
