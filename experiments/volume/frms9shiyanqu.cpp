@@ -14,11 +14,13 @@
 #include "shell/ui/sheetkit.h"
 
 #include <GL/gl.h>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <cmath>
 
 using namespace volume;
@@ -151,9 +153,11 @@ Frms9shiyanqu::Frms9shiyanqu(QWidget* parent) : QWidget(parent)
     for (int i = 0; i < 3; ++i) connect(cmdDraw[i], &QPushButton::clicked, this, [this, i] { cmdDraw_Click(i); });
     for (int k = 0; k < 9; ++k) connect(txtIn[k], &QLineEdit::textChanged, this, [this, k] { txtIn_Change(k); });
 
-    // Centred on the screen the windows are laid out for.
-    const QSize screen = ScreenPx();
-    move((screen.width() - width()) / 2, std::max(0, (screen.height() - height()) / 2));
+    // Centred on the screen.
+    if (const QScreen* s = QGuiApplication::primaryScreen()) {
+        const QRect a = s->availableGeometry();
+        move(a.x() + (a.width() - width()) / 2, a.y() + std::max(0, (a.height() - height()) / 2));
+    }
     Form_Load();
 }
 

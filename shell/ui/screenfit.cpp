@@ -125,6 +125,8 @@ private:
 void ScreenFit::fit()
 {
     QWidget* w = m_window;
+    // On the screens the windows are laid out for they stand as placed.
+    if (!SmallScreen()) return;
     // The long windows scroll a page of their own.
     if (w->findChild<PageScrollBar*>()) return;
     const QSize screen = ScreenPx();

@@ -6,8 +6,8 @@
 // the screen, and wholly on it where it fits; a window whose controls reach
 // beyond it, or that is larger than the screen, is held to the screen and its
 // controls are moved, as they stand, onto a scroll area that fills it. A
-// window whose controls fit keeps every widget where it was, so nothing
-// changes on the screens the windows are laid out for.
+// window whose controls fit keeps every widget where it was; on the screens
+// the windows are laid out for (SmallScreen() false) nothing is done at all.
 #include <QPainter>
 #include <functional>
 
