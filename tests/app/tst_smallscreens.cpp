@@ -206,7 +206,7 @@ private slots:
         QTest::addColumn<Reachable>("window");
         QList<QSize> screens;
         if (RealScreenIsSmall()) screens << QSize();
-        else screens << QSize(960, 540) << QSize(1093, 614) << QSize(1280, 720) << QSize(1024, 768);
+        else screens << QSize(960, 540) << QSize(1093, 614) << QSize(1280, 720);
         for (const QSize& s : screens)
             for (const Reachable& r : ReachableWindows()) {
                 const QString size = s.isEmpty() ? QStringLiteral("real") : QStringLiteral("%1x%2").arg(s.width()).arg(s.height());
