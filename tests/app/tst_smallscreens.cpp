@@ -16,6 +16,7 @@
 #include "controls/helpbox.h"
 #include "shell/app/windows.h"
 #include "shell/ui/msgbox.h"
+#include "shell/ui/frmzhongxjj.h"
 #include "shell/ui/glpicture.h"
 #include "shell/ui/pagescroll.h"
 #include "shell/ui/picturebox.h"
@@ -180,6 +181,19 @@ bool RealScreenIsSmall()
     return s.width() < 1024 || s.height() < 768;
 }
 
+// The screens the rows run on: the real one where it is small, else the
+// three laptop screens by the program's screen override.
+QList<QSize> Screens()
+{
+    if (RealScreenIsSmall()) return {QSize()};
+    return {QSize(960, 540), QSize(1093, 614), QSize(1280, 720)};
+}
+
+QString ScreenName(const QSize& s)
+{
+    return s.isEmpty() ? QStringLiteral("real") : QStringLiteral("%1x%2").arg(s.width()).arg(s.height());
+}
+
 }  // namespace
 
 class TestSmallScreens : public QObject {
@@ -204,13 +218,9 @@ private slots:
     {
         QTest::addColumn<QSize>("screen");  // empty: the real screen
         QTest::addColumn<Reachable>("window");
-        QList<QSize> screens;
-        if (RealScreenIsSmall()) screens << QSize();
-        else screens << QSize(960, 540) << QSize(1093, 614) << QSize(1280, 720);
-        for (const QSize& s : screens)
+        for (const QSize& s : Screens())
             for (const Reachable& r : ReachableWindows()) {
-                const QString size = s.isEmpty() ? QStringLiteral("real") : QStringLiteral("%1x%2").arg(s.width()).arg(s.height());
-                QTest::newRow(qPrintable(size + " " + r.form)) << s << r;
+                QTest::newRow(qPrintable(ScreenName(s) + " " + r.form)) << s << r;
             }
     }
     void reachable()
@@ -268,6 +278,28 @@ private slots:
                                                  .arg(w->width())
                                                  .arg(w->height())
                                                  .arg(never.join(QStringLiteral(", ")))));
+    }
+
+    // The introduction has no controls but its scroll bar: its text must be
+    // readable to the end, the last page's foot inside the window when the
+    // bar is at its end.
+    void introductionEnds_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        for (const QSize& s : Screens()) QTest::newRow(qPrintable(ScreenName(s))) << s;
+    }
+    void introductionEnds()
+    {
+        QFETCH(QSize, screen);
+        SetScreenOverride(screen);
+        auto* w = qobject_cast<Frmzhongxjj*>(ShowFormByName(QStringLiteral("Frmzhongxjj")));
+        QVERIFY(w);
+        QVERIFY(Exposed(w));
+        w->VScroll1->setValue(w->VScroll1->maximum());
+        const int foot = w->OLE3->mapTo(w, QPoint(0, w->OLE3->height())).y();
+        QVERIFY2(foot <= w->height(), qPrintable(QStringLiteral("the last page ends at %1 in a window %2 high")
+                                                      .arg(foot)
+                                                      .arg(w->height())));
     }
 };
 
