@@ -130,14 +130,20 @@ void ScreenFit::fit()
     // The long windows scroll a page of their own.
     if (w->findChild<PageScrollBar*>()) return;
     const QSize screen = ScreenPx();
+    const QSize designed = w->size();
     const QSize extent = ContentExtent(w);
     // As large as the window is made, no larger than the screen.
-    QSize size = w->size().boundedTo(screen);
-    const bool scrolls = extent.width() > size.width() || extent.height() > size.height();
+    QSize size = designed.boundedTo(screen);
+    const bool scrolls = extent.width() > size.width() || extent.height() > size.height() || designed != size;
     QSize content;
     if (scrolls) {
+        // What must be reachable: the controls shown now, and in a direction
+        // where the window is larger than the screen the whole window as it is
+        // made (a control hidden now, such as a message line, may show there).
         const int margin = Tw(kMarginTw);
         content = QSize(extent.width() + margin, extent.height() + margin);
+        if (designed.width() > size.width()) content.setWidth(std::max(content.width(), designed.width()));
+        if (designed.height() > size.height()) content.setHeight(std::max(content.height(), designed.height()));
         // Wider or taller by a scroll bar where the screen has room, so that
         // the bar covers none of the controls.
         const int bar = w->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, w);

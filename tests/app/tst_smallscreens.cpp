@@ -37,7 +37,7 @@ namespace {
 struct Reachable {
     QString form;
     QStringList alsoWhole;  // controls besides the inputs: a sheet's score, the menu's link
-    QStringList typing;     // "name=text" typed before looking, to open boxes that wait for it
+    QStringList typing;     // "name=text" typed before looking: opens boxes that wait for it, shows a message line
 };
 
 }  // namespace
@@ -57,7 +57,7 @@ const QList<Reachable>& ReachableWindows()
         {"Frmxier", {"Label5(2)"}, {}},
         {"Frmjiami", {}, {}},
         {"Frmjiemi", {}, {}},
-        {"Frmjisuanqi", {}, {}},
+        {"Frmjisuanqi", {"Label2"}, {"Text3=0"}},
         {"Frmfangchengzu", {"Label5(6)"}, {}},
         {"Frmfangchengqiujie", {}, {}},
         {"Frmbianhuan", {"Label5(6)"}, {}},
@@ -250,6 +250,8 @@ private slots:
             box->setText(t.section(u'=', 1));
         }
         Settle();
+        const QString shot = QStringLiteral("smallscreen-%1-%2").arg(ScreenName(screen), window.form);
+        Shot(w, shot);
 
         QHash<QWidget*, QString> why;
         QList<QWidget*> pending;
@@ -272,6 +274,7 @@ private slots:
                                          [&](QWidget* c) { return (why[c] = NotSeenWhole(c, shown)).isEmpty(); }),
                           pending.end());
         });
+        Shot(w, shot + QStringLiteral("-end"));
         QStringList never;
         for (QWidget* c : pending) never << Describe(c) + QStringLiteral(" (last ") + why.value(c) + u')';
         QVERIFY2(never.isEmpty(), qPrintable(QStringLiteral("never seen whole in %1x%2: %3")
