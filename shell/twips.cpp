@@ -43,6 +43,12 @@ QSize ScreenPx()
     return s ? s->size() : QSize(1024, 768);
 }
 
+bool SmallScreen()
+{
+    const QSize s = ScreenPx();
+    return s.width() < 1024 || s.height() < 768;
+}
+
 double ScreenWidthTw() { return PxToTw(ScreenPx().width()); }
 double ScreenHeightTw() { return PxToTw(ScreenPx().height()); }
 

@@ -19,6 +19,11 @@ QSize ScreenPx();
 double ScreenWidthTw();
 double ScreenHeightTw();
 
+// Whether the screen is smaller than the 1024 × 768 the windows are laid out
+// for, as a laptop's with display scaling is (1093 × 614, 960 × 540 ...):
+// the long pages then make room for every control they hold.
+bool SmallScreen();
+
 // Test seam: fix the screen size (and the DPI) the layout code reads.
 // An empty size gives the real screen back.
 void SetScreenOverride(const QSize& px, double logicalDpi = 96.0);

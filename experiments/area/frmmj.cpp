@@ -14,9 +14,10 @@ using namespace area;
 
 namespace {
 
-// Where the page scroll bar ends and how far the page may run past it.
+// Where the page scroll bar ends (on a small screen, where the page ends),
+// how far it steps back from there, and how far the page may run past it.
 constexpr int kScrollMax = 22000;
-constexpr int kScrollBack = 21900;
+constexpr int kStepBack = 100;
 constexpr int16_t kOverrunLimit = 327;  // 100 x overrun must stay a 16-bit offset
 
 // A straight rule drawn on the page, from one point to another in twips
@@ -102,6 +103,7 @@ Frmmj::Frmmj(QWidget* parent) : TaskSheet(QStringLiteral("Frmmj"), QStringLitera
     SetGeometryTw(VScroll1, W - barW - 140, TopTw(Picture1) + HeightTw(Picture1), barW,
                   H - HeightTw(Picture1) - 1130);
     VScroll1->setup(0, kScrollMax, 100, 300, 0);
+    fitPageToScreen(120);
 
     for (FormulaView* f : OLE2) {
         MoveTw(f, 9120, 22800);
@@ -390,13 +392,14 @@ void Frmmj::setT3()
 
 void Frmmj::onScroll(int value)
 {
-    if (value < kScrollMax) {
+    const int end = VScroll1->maximum();
+    if (value < end) {
         setFrameTopTw(120 - value);
         return;
     }
     // At the very end the bar steps back (which places the page for that value
     // first) and the page runs a little further each time it gets here.
-    VScroll1->setValue(kScrollBack);
+    VScroll1->setValue(end - kStepBack);
     if (overrun < kOverrunLimit) ++overrun;
     setFrameTopTw(frameTopTw() - 100.0 * overrun);
 }

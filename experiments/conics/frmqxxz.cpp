@@ -97,6 +97,7 @@ void frmqxxz::Form_Load()
     VScroll4->setup(0, 14000, 100, 300, 0);
     VScroll4->blockSignals(false);
     SetGeometryTw(Frame1, 0, below, w - barW, kFrameHeightTw);
+    fitPageToScreen(kHeaderHeightTw);
     // The cover reaches at least to the window's bottom, so no strip of the
     // page shows below it.
     const double coverTop = below - 80;

@@ -15,8 +15,8 @@ using namespace dyn;
 namespace {
 
 constexpr double kLine = 375;
-constexpr int kScrollMax = 32767;
-constexpr int kScrollBack = 32667;
+constexpr int kScrollMax = 32767;  // on a small screen: where the page ends
+constexpr int kStepBack = 100;
 constexpr double kDocWidth = 13215;
 constexpr double kVectorShift = 400;
 
@@ -95,6 +95,7 @@ Frmtezhenzhi::Frmtezhenzhi(QWidget* parent)
     const double barW = 375;
     SetGeometryTw(VScroll1, W - barW - 140, HeightTw(Picture1), barW, H - HeightTw(Picture1) - 1130);
     VScroll1->setup(0, kScrollMax, 100, 300, 0);
+    fitPageToScreen(800);
 
     SetGeometryTw(Picture2, LeftTw(Picture1), HeightTw(Picture1) - 40, ScreenWidthTw(),
                   ScreenHeightTw() - HeightTw(Picture1));
@@ -470,16 +471,17 @@ int16_t Frmtezhenzhi::T6score()
 
 void Frmtezhenzhi::onScroll(int value)
 {
-    if (value != kScrollMax) {
+    const int back = VScroll1->maximum() - kStepBack;
+    if (value != VScroll1->maximum()) {
         setFrameTopTw(800 - value);
         return;
     }
     // At the very end the bar steps back (placing the page for that value)
     // and the page is lifted a little further at every arrival, as far as its
     // bottom can go without leaving the window's page area empty.
-    VScroll1->setValue(kScrollBack);
+    VScroll1->setValue(back);
     const double lowest = HeightTw(Picture1) + HeightTw(VScroll1) - HeightTw(Frame1);
-    const double next = 800.0 - kScrollBack - 100.0 * (overScroll + 1);
+    const double next = 800.0 - back - 100.0 * (overScroll + 1);
     if (overScroll < 327 && next >= lowest) ++overScroll;
-    setFrameTopTw(800.0 - kScrollBack - 100.0 * overScroll);
+    setFrameTopTw(800.0 - back - 100.0 * overScroll);
 }

@@ -64,6 +64,7 @@ void Frmshiyan77::Form_Load()
     // is not a scroll.
     VScroll1->blockSignals(true);
     VScroll1->setup(0, 20000, 100, 300, kFirstScrollValue);
+    fitPageToScreen(kHeaderHeightTw + kFirstScrollValue);
     VScroll1->blockSignals(false);
     // The cover reaches at least to the window's bottom, so no strip of the
     // page shows below it.

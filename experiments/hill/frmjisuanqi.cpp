@@ -29,6 +29,7 @@ Frmjisuanqi::Frmjisuanqi(QWidget* parent) : QWidget(parent)
 {
     SetUpWindow(this, QStringLiteral("Frmjisuanqi"), QStringLiteral("计算器"), {.pageColour = false});
     resize(Tw(14145), Tw(8760));
+    PaintBehindControls(this, [this](QPainter& p) { paintBrackets(p); });
 
     int formulaIndex = 0;
     // A sign between the grids, centred on the given row band.
@@ -128,9 +129,8 @@ Frmjisuanqi::Frmjisuanqi(QWidget* parent) : QWidget(parent)
     clearAll();
 }
 
-void Frmjisuanqi::paintEvent(QPaintEvent*)
+void Frmjisuanqi::paintBrackets(QPainter& p) const
 {
-    QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(palette().color(QPalette::WindowText), 1.5));
     for (const QRect& r : m_brackets) {

@@ -10,6 +10,8 @@
 
 #include "experiments/hill/maths/hill_calc.h"
 
+class QPainter;
+
 class Frmjisuanqi : public QWidget {
     Q_OBJECT
 public:
@@ -22,10 +24,8 @@ public:
     // Why section 4 is not computed (an unusable modulus); hidden otherwise.
     QLabel* Label2 = nullptr;
 
-protected:
-    void paintEvent(QPaintEvent*) override;
-
 private:
+    void paintBrackets(QPainter& p) const;
     void clearAll();
     void mult2();
     void detAdj3();

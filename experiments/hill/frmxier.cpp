@@ -74,6 +74,7 @@ Frmxier::Frmxier(QWidget* parent) : TaskSheet(QStringLiteral("Frmxier"), QString
 
     SetGeometryTw(VScroll1, winW - 255 - 140, 975, 255, winH - 975 - 900);
     VScroll1->setup(0, 30800, 100, 300, 0);
+    fitPageToScreen(120);
 
     // The cover reaches the window's bottom edge: a screen height less the
     // header, started 80 twips higher, would leave a strip of page showing.

@@ -62,6 +62,7 @@ Frmfangchengzu::Frmfangchengzu(QWidget* parent)
                   ScreenHeightTw() - HeightTw(Picture1));
 
     buildPage();
+    fitPageToScreen(800);
 
     for (auto* t : Text2)
         if (t) t->clear();

@@ -58,6 +58,7 @@ Frmbianhuan::Frmbianhuan(QWidget* parent) : TaskSheet(QStringLiteral("Frmbianhua
     VScroll1->blockSignals(true);
     VScroll1->setup(0, 16767, 100, 300, 0);
     VScroll1->blockSignals(false);
+    fitPageToScreen(800);
     // The cover reaches at least to the window's bottom, so no strip of the
     // page shows below it.
     const double coverTop = TopTw(Picture1) + HeightTw(Picture1) - 80;

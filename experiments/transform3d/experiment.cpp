@@ -265,8 +265,10 @@ void experiment::layout()
     br1 = {bl1.l + 2950, 0, 735, 0};
     bl2 = {t2[0].l - 240, 0, 615, 0};
     br2 = {bl2.l + 2950, 0, 735, 0};
-    oria = {bl1.l - 1500, 0, 1500, 255};
-    chaa = {bl2.l - 1500, 0, 1500, 255};
+    // A caption ends where its bracket begins, but never starts left of the
+    // window (on a narrow screen the bracket stands nearer the edge).
+    oria = {std::max(0.0, bl1.l - 1500), 0, 1500, 255};
+    chaa = {std::max(0.0, bl2.l - 1500), 0, 1500, 255};
     lor = {po.l + po.w / 2 - 1575 / 2.0, 0, 1575, 0};
     lch = {pc.l + pc.w / 2 - 1575 / 2.0, 0, 1575, 0};
     lhelp = {gen.l + gen.w / 2 - 4575 / 2.0, 0, 4575, 0};

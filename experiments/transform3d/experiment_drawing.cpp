@@ -4,6 +4,7 @@
 #include "experiments/transform3d/t3d_gl.h"
 #include "shell/twips.h"
 #include "shell/ui/glclip.h"
+#include "shell/ui/glpicture.h"
 #include "shell/ui/glut.h"
 
 #include <GL/freeglut.h>
@@ -55,7 +56,7 @@ void InitView()
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     glShadeModel(GL_SMOOTH);
-    glLineWidth(1);
+    GlLineWidth(1);
     // The box goes on the model-view matrix, the camera after it.
     glOrtho(-3, 3, -3, 3, -100, 100);
     // Opaque: the picture is composed into the window.
@@ -142,7 +143,7 @@ void DrawPoint()
 void DrawEdges(const Points& p)
 {
     static const float white[3] = {1, 1, 1};
-    glLineWidth(3);
+    GlLineWidth(3);
     std::vector<SpacePoint> ends;
     for (int end : {7, 5, 0}) {
         ends.push_back(Corner(p, 4, white));
@@ -154,7 +155,7 @@ void DrawEdges(const Points& p)
 
 void DrawLettering(const Lettering& l)
 {
-    glLineWidth(3);
+    GlLineWidth(3);
     const std::array<double, 3> dark{0.2, 0.2, 0.2};
     ClippedFigure figure;
     for (int s = 0; s < 7; ++s) {

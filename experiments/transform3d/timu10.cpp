@@ -112,6 +112,7 @@ void timu10::Form_Load()
             SetBackColor(grid(g)[k], kBoxColor);
         }
     VScroll1->setup(0, 1000, 10, 100, 0);
+    growPageForScreen();
     Frame1->lower();
     VScroll1->raise();
     ShowLogin(LblName, LblClass);
@@ -275,7 +276,7 @@ void timu10::resizeEvent(QResizeEvent* e)
 
 void timu10::onScroll(int value)
 {
-    const double H = HeightTw(Picture1), F = kFrameHeightTw, S = ScreenHeightTw();
+    const double H = HeightTw(Picture1), F = HeightTw(Frame1), S = ScreenHeightTw();
     const int m = std::max(1, VScroll1->maximum());
     setFrameTopTw(H - (F - S + H + 1000) * value / m);
 }

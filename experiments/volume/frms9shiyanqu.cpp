@@ -101,6 +101,7 @@ Frms9shiyanqu::Frms9shiyanqu(QWidget* parent) : QWidget(parent)
 {
     SetUpWindow(this, QStringLiteral("frmS9shiyanqu"), QStringLiteral("空间立体体积的研究实验区"), {.font = BoldPageFont()});
     resize(Tw(15240), Tw(10560));
+    PaintBehindControls(this, &Frms9shiyanqu::paintRules);
 
     cmdFangda = Button(this, QStringLiteral("cmdFangda"), -1, QStringLiteral("放 大"), 6240, 120, 10.5);
     cmdSuoxiao = Button(this, QStringLiteral("cmdSuoxiao"), -1, QStringLiteral("缩 小"), 7320, 120, 10.5);
@@ -253,9 +254,8 @@ void Frms9shiyanqu::cmdSuoxiao_Click()
 
 void Frms9shiyanqu::cmdCalculate_Click() { ShowForm<Frms9det3>(); }
 
-void Frms9shiyanqu::paintEvent(QPaintEvent*)
+void Frms9shiyanqu::paintRules(QPainter& p)
 {
-    QPainter p(this);
     p.setPen(QPen(Qt::black, 2));
     for (double x : {1080, 4440, 6120, 9480, 11160, 14520}) p.drawLine(Tw(x), Tw(840), Tw(x), Tw(2280));
     for (double y : {1440, 1680}) {

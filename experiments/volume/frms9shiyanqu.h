@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class QLabel;
+class QPainter;
 class QLineEdit;
 class QPushButton;
 
@@ -64,9 +65,7 @@ public:
     // True when draw button i reads "取 消" (its solid is shown).
     bool shown(int i) const;
 
-protected:
-    void paintEvent(QPaintEvent*) override;
-
 private:
+    static void paintRules(QPainter& p);
     void Form_Load();
 };

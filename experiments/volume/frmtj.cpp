@@ -126,6 +126,9 @@ void Frmtj::Form_Load()
     SetGeometryTw(Frame1, 0, 0, W, 4 * h + 7000);
     VScroll1->blockSignals(true);
     VScroll1->setup(0, 2750, 35, 40, 0);
+    // The page moves a pixel for each unit; its foot can rise above the help
+    // box in the window's bottom corner.
+    fitPageToScreen(0, PxToTw(1), HeightTw(this) - HeightTw(HelpBox1));
     VScroll1->blockSignals(false);
     resizeEvent(nullptr);
 

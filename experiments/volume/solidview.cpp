@@ -3,6 +3,8 @@
 #include "experiments/volume/volume_gl.h"
 #include "shell/ui/glut.h"
 
+#include "shell/ui/glpicture.h"
+
 #include <GL/gl.h>
 #include <GL/glu.h>
 #include <QMouseEvent>
@@ -88,7 +90,7 @@ void SolidView::drawScene()
     }
     if (m_index >= 2) {
         // The edges of the pyramid the frustum was cut from, up to its apex.
-        glLineWidth(2);
+        GlLineWidth(2);
         glColor3f(0.6f, 0.6f, 0.6f);
         glBegin(GL_LINES);
         const Vec3* v = m_index == 2 ? d.B2.data() : d.B3.data();
@@ -99,7 +101,7 @@ void SolidView::drawScene()
             glVertex3f(float(apex[0]), float(apex[1]), float(apex[2]));
         }
         glEnd();
-        glLineWidth(1);
+        GlLineWidth(1);
     }
     glPopMatrix();
 }

@@ -1,6 +1,7 @@
 #include "experiments/volume/volume_gl.h"
 
 #include "shell/ui/glclip.h"
+#include "shell/ui/glpicture.h"
 #include "shell/ui/glut.h"
 
 #include <GL/freeglut.h>
@@ -60,7 +61,7 @@ void DrawAxes()
 {
     // Nothing is drawn where freeglut cannot draw the cones.
     if (!EnsureGlutInit()) return;
-    glLineWidth(2);
+    GlLineWidth(2);
     glBegin(GL_LINES);
     glColor3f(1, 0, 0);
     glVertex3f(0, 0, 0);
@@ -72,7 +73,7 @@ void DrawAxes()
     glVertex3f(0, 0, 0);
     glVertex3f(0, 0, 10);
     glEnd();
-    glLineWidth(1);
+    GlLineWidth(1);
     DrawAxisCones(10, 0.1, 1.0, 20, 9);
 }
 
@@ -94,7 +95,7 @@ void DrawBoxEdges(const Vec3* v, float r, float g, float b)
     static const int edges[12][2] = {{0, 1}, {1, 4}, {4, 2}, {2, 0}, {3, 5}, {5, 7},
                                      {7, 6}, {6, 3}, {0, 3}, {1, 5}, {4, 7}, {2, 6}};
     glDisable(GL_DEPTH_TEST);
-    glLineWidth(1.5f);
+    GlLineWidth(1.5f);
     {
         ClippedFigure figure;
         std::vector<SpacePoint> ends;
@@ -102,7 +103,7 @@ void DrawBoxEdges(const Vec3* v, float r, float g, float b)
             for (int i : e) ends.push_back({v[i], {r, g, b}});
         figure.segments(ends);
     }
-    glLineWidth(1);
+    GlLineWidth(1);
     glEnable(GL_DEPTH_TEST);
 }
 

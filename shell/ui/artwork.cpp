@@ -154,13 +154,23 @@ void drawBackdrop(QPainter& p, const QSize& size)
 
 } // namespace
 
+double MenuRowTopTw(int row)
+{
+    constexpr double kFirstTop = 3240, kPitch = 1320, kButtonHeight = 735;
+    // Room kept below the last row: the panel's edge and a little more.
+    constexpr double kFoot = 360;
+    const double fits = (ScreenHeightTw() - kFoot - kFirstTop - kButtonHeight) / 4;
+    return kFirstTop + row * std::clamp(fits, kButtonHeight, kPitch);
+}
+
 namespace {
 
 // The places the artwork shares with the menu's twip layout, read on the GUI
 // thread (they depend on the screen).
 struct MenuPlaces {
     QRectF nameArea = TwRect(600, 120, 5895, 615);
-    double buttonsTop = Tw(3240), buttonWidth = Tw(5875), columnGap = Tw(1000), buttonsBottom = Tw(8520 + 735);
+    double buttonsTop = Tw(MenuRowTopTw(0)), buttonWidth = Tw(5875), columnGap = Tw(1000),
+           buttonsBottom = Tw(MenuRowTopTw(4) + 735);
 };
 
 void paintMenuArtwork(QImage& pm, const MenuPlaces& m)

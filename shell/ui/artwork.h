@@ -10,6 +10,11 @@
 QPixmap MenuArtwork(const QSize& size);
 // The same picture, painted on a worker thread while the caller goes on.
 std::future<QImage> StartMenuArtwork(const QSize& size);
+// The top, in twips, of the menu's button row `row` (0 to 4): 1320 apart from
+// 3240 as designed; on a screen too low for the five rows they come closer
+// together, so that the last one ends above the screen's bottom edge. The
+// artwork's panel behind the buttons follows them.
+double MenuRowTopTw(int row);
 // Face of the menu button of experiment index (0..9).
 QPixmap ButtonFace(int index, const QSize& size);
 QString ExperimentTitle(int index);

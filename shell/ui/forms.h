@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "shell/ui/boxstart.h"
+#include "shell/ui/screenfit.h"
 
 // objectName for a control: "Command1", or "Command1(3)" for an array member.
 QString ControlName(const QString& name, int index = -1);
@@ -29,6 +30,8 @@ W* LoadForm()
         InstallBoxStart();
         slot = new W();
         slot->setAttribute(Qt::WA_DeleteOnClose);
+        // Every window keeps to a screen smaller than it was laid out for.
+        KeepOnScreenWhenShown(slot);
     }
     return slot.data();
 }

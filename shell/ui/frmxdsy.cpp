@@ -22,7 +22,6 @@ namespace {
 constexpr double kButtonWidthTw = 5875;
 constexpr double kButtonHeightTw = 735;
 constexpr double kColumnGapTw = 1000;
-constexpr double kTopsTw[5] = {3240, 4560, 5880, 7200, 8520};
 
 // The least window for a menu target that is not built in: the task-sheet
 // shape (header bar, cover) at the screen's top left, one screen in size.
@@ -82,7 +81,7 @@ Frmxdsy::Frmxdsy(QWidget* parent) : QWidget(parent, Qt::Window)
         b->setIconSize(face);
         b->setAutoDefault(false);
         b->setCursor(Qt::PointingHandCursor);
-        SetGeometryTw(b, 0, kTopsTw[i % 5], kButtonWidthTw, kButtonHeightTw);
+        SetGeometryTw(b, 0, MenuRowTopTw(i % 5), kButtonWidthTw, kButtonHeightTw);
         connect(b, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
         Command1[i] = b;
     }
@@ -110,8 +109,8 @@ Frmxdsy::Frmxdsy(QWidget* parent) : QWidget(parent, Qt::Window)
     // Two columns centred as a pair; on a screen too narrow for both the
     // first column starts at the left edge rather than off screen.
     const double left0 = std::max(0.0, (ScreenWidthTw() - 2 * kButtonWidthTw - kColumnGapTw) / 2);
-    for (int i = 0; i < 5; ++i) MoveTw(Command1[i], left0, kTopsTw[i]);
-    for (int i = 5; i < kButtons; ++i) MoveTw(Command1[i], left0 + kButtonWidthTw + kColumnGapTw, kTopsTw[i - 5]);
+    for (int i = 0; i < 5; ++i) MoveTw(Command1[i], left0, MenuRowTopTw(i));
+    for (int i = 5; i < kButtons; ++i) MoveTw(Command1[i], left0 + kButtonWidthTw + kColumnGapTw, MenuRowTopTw(i - 5));
     // The artwork is begun now, on another thread, at the size just given:
     // the buttons and the window are built while it is painted, and the first
     // paint takes it (a paint at another size draws its own instead).

@@ -16,6 +16,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -27,6 +28,8 @@ constexpr double kPageWidthTw = 10980;
 // each one ends before the next begins (the third page is designed to start
 // 220 twips above the second one's foot) and the desk shows between them.
 constexpr double kPageHeightTw = 13500;
+// Room below the last page when the page is scrolled to its end.
+constexpr double kDeskFootTw = 600;
 constexpr double kPageMarginPx = 56;
 constexpr double kPageTopPx = 48;
 constexpr double kPageFootPx = 80;
@@ -230,7 +233,10 @@ Frmzhongxjj::Frmzhongxjj(QWidget* parent) : QWidget(parent, Qt::Window)
     IntroPage* pages[3] = {OLE1, OLE2, OLE3};
     for (int i = 0; i < 3; ++i) SetGeometryTw(pages[i], 1200, kPageTopsTw[i], kPageWidthTw, kPageHeightTw);
 
-    VScroll1->setup(0, 32767, 100, 300, 0);
+    // The bar's range ends at 32767, or, on a screen too low for that to
+    // bring the last page's foot into view, where it does.
+    const double end = kPageTopsTw[2] + kPageHeightTw + kDeskFootTw - H;
+    VScroll1->setup(0, std::max(32767, int(std::ceil(end))), 100, 300, 0);
     connect(VScroll1, &QScrollBar::valueChanged, this, &Frmzhongxjj::VScroll1_Change);
 }
 

@@ -10,6 +10,11 @@
 #include <QPainter>
 #include <cmath>
 
+namespace {
+// Device pixels per window pixel of the picture now current (1 with none).
+float g_pixelRatio = 1;
+}  // namespace
+
 // Starts the shared context as soon as a window that needs it is on screen:
 // loading the driver and generating the code of the first drawings take a
 // few hundred milliseconds under a software renderer, better spent while the
@@ -90,12 +95,18 @@ bool GlPicture::makeCurrent()
         glLoadIdentity();
     }
     glViewport(0, 0, px.width(), px.height());
+    g_pixelRatio = float(devicePixelRatioF());
+    glLineWidth(g_pixelRatio);
+    glPointSize(g_pixelRatio);
     m_current = true;
     return true;
 }
 
+void GlLineWidth(float px) { glLineWidth(px * g_pixelRatio); }
+
 static void RestoreState()
 {
+    g_pixelRatio = 1;
     for (GLenum mode : {GL_TEXTURE, GL_PROJECTION, GL_MODELVIEW}) {
         glMatrixMode(mode);
         glPopMatrix();

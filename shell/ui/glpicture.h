@@ -12,6 +12,12 @@
 
 class QOpenGLFramebufferObject;
 
+// The width of the lines drawn next in the current picture, in the window's
+// own pixels: the framebuffer has the screen's device pixels, so
+// on a screen with display scaling the width is multiplied by its pixel
+// ratio, and a 3D line is as thick as the rest of the window's drawing.
+void GlLineWidth(float px);
+
 class GlPicture : public QWidget {
     Q_OBJECT
 public:
@@ -24,8 +30,10 @@ public:
     bool isValid() const;
     // Makes the shared context current on this picture's framebuffer, in the
     // state a fresh context has (identity matrices, default attributes, the
-    // viewport on the whole picture); doneCurrent() puts everything back, so
-    // no picture sees what another one set. False when there is no context.
+    // viewport on the whole picture), except that lines and points are as
+    // wide as one of the window's pixels (see GlLineWidth); doneCurrent()
+    // puts everything back, so no picture sees what another one set. False
+    // when there is no context.
     bool makeCurrent();
     void doneCurrent();
 

@@ -7,6 +7,7 @@
 #include "shell/ui/forms.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 QFont PageFont(double pt)
@@ -69,12 +70,20 @@ void ShowLogin(QLabel* nameLabel, QLabel* classLabel)
     SetCaption(classLabel, LoginClass);
 }
 
+namespace {
+// The header's score label and its caption, and where each is designed (px).
+const char* const kScoreRole = "headerScore";
+const char* const kScoreCaptionRole = "headerScoreCaption";
+const char* const kDesignX = "headerDesignX";
+}  // namespace
+
 SheetHeader BuildHeader(QWidget* bar, const QList<HeaderItem>& items, const HeaderLook& look)
 {
     bar->setFont(look.font);
     QFont bold = look.font;
     bold.setBold(true);
     SheetHeader h;
+    QLabel* lastCaption = nullptr;
     for (const HeaderItem& it : items) {
         switch (it.kind) {
         case HeaderItem::Caption: {
@@ -82,6 +91,7 @@ SheetHeader BuildHeader(QWidget* bar, const QList<HeaderItem>& items, const Head
             l->setFont(bold);
             if (it.width < 0) l->adjustSize();
             h.controls << l;
+            lastCaption = l;
             break;
         }
         case HeaderItem::UserName:
@@ -105,6 +115,13 @@ SheetHeader BuildHeader(QWidget* bar, const QList<HeaderItem>& items, const Head
             if (look.framedScore) l->setFrameShape(QFrame::Box);
             SetBackColor(l, HeaderScoreColor());
             h.controls << l;
+            l->setProperty(kScoreRole, true);
+            l->setProperty(kDesignX, l->x());
+            // "实验成绩" stands just before the score.
+            if (lastCaption) {
+                lastCaption->setProperty(kScoreCaptionRole, true);
+                lastCaption->setProperty(kDesignX, lastCaption->x());
+            }
             break;
         }
         }
@@ -290,6 +307,35 @@ void HeaderBar::paintEvent(QPaintEvent*)
     p.drawPixmap(0, 0, m_picture);
 }
 
+void HeaderBar::resizeEvent(QResizeEvent* e)
+{
+    keepScoreWhole();
+    QWidget::resizeEvent(e);
+}
+
+void HeaderBar::keepScoreWhole()
+{
+    QLabel* score = nullptr;
+    QLabel* caption = nullptr;
+    for (QLabel* l : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (l->property(kScoreRole).toBool()) score = l;
+        else if (l->property(kScoreCaptionRole).toBool()) caption = l;
+    }
+    if (!score) return;
+    // The part of the bar that its window shows.
+    int right = width();
+    if (QWidget* win = window(); win != this) right = std::min(right, win->width() - mapTo(win, QPoint(0, 0)).x());
+    const int gap = Tw(60);
+    const int scoreX = std::min(score->property(kDesignX).toInt(), right - gap - score->width());
+    score->move(scoreX, score->y());
+    if (!caption) return;
+    const int designX = caption->property(kDesignX).toInt();
+    int before = 0;  // the right edge of the controls left of the caption
+    for (QWidget* c : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (c != caption && c != score && c->x() < designX) before = std::max(before, c->x() + c->width());
+    caption->move(std::clamp(scoreX - gap - caption->width(), std::min(before + gap, designX), designX), caption->y());
+}
+
 CoverPicture::CoverPicture(QWidget* parent) : QWidget(parent)
 {
     SetControlName(this, QStringLiteral("Picture2"));
@@ -323,4 +369,35 @@ TaskSheet::TaskSheet(const QString& formName, const QString& caption, QWidget* p
 }
 
 void TaskSheet::setFrameTopTw(double topTw) { Frame1->move(Frame1->x(), Tw(topTw)); }
+
+void TaskSheet::resizeEvent(QResizeEvent* e)
+{
+    // The bar keeps its size when its window narrows.
+    Picture1->keepScoreWhole();
+    QWidget::resizeEvent(e);
+}
+
+namespace {
+// The page's foot: room below its lowest control.
+constexpr double kPageFootTw = 600;
+}  // namespace
+
+void TaskSheet::growPageForScreen()
+{
+    if (!SmallScreen()) return;
+    // Every control of the page counts, also one shown only later.
+    int lowest = 0;
+    for (const QWidget* c : Frame1->findChildren<QWidget*>())
+        lowest = std::max(lowest, c->mapTo(Frame1, QPoint(0, c->height())).y());
+    const int height = std::max(Frame1->height(), lowest + Tw(kPageFootTw));
+    if (height != Frame1->height()) Frame1->resize(Frame1->width(), height);
+}
+
+void TaskSheet::fitPageToScreen(double topAt0Tw, double unitTw, double bottomTw)
+{
+    if (!SmallScreen()) return;
+    growPageForScreen();
+    const double end = (topAt0Tw + HeightTw(Frame1) - (bottomTw < 0 ? HeightTw(this) : bottomTw)) / unitTw;
+    VScroll1->setMaximum(std::max(VScroll1->minimum(), int(std::ceil(end))));
+}
 double TaskSheet::frameTopTw() const { return PxToTw(Frame1->y()); }

@@ -71,8 +71,15 @@ class HeaderBar : public QWidget {
 public:
     explicit HeaderBar(QWidget* parent = nullptr);
 
+    // The score label (with its caption) stands where it is designed unless
+    // that runs past the part of the bar its window shows, as on a narrow
+    // screen: then both come left as far as needed, the caption no further
+    // than the control before it.
+    void keepScoreWhole();
+
 protected:
     void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     QPixmap m_picture;  // drawn again only when the size changes
@@ -110,6 +117,18 @@ public:
 protected:
     // VScroll1_Change.
     virtual void onScroll(int value) { Q_UNUSED(value); }
+    void resizeEvent(QResizeEvent* e) override;
+
+    // On a small screen (SmallScreen()) the page grows to hold its lowest
+    // control with the page's foot below it, where its own height rule gives
+    // less, and the scroll range ends where the page ends: at the last value
+    // the page's foot stands at the window's bottom (or at `bottomTw`, above
+    // something that stands over the page's lower part). `topAt0Tw` is the
+    // page's top at the value 0; each unit of value lifts it by `unitTw`
+    // twips. On the screens the sheets are laid out for nothing changes.
+    void fitPageToScreen(double topAt0Tw, double unitTw = 1, double bottomTw = -1);
+    // Only the page's height, for a sheet whose range is a share of its page.
+    void growPageForScreen();
 };
 
 // The header text of a sheet's labels ("姓名", "班级", "实验成绩"): 14.25 pt bold.

@@ -11,6 +11,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <cstdlib>
 
 void RegisterShellWindows();
 
@@ -66,21 +67,37 @@ private slots:
     {
         QTest::addColumn<QSize>("screen");
         QTest::addColumn<int>("leftTw");
-        QTest::newRow("1024x768") << QSize(1024, 768) << 1305;
-        QTest::newRow("1920x1080") << QSize(1920, 1080) << 8025;
+        QTest::addColumn<bool>("designedRows");  // else: closer together, to fit the screen
+        QTest::newRow("1024x768") << QSize(1024, 768) << 1305 << true;
+        QTest::newRow("1920x1080") << QSize(1920, 1080) << 8025 << true;
+        // A laptop at 200 %: the rows come closer together.
+        QTest::newRow("960x540") << QSize(960, 540) << 825 << false;
         // Narrower than two columns and the gap: the first column is held at 0.
-        QTest::newRow("800x600 clamped") << QSize(800, 600) << 0;
+        QTest::newRow("800x600 clamped") << QSize(800, 600) << 0 << false;
     }
     void columns()
     {
         QFETCH(QSize, screen);
         QFETCH(int, leftTw);
+        QFETCH(bool, designedRows);
         SetScreenOverride(screen);
         Frmxdsy menu;
         const double tops[5] = {3240, 4560, 5880, 7200, 8520};
         for (int i = 0; i < 10; ++i) {
             const double left = i < 5 ? leftTw : leftTw + 5875 + 1000;
-            QCOMPARE(menu.Command1[i]->pos(), QPoint(Tw(left), Tw(tops[i % 5])));
+            QCOMPARE(menu.Command1[i]->x(), Tw(left));
+            QCOMPARE(menu.Command1[i]->y(), menu.Command1[i % 5]->y());
+            if (designedRows) QCOMPARE(menu.Command1[i]->y(), Tw(tops[i % 5]));
+        }
+        if (!designedRows) {
+            // The first row stays; the others follow at one pitch, apart and
+            // the last one whole on the screen.
+            QCOMPARE(menu.Command1[0]->y(), Tw(tops[0]));
+            const int pitch = menu.Command1[1]->y() - menu.Command1[0]->y();
+            for (int r = 1; r < 5; ++r) QVERIFY(std::abs(menu.Command1[r]->y() - menu.Command1[r - 1]->y() - pitch) <= 1);
+            QVERIFY(pitch >= menu.Command1[0]->height());
+            QVERIFY(pitch < Tw(1320));
+            QVERIFY(menu.Command1[4]->geometry().bottom() < screen.height());
         }
         QVERIFY(menu.Command1[0]->x() >= 0);
         QCOMPARE(menu.size(), screen);
