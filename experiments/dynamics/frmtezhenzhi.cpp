@@ -3,6 +3,7 @@
 #include "experiments/dynamics/dynamics_page.h"
 #include "shell/ui/colours.h"
 #include "shell/ui/enterkeys.h"
+#include "shell/ui/pagerows.h"
 #include "shell/ui/readingdoc.h"
 #include "shell/maths/numbers.h"
 #include "shell/session.h"

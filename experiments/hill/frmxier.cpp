@@ -1,6 +1,7 @@
 #include "experiments/hill/frmxier.h"
 
 #include "shell/ui/colours.h"
+#include "shell/ui/brackets.h"
 #include "shell/ui/readingdoc.h"
 #include "shell/maths/numbers.h"
 #include "shell/session.h"

@@ -2,7 +2,7 @@
 // Text that runs on from line to line between two margins, with a page's
 // data labels and answer boxes standing in it: the row kit's items for a
 // paragraph whose line ends the page width decides.
-#include "shell/ui/readingdoc.h"
+#include "shell/ui/pagerows.h"
 
 #include <QFont>
 #include <QList>
