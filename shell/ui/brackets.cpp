@@ -26,6 +26,18 @@ QString BracketMarkup(const QString& name, bool opening, int rows)
 
 namespace {
 
+// A bracket's formula in the page font, at its natural size.
+QWidget* BracketPiece(QWidget* parent, const QString& markup, const RowStyle& style)
+{
+    auto* f = new FormulaView(QString(), parent);
+    f->setFont(PageFont());
+    f->setFormula(markup);
+    f->adjustSize();
+    f->setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (style.behind) f->lower();
+    return f;
+}
+
 // The opening bracket ends gapTw before the grid and the closing one starts
 // gapTw after it; the blank column that gives a bracket its height (blankPx
 // wide) would stand between bracket and grid, so they reach over it.
@@ -47,8 +59,8 @@ double PlaceBrackets(QWidget* parent, const QString& name, double leftTw, double
     while (rows < style.maxBracketRows && FormulaSize(BracketMarkup(name, true, rows), font).height() < needPx)
         ++rows;
     const double blank = FormulaSize(QStringLiteral("\\mat{0}"), font).width();
-    auto* open = RowPiece(parent, u'$' + BracketMarkup(name, true, rows), style);
-    auto* close = RowPiece(parent, u'$' + BracketMarkup(QString(), false, rows), style);
+    auto* open = BracketPiece(parent, BracketMarkup(name, true, rows), style);
+    auto* close = BracketPiece(parent, BracketMarkup(QString(), false, rows), style);
     PlacePair(open, close, leftTw, rightTw, (topTw + bottomTw) / 2, blank);
     return PxToTw(close->x() + close->width());
 }

@@ -8,57 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-QWidget* RowPiece(QWidget* parent, const QString& piece, const RowStyle& style)
-{
-    QWidget* w = nullptr;
-    if (piece.startsWith(u'$')) {
-        auto* f = new FormulaView(QString(), parent);
-        f->setFont(PageFont());
-        f->setFormula(piece.mid(1));
-        f->adjustSize();
-        f->setAttribute(Qt::WA_TransparentForMouseEvents);
-        w = f;
-    } else {
-        auto* l = new QLabel(piece, parent);
-        l->setFont(PageFont());
-        l->setAttribute(Qt::WA_TranslucentBackground);
-        if (style.behind) l->setAttribute(Qt::WA_TransparentForMouseEvents);
-        l->adjustSize();
-        w = l;
-    }
-    if (style.behind) w->lower();
-    return w;
-}
-
 void CentreOnMiddle(QWidget* w, double leftPx, double middleTw) { w->move(int(leftPx), Tw(middleTw) - w->height() / 2); }
-
-double PlaceRow(QWidget* parent, double leftTw, double middleTw, const QStringList& pieces, const RowStyle& style)
-{
-    double x = Tw(leftTw);
-    for (const QString& p : pieces) {
-        QWidget* w = RowPiece(parent, p, style);
-        CentreOnMiddle(w, x, middleTw);
-        x += w->width();
-    }
-    return PxToTw(x);
-}
-
-double PlaceRowEndingAt(QWidget* parent, double rightTw, double middleTw, const QStringList& pieces,
-                        const RowStyle& style)
-{
-    QList<QWidget*> made;
-    int total = 0;
-    for (const QString& p : pieces) {
-        made << RowPiece(parent, p, style);
-        total += made.last()->width();
-    }
-    double x = Tw(rightTw) - total;
-    for (QWidget* w : made) {
-        CentreOnMiddle(w, x, middleTw);
-        x += w->width();
-    }
-    return PxToTw(Tw(rightTw) - total);
-}
 
 RowItem RowItem::Words(const QString& text, Lean lean, double gapTw)
 {
@@ -156,6 +106,7 @@ QList<QWidget*> PlaceItems(QWidget* page, const QList<RowItem>& items, const Row
         } else if (it.kind == RowItem::WordsRun) {
             QLabel* l = PlaceLabel(page, kit.wordsName, -1, it.text, 0, 0);
             l->setFont(it.font.value_or(kit.wordsFont));
+            if (kit.behind) l->setAttribute(Qt::WA_TransparentForMouseEvents);
             l->adjustSize();
             made[i] = l;
         } else if (kit.formula) {
@@ -168,6 +119,7 @@ QList<QWidget*> PlaceItems(QWidget* page, const QList<RowItem>& items, const Row
             f->setAttribute(Qt::WA_TransparentForMouseEvents);
             made[i] = f;
         }
+        if (kit.behind && !isControl(it)) made[i]->lower();
     }
     // What a run leans on: After needs an item before it, Before one after
     // it, Between a control on each side; a run that cannot lean as it says
@@ -188,7 +140,8 @@ QList<QWidget*> PlaceItems(QWidget* page, const QList<RowItem>& items, const Row
         if (lean[i] == RowItem::Before && !controlAt(i + 1) && lean[i + 1] != RowItem::Before) lean[i] = RowItem::Free;
     auto onLine = [&](qsizetype i, int xPx, bool rightEdge, double topTw) {
         QWidget* w = made[i];
-        w->move(rightEdge ? xPx - w->width() : xPx, Tw(topTw) + (Tw(kit.lineTw) - w->height()) / 2);
+        const int y = kit.onMiddle ? Tw(topTw) - w->height() / 2 : Tw(topTw) + (Tw(kit.lineTw) - w->height()) / 2;
+        w->move(rightEdge ? xPx - w->width() : xPx, y);
         lineTop[i] = topTw;
     };
     // Left to right for the runs that lean on what stands before them (a
@@ -203,10 +156,7 @@ QList<QWidget*> PlaceItems(QWidget* page, const QList<RowItem>& items, const Row
         if (lean[i] == RowItem::Between) {
             const RowItem& a = items[i - 1];
             const RowItem& b = items[i + 1];
-            QWidget* w = made[i];
-            w->move((Tw(a.leftTw + a.widthTw) + Tw(b.leftTw) - w->width()) / 2,
-                    Tw(a.topTw) + (Tw(kit.lineTw) - w->height()) / 2);
-            lineTop[i] = a.topTw;
+            onLine(i, (Tw(a.leftTw + a.widthTw) + Tw(b.leftTw) - made[i]->width()) / 2, false, a.topTw);
         }
     }
     for (qsizetype i = n - 1; i >= 0; --i) {
@@ -220,4 +170,50 @@ QList<QWidget*> PlaceItems(QWidget* page, const QList<RowItem>& items, const Row
         if (lean[i] == RowItem::After && !controlAt(i - 1))
             onLine(i, made[i - 1]->x() + made[i - 1]->width(), false, lineTop[i - 1]);
     return made;
+}
+
+QList<RowItem> RowRuns(const QStringList& pieces)
+{
+    QList<RowItem> runs;
+    for (const QString& p : pieces) runs << (p.startsWith(u'$') ? RowItem::Math(p.mid(1)) : RowItem::Words(p));
+    return runs;
+}
+
+namespace {
+
+// A row of runs alone: the first at its place on the middle line, the
+// others touching the one before; in the page font.
+QList<QWidget*> PlaceRuns(QWidget* parent, double leftTw, double middleTw, QList<RowItem> runs, const RowStyle& style)
+{
+    if (runs.isEmpty()) return {};
+    runs[0] = runs[0].at(leftTw, middleTw);
+    for (qsizetype i = 1; i < runs.size(); ++i) runs[i].lean = RowItem::After;
+    RowKit kit;
+    kit.wordsFont = PageFont();
+    kit.formulaFont = PageFont();
+    kit.onMiddle = true;
+    kit.behind = style.behind;
+    return PlaceItems(parent, runs, kit);
+}
+
+int RightPx(const QList<QWidget*>& made, double leftTw)
+{
+    return made.isEmpty() ? Tw(leftTw) : made.last()->x() + made.last()->width();
+}
+
+}  // namespace
+
+double PlaceRow(QWidget* parent, double leftTw, double middleTw, const QList<RowItem>& runs, const RowStyle& style)
+{
+    return PxToTw(RightPx(PlaceRuns(parent, leftTw, middleTw, runs, style), leftTw));
+}
+
+double PlaceRowEndingAt(QWidget* parent, double rightTw, double middleTw, const QList<RowItem>& runs,
+                        const RowStyle& style)
+{
+    // Laid from the left edge first, then moved right by whole pixels.
+    const QList<QWidget*> made = PlaceRuns(parent, 0, middleTw, runs, style);
+    const int left = Tw(rightTw) - RightPx(made, 0);
+    for (QWidget* w : made) w->move(w->x() + left, w->y());
+    return PxToTw(left);
 }

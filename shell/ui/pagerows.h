@@ -16,20 +16,6 @@ struct RowStyle {
     int maxBracketRows = 8;  // the tallest bracket PlaceBrackets draws
 };
 
-// One piece of a row: formula markup after a "$", words otherwise, in the
-// page font and at its natural size (not yet placed).
-QWidget* RowPiece(QWidget* parent, const QString& piece, const RowStyle& style);
-// Moves w so that its left edge is at leftPx and its vertical middle on middleTw.
-void CentreOnMiddle(QWidget* w, double leftPx, double middleTw);
-
-// Places text and formula pieces one after another on a line whose vertical
-// middle is at middleTw; a piece that starts with "$" is formula markup.
-// Returns the right edge (twips) of the last piece.
-double PlaceRow(QWidget* parent, double leftTw, double middleTw, const QStringList& pieces,
-                const RowStyle& style = {});
-// The same, right-aligned so the last piece ends at rightTw. Returns the left edge.
-double PlaceRowEndingAt(QWidget* parent, double rightTw, double middleTw, const QStringList& pieces,
-                        const RowStyle& style = {});
 // One item of a page row described as data: a run of words or of formula
 // markup, or a data label or answer box at its design place. A run leans on
 // the item before it (After), the one after it (Before), stands centred
@@ -69,6 +55,12 @@ struct RowKit {
     QFont wordsFont;
     QFont formulaFont;
     double lineTw = 375;   // the height of a control and of a run's line
+    // A run stands with its vertical middle on the line through its top
+    // rather than centred on the band lineTw high below it (rows of runs
+    // alone, laid on a middle line).
+    bool onMiddle = false;
+    // Runs go behind what is already on the page and let clicks through.
+    bool behind = false;
     QString wordsName;     // the control name of the word labels
     // Makes a formula run's widget; a FormulaView when unset.
     std::function<QWidget*(const QString& markup, const QFont& font, QWidget* parent)> formula;
@@ -85,3 +77,27 @@ QWidget* RowControl(QWidget* page, const RowItem& control, const RowKit& kit);
 // design place; a run is made and leans as it says. A row here is one line:
 // line breaks belong to TextFlow. Returns the widgets in item order.
 QList<QWidget*> PlaceItems(QWidget* page, const QList<RowItem>& items, const RowKit& kit);
+
+// Moves w so that its left edge is at leftPx and its vertical middle on middleTw.
+void CentreOnMiddle(QWidget* w, double leftPx, double middleTw);
+
+// Words and formula runs one after another, touching, on a line whose
+// vertical middle is at middleTw, the first one from leftTw; in the page
+// font. Returns the right edge (twips) of the last run.
+double PlaceRow(QWidget* parent, double leftTw, double middleTw, const QList<RowItem>& runs,
+                const RowStyle& style = {});
+// The same, right-aligned so the last run ends at rightTw. Returns the left edge.
+double PlaceRowEndingAt(QWidget* parent, double rightTw, double middleTw, const QList<RowItem>& runs,
+                        const RowStyle& style = {});
+// A row of runs in short: a piece that starts with "$" is formula markup, any other words.
+QList<RowItem> RowRuns(const QStringList& pieces);
+inline double PlaceRow(QWidget* parent, double leftTw, double middleTw, const QStringList& pieces,
+                       const RowStyle& style = {})
+{
+    return PlaceRow(parent, leftTw, middleTw, RowRuns(pieces), style);
+}
+inline double PlaceRowEndingAt(QWidget* parent, double rightTw, double middleTw, const QStringList& pieces,
+                               const RowStyle& style = {})
+{
+    return PlaceRowEndingAt(parent, rightTw, middleTw, RowRuns(pieces), style);
+}
