@@ -1,13 +1,16 @@
 // The row kit's one-line rows: runs of words and formulas that touch each
 // other on a middle line (PlaceRow, PlaceRowEndingAt), the short form of a
-// row ("$" marks formula markup), and the two ways a run is centred on its
-// line. Places are checked against pixels worked out by hand at 15 twips a
+// row ("$" marks formula markup), the two ways a run is centred on its line,
+// and the ways a flow spaces its items and lines. Places are checked against pixels worked out by hand at 15 twips a
 // pixel (the 96 dpi screen the tests set).
 #include "shell/twips.h"
 #include "shell/ui/formula.h"
+#include "shell/ui/forms.h"
 #include "shell/ui/pagerows.h"
 #include "shell/ui/sheetkit.h"
+#include "shell/ui/textflow.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -163,6 +166,102 @@ private slots:
         QVERIFY(formula->testAttribute(Qt::WA_TransparentForMouseEvents));
         // Side by side as in front: the words first, the formula touching them.
         QCOMPARE(formula->x(), words->x() + words->width());
+    }
+
+    // Three answer boxes, 100, 50 and 100 px wide (1500, 750, 1500 twips), in
+    // a flow from 300 twips (20 px) on lines of 480 twips (32 px) from 1500
+    // (100 px), each with a gap of 60 twips (4 px). A box is 405 twips (27
+    // px) high: centred on the whole line it stands 2 px low, on a band of
+    // 300 twips (20 px) 3 px high (half of -7 rounds towards zero).
+    void flowStyle_data()
+    {
+        QTest::addColumn<bool>("gapsBefore");
+        QTest::addColumn<double>("hangTw");
+        QTest::addColumn<double>("bandTw");
+        QTest::addColumn<double>("rightTw");
+        QTest::addColumn<QList<QPoint>>("places");
+        QTest::newRow("gaps before, one line") << true << 0.0 << 0.0 << 9000.0
+                                               << QList<QPoint>{{20, 102}, {124, 102}, {178, 102}};
+        QTest::newRow("clearance, one line") << false << 0.0 << 0.0 << 9000.0
+                                             << QList<QPoint>{{24, 102}, {132, 102}, {190, 102}};
+        // B would end at 2610 > 2500: it starts the next line 480 in; C too.
+        QTest::newRow("gaps before, hanging lines on a band") << true << 480.0 << 300.0 << 2500.0
+                                                              << QList<QPoint>{{20, 97}, {52, 129}, {52, 161}};
+        // B would end at 2730: the next line starts at the margin.
+        QTest::newRow("clearance wraps to the margin") << false << 0.0 << 0.0 << 2500.0
+                                                       << QList<QPoint>{{24, 102}, {20, 134}, {20, 166}};
+        QTest::newRow("clearance with a hang") << false << 480.0 << 0.0 << 2500.0
+                                               << QList<QPoint>{{24, 102}, {52, 134}, {52, 166}};
+    }
+    void flowStyle()
+    {
+        QFETCH(bool, gapsBefore);
+        QFETCH(double, hangTw);
+        QFETCH(double, bandTw);
+        QFETCH(double, rightTw);
+        QFETCH(QList<QPoint>, places);
+        QWidget page;
+        page.resize(800, 600);
+        RowKit kit;
+        kit.wordsFont = PageFont();
+        kit.lineTw = 405;
+        TextFlow flow(&page, kit, 300, rightTw, 1500, 480,
+                      {.gapsBefore = gapsBefore, .hangTw = hangTw, .bandTw = bandTw});
+        const QString text1 = QStringLiteral("Text1");
+        const double widths[3] = {1500, 750, 1500};
+        QList<RowItem> items;
+        for (int i = 0; i < 3; ++i) {
+            RowItem box = RowItem::Answer(text1, i, 0, 0, widths[i]);
+            box.gapTw = 60;
+            items << box;
+        }
+        flow.place(items);
+        for (int i = 0; i < 3; ++i) {
+            auto* box = page.findChild<QLineEdit*>(ControlName(text1, i));
+            QVERIFY(box);
+            QCOMPARE(box->size(), QSize(int(widths[i] / 15), 27));
+            QCOMPARE(box->pos(), places[i]);
+        }
+    }
+
+    // A flow's first item after a move stands where the move says, with no
+    // gap before it; a named words run is one label whatever its length.
+    void moveToStartsALine()
+    {
+        QWidget page;
+        RowKit kit;
+        kit.wordsFont = PageFont();
+        TextFlow flow(&page, kit, 300, 3000, 1500, 480, {.gapsBefore = true});
+        flow.moveTo(900, 3000);
+        const QString long_ = QStringLiteral("这一段文字比一行长得多，却作为一个整体的标签放在下一行的开头而不被拆开。");
+        flow.place({RowItem::Words(QStringLiteral("甲")).named(QStringLiteral("Label1"), 0),
+                    RowItem::Words(long_).named(QStringLiteral("Label1"), 1)});
+        auto* first = page.findChild<QLabel*>(QStringLiteral("Label1(0)"));
+        auto* second = page.findChild<QLabel*>(QStringLiteral("Label1(1)"));
+        QVERIFY(first && second);
+        QCOMPARE(first->x(), 60);
+        QCOMPARE(second->text(), long_);
+        QCOMPARE(second->x(), 20);  // too long for what is left: the next line, at the margin
+        QCOMPARE(second->y() + second->height() / 2, first->y() + first->height() / 2 + 32);
+    }
+
+    // Words broken by the flow go on at the hang, each line a line lower.
+    void wordsHang()
+    {
+        QWidget page;
+        RowKit kit;
+        kit.wordsFont = PageFont();
+        const int em = QFontMetrics(kit.wordsFont).horizontalAdvance(QStringLiteral("甲"));
+        // Room for about three characters after the hang.
+        TextFlow flow(&page, kit, 300, 300 + 480 + 3.5 * em * 15, 1500, 480, {.hangTw = 480});
+        flow.text(QStringLiteral("甲乙丙丁戊己庚辛壬癸子丑寅卯"));
+        QList<QLabel*> pieces = page.findChildren<QLabel*>();
+        QVERIFY(pieces.size() >= 3);
+        QCOMPARE(pieces[0]->x(), 20);
+        for (int i = 1; i < pieces.size(); ++i) {
+            QCOMPARE(pieces[i]->x(), 52);
+            QCOMPARE(pieces[i]->y(), pieces[i - 1]->y() + 32);
+        }
     }
 
     // How a run stands on its line at 1500 twips (100 px): centred on the
