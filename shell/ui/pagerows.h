@@ -89,7 +89,9 @@ double PlaceRow(QWidget* parent, double leftTw, double middleTw, const QList<Row
 // The same, right-aligned so the last run ends at rightTw. Returns the left edge.
 double PlaceRowEndingAt(QWidget* parent, double rightTw, double middleTw, const QList<RowItem>& runs,
                         const RowStyle& style = {});
-// A row of runs in short: a piece that starts with "$" is formula markup, any other words.
+// A row of runs in short: a piece that starts with "$" is formula markup, any
+// other words. (Give the pieces as QStrings: a braced list of bare literals
+// could as well be read as a pair of iterators.)
 QList<RowItem> RowRuns(const QStringList& pieces);
 inline double PlaceRow(QWidget* parent, double leftTw, double middleTw, const QStringList& pieces,
                        const RowStyle& style = {})
