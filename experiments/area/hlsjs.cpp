@@ -5,7 +5,7 @@
 #include "shell/ui/colours.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/numbershow.h"
-#include "shell/ui/readingdoc.h"
+#include "shell/ui/brackets.h"
 #include "shell/ui/sheetkit.h"
 
 hlsjs::hlsjs(QWidget* parent) : QWidget(parent)

@@ -2,7 +2,7 @@
 
 #include "shell/twips.h"
 #include "shell/ui/formula.h"
-#include "shell/ui/readingdoc.h"
+#include "shell/ui/brackets.h"
 
 #include <QPainter>
 #include <algorithm>

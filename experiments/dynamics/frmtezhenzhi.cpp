@@ -3,6 +3,7 @@
 #include "experiments/dynamics/dynamics_page.h"
 #include "shell/ui/colours.h"
 #include "shell/ui/enterkeys.h"
+#include "shell/ui/pagerows.h"
 #include "shell/ui/readingdoc.h"
 #include "shell/maths/numbers.h"
 #include "shell/session.h"
@@ -75,6 +76,22 @@ const MatrixTaskPlaces kPlaces[4] = {
      {2880, 22560, 1455},
      {9360, 22560, 1455}},
 };
+
+// The rows of the tasks: words in 11 points, formulas in the page font, on
+// the answer boxes' lines; a run before a box ends 40 twips short of it and a
+// run after one starts 40 twips beyond it unless it says otherwise.
+RowKit TaskRowKit()
+{
+    RowKit kit;
+    kit.wordsFont = PageFont(11);
+    kit.formulaFont = PageFont();
+    kit.lineTw = kLine;
+    kit.wordsName = QStringLiteral("Label4");
+    kit.formula = [](const QString& markup, const QFont& font, QWidget* parent) {
+        return new Fragment(markup, font, parent);
+    };
+    return kit;
+}
 
 }  // namespace
 
@@ -183,23 +200,12 @@ void Frmtezhenzhi::buildMatrixTask(int task)
     QWidget* page = Frame1;
     const MatrixTaskPlaces& p = kPlaces[task - 1];
     const int b = 11 * (task - 1);
-    const QFont words = PageFont(11);
-    const QFont math = PageFont();
-    auto place = [&](QLineEdit* t, double left, double top, double width = 1095) {
-        SetGeometryTw(t, left, top, width, kLine);
-    };
-    auto say = [&](const QString& text, double x, bool right, double top, double height = kLine) {
-        QLabel* l = PlaceLabel(page, QStringLiteral("Label4"), -1, text, 0, 0);
-        l->setFont(words);
-        l->adjustSize();
-        OnLine(l, x, right, top, height);
-        return l;
-    };
-    auto formula = [&](const QString& markup, double x, bool right, double top, double height) {
-        auto* f = new Fragment(markup, math, page);
-        OnLine(f, x, right, top, height);
-        return f;
-    };
+    const RowKit kit = TaskRowKit();
+    const QFont& math = kit.formulaFont;
+    using R = RowItem;
+    const QString text1 = QStringLiteral("Text1");
+    auto row = [&](const QList<RowItem>& items) { PlaceItems(page, items, kit); };
+    auto box = [&](int i, const double at[2], double width = 1095) { return R::Answer(text1, b + i, at[0], at[1], width); };
 
     // Tall parentheses around a column, and the words or symbols beside them.
     auto bracket = [&](bool opening, double x, double top, double height) {
@@ -219,19 +225,15 @@ void Frmtezhenzhi::buildMatrixTask(int task)
         SetGeometryTw(Label1[4 * (task - 1) + k], k % 2 ? 2520 : 1680, p.rowTop[k / 2], 855, 255);
     before(bracket(true, 1680, mTop, mBottom - mTop), QStringLiteral("%1.\\; A =").arg(task), mTop, mBottom - mTop);
     bracket(false, 3375, mTop, mBottom - mTop);
-    const double eigWidth = task == 1 ? 1035 : 1095;
-    place(Text1[b], p.eig[0][0], p.eig[0][1], eigWidth);
-    place(Text1[b + 1], p.eig[1][0], p.eig[1][1]);
-    formula(QStringLiteral("\\text{的特征值}\\; \\lambda_{1}, \\lambda_{2} ="), p.eig[0][0] - 40, true, p.eig[0][1],
-            kLine);
-    say(QStringLiteral("，"), p.eig[0][0] + eigWidth, false, p.eig[0][1]);
+    row({R::Math(QStringLiteral("\\text{的特征值}\\; \\lambda_{1}, \\lambda_{2} ="), R::Before),
+         box(0, p.eig[0], task == 1 ? 1035 : 1095), R::Words(QStringLiteral("，"), R::After, 0), box(1, p.eig[1])});
 
-    // v1 = ( ), v2 = ( ) and x(k) = c1( )^k v1 + c2( )^k v2.
+    // v1 = ( ), v2 = ( ).
     const double vTop = p.vTop[0], vH = p.vTop[1] + kLine - p.vTop[0];
     // The eigenvector columns stand a little right of their design places,
     // leaving room for "v1 =" and its bracket at the page's left edge.
     const double vLeft[2] = {p.vLeft[0] + kVectorShift, p.vLeft[1] + kVectorShift + 200};
-    for (int k = 0; k < 4; ++k) place(Text1[b + 2 + k], vLeft[k / 2], p.vTop[k % 2]);
+    for (int k = 0; k < 4; ++k) SetGeometryTw(Text1[b + 2 + k], vLeft[k / 2], p.vTop[k % 2], 1095, kLine);
     before(bracket(true, vLeft[0], vTop, vH), QStringLiteral("v_{1} ="), vTop, vH, 10.5);
     QWidget* close1 = bracket(false, vLeft[0] + 1095, vTop, vH);
     QWidget* open2 = bracket(true, vLeft[1], vTop, vH);
@@ -239,33 +241,32 @@ void Frmtezhenzhi::buildMatrixTask(int task)
     v2->move((close1->geometry().right() + open2->x() - v2->width()) / 2,
              Tw(vTop) + (Tw(vH) - v2->height()) / 2);
     bracket(false, vLeft[1] + 1095, vTop, vH);
-    place(Text1[b + 6], p.base[0][0], p.base[0][1]);
-    // The second base a little right of its design place, for the words between.
-    const double base2 = p.base[1][0] + 200;
-    place(Text1[b + 7], base2, p.base[1][1]);
-    formula(QStringLiteral("\\text{，则}\\; x(k) = c_{1} ("), p.base[0][0] - 20, true, p.base[0][1], kLine);
-    auto* mid = new Fragment(QStringLiteral(")^{k} v_{1} + c_{2} ("), PageFont(10), page);
-    mid->move((Tw(p.base[0][0] + 1095) + Tw(base2) - mid->width()) / 2,
-              Tw(p.base[0][1]) + (Tw(kLine) - mid->height()) / 2);
-    formula(QStringLiteral(")^{k} v_{2}"), base2 + 1095 + 20, false, p.base[1][1], kLine);
+
+    // x(k) = c1( )^k v1 + c2( )^k v2; the second base stands a little right
+    // of its design place, for the words between.
+    const double base2[2] = {p.base[1][0] + 200, p.base[1][1]};
+    row({R::Math(QStringLiteral("\\text{，则}\\; x(k) = c_{1} ("), R::Before, 20), box(6, p.base[0]),
+         R::Math(QStringLiteral(")^{k} v_{1} + c_{2} ("), R::Between).in(PageFont(10)), box(7, base2),
+         R::Math(QStringLiteral(")^{k} v_{2}"), R::After, 20)});
 
     // The kind of the origin and the two lines.
-    place(Text1[b + 8], p.kind[0], p.kind[1], p.kind[2]);
-    say(QStringLiteral("原点的类型（1 吸引子，2 排斥子，3 鞍点）："), p.kind[0] - 40, true, p.kind[1]);
-    place(Text1[b + 9], p.attract[0], p.attract[1], p.attract[2]);
-    place(Text1[b + 10], p.repel[0], p.repel[1], p.repel[2]);
+    row({R::Words(QStringLiteral("原点的类型（1 吸引子，2 排斥子，3 鞍点）："), R::Before), box(8, p.kind, p.kind[2])});
     if (task < 4) {
-        say(QStringLiteral("最大吸引直线："), p.attract[0] - 40, true, p.attract[1]);
-        say(QStringLiteral("最大排斥直线："), p.repel[0] - 40, true, p.repel[1]);
+        row({R::Words(QStringLiteral("最大吸引直线："), R::Before), box(9, p.attract, p.attract[2])});
+        row({R::Words(QStringLiteral("最大排斥直线："), R::Before), box(10, p.repel, p.repel[2])});
     } else {
-        for (const auto& [text, at] : {std::pair{QStringLiteral("\\text{最大吸引方向}\\; y = kx, k ="), p.attract},
-                                       std::pair{QStringLiteral("\\text{，最大排斥方向}\\; y = kx, k ="), p.repel}}) {
-            auto* f = new Fragment(text, PageFont(11), page);
-            OnLine(f, at[0] - 40, true, at[1]);
-        }
+        const QFont words = kit.wordsFont;
+        row({R::Math(QStringLiteral("\\text{最大吸引方向}\\; y = kx, k ="), R::Before).in(words),
+             box(9, p.attract, p.attract[2])});
+        row({R::Math(QStringLiteral("\\text{，最大排斥方向}\\; y = kx, k ="), R::Before).in(words),
+             box(10, p.repel, p.repel[2])});
     }
-    QLabel* note = say(QStringLiteral("（若无最大吸引方向或最大排斥方向则在其后的输入框中直接填0）"), 600, false,
-                       p.attract[1] + 420, 300);
+    QLabel* note = PlaceLabel(page, kit.wordsName, -1,
+                              QStringLiteral("（若无最大吸引方向或最大排斥方向则在其后的输入框中直接填0）"), 0, 0);
+    // Centred on its line in the words' size, then set a little smaller.
+    note->setFont(kit.wordsFont);
+    note->adjustSize();
+    OnLine(note, 600, false, p.attract[1] + 420, 300);
     note->setFont(PageFont(10.5));
     note->adjustSize();
 }
@@ -281,18 +282,9 @@ void Frmtezhenzhi::buildTasks56()
         CentreOn(l, Tw(x), false, top, kLine);
         return l;
     };
-    RowKit kit;
-    kit.wordsFont = words;
-    kit.formulaFont = PageFont();
-    kit.lineTw = kLine;
-    kit.wordsName = QStringLiteral("Label4");
-    kit.formula = [](const QString& markup, const QFont& font, QWidget* parent) {
-        return new Fragment(markup, font, parent);
-    };
+    const RowKit kit = TaskRowKit();
     using R = RowItem;
     const QString text1 = QStringLiteral("Text1"), label1 = QStringLiteral("Label1");
-    // Runs before a box end 40 twips short of it unless they say 0; runs after
-    // a box start 40 twips beyond it.
     auto row = [&](const QList<RowItem>& items) { PlaceItems(page, items, kit); };
 
     // Task 5.

@@ -8,7 +8,7 @@
 #include "shell/ui/formula.h"
 #include "shell/ui/numbershow.h"
 #include "shell/ui/picturebox.h"
-#include "shell/ui/readingdoc.h"
+#include "shell/ui/brackets.h"
 #include "shell/ui/sheetkit.h"
 
 #include <QLabel>

@@ -1,7 +1,9 @@
 #include "experiments/hill/frmxier.h"
 
 #include "shell/ui/colours.h"
+#include "shell/ui/brackets.h"
 #include "shell/ui/readingdoc.h"
+#include "shell/ui/textflow.h"
 #include "shell/maths/numbers.h"
 #include "shell/session.h"
 #include "shell/twips.h"
@@ -11,6 +13,7 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <algorithm>
+#include <limits>
 
 using namespace hill;
 
@@ -183,14 +186,11 @@ void Frmxier::buildTask1()
         Label4[i] = Text(page, QStringLiteral("Label4"), i, text, 0, 0, bold);
         return Label4[i];
     };
-    // Lays widgets out left to right on one line, each centred on it.
-    auto line = [](double top, double left, std::initializer_list<std::pair<QWidget*, double>> items) {
-        for (auto [w, gap] : items) {
-            left += gap;
-            MoveTw(w, left, top);
-            CentreOnLine(w, top);
-            left = RightTw(w);
-        }
+    // A row of the page's widgets left to right on one line, each centred on
+    // it and standing its gap after the one before.
+    auto line = [&](double top, double left, std::initializer_list<std::pair<QWidget*, double>> items) {
+        TextFlow row(page, RowKit{}, left, std::numeric_limits<double>::max(), top, kLine, {.gapsBefore = true});
+        for (auto [w, gap] : items) row.widget(w, gap);
     };
 
     Label4[0] = Text(page, QStringLiteral("Label4"), 0, QStringLiteral("1. 逆元素的计算。"), 600, 19920, bold);

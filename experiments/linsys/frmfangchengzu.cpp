@@ -9,6 +9,7 @@
 #include "shell/ui/colours.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/msgbox.h"
+#include "shell/ui/textflow.h"
 
 #include <QFile>
 
@@ -99,57 +100,41 @@ void Frmfangchengzu::buildPage()
 
     document(page, QStringLiteral("OLE1"), content(QStringLiteral("ole1.html")), 600, 1080, std::min(13935.0, pageW));
 
-    // Lines of labels and boxes that follow each other; a line that would run
-    // past the page's right edge goes on below.
-    const double lineStep = 480;
-    double x = 0, y = 0;
-    auto start = [&](double left, double top) { x = left; y = top; };
-    auto put = [&](QWidget* w) {
-        if (x + WidthTw(w) > pageW + 600 && x > 1000) { x = 1080; y += lineStep; }
-        MoveTw(w, x, y + (qobject_cast<QLineEdit*>(w) ? -40 : 0));
-        x += WidthTw(w) + 40;
+    // The questions run on from line to line, words and answer boxes alike,
+    // each 40 twips after the one before; a line that would run past the
+    // page's right edge goes on below, indented. Words and boxes are centred
+    // on a band of 300 twips at the top of each 480-twip line.
+    RowKit kit;
+    kit.wordsFont = PageFont();
+    kit.lineTw = 405;
+    kit.control = [this](const RowItem& it, QWidget* page) {
+        Text1[it.index] = PlaceTextBox(page, it.name, it.index, 0, 0, it.widthTw, 405);
+        SetBackColor(Text1[it.index], kBoxColor);
+        return Text1[it.index];
     };
-    auto label = [&](int i, const QString& text) {
-        Label1[i] = PlaceLabel(page, QStringLiteral("Label1"), i, text, 0, 0);
-        put(Label1[i]);
-    };
-    auto box1 = [&](int i, double widthTw) {
-        Text1[i] = PlaceTextBox(page, QStringLiteral("Text1"), i, 0, 0, widthTw, 405);
-        SetBackColor(Text1[i], kBoxColor);
-        put(Text1[i]);
-    };
+    TextFlow flow(page, kit, 600, pageW + 600, 12000, 480, {.gapsBefore = true, .hangTw = 480, .bandTw = 300});
+    using R = RowItem;
+    auto words = [](int i, const QString& text) { return R::Words(text).named(QStringLiteral("Label1"), i); };
+    auto box = [](int i, double widthTw) { return R::Answer(QStringLiteral("Text1"), i, 0, 0, widthTw); };
 
-    start(600, 12000);
-    label(0, QStringLiteral("（1）是否存在这3种食物的某种组合能满足食谱中每天所需的各种营养素的要求"));
-    box1(0, 600);
-    label(1, QStringLiteral("，若存在，则各种食物的数量分"));
-    label(2, QStringLiteral("别是：脱脂牛奶："));
-    box1(1, 900);
-    label(3, QStringLiteral("克，大豆粉："));
-    box1(2, 900);
-    label(4, QStringLiteral("克，乳清："));
-    box1(3, 900);
-    label(5, QStringLiteral("克（用1表示存在，0表示不存在，结果保留3位小数）。"));
+    flow.place({words(0, QStringLiteral("（1）是否存在这3种食物的某种组合能满足食谱中每天所需的各种营养素的要求")),
+                box(0, 600), words(1, QStringLiteral("，若存在，则各种食物的数量分")),
+                words(2, QStringLiteral("别是：脱脂牛奶：")), box(1, 900), words(3, QStringLiteral("克，大豆粉：")),
+                box(2, 900), words(4, QStringLiteral("克，乳清：")), box(3, 900),
+                words(5, QStringLiteral("克（用1表示存在，0表示不存在，结果保留3位小数）。"))});
 
-    start(600, std::max(13080.0, y + lineStep + 120));
-    label(6, QStringLiteral("（2） 在食谱中，若每天脂肪的供应量为5克，其它营养素的供应量不变，则是否存在这3种食物的某种组合能满足食谱"));
-    label(12, QStringLiteral("中每天所需的各种营养素的要求"));
-    box1(4, 600);
-    label(11, QStringLiteral("，若存在，则各种食物的数量分别是："));
-    label(10, QStringLiteral("脱脂牛奶："));
-    box1(5, 900);
-    label(9, QStringLiteral("克，大豆粉："));
-    box1(6, 900);
-    label(8, QStringLiteral("克，乳清："));
-    box1(7, 900);
-    label(7, QStringLiteral("克（用1表示存在，0表示不存在，结果保留3位小数）；若不存在这样的组合，说明理由，并提出你的解"));
-    label(13, QStringLiteral("决方案。"));
-    start(1080, y + lineStep + 60);
-    label(14, QStringLiteral("理由："));
-    box1(8, 11055);
-    start(1080, y + lineStep + 60);
-    label(15, QStringLiteral("解决方案："));
-    box1(9, 11055);
+    flow.moveTo(600, std::max(13080.0, flow.y() + 480 + 120));
+    flow.place({words(6, QStringLiteral("（2） 在食谱中，若每天脂肪的供应量为5克，其它营养素的供应量不变，则是否存在这3种食物的某种组合能满足食谱")),
+                words(12, QStringLiteral("中每天所需的各种营养素的要求")), box(4, 600),
+                words(11, QStringLiteral("，若存在，则各种食物的数量分别是：")), words(10, QStringLiteral("脱脂牛奶：")),
+                box(5, 900), words(9, QStringLiteral("克，大豆粉：")), box(6, 900), words(8, QStringLiteral("克，乳清：")),
+                box(7, 900),
+                words(7, QStringLiteral("克（用1表示存在，0表示不存在，结果保留3位小数）；若不存在这样的组合，说明理由，并提出你的解")),
+                words(13, QStringLiteral("决方案。"))});
+    flow.moveTo(1080, flow.y() + 480 + 60);
+    flow.place({words(14, QStringLiteral("理由：")), box(8, 11055)});
+    flow.moveTo(1080, flow.y() + 480 + 60);
+    flow.place({words(15, QStringLiteral("解决方案：")), box(9, 11055)});
 
     // Task 2: the network, with the red (recorded) and green (unknown) boxes on it.
     auto* ole2 = document(page, QStringLiteral("OLE2"), content(QStringLiteral("ole2.html")), 600, 16200,
@@ -187,16 +172,18 @@ void Frmfangchengzu::buildPage()
     }
     Q_UNUSED(ole2);
 
-    // Question (3): the augmented matrix.
-    start(600, 21360);
-    label(16, QStringLiteral("（3）建立线性方程组，并将方程组写成矩阵形式 AX = b,若 X =(x1,x2,x3,x4,x5,x6,x7)"));
-    Label1[23] = PlaceLabel(page, QStringLiteral("Label1"), 23, QStringLiteral("T"), LeftTw(Label1[16]) + WidthTw(Label1[16]), 21260);
-    QFont sup = Label1[23]->font();
-    sup.setPointSizeF(8);
-    Label1[23]->setFont(sup);
-    Label1[23]->adjustSize();
-    x = LeftTw(Label1[23]) + WidthTw(Label1[23]) + 40;
-    label(18, QStringLiteral("，则方程组的增广矩阵 "));
+    // Question (3): the augmented matrix; the transpose's "T" stands raised
+    // right after the vector.
+    flow.moveTo(600, 21360);
+    flow.place({words(16, QStringLiteral("（3）建立线性方程组，并将方程组写成矩阵形式 AX = b,若 X =(x1,x2,x3,x4,x5,x6,x7)"))});
+    QLabel* vector = page->findChild<QLabel*>(ControlName(QStringLiteral("Label1"), 16));
+    auto* sup = PlaceLabel(page, QStringLiteral("Label1"), 23, QStringLiteral("T"), LeftTw(vector) + WidthTw(vector), 21260);
+    QFont small = sup->font();
+    small.setPointSizeF(8);
+    sup->setFont(small);
+    sup->adjustSize();
+    flow.moveTo(LeftTw(sup) + WidthTw(sup) + 40, 21360);
+    flow.place({words(18, QStringLiteral("，则方程组的增广矩阵 "))});
     Label1[17] = PlaceLabel(page, QStringLiteral("Label1"), 17, QStringLiteral("T"), 4440 + 960 * 7, 22080 + 600);
     Label1[17]->hide();
 
@@ -217,14 +204,13 @@ void Frmfangchengzu::buildPage()
     FillBackground(bar, Qt::black);
     SetGeometryTw(bar, 4440 + 960 * 7 - 60, 22020, 20, 3420);
 
-    start(600, 25800);
-    label(19, QStringLiteral("（4）根据建立的线性方程组判断已记录的9个数据是否有误，若无误，则在绿色的输入框中输入适当的数据，使每个路口"));
-    start(600, 26280);
-    label(20, QStringLiteral("的车流量达到平衡；若有误，则先修改红色输入框中的数据（最多修改3个），然后在绿色的输入框中输入适当的数据，使每"));
-    start(600, 26760);
-    label(21, QStringLiteral("个路口的车流量达到平衡。"));
-    start(600, 27240);
-    label(22, QStringLiteral("（5）在数据无误或原记录数据有误但修改正确后，你所建立的线性方程组的通解为"));
+    flow.moveTo(600, 25800);
+    flow.place({words(19, QStringLiteral("（4）根据建立的线性方程组判断已记录的9个数据是否有误，若无误，则在绿色的输入框中输入适当的数据，使每个路口")),
+                R::Break(),
+                words(20, QStringLiteral("的车流量达到平衡；若有误，则先修改红色输入框中的数据（最多修改3个），然后在绿色的输入框中输入适当的数据，使每")),
+                R::Break(), words(21, QStringLiteral("个路口的车流量达到平衡。")), R::Break(),
+                words(22, QStringLiteral("（5）在数据无误或原记录数据有误但修改正确后，你所建立的线性方程组的通解为"))});
+    for (int i = 0; i < 24; ++i) Label1[i] = page->findChild<QLabel*>(ControlName(QStringLiteral("Label1"), i));
 
     // Question (5): x = c1 (.) + c2 (.) + (.)
     const double vecTop = 27720, vecH = 480 * 6 + 390;

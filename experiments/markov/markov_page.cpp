@@ -3,7 +3,7 @@
 #include "shell/twips.h"
 #include "shell/ui/formula.h"
 #include "shell/ui/forms.h"
-#include "shell/ui/readingdoc.h"
+#include "shell/ui/brackets.h"
 #include "shell/ui/sheetkit.h"
 
 #include <QFontMetrics>

@@ -3,6 +3,7 @@
 #include "experiments/plane/frmbhshiyan.h"
 #include "shell/ui/enterkeys.h"
 #include "shell/ui/colours.h"
+#include "shell/ui/brackets.h"
 #include "shell/ui/readingdoc.h"
 #include "shell/maths/numbers.h"
 #include "shell/session.h"

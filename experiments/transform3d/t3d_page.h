@@ -1,6 +1,7 @@
 #pragma once
 // Experiment 10's page lays its rows and brackets behind the grids over it,
 // and its brackets reach over up to ten rows.
+#include "shell/ui/brackets.h"
 #include "shell/ui/readingdoc.h"
 
 inline constexpr RowStyle kT3dRowStyle{.behind = true, .maxBracketRows = 10};

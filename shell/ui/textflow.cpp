@@ -20,10 +20,14 @@ void CentreOnBand(QWidget* w, double topTw, double heightTw)
 }
 }  // namespace
 
-TextFlow::TextFlow(QWidget* parent, const RowKit& kit, double leftTw, double rightTw, double topTw, double lineTw)
-    : m_parent(parent), m_kit(kit), m_left(leftTw), m_right(rightTw), m_x(leftTw), m_y(topTw), m_line(lineTw)
+TextFlow::TextFlow(QWidget* parent, const RowKit& kit, double leftTw, double rightTw, double topTw, double lineTw,
+                   const FlowStyle& style)
+    : m_parent(parent), m_kit(kit), m_style(style), m_left(leftTw), m_right(rightTw), m_x(leftTw), m_y(topTw),
+      m_line(lineTw)
 {
 }
+
+void TextFlow::centre(QWidget* w) const { CentreOnBand(w, m_y, m_style.bandTw > 0 ? m_style.bandTw : m_line); }
 
 void TextFlow::place(const QList<RowItem>& items)
 {
@@ -60,7 +64,8 @@ QLabel* TextFlow::piece(const QString& s)
     l->setAttribute(Qt::WA_TranslucentBackground);
     l->adjustSize();
     MoveTw(l, m_x, m_y);
-    CentreOnBand(l, m_y, m_line);
+    centre(l);
+    m_lineStart = false;
     return l;
 }
 
@@ -84,30 +89,33 @@ void TextFlow::text(const QString& s)
         if (n == 0) {
             if (m_x == m_left) n = 1;  // a line too narrow for one character still takes it
             else {
-                newLine();
+                newLine(m_style.hangTw);
                 continue;
             }
         }
         QLabel* l = piece(rest.left(n));
         m_x += WidthTw(l);
         rest = rest.mid(n);
-        if (!rest.isEmpty()) newLine();
+        if (!rest.isEmpty()) newLine(m_style.hangTw);
     }
 }
 
 void TextFlow::widget(QWidget* w, double gapTw)
 {
-    if (m_x + gapTw + WidthTw(w) > m_right && m_x > m_left) newLine();
-    else m_x += gapTw;
+    const double lead = m_style.gapsBefore && m_lineStart ? 0 : gapTw;
+    if (m_x + lead + WidthTw(w) > m_right && m_x > m_left) newLine(m_style.hangTw);
+    else m_x += lead;
     MoveTw(w, m_x, m_y);
-    CentreOnBand(w, m_y, m_line);
-    m_x += WidthTw(w) + gapTw;
+    centre(w);
+    m_x += WidthTw(w) + (m_style.gapsBefore ? 0 : gapTw);
+    m_lineStart = false;
 }
 
 void TextFlow::newLine(double indentTw)
 {
     m_x = m_left + indentTw;
     m_y += m_line;
+    m_lineStart = true;
 }
 
 void TextFlow::skip(double heightTw) { m_y += heightTw; }

@@ -3,7 +3,7 @@
 // a white page the pieces lie on.
 #include "shell/twips.h"
 #include "shell/ui/formula.h"
-#include "shell/ui/readingdoc.h"
+#include "shell/ui/brackets.h"
 #include "shell/ui/sheetkit.h"
 
 #include <QApplication>
