@@ -107,10 +107,10 @@ Frmtezhenzhi::Frmtezhenzhi(QWidget* parent)
     SetGeometryTw(Frame1, 20, HeightTw(Picture1) - 40, W, 3 * H);
     Frame1->setBackground(kPageColor);
     buildHeader();
-    buildPage();
-
     const double barW = 375;
     SetGeometryTw(VScroll1, W - barW - 140, HeightTw(Picture1), barW, H - HeightTw(Picture1) - 1130);
+    buildPage();
+
     VScroll1->setup(0, kScrollMax, 100, 300, 0);
     fitPageToScreen(800);
 
@@ -320,11 +320,24 @@ void Frmtezhenzhi::buildTasks56()
          R::Math(QStringLiteral("R(k)"))});
     row({R::Words(QStringLiteral("若没有老鼠作为食物，每个月只有比例为"), R::Before, 0),
          R::Data(label1, 19, 4800, 29160, 615), R::Words(QStringLiteral("的猫头鹰能存活下来；"))});
-    row({R::Words(QStringLiteral("系数"), R::Before, 0), R::Data(label1, 20, 1180, 29600, 615),
-         R::Words(QStringLiteral("说明若没有猫头鹰捕食，老鼠的数量每个月增长")), R::Data(label1, 21, 8400, 29600, 615),
-         R::Words(QStringLiteral("%；系数")), R::Data(label1, 22, 11880, 29600, 615),
-         R::Words(QStringLiteral("是捕食带来的增长；"))});
-    row({R::Math(QStringLiteral("-p \\cdot O(k)\\; \\text{表示被猫头鹰吃掉的老鼠数量。}")).at(600, 30080)});
+    // The sentence runs on to the next line. Its last words end the first
+    // line where the page shows them whole; on a narrower page they start
+    // the second one.
+    const RowItem growth = R::Words(QStringLiteral("是捕食带来的增长；"));
+    const RowItem eaten = R::Math(QStringLiteral("-p \\cdot O(k)\\; \\text{表示被猫头鹰吃掉的老鼠数量。}"));
+    const QList<QWidget*> coefficients =
+        PlaceItems(page,
+                   {R::Words(QStringLiteral("系数"), R::Before, 0), R::Data(label1, 20, 1180, 29600, 615),
+                    R::Words(QStringLiteral("说明若没有猫头鹰捕食，老鼠的数量每个月增长")),
+                    R::Data(label1, 21, 8400, 29600, 615), R::Words(QStringLiteral("%；系数")),
+                    R::Data(label1, 22, 11880, 29600, 615), growth},
+                   kit);
+    if (RightTw(coefficients.last()) <= pageRightTw()) {
+        row({eaten.at(600, 30080)});
+    } else {
+        delete coefficients.last();
+        row({growth.at(600, 30080), eaten});
+    }
 
     row({R::Words(QStringLiteral("若捕食参数 p ="), R::Before, 0), R::Data(label1, 23, 2760, 30720, 735)});
     row({R::Math(QStringLiteral("\\text{，则}\\; x(k) = c_{1} ("), R::Before, 20), R::Answer(text1, 47, 7800, 30700, 1095),

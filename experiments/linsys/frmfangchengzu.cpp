@@ -63,6 +63,9 @@ Frmfangchengzu::Frmfangchengzu(QWidget* parent)
                   ScreenHeightTw() - HeightTw(Picture1));
 
     buildPage();
+    // Questions (1) and (2) run on over more lines on a narrow page: task 2
+    // then starts lower, as far below them as it is designed to.
+    clearPageFrom(16200, TopTw(Text1[9]) + HeightTw(Text1[9]) + 240);
     fitPageToScreen(800);
 
     for (auto* t : Text2)

@@ -104,8 +104,10 @@ void timu10::Form_Load()
     const double below = TopTw(Picture1) + HeightTw(Picture1);
     SetGeometryTw(Picture2, LeftTw(Picture1), below, std::max(kCoverWidthTw, w), std::max(kCoverHeightTw, h - below));
     SetGeometryTw(Frame1, 0, below, w, kFrameHeightTw);
+    // The bar stands where a resize puts it (resizeEvent), so that the page
+    // knows what of it the window shows.
     const double barW = PxToTw(VScroll1->sizeHint().width());
-    SetGeometryTw(VScroll1, W - barW, HeightTw(Picture1), barW, h - HeightTw(Picture1) - 800);
+    SetGeometryTw(VScroll1, W - barW - 220, HeightTw(Picture1), barW, h - HeightTw(Picture1) - 800);
     for (int g = 3; g <= 6; ++g)
         for (int k = 0; k < 9; ++k) {
             grid(g)[k]->setEnabled(false);

@@ -30,7 +30,7 @@ QList<DocumentPiece> SplitDocument(const QString& source)
 }
 
 ReadingDoc::ReadingDoc(const QString& resource, int widthPx, const ReadingDocStyle& style, QWidget* parent)
-    : QWidget(parent)
+    : QWidget(parent), m_formulaGap(style.formulaGap)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     if (style.passClicks) setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -41,7 +41,6 @@ ReadingDoc::ReadingDoc(const QString& resource, int widthPx, const ReadingDocSty
     const QFont formulaFont = style.formulaFont.value_or(textFont);
 
     QStringList text;
-    int y = 0;
     for (const DocumentPiece& piece : SplitDocument(source)) {
         if (piece.kind == DocumentPiece::Text) {
             auto* label = new QLabel(this);
@@ -51,9 +50,7 @@ ReadingDoc::ReadingDoc(const QString& resource, int widthPx, const ReadingDocSty
             label->setText(piece.source);
             label->setAttribute(Qt::WA_TranslucentBackground);
             label->setAttribute(Qt::WA_TransparentForMouseEvents);
-            const int h = label->heightForWidth(widthPx);
-            label->setGeometry(0, y, widthPx, h);
-            y += h;
+            m_pieces.append({label, true});
             QTextDocument doc;
             doc.setHtml(piece.source);
             text << doc.toPlainText().trimmed();
@@ -71,12 +68,29 @@ ReadingDoc::ReadingDoc(const QString& resource, int widthPx, const ReadingDocSty
             view = formula;
         }
         view->setAttribute(Qt::WA_TransparentForMouseEvents);
-        y += style.formulaGap;
-        view->move(std::max(0, (widthPx - view->width()) / 2), y);
-        y += view->height() + style.formulaGap;
+        m_pieces.append({view, false});
         text << piece.source;
     }
-    m_height = y;
     m_text = text.join(u'\n');
+    setWidth(widthPx);
+}
+
+void ReadingDoc::setWidth(int widthPx)
+{
+    // Paragraphs wrap at the width; formulas and figures keep their size, centred.
+    int y = 0;
+    for (const Piece& piece : std::as_const(m_pieces)) {
+        QWidget* w = piece.widget;
+        if (piece.paragraph) {
+            const int h = w->heightForWidth(widthPx);
+            w->setGeometry(0, y, widthPx, h);
+            y += h;
+            continue;
+        }
+        y += m_formulaGap;
+        w->move(std::max(0, (widthPx - w->width()) / 2), y);
+        y += w->height() + m_formulaGap;
+    }
+    m_height = y;
     resize(widthPx, y);
 }

@@ -43,10 +43,19 @@ public:
     {
     }
     int contentHeight() const { return m_height; }
+    // Lays the document out again at another width: the paragraphs wrap
+    // anew, the formulas and figures keep their size, and the height follows.
+    void setWidth(int widthPx);
     // Paragraph text, formula markup and figure names in order (for tests).
     QString text() const { return m_text; }
 
 private:
+    struct Piece {
+        QWidget* widget;
+        bool paragraph;  // rich text that wraps; otherwise a formula or figure
+    };
+    QList<Piece> m_pieces;
+    int m_formulaGap = 0;
     int m_height = 0;
     QString m_text;
 };

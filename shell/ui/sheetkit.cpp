@@ -5,9 +5,11 @@
 #include "shell/ui/artwork.h"
 #include "shell/ui/colours.h"
 #include "shell/ui/forms.h"
+#include "shell/ui/readingdoc.h"
 
 #include <QPainter>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 QFont PageFont(double pt)
@@ -382,9 +384,82 @@ namespace {
 constexpr double kPageFootTw = 600;
 }  // namespace
 
+double TaskSheet::pageRightTw() const { return PxToTw(std::min(VScroll1->x(), width()) - Frame1->x()); }
+
+namespace {
+// Blank kept between a narrowed document and the page's scroll bar.
+constexpr double kReadingMarginTw = 120;
+
+bool Within(const QWidget* w, const QWidget* outer)
+{
+    for (; w; w = w->parentWidget())
+        if (w == outer) return true;
+    return false;
+}
+
+// Moves down by `shift` pixels what stands on `page` lower than `docTop`
+// (not `doc` itself, nor what holds it: that grows by as much; `doc` may be
+// null). A widget moves with the widget that holds it.
+void MoveBelow(QWidget* page, QWidget* doc, int docTop, int shift)
+{
+    QList<QWidget*> below;
+    for (QWidget* w : page->findChildren<QWidget*>())
+        if (!Within(w, doc) && !Within(doc, w) && w->mapTo(page, QPoint(0, 0)).y() > docTop) below << w;
+    for (QWidget* w : std::as_const(below))
+        if (!below.contains(w->parentWidget())) w->move(w->x(), w->y() + shift);
+    for (QWidget* w = doc ? doc->parentWidget() : nullptr; w && w != page; w = w->parentWidget())
+        w->resize(w->width(), w->height() + shift);
+}
+}  // namespace
+
+void TaskSheet::clearPageFrom(double topTw, double clearTw)
+{
+    if (!SmallScreen()) return;
+    const int shift = Tw(clearTw) - Tw(topTw);
+    if (shift > 0) MoveBelow(Frame1, nullptr, Tw(topTw) - 1, shift);
+}
+
+void TaskSheet::keepReadingInView()
+{
+    const int right = Tw(pageRightTw() - kReadingMarginTw);
+    for (QWidget* c : Frame1->findChildren<QWidget*>()) {
+        auto* doc = qobject_cast<ReadingDoc*>(c);
+        auto* label = qobject_cast<QLabel*>(c);
+        // A document is a ReadingDoc, laid out whole with its paragraphs, or
+        // a rich-text label that wraps; data labels keep their cells.
+        const bool richText = label && label->textFormat() == Qt::RichText && label->wordWrap() &&
+                              !qobject_cast<ReadingDoc*>(c->parentWidget());
+        if (!doc && !richText) continue;
+        const QRect was(c->mapTo(Frame1, QPoint(0, 0)), c->size());
+        if (was.x() + was.width() <= right || was.x() >= right) continue;
+        const int width = right - was.x();
+        if (doc) {
+            doc->setWidth(width);
+        } else {
+            label->setMinimumWidth(std::min(label->minimumWidth(), width));
+            label->setMaximumWidth(width);
+            label->resize(width, std::max(label->height(), label->heightForWidth(width)));
+        }
+        const int grown = c->height() - was.height();
+        if (grown <= 0) continue;
+        // The nearest thing below keeps its distance where the document
+        // reached it already, else takes up the blank first.
+        const int oldBottom = was.y() + was.height();
+        int nearest = INT_MAX;
+        for (QWidget* w : Frame1->findChildren<QWidget*>()) {
+            const int top = w->mapTo(Frame1, QPoint(0, 0)).y();
+            if (!Within(w, c) && !Within(c, w) && top > was.y()) nearest = std::min(nearest, top);
+        }
+        if (nearest == INT_MAX) continue;
+        const int shift = oldBottom + grown - std::max(nearest, oldBottom);
+        if (shift > 0) MoveBelow(Frame1, c, was.y(), shift);
+    }
+}
+
 void TaskSheet::growPageForScreen()
 {
     if (!SmallScreen()) return;
+    keepReadingInView();
     // Every control of the page counts, also one shown only later.
     int lowest = 0;
     for (const QWidget* c : Frame1->findChildren<QWidget*>())

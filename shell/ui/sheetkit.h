@@ -119,16 +119,32 @@ protected:
     virtual void onScroll(int value) { Q_UNUSED(value); }
     void resizeEvent(QResizeEvent* e) override;
 
-    // On a small screen (SmallScreen()) the page grows to hold its lowest
-    // control with the page's foot below it, where its own height rule gives
-    // less, and the scroll range ends where the page ends: at the last value
-    // the page's foot stands at the window's bottom (or at `bottomTw`, above
-    // something that stands over the page's lower part). `topAt0Tw` is the
-    // page's top at the value 0; each unit of value lifts it by `unitTw`
-    // twips. On the screens the sheets are laid out for nothing changes.
+    // On a small screen (SmallScreen()) a reading document of the page (a
+    // ReadingDoc, or a rich-text label that wraps) that runs past the page's
+    // visible right edge is laid out again to end left of it, and what
+    // stands below it moves down where the longer document would reach it.
+    // Then the page grows to hold its lowest control with the page's foot
+    // below it, where its own height rule gives less, and the scroll range
+    // ends where the page ends: at the last value the page's foot stands at
+    // the window's bottom (or at `bottomTw`, above something that stands
+    // over the page's lower part). `topAt0Tw` is the page's top at the value
+    // 0; each unit of value lifts it by `unitTw` twips. On the screens the
+    // sheets are laid out for nothing changes.
     void fitPageToScreen(double topAt0Tw, double unitTw = 1, double bottomTw = -1);
-    // Only the page's height, for a sheet whose range is a share of its page.
+    // Only the documents and the page's height, for a sheet whose range is
+    // a share of its page.
     void growPageForScreen();
+    // The right edge of what the window shows of the page (left of its
+    // scroll bar, inside the window), in the page's twips.
+    double pageRightTw() const;
+    // On a small screen, where text that runs on from line to line takes
+    // more lines than on the screens the sheet is laid out for: what stands
+    // on the page from `topTw` down moves down to start at `clearTw`, if that
+    // is lower. Nothing changes elsewhere.
+    void clearPageFrom(double topTw, double clearTw);
+
+private:
+    void keepReadingInView();
 };
 
 // The header text of a sheet's labels ("姓名", "班级", "实验成绩"): 14.25 pt bold.

@@ -3,8 +3,10 @@
 // 200 %): the window starts on the screen, and every input box, button and
 // slider of it, with the sheets' score labels and the menu's link to the
 // introduction, can be brought wholly onto the screen, unclipped and not
-// covered, with the window's own scroll bars where it has them. The sheets
-// are generated first, so their pages show what a student works on.
+// covered, with the window's own scroll bars where it has them; on a sheet
+// every word, formula and reading document of the page can be read whole,
+// left of the page's scroll bar. The sheets are generated first, so their
+// pages show what a student works on.
 //
 // On the usual large test display the screens are the program's screen
 // override. Run with a real small logical screen (QT_SCALE_FACTOR=2 on the
@@ -25,6 +27,7 @@
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QHash>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
@@ -168,6 +171,83 @@ void StepThrough(const QList<QScrollBar*>& bars, qsizetype first, const std::fun
     }
 }
 
+// A piece of text on a sheet's page: a label's written text, a formula, a
+// reading document, or a band of one too tall to be seen at once.
+struct TextPiece {
+    QWidget* widget;
+    QRect part;  // in the widget's coordinates
+};
+
+// Where a label's text stands inside it: plain text where its alignment
+// puts it (wrapped at the label's width where it wraps); rich text fills
+// the label.
+QRect InkOf(const QLabel* l)
+{
+    const QRect area = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    const bool rich = l->textFormat() == Qt::RichText ||
+                      (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
+    if (rich) return area;
+    const int flags = int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
+    return QFontMetrics(l->font()).boundingRect(area, flags, l->text()) & l->rect();
+}
+
+// The text of a sheet's page, each piece short enough to come whole into
+// view: what is taller goes in bands, each of which must.
+QList<TextPiece> PageTexts(QWidget* page)
+{
+    constexpr int kBand = 100;
+    QList<TextPiece> pieces;
+    for (QWidget* c : page->findChildren<QWidget*>()) {
+        if (!c->isVisibleTo(page->window())) continue;
+        QRect ink;
+        if (auto* l = qobject_cast<QLabel*>(c)) {
+            if (!l->text().isEmpty()) ink = InkOf(l);
+        } else if (c->inherits("FormulaView") || c->inherits("BracketView") || c->inherits("ReadingDoc") ||
+                   c->inherits("dyn::Fragment") || c->inherits("volume::VolumeDocument")) {
+            ink = c->rect();
+        }
+        if (ink.isEmpty()) continue;
+        if (ink.height() <= 3 * kBand / 2) {
+            pieces.append({c, ink});
+            continue;
+        }
+        for (int top = ink.top(); top <= ink.bottom(); top += kBand)
+            pieces.append({c, QRect(ink.left(), top, ink.width(), std::min(kBand, ink.bottom() + 1 - top))});
+    }
+    return pieces;
+}
+
+// Why a piece of a page's text is not in view now, or an empty text when it
+// is: it must lie inside every widget that holds it, under nothing opaque
+// that the window stacks over its page (the header bar, the cover, the
+// scroll bar), wholly left of the page's scroll bar and on the screen. What
+// the page itself lays over its text (answer boxes in a document's blanks)
+// is the page's design.
+QString TextNotInView(const TextPiece& t, const QWidget* page, const QWidget* bar, const QRect& screen)
+{
+    const QWidget* win = page->window();
+    const QRect r = t.part.translated(t.widget->mapTo(win, QPoint(0, 0)));
+    for (const QWidget* holder = t.widget->parentWidget();; holder = holder->parentWidget()) {
+        const QPoint at = holder == win ? QPoint(0, 0) : holder->mapTo(win, QPoint(0, 0));
+        if (!QRect(at, holder->size()).contains(r)) return QStringLiteral("cut by ") + holder->objectName();
+        if (holder == win) break;
+    }
+    const QRect inner = r.adjusted(2, 2, -2, -2);
+    for (const QWidget* w = page; w != win; w = w->parentWidget()) {
+        const QObjectList& stack = w->parentWidget()->children();
+        for (qsizetype i = stack.indexOf(const_cast<QWidget*>(w)) + 1; i < stack.size(); ++i) {
+            const auto* above = qobject_cast<const QWidget*>(stack[i]);
+            if (!above || above->isWindow() || !above->isVisibleTo(win) || !Hides(above)) continue;
+            if (QRect(above->mapTo(win, QPoint(0, 0)), above->size()).intersects(inner))
+                return QStringLiteral("under ") + above->objectName();
+        }
+    }
+    if (bar->isVisibleTo(win) && r.right() >= bar->mapTo(win, QPoint(0, 0)).x())
+        return QStringLiteral("past ") + bar->objectName();
+    if (!screen.contains(r.translated(win->geometry().topLeft()))) return QStringLiteral("off the screen");
+    return QString();
+}
+
 QString Describe(const QWidget* c)
 {
     const QWidget* win = c->window();
@@ -269,14 +349,46 @@ private slots:
             QVERIFY2(c, qPrintable(name));
             pending << c;
         }
+        // A sheet's words, formulas and documents must each be read whole
+        // somewhere, left of the page's scroll bar.
+        QList<TextPiece> texts;
+        QHash<qsizetype, QString> textWhy;
+        auto* page = w->findChild<PageFrame*>(QStringLiteral("Frame1"));
+        auto* pageBar = w->findChild<PageScrollBar*>(QStringLiteral("VScroll1"));
+        if (page && pageBar) texts = PageTexts(page);
+        QList<qsizetype> textsPending;
+        for (qsizetype i = 0; i < texts.size(); ++i) textsPending << i;
+        auto readTexts = [&] {
+            textsPending.erase(std::remove_if(textsPending.begin(), textsPending.end(),
+                                              [&](qsizetype i) {
+                                                  textWhy[i] = TextNotInView(texts[i], page, pageBar, shown);
+                                                  return textWhy[i].isEmpty();
+                                              }),
+                               textsPending.end());
+        };
+        // The page as the window opens it shows its first lines, wherever
+        // the bar's range puts them later.
+        readTexts();
         StepThrough(bars, 0, [&] {
             pending.erase(std::remove_if(pending.begin(), pending.end(),
                                          [&](QWidget* c) { return (why[c] = NotSeenWhole(c, shown)).isEmpty(); }),
                           pending.end());
+            readTexts();
         });
         Shot(w, shot + QStringLiteral("-end"));
         QStringList never;
         for (QWidget* c : pending) never << Describe(c) + QStringLiteral(" (last ") + why.value(c) + u')';
+        for (qsizetype i : textsPending) {
+            const TextPiece& t = texts[i];
+            const QRect r = t.part.translated(t.widget->mapTo(w, QPoint(0, 0)));
+            never << QStringLiteral("%1 %2 text [%3,%4 %5x%6] (last %7)")
+                         .arg(QString::fromLatin1(t.widget->metaObject()->className()), t.widget->objectName())
+                         .arg(r.x())
+                         .arg(r.y())
+                         .arg(r.width())
+                         .arg(r.height())
+                         .arg(textWhy.value(i));
+        }
         QVERIFY2(never.isEmpty(), qPrintable(QStringLiteral("never seen whole in %1x%2: %3")
                                                  .arg(w->width())
                                                  .arg(w->height())

@@ -13,6 +13,7 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QProcess>
+#include <QTemporaryFile>
 #include <QTest>
 #include <cmath>
 #include <cstring>
@@ -44,6 +45,52 @@ int TakeMismatched(int argc, char** argv, const QByteArray& which)
 class Probe : public QWidget {
 public:
     Probe() { SetControlName(this, QStringLiteral("Probe")); }
+};
+
+// A sheet whose page holds one reading document, from 600 twips to 14535
+// (past a 960-pixel window's scroll bar, short of a 1024-pixel one's), with
+// an answer box `gapPx` below it; the document is a rich-text label on the
+// page, or a ReadingDoc inside a holder that holds the box too.
+struct DocPage {
+    bool inHolder = false;
+    int gapPx = 0;
+};
+Q_DECLARE_METATYPE(DocPage)
+
+class DocSheet : public TaskSheet {
+public:
+    DocSheet(const DocPage& p, const QString& html, const QString& file) : TaskSheet(QStringLiteral("DocSheet"), QString())
+    {
+        SetWindowRectTw(this, 0, 0, ScreenWidthTw(), ScreenHeightTw());
+        const double W = WidthTw(this), H = HeightTw(this);
+        SetGeometryTw(Picture1, 0, 0, W, 975);
+        SetGeometryTw(Frame1, 20, 975, W, 2 * H);
+        SetGeometryTw(VScroll1, W - 255 - 140, 975, 255, H - 2000);
+        QWidget* on = Frame1;
+        if (p.inHolder) {
+            holder = new QWidget(Frame1);
+            SetGeometryTw(holder, 0, 0, W, 6000);
+        }
+        if (p.inHolder) {
+            doc = new ReadingDoc(file, Tw(13935), holder);
+            on = holder;
+        } else {
+            auto* l = new QLabel(html, Frame1);
+            l->setTextFormat(Qt::RichText);
+            l->setWordWrap(true);
+            l->setFixedWidth(Tw(13935));
+            l->adjustSize();
+            doc = l;
+        }
+        MoveTw(doc, 600, 600);
+        box = new QLineEdit(on);
+        box->setGeometry(doc->x(), doc->y() + doc->height() + p.gapPx, 100, 25);
+        VScroll1->setup(0, 1000, 100, 300, 0);
+        fitPageToScreen(975);
+    }
+    QWidget* doc = nullptr;
+    QWidget* holder = nullptr;
+    QLineEdit* box = nullptr;
 };
 
 class TestKit : public QObject {
@@ -582,6 +629,130 @@ private slots:
         QVERIFY2(!out.contains(QStringLiteral("TAKEN")), qPrintable(err));
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
         QVERIFY2(err.contains(message), qPrintable(err));
+    }
+
+    // On a small screen a document that runs under the page's scroll bar is
+    // laid out to end left of it; a box below moves down only as far as the
+    // longer document would reach it. On a 1024-pixel screen nothing moves.
+    // The text is one line that just fills the document's design width, so
+    // any narrower it takes two.
+    void readingKeptInView_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<DocPage>("page");
+        QTest::newRow("960, label, box close below") << QSize(960, 540) << DocPage{false, 0};
+        QTest::newRow("960, label, box overlapping its foot") << QSize(960, 540) << DocPage{false, -6};
+        QTest::newRow("960, label, room below") << QSize(960, 540) << DocPage{false, 80};
+        QTest::newRow("960, document in a holder") << QSize(960, 540) << DocPage{true, 4};
+        QTest::newRow("1024, label") << QSize(1024, 768) << DocPage{false, 0};
+    }
+    void readingKeptInView()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(DocPage, page);
+        SetScreenOverride(screen);
+        const QFont font = PageFont();
+        const QFontMetrics fm(font);
+        QString line;
+        while (fm.horizontalAdvance(line + QStringLiteral("读")) <= Tw(13935) - 4) line += QStringLiteral("读");
+        const QString html = QStringLiteral("<p>%1</p>").arg(line);
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        file.write(html.toUtf8());
+        file.flush();
+
+        // What one paragraph of that text takes at a width, laid out apart.
+        auto heightAt = [&](int width) {
+            QLabel l(html);
+            l.setFont(font);
+            l.setTextFormat(Qt::RichText);
+            l.setWordWrap(true);
+            return l.heightForWidth(width);
+        };
+        const int designW = Tw(13935), designH = heightAt(designW);
+
+        DocSheet sheet(page, html, file.fileName());
+        const QPoint docAt = sheet.doc->mapTo(&sheet, QPoint(0, 0));
+        const int barLeft = sheet.VScroll1->x();
+        const int docTop = docAt.y(), boxTop = sheet.box->mapTo(&sheet, QPoint(0, 0)).y();
+        const int designBoxTop = docTop + designH + page.gapPx;
+        if (!SmallScreen()) {
+            QCOMPARE(sheet.doc->width(), designW);
+            QCOMPARE(sheet.doc->height(), designH);
+            QCOMPARE(boxTop, designBoxTop);
+            return;
+        }
+        QVERIFY2(docAt.x() + designW > barLeft, "the design reaches under the bar");
+        QVERIFY2(docAt.x() + sheet.doc->width() <= barLeft, qPrintable(QString::number(sheet.doc->width())));
+        QVERIFY(sheet.doc->width() > designW - 100);
+        QCOMPARE(sheet.doc->height(), heightAt(sheet.doc->width()));
+        QVERIFY(sheet.doc->height() > designH);
+        const int grown = sheet.doc->height() - designH;
+        QCOMPARE(boxTop - designBoxTop, std::max(0, grown - std::max(0, page.gapPx)));
+        QCOMPARE(sheet.box->x(), sheet.doc->x());
+        QVERIFY(boxTop >= docTop + sheet.doc->height() + std::min(0, page.gapPx));
+        if (sheet.holder) QVERIFY(sheet.holder->geometry().contains(sheet.box->geometry()));
+        QVERIFY(sheet.Frame1->height() >= sheet.box->mapTo(sheet.Frame1, QPoint(0, sheet.box->height())).y());
+    }
+
+    // What stands from a place down moves to start at a lower place, as a
+    // whole (a holder carries its own), on a small screen only; what stands
+    // above stays.
+    void clearPageFrom_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<double>("clearTw");
+        QTest::addColumn<int>("shiftPx");
+        QTest::newRow("960, lower") << QSize(960, 540) << 3480.0 << 32;
+        QTest::newRow("960, higher") << QSize(960, 540) << 2400.0 << 0;
+        QTest::newRow("1024, lower") << QSize(1024, 768) << 3480.0 << 0;
+    }
+    void clearPageFrom()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(double, clearTw);
+        QFETCH(int, shiftPx);
+        SetScreenOverride(screen);
+        struct Sheet : TaskSheet {
+            Sheet() : TaskSheet(QStringLiteral("ClearSheet"), QString()) {}
+            using TaskSheet::clearPageFrom;
+        } sheet;
+        SetGeometryTw(sheet.Frame1, 0, 975, 12000, 12000);
+        // From 3000 twips (200 px) down: a holder with a box in it, a box;
+        // above: a box that reaches past 3000.
+        auto* above = PlaceTextBox(sheet.Frame1, QStringLiteral("Above"), -1, 600, 2700, 1000, 405);
+        auto* holder = new QWidget(sheet.Frame1);
+        SetGeometryTw(holder, 600, 3000, 6000, 1200);
+        auto* inHolder = PlaceTextBox(holder, QStringLiteral("Inner"), -1, 0, 300, 1000, 405);
+        auto* lower = PlaceTextBox(sheet.Frame1, QStringLiteral("Lower"), -1, 600, 4500, 1000, 405);
+        sheet.clearPageFrom(3000, clearTw);
+        QCOMPARE(above->y(), 180);
+        QCOMPARE(holder->y(), 200 + shiftPx);
+        QCOMPARE(inHolder->y(), 20);
+        QCOMPARE(lower->y(), 300 + shiftPx);
+        QCOMPARE(holder->height(), 80);
+    }
+
+    // A document laid out again at another width stands as one made at it.
+    void readingDocRelaid()
+    {
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        file.write(QStringLiteral("<p>%1</p><formula>x^{2} + y^{2} = 1</formula><p>%2</p>")
+                       .arg(QString(40, QChar(0x8bfb)), QString(25, QChar(0x5199)))
+                       .toUtf8());
+        file.flush();
+        ReadingDoc relaid(file.fileName(), 600);
+        for (int width : {300, 451, 600}) {
+            relaid.setWidth(width);
+            ReadingDoc made(file.fileName(), width);
+            QCOMPARE(relaid.size(), made.size());
+            QCOMPARE(relaid.contentHeight(), made.contentHeight());
+            const auto a = relaid.findChildren<QWidget*>(), b = made.findChildren<QWidget*>();
+            QCOMPARE(a.size(), b.size());
+            for (qsizetype i = 0; i < a.size(); ++i) QCOMPARE(a[i]->geometry(), b[i]->geometry());
+        }
+        QVERIFY(relaid.findChildren<QWidget*>().size() == 3);
     }
 
     void messagesAreRecorded()
