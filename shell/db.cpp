@@ -38,20 +38,15 @@ QString& LastPassword()
     return p;
 }
 
-// The last attempt to open the connection failed, and nothing has closed or
-// opened it since.
-bool& LastOpenFailed()
-{
-    static bool failed = false;
-    return failed;
-}
+// What the last OpenConn did, as long as nothing has closed the connection
+// since. Opened: when the connection is not usable now, the server or the
+// network dropped it. Failed: OpenRs does not try (and wait) again.
+enum class LastOpen { None, Opened, Failed };
 
-// The connection was opened here and has not been closed here since: when it
-// is not usable now, the server or the network dropped it.
-bool& OpenedHere()
+LastOpen& LastOpenState()
 {
-    static bool opened = false;
-    return opened;
+    static LastOpen state = LastOpen::None;
+    return state;
 }
 
 } // namespace
@@ -195,7 +190,7 @@ bool OdbcLinkDead(const QSqlDatabase& db)
 // the server dropped as closed, QODBC through the driver's own flag.
 bool ConnectionLost(const QSqlDatabase& db)
 {
-    if (!OpenedHere()) return false;
+    if (LastOpenState() != LastOpen::Opened) return false;
     if (!db.isOpen()) return true;
     return db.driverName() == QLatin1String("QODBC") && OdbcLinkDead(db);
 }
@@ -359,8 +354,7 @@ bool OpenConnection()
 bool OpenConn()
 {
     const bool opened = OpenConnection();
-    LastOpenFailed() = !opened;
-    OpenedHere() = opened;
+    LastOpenState() = opened ? LastOpen::Opened : LastOpen::Failed;
     return opened;
 }
 
@@ -378,8 +372,9 @@ bool RunStatement(const QString& sql, const QVariantList& params, Recordset& rs)
     }
     QSqlDatabase db = QSqlDatabase::database(kConn, false);
     if (!db.isOpen()) {
-        qCWarning(lcDb).noquote() << (LastOpenFailed() ? "the database connection could not be opened; not run:"
-                                                       : "the database connection is closed; not run:")
+        qCWarning(lcDb).noquote() << (LastOpenState() == LastOpen::Failed
+                                          ? "the database connection could not be opened; not run:"
+                                          : "the database connection is closed; not run:")
                                   << Brief(sql);
         return false;
     }
@@ -428,7 +423,7 @@ bool RunStatement(const QString& sql, const QVariantList& params, Recordset& rs)
 
 bool OpenRs(const QString& sql, const QVariantList& params)
 {
-    if (!LastOpenFailed()) OpenConn();
+    if (LastOpenState() != LastOpen::Failed) OpenConn();
     return RunStatement(sql, params, SharedRs());
 }
 
@@ -530,8 +525,7 @@ bool CommitTrans()
 void CloseConn()
 {
     SharedRs().close();
-    LastOpenFailed() = false;
-    OpenedHere() = false;
+    LastOpenState() = LastOpen::None;
     if (!QSqlDatabase::contains(kConn)) return;
     // Also a connection the server dropped, which Qt shows as closed but still
     // holds.
