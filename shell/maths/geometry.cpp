@@ -68,17 +68,23 @@ Num Inside(const ClipPoint<Num>& q, int n)
     return n % 2 == 0 ? Num(q.c[3] + q.c[n / 2]) : Num(q.c[3] - q.c[n / 2]);
 }
 
-// The point where the edge a-b crosses a plane, a lying da inside it and b
-// db (of the other sign).
+// The point a + t (b - a), its colour mixed alike.
 template <class Num>
-ClipPoint<Num> Crossing(const ClipPoint<Num>& a, const ClipPoint<Num>& b, const Num& da, const Num& db)
+ClipPoint<Num> Along(const ClipPoint<Num>& a, const ClipPoint<Num>& b, const Num& t)
 {
-    const Num t = da / (da - db);
     ClipPoint<Num> q;
     for (int i = 0; i < 4; ++i) q.c[i] = a.c[i] + t * (b.c[i] - a.c[i]);
     const double td = ToDouble(t);
     for (int i = 0; i < 3; ++i) q.rgb[i] = a.rgb[i] + td * (b.rgb[i] - a.rgb[i]);
     return q;
+}
+
+// The point where the edge a-b crosses a plane, a lying da inside it and b
+// db (of the other sign).
+template <class Num>
+ClipPoint<Num> Crossing(const ClipPoint<Num>& a, const ClipPoint<Num>& b, const Num& da, const Num& db)
+{
+    return Along(a, b, Num(da / (da - db)));
 }
 
 template <class Num>
@@ -123,14 +129,7 @@ std::optional<std::pair<SpacePoint, SpacePoint>> ClipSegment(const ClipPoint<Num
         else if (db < 0) t1 = std::min(t1, Num(da / (da - db)));
     }
     if (t0 > t1) return std::nullopt;
-    auto at = [&](const Num& t) {
-        ClipPoint<Num> q;
-        for (int i = 0; i < 4; ++i) q.c[i] = a.c[i] + t * (b.c[i] - a.c[i]);
-        const double td = ToDouble(t);
-        for (int i = 0; i < 3; ++i) q.rgb[i] = a.rgb[i] + td * (b.rgb[i] - a.rgb[i]);
-        return ToDevice(q);
-    };
-    return std::make_pair(at(t0), at(t1));
+    return std::make_pair(ToDevice(Along(a, b, t0)), ToDevice(Along(a, b, t1)));
 }
 
 // The corners of a primitive in clip coordinates, worked out in double

@@ -2,6 +2,7 @@
 // arithmetic, by where sample points of the view fall rather than by
 // constructing the clipped figure again.
 #include "shell/maths/geometry.h"
+#include "projectkit.h"
 
 #include <QTest>
 #include <cmath>
@@ -17,23 +18,18 @@ using Corners = std::vector<SpacePoint>;
 SpacePoint P(double x, double y, double z) { return {{x, y, z}, {0.5, 0.5, 0.5}}; }
 
 // Projection times model-view of a turned, shifted picture ten units wide
-// whose depth range is wide enough to hold every plane near the view.
+// whose depth range is wide enough to hold every plane near the view:
+// turned by 40 degrees about (1, 2, 3), scaled by 0.1 across and 0.001 in
+// depth, shifted by (0.1, -0.2, 0).
 Mat4 View()
 {
-    // Turned by 40 degrees about (1, 2, 3), written out here in its entries.
-    const double a[3] = {1 / std::sqrt(14.0), 2 / std::sqrt(14.0), 3 / std::sqrt(14.0)};
-    const double t = 40 * std::acos(-1.0) / 180, c = std::cos(t), s = std::sin(t);
-    const double r[3][3] = {
-        {c + a[0] * a[0] * (1 - c), a[0] * a[1] * (1 - c) - a[2] * s, a[0] * a[2] * (1 - c) + a[1] * s},
-        {a[1] * a[0] * (1 - c) + a[2] * s, c + a[1] * a[1] * (1 - c), a[1] * a[2] * (1 - c) - a[0] * s},
-        {a[2] * a[0] * (1 - c) - a[1] * s, a[2] * a[1] * (1 - c) + a[0] * s, c + a[2] * a[2] * (1 - c)}};
-    const double scale[3] = {0.1, 0.1, 0.001}, shift[3] = {0.1, -0.2, 0};
+    using namespace projectkit;
+    M4 scale = Identity();
+    scale[0] = scale[5] = 0.1L;
+    scale[10] = 0.001L;
+    const M4 view = Translate(0.1L, -0.2L, 0) * scale * Rotate(40, 1, 2, 3);
     Mat4 m{};
-    for (int i = 0; i < 3; ++i) {
-        for (int j = 0; j < 3; ++j) m[4 * j + i] = scale[i] * r[i][j];
-        m[12 + i] = shift[i];
-    }
-    m[15] = 1;
+    for (int i = 0; i < 16; ++i) m[i] = static_cast<double>(view[i]);
     return m;
 }
 

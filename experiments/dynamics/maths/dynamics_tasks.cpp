@@ -212,12 +212,10 @@ double Nearest(const mpf_class& x)
 EigenSystem Analyse(const Mat2& A)
 {
     EigenSystem r;
-    for (const auto& row : A)
-        for (double x : row)
-            if (!std::isfinite(x)) {
-                r.re = r.im = std::nan("");
-                return r;
-            }
+    if (!AllFinite(A)) {
+        r.re = r.im = std::nan("");
+        return r;
+    }
     const mpq_class a = ExactEntry(A[0][0]), b = ExactEntry(A[0][1]), c = ExactEntry(A[1][0]),
                     d = ExactEntry(A[1][1]);
     const mpq_class delta = a - d, trace = a + d;

@@ -458,8 +458,7 @@ Solution NonZeroSolution(const Mat3& m)
     // to even), i.e. is at most 0.5; compared directly, so no sum can overflow.
     const double third = std::fabs(m[2][0]) + std::fabs(m[2][1]) + std::fabs(m[2][2]);
     auto finish = [&s]() {
-        for (double v : s.x)
-            if (!std::isfinite(v)) s.status = Solution::OutOfRange;
+        if (!AllFinite(s.x)) s.status = Solution::OutOfRange;
         return s;
     };
     if (third <= 0.5) {

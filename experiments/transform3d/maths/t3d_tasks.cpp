@@ -299,8 +299,7 @@ bool MarkTask5Plane(double k1, double k2, int row, const QString& text6, const Q
     const double t[3] = {NumericValue(text6), NumericValue(text7), NumericValue(text8)};
     // Three zeros are no plane's equation; a number too large has no value.
     if (t[0] == 0 && t[1] == 0 && t[2] == 0) return false;
-    for (double v : t)
-        if (!std::isfinite(v)) return false;
+    if (!AllFinite(t)) return false;
     const auto n = PlaneNormal(k1, k2, row);
     auto zero = [](double p, double q) { return std::isfinite(p) && std::isfinite(q) && p - q == 0; };
     return zero(t[0] * n[1], t[1] * n[0]) && zero(t[0] * n[2], t[2] * n[0]) && zero(t[1] * n[2], t[2] * n[1]);

@@ -266,6 +266,25 @@ private slots:
         QTest::newRow("underflow, full") << QStringList{"1e-300", "2e-300", "3e-300", "4e-300"};
         QTest::newRow("underflow, complex") << QStringList{"1e-300", "-2e-300", "3e-300", "4e-300"};
         QTest::newRow("1 2 3 4") << QStringList{"1", "2", "3", "4"};
+        // The ends of the doubles: the smallest steps above zero (1 to 4 of
+        // them, as the doubles' own 15-digit texts: a step holds no more
+        // digits than that), the largest double itself, a signed zero, and
+        // the two ends side by side.
+        QTest::newRow("subnormal entries")
+            << QStringList{"4.94065645841247E-324", "9.88131291682493E-324", "1.48219693752374E-323", "1.97626258336499E-323"};
+        QTest::newRow("subnormal, complex")
+            << QStringList{"4.94065645841247E-324", "-9.88131291682493E-324", "1.48219693752374E-323", "1.97626258336499E-323"};
+        QTest::newRow("largest double, complex")
+            << QStringList{"1.7976931348623157e308", "1.7976931348623157e308", "-1.7976931348623157e308",
+                           "1.7976931348623157e308"};
+        QTest::newRow("largest double, real")
+            << QStringList{"1.7976931348623157e308", "-1.7976931348623157e308", "-1.7976931348623157e308",
+                           "1.7976931348623157e308"};
+        QTest::newRow("negative zeros") << QStringList{"-0", "1", "1", "-0"};
+        QTest::newRow("largest beside smallest")
+            << QStringList{"1e308", "4.94065645841247E-324", "4.94065645841247E-324", "-1e308"};
+        QTest::newRow("largest beside smallest, complex")
+            << QStringList{"1e308", "4.94065645841247E-324", "-4.94065645841247E-324", "1e308"};
     }
     void eigenTruth()
     {
