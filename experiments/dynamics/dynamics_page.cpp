@@ -3,6 +3,7 @@
 #include "shell/twips.h"
 #include "shell/ui/formula.h"
 #include "shell/ui/brackets.h"
+#include "shell/ui/pagerows.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -35,7 +36,7 @@ QWidget* Bracket(const QString& prefix, bool opening, int rows, int heightPx, co
 
 void CentreOn(QWidget* w, int x, bool rightEdge, double topTw, double heightTw)
 {
-    w->move(rightEdge ? x - w->width() : x, Tw(topTw) + (Tw(heightTw) - w->height()) / 2);
+    w->move(rightEdge ? x - w->width() : x, BandCentredTop(w, topTw, heightTw));
 }
 
 }  // namespace dyn

@@ -239,7 +239,7 @@ void Frmtezhenzhi::buildMatrixTask(int task)
     QWidget* open2 = bracket(true, vLeft[1], vTop, vH);
     auto* v2 = new Fragment(QStringLiteral(",\\, v_{2} ="), PageFont(10.5), page);
     v2->move((close1->geometry().right() + open2->x() - v2->width()) / 2,
-             Tw(vTop) + (Tw(vH) - v2->height()) / 2);
+             BandCentredTop(v2, vTop, vH));
     bracket(false, vLeft[1] + 1095, vTop, vH);
 
     // x(k) = c1( )^k v1 + c2( )^k v2; the second base stands a little right

@@ -10,6 +10,11 @@
 
 void CentreOnMiddle(QWidget* w, double leftPx, double middleTw) { w->move(int(leftPx), Tw(middleTw) - w->height() / 2); }
 
+int BandCentredTop(const QWidget* w, double topTw, double heightTw)
+{
+    return Tw(topTw) + (Tw(heightTw) - w->height()) / 2;
+}
+
 RowItem RowItem::Words(const QString& text, Lean lean, double gapTw)
 {
     RowItem r;
@@ -140,7 +145,7 @@ QList<QWidget*> PlaceItems(QWidget* page, const QList<RowItem>& items, const Row
         if (lean[i] == RowItem::Before && !controlAt(i + 1) && lean[i + 1] != RowItem::Before) lean[i] = RowItem::Free;
     auto onLine = [&](qsizetype i, int xPx, bool rightEdge, double topTw) {
         QWidget* w = made[i];
-        const int y = kit.onMiddle ? Tw(topTw) - w->height() / 2 : Tw(topTw) + (Tw(kit.lineTw) - w->height()) / 2;
+        const int y = kit.onMiddle ? Tw(topTw) - w->height() / 2 : BandCentredTop(w, topTw, kit.lineTw);
         w->move(rightEdge ? xPx - w->width() : xPx, y);
         lineTop[i] = topTw;
     };

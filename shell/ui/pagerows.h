@@ -80,6 +80,9 @@ QList<QWidget*> PlaceItems(QWidget* page, const QList<RowItem>& items, const Row
 
 // Moves w so that its left edge is at leftPx and its vertical middle on middleTw.
 void CentreOnMiddle(QWidget* w, double leftPx, double middleTw);
+// The top (px) that puts w's vertical middle on the middle of the band
+// topTw .. topTw + heightTw, as a run or formula beside a row of boxes sits.
+int BandCentredTop(const QWidget* w, double topTw, double heightTw);
 
 // Words and formula runs one after another, touching, on a line whose
 // vertical middle is at middleTw, the first one from leftTw; in the page

@@ -390,11 +390,10 @@ namespace {
 // Blank kept between a narrowed document and the page's scroll bar.
 constexpr double kReadingMarginTw = 120;
 
-bool Within(const QWidget* w, const QWidget* outer)
+// One of the two is the other or holds it.
+bool Nested(const QWidget* a, const QWidget* b)
 {
-    for (; w; w = w->parentWidget())
-        if (w == outer) return true;
-    return false;
+    return a && b && (a == b || a->isAncestorOf(b) || b->isAncestorOf(a));
 }
 
 // Moves down by `shift` pixels what stands on `page` lower than `docTop`
@@ -404,7 +403,7 @@ void MoveBelow(QWidget* page, QWidget* doc, int docTop, int shift)
 {
     QList<QWidget*> below;
     for (QWidget* w : page->findChildren<QWidget*>())
-        if (!Within(w, doc) && !Within(doc, w) && w->mapTo(page, QPoint(0, 0)).y() > docTop) below << w;
+        if (!Nested(w, doc) && w->mapTo(page, QPoint(0, 0)).y() > docTop) below << w;
     for (QWidget* w : std::as_const(below))
         if (!below.contains(w->parentWidget())) w->move(w->x(), w->y() + shift);
     for (QWidget* w = doc ? doc->parentWidget() : nullptr; w && w != page; w = w->parentWidget())
@@ -448,7 +447,7 @@ void TaskSheet::keepReadingInView()
         int nearest = INT_MAX;
         for (QWidget* w : Frame1->findChildren<QWidget*>()) {
             const int top = w->mapTo(Frame1, QPoint(0, 0)).y();
-            if (!Within(w, c) && !Within(c, w) && top > was.y()) nearest = std::min(nearest, top);
+            if (!Nested(w, c) && top > was.y()) nearest = std::min(nearest, top);
         }
         if (nearest == INT_MAX) continue;
         const int shift = oldBottom + grown - std::max(nearest, oldBottom);

@@ -12,12 +12,6 @@ namespace {
 bool Joined(QChar c) { return c.unicode() < 0x2E80 && !c.isSpace(); }
 // Punctuation that never starts a line: it stays with what stands before it.
 bool Closing(QChar c) { return QStringLiteral("%、，。；：）).,;:").contains(c); }
-
-// Puts w's vertical centre on the middle of the band [topTw, topTw + heightTw].
-void CentreOnBand(QWidget* w, double topTw, double heightTw)
-{
-    w->move(w->x(), Tw(topTw) + (Tw(heightTw) - w->height()) / 2);
-}
 }  // namespace
 
 TextFlow::TextFlow(QWidget* parent, const RowKit& kit, double leftTw, double rightTw, double topTw, double lineTw,
@@ -27,7 +21,10 @@ TextFlow::TextFlow(QWidget* parent, const RowKit& kit, double leftTw, double rig
 {
 }
 
-void TextFlow::centre(QWidget* w) const { CentreOnBand(w, m_y, m_style.bandTw > 0 ? m_style.bandTw : m_line); }
+void TextFlow::centre(QWidget* w) const
+{
+    w->move(w->x(), BandCentredTop(w, m_y, m_style.bandTw > 0 ? m_style.bandTw : m_line));
+}
 
 void TextFlow::place(const QList<RowItem>& items)
 {

@@ -247,6 +247,9 @@ private slots:
         QTest::addColumn<bool>("password");
         QTest::addColumn<QString>("tip");
         QTest::newRow("too long: the whole text") << kLong << QString() << false << kLong;
+        // As long as a box takes (its default length limit): still the whole text.
+        const QString longest = QStringLiteral("-") + QString(32766, QLatin1Char('7'));
+        QTest::newRow("a 32767-character text: the whole text") << longest << QString() << false << longest;
         QTest::newRow("fits: none") << kShort << QString() << false << QString();
         QTest::newRow("empty: none") << QString() << QString() << false << QString();
         QTest::newRow("a tip of its own wins") << kLong << QStringLiteral("整个数") << false
