@@ -10,6 +10,10 @@ Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$fifo_dir/fd" >"$fifo_
 xvfb=$!
 read -r -t 20 num <"$fifo_dir/fd" || { echo "with-display: Xvfb did not start" >&2; cat "$fifo_dir/log" >&2; kill "$xvfb" 2>/dev/null; exit 1; }
 export DISPLAY=":$num" QT_QPA_PLATFORM=xcb
+# No test needs a session bus. Left unset, the accessibility bridge asks
+# libdbus for one, which starts dbus-launch against this display where it is
+# installed; that start can hang and take the whole test with it.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$fifo_dir/no-session-bus"
 # Mesa unloads its software driver when the display closes, before the leak
 # check runs; its own leaks would then show under no module name, where no
 # suppression can name them. Keeping the driver loaded lets scripts/lsan.supp
