@@ -10,7 +10,6 @@
 #include "shell/ui/msgbox.h"
 #include "shell/ui/startup.h"
 
-#include <QHelpEvent>
 #include <QPushButton>
 #include <QToolTip>
 #include <cmath>
@@ -42,14 +41,6 @@ void Type(QLineEdit* box, const QString& text)
     box->setFocus(Qt::MouseFocusReason);
     box->selectAll();
     QTest::keyClicks(box, text);
-}
-
-QString TipOf(QLineEdit* box)
-{
-    const QPoint at = box->rect().center();
-    QHelpEvent help(QEvent::ToolTip, at, box->mapToGlobal(at));
-    QApplication::sendEvent(box, &help);
-    return QToolTip::text();
 }
 
 // Experiment 7's task: the turn by 45° about the point (12, 8), as one
@@ -175,7 +166,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(!box->hasFocus(), kSlowMs);
             QVERIFY2(!TextFits(box), qPrintable(box->objectName()));
             QVERIFY2(StartInView(box), qPrintable(box->objectName() + " typed"));
-            QCOMPARE(TipOf(box), kOverlong);
+            QCOMPARE(TipShown(box), kOverlong);
         }
         Shot(w, QStringLiteral("boxes-%1-overlong").arg(form));
 
