@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFontMetricsF>
+#include <QHelpEvent>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QStyleOptionFrame>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -333,6 +335,16 @@ inline bool StartInView(QLineEdit* e, int chars = 2)
     const QFontMetricsF fm(e->font());
     const double start = lo - fm.horizontalAdvance(e->text().left(1)) / 2;
     return start >= area.left() - 1 && start + fm.horizontalAdvance(e->text().left(chars)) <= area.right() + 2;
+}
+
+// The tool tip a pointer resting on the middle of `w` brings up (empty for
+// none), asked of the widget as the application asks it.
+inline QString TipShown(QWidget* w)
+{
+    const QPoint at = w->rect().center();
+    QHelpEvent help(QEvent::ToolTip, at, w->mapToGlobal(at));
+    QApplication::sendEvent(w, &help);
+    return QToolTip::text();
 }
 
 // Whether the shown text stands for the number whose whole text is given: the

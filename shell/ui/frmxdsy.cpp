@@ -109,8 +109,8 @@ Frmxdsy::Frmxdsy(QWidget* parent) : QWidget(parent, Qt::Window)
     // Two columns centred as a pair; on a screen too narrow for both the
     // first column starts at the left edge rather than off screen.
     const double left0 = std::max(0.0, (ScreenWidthTw() - 2 * kButtonWidthTw - kColumnGapTw) / 2);
-    for (int i = 0; i < 5; ++i) MoveTw(Command1[i], left0, MenuRowTopTw(i));
-    for (int i = 5; i < kButtons; ++i) MoveTw(Command1[i], left0 + kButtonWidthTw + kColumnGapTw, MenuRowTopTw(i - 5));
+    for (int i = 0; i < kButtons; ++i)
+        MoveTw(Command1[i], left0 + (i / 5) * (kButtonWidthTw + kColumnGapTw), MenuRowTopTw(i % 5));
     // The artwork is begun now, on another thread, at the size just given:
     // the buttons and the window are built while it is painted, and the first
     // paint takes it (a paint at another size draws its own instead).

@@ -1,13 +1,13 @@
 #include "shell/ui/glut.h"
 
 #include "shell/ui/msgbox.h"
+#include "shell/ui/sheetkit.h"
 
 #include <GL/freeglut.h>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
-#include <QPalette>
 #include <QPointer>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
@@ -162,10 +162,7 @@ QString NoOpenGLText() { return QStringLiteral("there has no PixelFormat"); }
 QWidget* EmptyPicture(QWidget* parent)
 {
     auto* w = new QWidget(parent);
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, QColor(230, 230, 230));
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
+    FillBackground(w, QColor(230, 230, 230));
     return w;
 }
 

@@ -205,9 +205,3 @@ void PaintBehindControls(QWidget* window, std::function<void(QPainter&)> paint)
 {
     new BehindPainter(window, std::move(paint));
 }
-
-QScrollArea* ScreenFitArea(const QWidget* window)
-{
-    return window ? window->findChild<QScrollArea*>(QString::fromLatin1(kAreaName), Qt::FindDirectChildrenOnly)
-                  : nullptr;
-}

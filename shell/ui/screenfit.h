@@ -11,7 +11,6 @@
 #include <QPainter>
 #include <functional>
 
-class QScrollArea;
 class QWidget;
 
 // Keeps `window` to the screen when it is first shown. The form loader calls
@@ -24,7 +23,3 @@ void KeepOnScreenWhenShown(QWidget* window);
 // the window, or on the surface that scrolls with the controls once they are
 // on a scroll area. It replaces the window's own paint handler.
 void PaintBehindControls(QWidget* window, std::function<void(QPainter&)> paint);
-
-// The scroll area that holds a window's controls, or null while they stand
-// on the window itself.
-QScrollArea* ScreenFitArea(const QWidget* window);

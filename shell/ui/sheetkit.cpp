@@ -371,6 +371,7 @@ TaskSheet::TaskSheet(const QString& formName, const QString& caption, QWidget* p
 }
 
 void TaskSheet::setFrameTopTw(double topTw) { Frame1->move(Frame1->x(), Tw(topTw)); }
+double TaskSheet::frameTopTw() const { return PxToTw(Frame1->y()); }
 
 void TaskSheet::resizeEvent(QResizeEvent* e)
 {
@@ -379,14 +380,11 @@ void TaskSheet::resizeEvent(QResizeEvent* e)
     QWidget::resizeEvent(e);
 }
 
-namespace {
-// The page's foot: room below its lowest control.
-constexpr double kPageFootTw = 600;
-}  // namespace
-
 double TaskSheet::pageRightTw() const { return PxToTw(std::min(VScroll1->x(), width()) - Frame1->x()); }
 
 namespace {
+// The page's foot: room below its lowest control.
+constexpr double kPageFootTw = 600;
 // Blank kept between a narrowed document and the page's scroll bar.
 constexpr double kReadingMarginTw = 120;
 
@@ -474,4 +472,3 @@ void TaskSheet::fitPageToScreen(double topAt0Tw, double unitTw, double bottomTw)
     const double end = (topAt0Tw + HeightTw(Frame1) - (bottomTw < 0 ? HeightTw(this) : bottomTw)) / unitTw;
     VScroll1->setMaximum(std::max(VScroll1->minimum(), int(std::ceil(end))));
 }
-double TaskSheet::frameTopTw() const { return PxToTw(Frame1->y()); }

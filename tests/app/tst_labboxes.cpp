@@ -10,9 +10,9 @@
 #include "shell/ui/msgbox.h"
 #include "shell/ui/startup.h"
 
-#include <QHelpEvent>
 #include <QPushButton>
 #include <QToolTip>
+#include <cmath>
 
 namespace {
 
@@ -43,20 +43,14 @@ void Type(QLineEdit* box, const QString& text)
     QTest::keyClicks(box, text);
 }
 
-QString TipOf(QLineEdit* box)
-{
-    const QPoint at = box->rect().center();
-    QHelpEvent help(QEvent::ToolTip, at, box->mapToGlobal(at));
-    QApplication::sendEvent(box, &help);
-    return QToolTip::text();
-}
-
 // Experiment 7's task: the turn by 45° about the point (12, 8), as one
 // homogeneous matrix (translate by −p, turn, translate back), row by row,
-// with cos 45° = sin 45° = 0.7071 to four places.
+// each entry worked out with cos 45° = sin 45° = √½ and then given to four
+// places (the translation 8 − 10√2 = −6.14214 is −6.1421, not the −6.1420
+// that multiplying by a rounded 0.7071 gives).
 QStringList Turn45About12And8()
 {
-    const double c = 0.7071, px = 12, py = 8;
+    const double c = std::sqrt(0.5), px = 12, py = 8;
     const double tx = px - (c * px - c * py), ty = py - (c * px + c * py);
     auto t = [](double v) { return QString::number(v, 'f', 4); };
     return {t(c), t(-c), t(tx), t(c), t(c), t(ty), "0", "0", "1"};
@@ -172,7 +166,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(!box->hasFocus(), kSlowMs);
             QVERIFY2(!TextFits(box), qPrintable(box->objectName()));
             QVERIFY2(StartInView(box), qPrintable(box->objectName() + " typed"));
-            QCOMPARE(TipOf(box), kOverlong);
+            QCOMPARE(TipShown(box), kOverlong);
         }
         Shot(w, QStringLiteral("boxes-%1-overlong").arg(form));
 
@@ -196,7 +190,8 @@ private slots:
         QVERIFY(w);
         QVERIFY(Activate(w));
         const QStringList turn = Turn45About12And8();
-        QCOMPARE(turn[5], QStringLiteral("-6.1420"));
+        QCOMPARE(turn[2], QStringLiteral("9.1716"));
+        QCOMPARE(turn[5], QStringLiteral("-6.1421"));
         for (int k = 0; k < 9; ++k) Type(w->Text1[37 + k], turn[k]);
         w->Command1->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY_WITH_TIMEOUT(w->Command1->hasFocus(), kSlowMs);

@@ -7,7 +7,6 @@
 #include "testkit.h"
 
 #include <QContextMenuEvent>
-#include <QHelpEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
@@ -60,14 +59,6 @@ public:
 
 // How the focus leaves the box.
 enum class Leave { Tab, Backtab, ClickButton, OtherBox, ClearFocus };
-
-QString TipFor(QLineEdit* box)
-{
-    const QPoint at = box->rect().center();
-    QHelpEvent help(QEvent::ToolTip, at, box->mapToGlobal(at));
-    QApplication::sendEvent(box, &help);
-    return QToolTip::text();
-}
 
 }  // namespace
 
@@ -266,19 +257,19 @@ private slots:
         w->edited->setToolTip(own);
         if (password) w->edited->setEchoMode(QLineEdit::Password);
         w->edited->setText(text);
-        QCOMPARE(TipFor(w->edited), tip);
+        QCOMPARE(TipShown(w->edited), tip);
     }
 
     // Typing a new text in place of a long one drops its tip.
     void tipFollowsTheText()
     {
         w->edited->setText(kLong);
-        QCOMPARE(TipFor(w->edited), kLong);
+        QCOMPARE(TipShown(w->edited), kLong);
         QToolTip::hideText();
         QTRY_VERIFY_WITH_TIMEOUT(QToolTip::text().isEmpty(), kSlowMs);
         type(w->edited, kShort);
         QTest::keyClick(w->edited, Qt::Key_Tab);
-        QCOMPARE(TipFor(w->edited), QString());
+        QCOMPARE(TipShown(w->edited), QString());
     }
 };
 
