@@ -47,13 +47,13 @@ Frms6shiyanqu::Frms6shiyanqu(QWidget* parent) : QWidget(parent)
         Text1[i] = PlaceTextBox(this, QStringLiteral("Text1"), i, places[i][0], places[i][1], 735, 375);
         Text1[i]->setAlignment(Qt::AlignCenter);
     }
-    const int frameH = Tw(975);
-    auto* open = Bracket(QStringLiteral("A ="), true, 2, frameH, PageFont(), this);
+    const double frameTop = 430, frameH = 975;
+    auto* open = Bracket(QStringLiteral("A ="), true, 2, Tw(frameH), PageFont(), this);
     SetControlName(open, QStringLiteral("OLE1"));
-    open->move(Tw(2160) - open->width() - 2, Tw(430) + (frameH - open->height()) / 2);
-    auto* close = Bracket(QString(), false, 2, frameH, PageFont(), this);
+    CentreOn(open, Tw(2160) - 2, true, frameTop, frameH);
+    auto* close = Bracket(QString(), false, 2, Tw(frameH), PageFont(), this);
     SetControlName(close, QStringLiteral("OLE2"));
-    close->move(Tw(3735) + 2, Tw(430) + (frameH - close->height()) / 2);
+    CentreOn(close, Tw(3735) + 2, false, frameTop, frameH);
 
     Command1 = PlaceButton(this, QStringLiteral("Command1"), -1, QStringLiteral("Command1"), 4200, 600, 2055, 615);
     Command2 = PlaceButton(this, QStringLiteral("Command2"), -1, QStringLiteral("Command2"), 6600, 600, 2175, 615);

@@ -274,16 +274,12 @@ void Frmtezhenzhi::buildMatrixTask(int task)
 void Frmtezhenzhi::buildTasks56()
 {
     QWidget* page = Frame1;
-    const QFont words = PageFont(11);
-    auto say = [&](const QString& text, double x, double top) {
-        QLabel* l = PlaceLabel(page, QStringLiteral("Label4"), -1, text, 0, 0);
-        l->setFont(words);
-        l->adjustSize();
-        CentreOn(l, Tw(x), false, top, kLine);
-        return l;
-    };
     const RowKit kit = TaskRowKit();
     using R = RowItem;
+    // A line of words alone at its place.
+    auto say = [&](const QString& text, double x, double top) {
+        return static_cast<QLabel*>(PlaceItems(page, {R::Words(text).at(x, top)}, kit).first());
+    };
     const QString text1 = QStringLiteral("Text1"), label1 = QStringLiteral("Label1");
     auto row = [&](const QList<RowItem>& items) { PlaceItems(page, items, kit); };
 
@@ -310,7 +306,7 @@ void Frmtezhenzhi::buildTasks56()
                                               "老鼠的数量为 R(k)（千只），x(k) 为下面的向量。两个种群的数量满足下面的"
                                               "动力系统，其中正数 p 称为捕食参数："),
                                600, 26040, 12600, 720);
-    intro->setFont(words);
+    intro->setFont(kit.wordsFont);
     auto* x = new Fragment(QStringLiteral("x(k) = \\pmat{O(k) \\\\ R(k)}"), kit.formulaFont, page);
     MoveTw(x, 6000, 26900);
 

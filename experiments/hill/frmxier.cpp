@@ -2,6 +2,7 @@
 
 #include "shell/ui/colours.h"
 #include "shell/ui/brackets.h"
+#include "shell/ui/pagerows.h"
 #include "shell/ui/readingdoc.h"
 #include "shell/ui/textflow.h"
 #include "shell/maths/numbers.h"
@@ -45,7 +46,7 @@ QLabel* Paragraph(QWidget* parent, const QString& name, int index, const QString
 // Puts a widget's vertical centre on the middle of the line that starts at topTw.
 void CentreOnLine(QWidget* w, double topTw, double heightTw = kLine)
 {
-    w->move(w->x(), Tw(topTw) + (Tw(heightTw) - w->height()) / 2);
+    w->move(w->x(), BandCentredTop(w, topTw, heightTw));
 }
 
 double RightTw(const QWidget* w) { return LeftTw(w) + WidthTw(w); }

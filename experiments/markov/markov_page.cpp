@@ -4,6 +4,7 @@
 #include "shell/ui/formula.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/brackets.h"
+#include "shell/ui/pagerows.h"
 #include "shell/ui/sheetkit.h"
 
 #include <QFontMetrics>
@@ -52,7 +53,7 @@ QLabel* TextLabel(QWidget* parent, const QString& name, int index, const QString
 
 void CentreOn(QWidget* w, double topTw, double heightTw)
 {
-    w->move(w->x(), Tw(topTw) + (Tw(heightTw) - w->height()) / 2);
+    w->move(w->x(), BandCentredTop(w, topTw, heightTw));
 }
 
 } // namespace markov

@@ -73,18 +73,21 @@ void TextFlow::text(const QString& s)
     while (!rest.isEmpty()) {
         // As many characters as fit on what is left of the line.
         const double room = m_right - m_x;
+        // A line the flow breaks itself starts at the hang: breaking here
+        // gives more room only when the words stand further right than that.
+        const bool breakGivesRoom = m_x > m_left + m_style.hangTw;
         int n = 0;
         while (n < rest.size() && PxToTw(fm.horizontalAdvance(rest.left(n + 1))) <= room) ++n;
         // Closing punctuation may stand a little past the margin.
         while (n < rest.size() && Closing(rest[n]) && (n > 0 || m_x > m_left)) ++n;
-        // A run of Latin letters and digits is not cut.
+        // A run of Latin letters and digits is not cut, unless it is longer than a line.
         if (n > 0 && n < rest.size() && Joined(rest[n - 1]) && Joined(rest[n])) {
             int start = n - 1;
             while (start > 0 && Joined(rest[start - 1])) --start;
-            if (start > 0 || m_x > m_left) n = start;
+            if (start > 0 || breakGivesRoom) n = start;
         }
         if (n == 0) {
-            if (m_x == m_left) n = 1;  // a line too narrow for one character still takes it
+            if (!breakGivesRoom) n = 1;  // a line too narrow for one character still takes it
             else {
                 newLine(m_style.hangTw);
                 continue;

@@ -33,7 +33,8 @@ public:
     // as the kit's line; formula runs do not flow and are left out.
     void place(const QList<RowItem>& items);
     // Words break where the line is full, never inside a run of Latin letters
-    // and digits ("8:30", "x0"), and never before closing punctuation.
+    // and digits ("8:30", "x0") that a line holds, and never before closing
+    // punctuation. A line with no room for one character still takes one.
     void text(const QString& s);
     // A widget stands gapTw clear of what comes before and after it, on the
     // next line when it does not fit.

@@ -70,8 +70,6 @@ public:
         if (p.inHolder) {
             holder = new QWidget(Frame1);
             SetGeometryTw(holder, 0, 0, W, 6000);
-        }
-        if (p.inHolder) {
             doc = new ReadingDoc(file, Tw(13935), holder);
             on = holder;
         } else {

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <cmath>
 
 Q_DECLARE_METATYPE(RowItem::Kind)
 
@@ -245,23 +246,45 @@ private slots:
         QCOMPARE(second->y() + second->height() / 2, first->y() + first->height() / 2 + 32);
     }
 
-    // Words broken by the flow go on at the hang, each line a line lower.
+    // Words broken by the flow go on at the hang, each line a line lower,
+    // every word once and in order. A run of Latin letters longer than a
+    // line, or a line with no room for one character after the hang, is cut
+    // where the line is full: breaking again gives no more room.
+    void wordsHang_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("roomEm");  // after the hang, in widths of "甲"
+        QTest::addColumn<bool>("fits");      // each piece ends left of the margin
+        QTest::newRow("hanzi") << QStringLiteral("甲乙丙丁戊己庚辛壬癸子丑寅卯") << 3.5 << true;
+        QTest::newRow("a Latin run longer than a line")
+            << QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcdefghijklmnopqrstuvwxyz") << 3.5 << true;
+        QTest::newRow("no room for a character after the hang") << QStringLiteral("甲乙丙丁戊己庚") << -0.5 << false;
+    }
     void wordsHang()
     {
+        QFETCH(QString, text);
+        QFETCH(double, roomEm);
+        QFETCH(bool, fits);
         QWidget page;
         RowKit kit;
         kit.wordsFont = PageFont();
         const int em = QFontMetrics(kit.wordsFont).horizontalAdvance(QStringLiteral("甲"));
-        // Room for about three characters after the hang.
-        TextFlow flow(&page, kit, 300, 300 + 480 + 3.5 * em * 15, 1500, 480, {.hangTw = 480});
-        flow.text(QStringLiteral("甲乙丙丁戊己庚辛壬癸子丑寅卯"));
+        const double rightTw = 300 + 480 + roomEm * em * 15;
+        TextFlow flow(&page, kit, 300, rightTw, 1500, 480, {.hangTw = 480});
+        flow.text(text);
         QList<QLabel*> pieces = page.findChildren<QLabel*>();
         QVERIFY(pieces.size() >= 3);
         QCOMPARE(pieces[0]->x(), 20);
-        for (int i = 1; i < pieces.size(); ++i) {
+        QString joined;
+        for (int i = 0; i < pieces.size(); ++i) {
+            joined += pieces[i]->text();
+            if (fits) QVERIFY2(pieces[i]->x() + pieces[i]->width() <= std::lround(rightTw / 15), qPrintable(pieces[i]->text()));
+            if (i == 0) continue;
             QCOMPARE(pieces[i]->x(), 52);
             QCOMPARE(pieces[i]->y(), pieces[i - 1]->y() + 32);
         }
+        QCOMPARE(joined, text);
+        QCOMPARE(flow.y(), 1500 + 480.0 * (pieces.size() - 1));
     }
 
     // How a run stands on its line at 1500 twips (100 px): centred on the
