@@ -116,12 +116,20 @@ inline void LineFeed(QWidget* w)
     QApplication::sendEvent(w, &lf);
 }
 
+// Waits until a shown window is on screen; one that never comes fails the
+// test that showed it.
+inline void ExpectOnScreen(QWidget* w)
+{
+    if (!Exposed(w))
+        QTest::qFail(qPrintable(QStringLiteral("%1 never came on screen").arg(w->objectName())), __FILE__, __LINE__);
+}
+
 // Shows a form's single instance and waits until it is on screen.
 template <class T>
 T* OpenForm()
 {
     T* w = ShowForm<T>();
-    if (!Exposed(w)) qWarning("window not exposed");
+    ExpectOnScreen(w);
     return w;
 }
 
@@ -130,7 +138,7 @@ template <class T>
 T* OpenFormByName(const QString& name)
 {
     auto* w = qobject_cast<T*>(ShowFormByName(name));
-    if (w && !Exposed(w)) qWarning("window not exposed");
+    if (w) ExpectOnScreen(w);
     return w;
 }
 

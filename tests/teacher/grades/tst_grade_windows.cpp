@@ -72,7 +72,7 @@ class TestGradeWindows : public QObject {
         Settle();
         auto* table = qobject_cast<GradeTable*>(LoadedForm(VariantInfo(v).tableForm));
         // What the table has to say comes once it is on screen.
-        if (table && !Exposed(table)) QTest::qFail("the grade table never came on screen", __FILE__, __LINE__);
+        if (table) ExpectOnScreen(table);
         Settle();
         return table;
     }
