@@ -295,6 +295,12 @@ inline bool WhollyShown(const QWidget* c, const QWidget* band = nullptr)
     return c->isVisibleTo(win) && shown.contains(QRect(c->mapTo(win, QPoint(0, 0)), c->size()));
 }
 
+// Whether a label shows its text as rich text, as QLabel decides it.
+inline bool ShowsRichText(const QLabel* l)
+{
+    return l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
+}
+
 // The labels and boxes on the shown part of a window whose text does not fit
 // (TextFits), each as "name: text"; empty when every one fits. Labels that
 // size themselves to their text, wrapped labels and rich text are left out.
@@ -305,9 +311,8 @@ inline QStringList CutTexts(const QWidget* window)
     };
     QStringList cut;
     for (const QLabel* l : window->findChildren<QLabel*>()) {
-        const bool rich = l->textFormat() == Qt::RichText ||
-                          (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
-        if (!onScreen(l) || l->text().isEmpty() || l->wordWrap() || rich || l->property("autoSize").toBool()) continue;
+        if (!onScreen(l) || l->text().isEmpty() || l->wordWrap() || ShowsRichText(l) || l->property("autoSize").toBool())
+            continue;
         if (!TextFits(l)) cut << l->objectName() + ": " + l->text();
     }
     for (const QLineEdit* e : window->findChildren<QLineEdit*>())
