@@ -118,12 +118,20 @@ inline void LineFeed(QWidget* w)
     QApplication::sendEvent(w, &lf);
 }
 
+// Waits until a shown window is on screen; one that never comes fails the
+// test that showed it.
+inline void ExpectOnScreen(QWidget* w)
+{
+    if (!Exposed(w))
+        QTest::qFail(qPrintable(QStringLiteral("%1 never came on screen").arg(w->objectName())), __FILE__, __LINE__);
+}
+
 // Shows a form's single instance and waits until it is on screen.
 template <class T>
 T* OpenForm()
 {
     T* w = ShowForm<T>();
-    if (!Exposed(w)) qWarning("window not exposed");
+    ExpectOnScreen(w);
     return w;
 }
 
@@ -132,7 +140,7 @@ template <class T>
 T* OpenFormByName(const QString& name)
 {
     auto* w = qobject_cast<T*>(ShowFormByName(name));
-    if (w && !Exposed(w)) qWarning("window not exposed");
+    if (w) ExpectOnScreen(w);
     return w;
 }
 
@@ -289,6 +297,12 @@ inline bool WhollyShown(const QWidget* c, const QWidget* band = nullptr)
     return c->isVisibleTo(win) && shown.contains(QRect(c->mapTo(win, QPoint(0, 0)), c->size()));
 }
 
+// Whether a label shows its text as rich text, as QLabel decides it.
+inline bool ShowsRichText(const QLabel* l)
+{
+    return l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
+}
+
 // The labels and boxes on the shown part of a window whose text does not fit
 // (TextFits), each as "name: text"; empty when every one fits. Labels that
 // size themselves to their text, wrapped labels and rich text are left out.
@@ -299,9 +313,8 @@ inline QStringList CutTexts(const QWidget* window)
     };
     QStringList cut;
     for (const QLabel* l : window->findChildren<QLabel*>()) {
-        const bool rich = l->textFormat() == Qt::RichText ||
-                          (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
-        if (!onScreen(l) || l->text().isEmpty() || l->wordWrap() || rich || l->property("autoSize").toBool()) continue;
+        if (!onScreen(l) || l->text().isEmpty() || l->wordWrap() || ShowsRichText(l) || l->property("autoSize").toBool())
+            continue;
         if (!TextFits(l)) cut << l->objectName() + ": " + l->text();
     }
     for (const QLineEdit* e : window->findChildren<QLineEdit*>())

@@ -238,7 +238,10 @@ std::optional<QString> AverageText(double sum, int32_t count)
 {
     if (count <= 0) return std::nullopt;
     const double q = NumericValue(GeneralText(sum / count));
-    const double shown = (q * 100 + 0.5) / 100;
+    // v + 0.005, worked out as (v * 100 + 0.5) / 100. From 2^52 on every
+    // double is a whole number that 0.005 does not move, and v * 100 could
+    // overflow where v itself is an average to show.
+    const double shown = std::abs(q) >= 0x1p52 ? q : (q * 100 + 0.5) / 100;
     if (!std::isfinite(shown)) return std::nullopt;
     return GeneralText(Truncate(shown));
 }

@@ -31,10 +31,9 @@ private slots:
 
     void everyTargetIsRegistered()
     {
+        // All ten experiments are built in: no menu button falls back to a stand-in sheet.
         for (int i = 0; i < Frmxdsy::kButtons; ++i)
-            if (!IsFormRegistered(Frmxdsy::TargetForm(i)))
-                qInfo("%s not built in yet: the menu opens its stand-in", qPrintable(Frmxdsy::TargetForm(i)));
-        for (int i = 6; i < Frmxdsy::kButtons; ++i) QVERIFY(IsFormRegistered(Frmxdsy::TargetForm(i)));
+            QVERIFY2(IsFormRegistered(Frmxdsy::TargetForm(i)), qPrintable(Frmxdsy::TargetForm(i)));
         QVERIFY(IsFormRegistered("Frmxdsy"));
         QVERIFY(IsFormRegistered("Frmzhongxjj"));
     }

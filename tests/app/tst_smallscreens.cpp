@@ -71,7 +71,7 @@ const QList<Reachable>& ReachableWindows()
         {"Frms5shiyanqu", {}, {}},
         {"Frms5jisuanqi", {}, {}},
         {"Frms5yuedu", {}, {}},
-        {"Frms6shiyanqu", {}, {}},
+        {"Frms6shiyanqu", {}, {}},  // only Frmxiangliang opens it, and nothing opens that: looked at all the same
         {"Frmshiyan77", {}, {}},
         {"Frms77shiyanqu", {}, {}},
         {"frmqxxz", {}, {}},
@@ -105,32 +105,55 @@ bool Hides(const QWidget* w)
            qobject_cast<const QAbstractSlider*>(w) || qobject_cast<const QAbstractScrollArea*>(w);
 }
 
-// Why the control is not seen whole now, or an empty text when it is: it
-// must lie inside every widget that holds it, under nothing opaque stacked
-// above it or above one of those (an edge shared with a neighbour is no
-// cover), and inside the screen where its window stands.
-QString NotSeenWhole(const QWidget* c, const QRect& screen)
+// Why a rectangle of the window (r) is cut by a widget that holds w, or an
+// empty text when every one up to the window holds it whole.
+QString CutByHolder(const QWidget* w, const QRect& r)
 {
-    const QWidget* win = c->window();
-    const QRect r(c->mapTo(win, QPoint(0, 0)), c->size());
-    const QRect inner = r.adjusted(2, 2, -2, -2);
-    for (const QWidget* w = c; w != win; w = w->parentWidget()) {
-        const QWidget* holder = w->parentWidget();
+    const QWidget* win = w->window();
+    for (const QWidget* holder = w->parentWidget();; holder = holder->parentWidget()) {
         const QPoint at = holder == win ? QPoint(0, 0) : holder->mapTo(win, QPoint(0, 0));
         if (!QRect(at, holder->size()).contains(r)) return QStringLiteral("cut by ") + holder->objectName();
-        const QObjectList& stack = holder->children();
+        if (holder == win) return QString();
+    }
+}
+
+// Why a rectangle of the window (r) is covered, or an empty text when it is
+// not: nothing opaque stacked above w or above a widget that holds it may
+// cross r short of its outer two pixels (an edge shared with a neighbour is
+// no cover). What passes `harmless` does not count.
+QString CoveredAbove(const QWidget* w, const QRect& r, const std::function<bool(const QWidget*)>& harmless)
+{
+    const QWidget* win = w->window();
+    const QRect inner = r.adjusted(2, 2, -2, -2);
+    for (; w != win; w = w->parentWidget()) {
+        const QObjectList& stack = w->parentWidget()->children();
         for (qsizetype i = stack.indexOf(const_cast<QWidget*>(w)) + 1; i < stack.size(); ++i) {
             const auto* above = qobject_cast<const QWidget*>(stack[i]);
-            if (!above || above->isWindow() || !above->isVisibleTo(win) || !Hides(above)) continue;
-            // Controls that overlap by design (a spinner on its box, grid rows)
-            // do not hide each other; the page's scroll bar does hide.
-            if (IsInput(c) && IsInput(above) && !qobject_cast<const PageScrollBar*>(above)) continue;
+            if (!above || above->isWindow() || !above->isVisibleTo(win) || !Hides(above) || harmless(above)) continue;
             if (QRect(above->mapTo(win, QPoint(0, 0)), above->size()).intersects(inner))
                 return QStringLiteral("under ") + above->objectName();
         }
     }
-    if (!screen.contains(r.translated(win->geometry().topLeft()))) return QStringLiteral("off the screen");
     return QString();
+}
+
+// Why the control is not seen whole now, or an empty text when it is: it
+// must lie inside every widget that holds it, under nothing opaque stacked
+// above it or above one of those, and inside the screen where its window
+// stands.
+QString NotSeenWhole(const QWidget* c, const QRect& screen)
+{
+    const QWidget* win = c->window();
+    const QRect r(c->mapTo(win, QPoint(0, 0)), c->size());
+    QString why = CutByHolder(c, r);
+    // Controls that overlap by design (a spinner on its box, grid rows) do
+    // not hide each other; the page's scroll bar does hide.
+    if (why.isEmpty())
+        why = CoveredAbove(c, r, [c](const QWidget* above) {
+            return IsInput(c) && IsInput(above) && !qobject_cast<const PageScrollBar*>(above);
+        });
+    if (why.isEmpty() && !screen.contains(r.translated(win->geometry().topLeft()))) why = QStringLiteral("off the screen");
+    return why;
 }
 
 // The scroll bars a window moves its own content with: the page bar of a
@@ -184,9 +207,7 @@ struct TextPiece {
 QRect InkOf(const QLabel* l)
 {
     const QRect area = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
-    const bool rich = l->textFormat() == Qt::RichText ||
-                      (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
-    if (rich) return area;
+    if (ShowsRichText(l)) return area;
     const int flags = int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
     return QFontMetrics(l->font()).boundingRect(area, flags, l->text()) & l->rect();
 }
@@ -227,21 +248,8 @@ QString TextNotInView(const TextPiece& t, const QWidget* page, const QWidget* ba
 {
     const QWidget* win = page->window();
     const QRect r = t.part.translated(t.widget->mapTo(win, QPoint(0, 0)));
-    for (const QWidget* holder = t.widget->parentWidget();; holder = holder->parentWidget()) {
-        const QPoint at = holder == win ? QPoint(0, 0) : holder->mapTo(win, QPoint(0, 0));
-        if (!QRect(at, holder->size()).contains(r)) return QStringLiteral("cut by ") + holder->objectName();
-        if (holder == win) break;
-    }
-    const QRect inner = r.adjusted(2, 2, -2, -2);
-    for (const QWidget* w = page; w != win; w = w->parentWidget()) {
-        const QObjectList& stack = w->parentWidget()->children();
-        for (qsizetype i = stack.indexOf(const_cast<QWidget*>(w)) + 1; i < stack.size(); ++i) {
-            const auto* above = qobject_cast<const QWidget*>(stack[i]);
-            if (!above || above->isWindow() || !above->isVisibleTo(win) || !Hides(above)) continue;
-            if (QRect(above->mapTo(win, QPoint(0, 0)), above->size()).intersects(inner))
-                return QStringLiteral("under ") + above->objectName();
-        }
-    }
+    if (QString why = CutByHolder(t.widget, r); !why.isEmpty()) return why;
+    if (QString why = CoveredAbove(page, r, [](const QWidget*) { return false; }); !why.isEmpty()) return why;
     if (bar->isVisibleTo(win) && r.right() >= bar->mapTo(win, QPoint(0, 0)).x())
         return QStringLiteral("past ") + bar->objectName();
     if (!screen.contains(r.translated(win->geometry().topLeft()))) return QStringLiteral("off the screen");

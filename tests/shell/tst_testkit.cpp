@@ -301,6 +301,99 @@ private slots:
         QCOMPARE(PixelsNear(img, QColor(100, 100, 100), tolerance), count);
     }
 
+    // A control counts as shown when its rectangle lies inside the window's,
+    // edges included, and below the band where one is given. The window is
+    // 200 x 100, its band the top 30 pixels; a holder at (100, 50) offsets
+    // what it holds.
+    void whollyShown_data()
+    {
+        QTest::addColumn<QRect>("place");  // in the window, or in the holder
+        QTest::addColumn<bool>("inHolder");
+        QTest::addColumn<bool>("band");
+        QTest::addColumn<bool>("hidden");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("inside") << QRect(10, 40, 50, 20) << false << false << false << true;
+        QTest::newRow("on the right edge") << QRect(150, 40, 50, 20) << false << false << false << true;
+        QTest::newRow("a pixel past the right edge") << QRect(151, 40, 50, 20) << false << false << false << false;
+        QTest::newRow("past the bottom") << QRect(10, 90, 50, 20) << false << false << false << false;
+        QTest::newRow("left of the window") << QRect(-1, 40, 50, 20) << false << false << false << false;
+        QTest::newRow("under the band") << QRect(10, 20, 50, 20) << false << true << false << false;
+        QTest::newRow("just below the band") << QRect(10, 30, 50, 20) << false << true << false << true;
+        QTest::newRow("where a band would be, none given") << QRect(10, 20, 50, 20) << false << false << false << true;
+        QTest::newRow("hidden") << QRect(10, 40, 50, 20) << false << false << true << false;
+        QTest::newRow("in a holder, inside") << QRect(0, 0, 100, 50) << true << false << false << true;
+        QTest::newRow("in a holder, past the window") << QRect(60, 0, 50, 20) << true << false << false << false;
+    }
+    void whollyShown()
+    {
+        QFETCH(QRect, place);
+        QFETCH(bool, inHolder);
+        QFETCH(bool, band);
+        QFETCH(bool, hidden);
+        QFETCH(bool, shown);
+        QWidget win;
+        win.resize(200, 100);
+        auto* bar = new QWidget(&win);
+        bar->setGeometry(0, 0, 200, 30);
+        auto* holder = new QWidget(&win);
+        holder->setGeometry(100, 50, 100, 50);
+        auto* c = new QWidget(inHolder ? holder : &win);
+        c->setGeometry(place);
+        if (hidden) c->hide();
+        QCOMPARE(WhollyShown(c, band ? bar : nullptr), shown);
+    }
+
+    // A text is cut when one of its lines is wider than its control. The
+    // control is half or one and a half times as wide as the widest line
+    // (plus room for a box's frame); what lies off the window, wraps, is rich
+    // text or sizes itself is not looked at.
+    void cutTexts_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("width");  // times the widest line
+        QTest::addColumn<bool>("onWindow");
+        QTest::addColumn<bool>("cut");
+        const QString line = QStringLiteral("一二三四五六七八九十");
+        const QString two = QStringLiteral("一二三四五\n六七八九十");
+        QTest::newRow("a label that fits") << "label" << line << 1.5 << true << false;
+        QTest::newRow("a narrow label") << "label" << line << 0.5 << true << true;
+        QTest::newRow("two lines, each fits") << "label" << two << 1.5 << true << false;
+        QTest::newRow("two lines, too narrow") << "label" << two << 0.5 << true << true;
+        QTest::newRow("a long second line") << "label" << "一\n" + line << 0.5 << true << true;
+        QTest::newRow("a narrow label off the window") << "label" << line << 0.5 << false << false;
+        QTest::newRow("a narrow wrapped label") << "wrapped" << line << 0.5 << true << false;
+        QTest::newRow("a narrow rich label") << "rich" << line << 0.5 << true << false;
+        QTest::newRow("a narrow label that sizes itself") << "autoSize" << line << 0.5 << true << false;
+        QTest::newRow("a box that fits") << "box" << line << 1.5 << true << false;
+        QTest::newRow("a narrow box") << "box" << line << 0.5 << true << true;
+    }
+    void cutTexts()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, text);
+        QFETCH(double, width);
+        QFETCH(bool, onWindow);
+        QFETCH(bool, cut);
+        QWidget win;
+        win.resize(400, 100);
+        QWidget* c;
+        if (kind == "box") {
+            c = new QLineEdit(text, &win);
+        } else {
+            auto* l = new QLabel(text, &win);
+            l->setWordWrap(kind == "wrapped");
+            if (kind == "rich") l->setTextFormat(Qt::RichText);
+            if (kind == "autoSize") l->setProperty("autoSize", true);
+            c = l;
+        }
+        c->setObjectName(QStringLiteral("Probe"));
+        double widest = 0;
+        for (const QString& l : text.split(u'\n')) widest = std::max(widest, QFontMetricsF(c->font()).horizontalAdvance(l));
+        c->setGeometry(onWindow ? 10 : 500, 10, int(width * widest) + (width > 1 ? 20 : 0), 60);
+        QCOMPARE(CutTexts(&win), cut ? QStringList{"Probe: " + text} : QStringList{});
+    }
+
     void gridRowTexts_data()
     {
         QTest::addColumn<int>("cols");

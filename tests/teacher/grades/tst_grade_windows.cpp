@@ -27,6 +27,34 @@ struct Student {
     QList<std::optional<QVariant>> scores;
 };
 
+// Each variant's dialog and table, by name, the caption both carry, the
+// captions of the dialog's boxes and how much narrower than the screen the
+// table is, written out here apart from the program's own list.
+struct Names {
+    QString dialog, table, caption;
+    QStringList boxes;
+    double widthMarginTw;
+};
+QStringList BoxCaptions(bool paper, bool labs)
+{
+    QStringList c{"第一章：", "第二章：", "第三章：", "第四章：", "第五章：", "综合测试："};
+    if (paper) c << "卷面成绩：";
+    if (labs)
+        for (QChar n : QStringLiteral("一二三四五六七八九十")) c << QStringLiteral("实验") + n + QStringLiteral("：");
+    return c;
+}
+Names NamesOf(GradeVariant v)
+{
+    switch (v) {
+    case GradeVariant::Tests: return {"FrmPSCJ", "FrmPingShiChengJi", "无卷面无实验", BoxCaptions(false, false), 1400};
+    case GradeVariant::Paper: return {"FrmZPCJ", "frmZongPingChengJi", "有卷面无实验", BoxCaptions(true, false), 1400};
+    case GradeVariant::PaperAndLabs:
+        return {"FrmZPCJ1", "frmZongPingChengJi1", "有卷面有实验", BoxCaptions(true, true), 4};
+    case GradeVariant::Labs: return {"FrmPSCJ1", "FrmPingShiChengJi1", "无卷面有实验", BoxCaptions(false, true), 1};
+    }
+    return {};
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(GradeVariant)
@@ -65,14 +93,14 @@ class TestGradeWindows : public QObject {
     // Opens the variant's dialog, types the weights and confirms.
     static GradeTable* openTable(GradeVariant v, const QStringList& weights)
     {
-        auto* dlg = qobject_cast<WeightDialog*>(ShowFormByName(VariantInfo(v).dialogForm));
+        auto* dlg = qobject_cast<WeightDialog*>(ShowFormByName(NamesOf(v).dialog));
         if (!dlg) return nullptr;
         for (int i = 0; i < weights.size(); ++i) dlg->Text1.at(i)->setText(weights.at(i));
         dlg->Command1->click();
         Settle();
-        auto* table = qobject_cast<GradeTable*>(LoadedForm(VariantInfo(v).tableForm));
+        auto* table = qobject_cast<GradeTable*>(LoadedForm(NamesOf(v).table));
         // What the table has to say comes once it is on screen.
-        if (table && !Exposed(table)) QTest::qFail("the grade table never came on screen", __FILE__, __LINE__);
+        if (table) ExpectOnScreen(table);
         Settle();
         return table;
     }
@@ -126,10 +154,10 @@ private slots:
     void dialogStartsEmptyAndDisabled()
     {
         QFETCH(GradeVariant, variant);
-        auto* dlg = qobject_cast<WeightDialog*>(ShowFormByName(VariantInfo(variant).dialogForm));
+        auto* dlg = qobject_cast<WeightDialog*>(ShowFormByName(NamesOf(variant).dialog));
         QVERIFY(dlg);
-        QCOMPARE(dlg->objectName(), VariantInfo(variant).dialogForm);
-        QCOMPARE(dlg->windowTitle(), VariantInfo(variant).caption);
+        QCOMPARE(dlg->objectName(), NamesOf(variant).dialog);
+        QCOMPARE(dlg->windowTitle(), NamesOf(variant).caption);
         QCOMPARE(dlg->Text1.size(), WeightCount(variant));
         for (int i = 0; i < WeightCount(variant); ++i) {
             QCOMPARE(Find<QLineEdit>(dlg, "Text1", i), dlg->Text1.at(i));
@@ -149,7 +177,7 @@ private slots:
         for (int i = 0; i < WeightCount(variant); ++i) {
             QLabel* caption = Find<QLabel>(dlg, "Label2", i);
             QVERIFY(caption);
-            QCOMPARE(caption->text(), VariantInfo(variant).boxLabels.at(i));
+            QCOMPARE(caption->text(), NamesOf(variant).boxes.at(i));
             QVERIFY(caption->geometry().bottom() < dlg->Text1.at(i)->geometry().top());
             parts << caption << dlg->Text1.at(i);
         }
@@ -327,7 +355,7 @@ private slots:
         QCOMPARE(g->TextMatrix(2, g->Cols() - 1), QString::number(50 + box));
         QCOMPARE(g->TextMatrix(2, FirstScoreField(variant) + box), QString::number(50 + box));
         QCOMPARE(g->TextMatrix(0, FirstScoreField(variant) + box).left(2),
-                 VariantInfo(variant).boxLabels.at(box).left(2));
+                 NamesOf(variant).boxes.at(box).left(2));
     }
 
     // The worked examples of the variants with the paper exam.
@@ -417,7 +445,7 @@ private slots:
             const int centre = t->weightLabels.at(k)->geometry().center().x();
             QVERIFY2(names.at(k)->x() <= centre + 2 && centre <= names.at(k)->geometry().right() + Tw(240),
                      qPrintable(names.at(k)->text()));
-            QVERIFY(VariantInfo(variant).boxLabels.at(k).startsWith(names.at(k)->text().left(2)));
+            QVERIFY(NamesOf(variant).boxes.at(k).startsWith(names.at(k)->text().left(2)));
         }
         for (int k = 0; k + 1 < n; ++k)
             QVERIFY(!t->weightLabels.at(k)->geometry().intersects(t->weightLabels.at(k + 1)->geometry()));
@@ -591,11 +619,11 @@ private slots:
         w[0] = QString::number(1.0 - (n - 1) * QString::number(1.0 / n, 'g', 4).toDouble(), 'g', 6);
         GradeTable* t = openTable(variant, w);
         QVERIFY(t);
-        QCOMPARE(t->objectName(), VariantInfo(variant).tableForm);
-        QCOMPARE(t->windowTitle(), VariantInfo(variant).caption);
+        QCOMPARE(t->objectName(), NamesOf(variant).table);
+        QCOMPARE(t->windowTitle(), NamesOf(variant).caption);
         QCOMPARE(t->x(), 0);
         QCOMPARE(t->y(), 0);
-        QVERIFY(qAbs(WidthTw(t) - (PxToTw(screen.width()) - VariantInfo(variant).tableWidthMarginTw)) <= 15);
+        QVERIFY(qAbs(WidthTw(t) - (PxToTw(screen.width()) - NamesOf(variant).widthMarginTw)) <= 15);
         QVERIFY(t->rect().contains(t->cmdExit->geometry()));
         QVERIFY(t->cmdBaobiao->geometry().right() < t->cmdExit->geometry().left());
         QCOMPARE(t->cmdBaobiao->y(), t->cmdExit->y());
@@ -625,7 +653,7 @@ private slots:
         }
         t->cmdExit->click();
         Settle();
-        QVERIFY(!LoadedForm(VariantInfo(variant).tableForm));
+        QVERIFY(!LoadedForm(NamesOf(variant).table));
     }
 };
 

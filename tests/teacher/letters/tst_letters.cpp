@@ -45,7 +45,7 @@ W* Open()
     Drop<W>();
     W* w = LoadForm<W>();
     w->show();
-    if (!Exposed(w)) qWarning("window not exposed");
+    ExpectOnScreen(w);
     return w;
 }
 

@@ -27,6 +27,12 @@ private slots:
         QTest::newRow("79.99 stays 79") << 159.98 << 2 << "79";
         QTest::newRow("79.9975 reaches 80") << 319.99 << 4 << "80";
         QTest::newRow("zero") << 0.0 << 5 << "0";
+        // Averages far beyond any fraction: a double holds them, so they
+        // show, whole numbers in the general form.
+        QTest::newRow("one mark of 1E+308") << 1e308 << 1 << "1E+308";
+        QTest::newRow("two marks of 8E+307") << 1.6e308 << 2 << "8E+307";
+        QTest::newRow("one mark of -1E+308") << -1e308 << 1 << "-1E+308";
+        QTest::newRow("2^60") << 0x1p60 << 1 << "1.15292150460685E+18";
     }
     void averageText()
     {
@@ -36,11 +42,7 @@ private slots:
         QCOMPARE(AverageText(sum, count), std::optional<QString>(shown));
     }
 
-    void averageOfHugeMarksStaysEmpty()
-    {
-        QCOMPARE(AverageText(1e308, 1), std::optional<QString>());
-        QCOMPARE(AverageText(10, 0), std::optional<QString>());
-    }
+    void averageOfNoMarksStaysEmpty() { QCOMPARE(AverageText(10, 0), std::optional<QString>()); }
 
     void topicAverage_data()
     {

@@ -102,7 +102,7 @@ class TestScoreList : public QObject {
     {
         FrmScoreList* w = open(type, name, cls);
         ShowForm<FrmScoreList>();
-        if (!Exposed(w)) QTest::qFail("the report never came on screen", __FILE__, __LINE__);
+        ExpectOnScreen(w);
         Settle();
         return w;
     }
