@@ -2,7 +2,6 @@
 
 #include "shell/maths/numbers.h"
 
-#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -61,57 +60,14 @@ ColumnResult ApplyColumnStep(LabData& lab, const QString& iText, const QString& 
     return {ColumnOutcome::Done, target};
 }
 
-namespace {
-
-// A number as m·2^e, 0.5 <= |m| < 1 or m = 0. A product or sum of two rounds
-// exactly as the same operation on plain doubles does, since scaling by a
-// power of two is exact, but it never leaves the doubles' range on the way:
-// only the final value can overflow or underflow.
-struct Scaled {
-    double m = 0;
-    int e = 0;
-};
-
-Scaled Scale(double x)
-{
-    Scaled s;
-    s.m = std::frexp(x, &s.e);
-    return s;
-}
-
-Scaled Times(Scaled a, Scaled b)
-{
-    Scaled r = Scale(a.m * b.m);
-    r.e += a.e + b.e;
-    return r;
-}
-
-Scaled Plus(Scaled a, Scaled b)
-{
-    // A zero adds nothing, and two zeros sum with the sign a double's sum gives.
-    if (a.m == 0 && b.m == 0) return {a.m + b.m, 0};
-    if (a.m == 0) return b;
-    if (b.m == 0) return a;
-    // The smaller one scaled down to nothing is below half the larger one's
-    // last bit, where the plain sum drops it too.
-    const int e = std::max(a.e, b.e);
-    Scaled r = Scale(std::ldexp(a.m, a.e - e) + std::ldexp(b.m, b.e - e));
-    if (r.m != 0) r.e += e;
-    return r;
-}
-
-Scaled Product(double x, double y, double z) { return Times(Times(Scale(x), Scale(y)), Scale(z)); }
-
-}  // namespace
-
 double Sarrus(const Mat3& a)
 {
-    const Scaled p = Plus(Plus(Product(a[0][0], a[1][1], a[2][2]), Product(a[0][2], a[1][0], a[2][1])),
-                          Product(a[0][1], a[1][2], a[2][0]));
-    const Scaled q = Plus(Plus(Product(a[0][2], a[1][1], a[2][0]), Product(a[0][0], a[1][2], a[2][1])),
-                          Product(a[0][1], a[1][0], a[2][2]));
-    const Scaled d = Plus(p, {-q.m, q.e});
-    return std::ldexp(d.m, d.e);
+    auto product = [&](int c0, int c1, int c2) {
+        return ScaledNumber::of(a[0][c0]) * ScaledNumber::of(a[1][c1]) * ScaledNumber::of(a[2][c2]);
+    };
+    const ScaledNumber p = product(0, 1, 2) + product(2, 0, 1) + product(1, 2, 0);
+    const ScaledNumber q = product(2, 1, 0) + product(0, 2, 1) + product(1, 0, 2);
+    return (p - q).value();
 }
 
 std::optional<double> StrictNumber(const QString& text)
