@@ -386,6 +386,8 @@ private slots:
         QTest::newRow("negative below one") << QStringList{"0", "1", "0.5", "0"} << QStringLiteral(" =-.5");
         QTest::newRow("empty") << QStringList{"", "", "", ""} << QStringLiteral(" = 0");
         QTest::newRow("not numbers") << QStringList{"abc", "2", "3x", "4"} << QStringLiteral(" =-6");
+        // 1e200·1e200 − 1e200·1e200: products beyond a double, the value 0.
+        QTest::newRow("equal huge rows") << QStringList{"1e200", "1e200", "1e200", "1e200"} << QStringLiteral(" = 0");
     }
     void calculator()
     {
