@@ -27,6 +27,7 @@
 #include "shell/twips.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/numbershow.h"
+#include "shell/ui/picturebox.h"
 
 // The control of a window by its specified name: Find<QLineEdit>(w, "Text2", 3).
 template <class T>
@@ -247,6 +248,23 @@ inline int PixelsNear(const QImage& img, const QColor& colour, int tolerance)
         return std::abs(c.red() - colour.red()) <= tolerance && std::abs(c.green() - colour.green()) <= tolerance &&
                std::abs(c.blue() - colour.blue()) <= tolerance;
     });
+}
+
+// Whether some pixel of a picture within `reach` pixels (across and down,
+// inside the picture) of its point (x, y) in the picture's own scale passes
+// test(QColor): a point of a drawn figure, give or take where the smoothing
+// of its strokes puts it.
+template <class Test>
+bool PixelNear(const PictureBox* pb, double x, double y, int reach, Test test)
+{
+    const QPointF at = pb->toPixels(x, y);
+    const QImage& img = pb->image();
+    for (int dx = -reach; dx <= reach; ++dx)
+        for (int dy = -reach; dy <= reach; ++dy) {
+            const QPoint p(int(at.x()) + dx, int(at.y()) + dy);
+            if (img.rect().contains(p) && test(img.pixelColor(p))) return true;
+        }
+    return false;
 }
 
 // The texts of one row of a grid (a FlexGrid or anything with Cols() and

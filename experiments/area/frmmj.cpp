@@ -19,6 +19,8 @@ namespace {
 constexpr int kScrollMax = 22000;
 constexpr int kStepBack = 100;
 constexpr int16_t kOverrunLimit = 327;  // 100 x overrun must stay a 16-bit offset
+// The page's top at the scroll bar's value 0; each unit lifts it a twip.
+constexpr double kPageTopAt0Tw = 120;
 
 // A straight rule drawn on the page, from one point to another in twips
 // (the lines of the point table). Clicks go through to the page.
@@ -103,7 +105,7 @@ Frmmj::Frmmj(QWidget* parent) : TaskSheet(QStringLiteral("Frmmj"), QStringLitera
     SetGeometryTw(VScroll1, W - barW - 140, TopTw(Picture1) + HeightTw(Picture1), barW,
                   H - HeightTw(Picture1) - 1130);
     VScroll1->setup(0, kScrollMax, 100, 300, 0);
-    fitPageToScreen(120);
+    fitPageToScreen(kPageTopAt0Tw);
 
     for (FormulaView* f : OLE2) {
         MoveTw(f, 9120, 22800);
@@ -394,7 +396,7 @@ void Frmmj::onScroll(int value)
 {
     const int end = VScroll1->maximum();
     if (value < end) {
-        setFrameTopTw(120 - value);
+        setFrameTopTw(kPageTopAt0Tw - value);
         return;
     }
     // At the very end the bar steps back (which places the page for that value

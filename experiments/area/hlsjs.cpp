@@ -1,5 +1,6 @@
 #include "experiments/area/hlsjs.h"
 
+#include "experiments/area/maths/area_lab.h"
 #include "shell/maths/numbers.h"
 #include "shell/twips.h"
 #include "shell/ui/colours.h"
@@ -38,8 +39,12 @@ hlsjs::hlsjs(QWidget* parent) : QWidget(parent)
 
 void hlsjs::Command1_Click()
 {
-    const double d = NumericValue(Text1[0]->text()) * NumericValue(Text1[3]->text()) -
-                     NumericValue(Text1[2]->text()) * NumericValue(Text1[1]->text());
+    AreaLab::Mat2 m;
+    m.a11 = NumericValue(Text1[0]->text());
+    m.a12 = NumericValue(Text1[1]->text());
+    m.a21 = NumericValue(Text1[2]->text());
+    m.a22 = NumericValue(Text1[3]->text());
+    const double d = AreaLab::Det(m);
     // The result may run to the window's edge.
     ShowNumber(Label1, d, NumberForm::Signed, QStringLiteral(" ="), QString(), width() - Label1->x() - Tw(60));
 }

@@ -49,17 +49,14 @@ Frmbhshiyan::Frmbhshiyan(QWidget* parent) : QWidget(parent)
     const QString room = QStringLiteral("\\phantom{\\mat{0 \\\\ 0 \\\\ 0}}");
     OLE1 = PlaceFormula(this, QStringLiteral("OLE1"), -1, QStringLiteral("A = \\left( %1 \\right.").arg(room), 4680, 360);
     OLE2 = PlaceFormula(this, QStringLiteral("OLE2"), -1, QStringLiteral("\\left. %1 \\right)").arg(room), 7800, 360);
+    const QFont big = PageFont(16);
     for (FormulaView* f : {OLE1, OLE2}) {
-        QFont big = PageFont();
-        big.setPointSizeF(16);
         f->setFont(big);
         f->adjustSize();
         f->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     // The blank column inside each formula gives the brackets their height;
     // the formulas reach over it so the brackets stand close to the boxes.
-    QFont big = PageFont();
-    big.setPointSizeF(16);
     const double blank = PxToTw(FormulaSize(QStringLiteral("\\mat{0}"), big).width());
     const double middle = (480 + 1200 + 495) / 2.0;
     MoveTw(OLE1, 5880 - 60 - WidthTw(OLE1) + blank, middle - HeightTw(OLE1) / 2);

@@ -24,6 +24,8 @@ const QColor kClosed(150, 150, 150);
 constexpr double kOle4Top = 9480;
 constexpr double kOle5Top = 19920;
 constexpr double kRowStep = 480;
+// The page's top at the scroll bar's value 0; each unit lifts it a twip.
+constexpr double kPageTopAt0Tw = 800;
 
 // A container for one of the task documents: transparent, in the page font,
 // and letting clicks through to the page.
@@ -59,7 +61,7 @@ Frmbianhuan::Frmbianhuan(QWidget* parent) : TaskSheet(QStringLiteral("Frmbianhua
     VScroll1->blockSignals(true);
     VScroll1->setup(0, 16767, 100, 300, 0);
     VScroll1->blockSignals(false);
-    fitPageToScreen(800);
+    fitPageToScreen(kPageTopAt0Tw);
     // The cover reaches at least to the window's bottom, so no strip of the
     // page shows below it.
     const double coverTop = TopTw(Picture1) + HeightTw(Picture1) - 80;
@@ -293,4 +295,4 @@ void Frmbianhuan::Command2_Click()
 
 void Frmbianhuan::Command3_Click() { ShowForm<Frmbhshiyan>(); }
 
-void Frmbianhuan::onScroll(int value) { setFrameTopTw(800 - value); }
+void Frmbianhuan::onScroll(int value) { setFrameTopTw(kPageTopAt0Tw - value); }

@@ -23,7 +23,8 @@ constexpr double kCoverHeightTw = 11580;
 constexpr double kFrameHeightTw = 41415;
 constexpr double kOle2Top = 14400;
 constexpr double kOle3Top = 27960;
-
+// Form_Resize: the scroll bar stands 220 twips in from the window's right edge.
+constexpr double kBarInsetTw = 220;
 
 // A number label laid over a blank of the page.
 QLabel* NumberLabel(QWidget* page, const QString& name, int index, double left, double top, double width = 735)
@@ -104,10 +105,10 @@ void timu10::Form_Load()
     const double below = TopTw(Picture1) + HeightTw(Picture1);
     SetGeometryTw(Picture2, LeftTw(Picture1), below, std::max(kCoverWidthTw, w), std::max(kCoverHeightTw, h - below));
     SetGeometryTw(Frame1, 0, below, w, kFrameHeightTw);
-    // The bar stands where a resize puts it (resizeEvent), so that the page
-    // knows what of it the window shows.
+    // The bar stands where a resize puts it, so that the page knows what of
+    // it the window shows.
     const double barW = PxToTw(VScroll1->sizeHint().width());
-    SetGeometryTw(VScroll1, W - barW - 220, HeightTw(Picture1), barW, h - HeightTw(Picture1) - 800);
+    SetGeometryTw(VScroll1, W - barW - kBarInsetTw, HeightTw(Picture1), barW, h - HeightTw(Picture1) - 800);
     for (int g = 3; g <= 6; ++g)
         for (int k = 0; k < 9; ++k) {
             grid(g)[k]->setEnabled(false);
@@ -269,11 +270,10 @@ void timu10::buildTasks5And6()
     T3dBrackets(doc, QStringLiteral("A_{4}"), 7080 - 600, 7080 - 600 + 2295, 39240 - o, 40485 - o);
 }
 
-// Form_Resize: the scroll bar stands 220 twips in from the window's right edge.
 void timu10::resizeEvent(QResizeEvent* e)
 {
     TaskSheet::resizeEvent(e);
-    if (VScroll1) MoveTw(VScroll1, WidthTw(this) - WidthTw(VScroll1) - 220, TopTw(VScroll1));
+    if (VScroll1) MoveTw(VScroll1, WidthTw(this) - WidthTw(VScroll1) - kBarInsetTw, TopTw(VScroll1));
 }
 
 void timu10::onScroll(int value)

@@ -4,7 +4,6 @@
 #include "experiments/transform3d/t3d_page.h"
 #include "shell/maths/numbers.h"
 #include "shell/twips.h"
-#include "shell/ui/colours.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/msgbox.h"
 #include "shell/ui/sheetkit.h"

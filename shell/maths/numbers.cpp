@@ -1,5 +1,6 @@
 #include "shell/maths/numbers.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <limits>
@@ -196,6 +197,33 @@ QString SignedText(double x)
     QString body = neg ? g.mid(1) : g;
     if (body.startsWith(QStringLiteral("0."))) body.remove(0, 1);
     return (neg ? QStringLiteral("-") : QStringLiteral(" ")) + body;
+}
+
+ScaledNumber ScaledNumber::of(double x)
+{
+    ScaledNumber s;
+    s.m = std::frexp(x, &s.e);
+    return s;
+}
+
+ScaledNumber operator*(ScaledNumber a, ScaledNumber b)
+{
+    ScaledNumber r = ScaledNumber::of(a.m * b.m);
+    r.e += a.e + b.e;
+    return r;
+}
+
+ScaledNumber operator+(ScaledNumber a, ScaledNumber b)
+{
+    if (a.m == 0 && b.m == 0) return {a.m + b.m, 0};
+    if (a.m == 0) return b;
+    if (b.m == 0) return a;
+    // The smaller one scaled down to nothing is below half the larger one's
+    // last bit, where the sum of doubles drops it too.
+    const int e = std::max(a.e, b.e);
+    ScaledNumber r = ScaledNumber::of(std::ldexp(a.m, a.e - e) + std::ldexp(b.m, b.e - e));
+    if (r.m != 0) r.e += e;
+    return r;
 }
 
 QString TrimBlanks(const QString& text)

@@ -77,6 +77,24 @@ bool AllFinite(const Range& values)
     return true;
 }
 
+// A number as m·2^e, 0.5 <= |m| < 1 or m = 0. A product or sum of two of
+// them rounds exactly as the same operation on doubles does (scaling by a
+// power of two is exact), but never leaves the doubles' range on the way:
+// only value() can overflow or underflow. For sums of products, such as a
+// determinant, whose products may lie beyond a double while the result does
+// not. Finite numbers only.
+struct ScaledNumber {
+    double m = 0;
+    int e = 0;
+    static ScaledNumber of(double x);
+    double value() const { return std::ldexp(m, e); }
+};
+ScaledNumber operator*(ScaledNumber a, ScaledNumber b);
+// Two zeros sum with the sign a double's sum gives; a zero adds nothing.
+ScaledNumber operator+(ScaledNumber a, ScaledNumber b);
+inline ScaledNumber operator-(ScaledNumber a) { return {-a.m, a.e}; }
+inline ScaledNumber operator-(ScaledNumber a, ScaledNumber b) { return a + -b; }
+
 // The text without its leading and trailing blanks (U+0020 only).
 QString TrimBlanks(const QString& text);
 

@@ -1,7 +1,10 @@
 #include "shell/maths/numbers.h"
 
 #include <QTest>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <random>
 #include <set>
 
 class TestNumbers : public QObject {
@@ -293,6 +296,34 @@ private slots:
         }
         double r = Random();
         QVERIFY(r >= 0 && r < 1);
+    }
+
+    // Within the doubles' range scaled numbers give what doubles give, to the
+    // last bit and the sign of a zero: a·b·c + d·e − f·g, left to right, over
+    // many draws with zeros of both signs among the factors.
+    void scaledNumbersAsDoubles()
+    {
+        std::mt19937_64 gen(77);
+        std::uniform_real_distribution<double> mantissa(-1, 1);
+        std::uniform_int_distribution<int> exponent(-300, 300);
+        auto draw = [&] {
+            switch (gen() % 8) {
+            case 0: return 0.0;
+            case 1: return -0.0;
+            default: return std::ldexp(mantissa(gen), exponent(gen) / 3);
+            }
+        };
+        using S = ScaledNumber;
+        for (int n = 0; n < 50000; ++n) {
+            double x[7];
+            for (double& v : x) v = draw();
+            const double want = x[0] * x[1] * x[2] + x[3] * x[4] - x[5] * x[6];
+            const double got = (S::of(x[0]) * S::of(x[1]) * S::of(x[2]) + S::of(x[3]) * S::of(x[4]) -
+                                S::of(x[5]) * S::of(x[6]))
+                                   .value();
+            QVERIFY2(std::bit_cast<std::uint64_t>(got) == std::bit_cast<std::uint64_t>(want),
+                     qPrintable(QStringLiteral("%1 against %2").arg(got, 0, 'g', 17).arg(want, 0, 'g', 17)));
+        }
     }
 };
 

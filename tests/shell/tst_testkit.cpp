@@ -276,6 +276,38 @@ private slots:
         QCOMPARE(DecimalUnits(text, places), units);
     }
 
+    // A point of a 10 x 10 picture drawn at (8, 8), its scale one unit a
+    // pixel: found from a point at most `reach` pixels away across and down,
+    // whole pixels counted from the point's own; nothing beside the picture
+    // is read (a pixel read there would be no valid colour).
+    void pixelNear_data()
+    {
+        QTest::addColumn<QPointF>("at");
+        QTest::addColumn<int>("reach");
+        QTest::addColumn<bool>("drawn");
+        QTest::newRow("on it") << QPointF(8, 8) << 0 << true;
+        QTest::newRow("two across and down, reach 2") << QPointF(6, 6) << 2 << true;
+        QTest::newRow("two across, reach 1") << QPointF(6, 8) << 1 << false;
+        QTest::newRow("in its pixel's far corner") << QPointF(8.9, 8.9) << 0 << true;
+        QTest::newRow("at the picture's corner") << QPointF(0, 0) << 3 << false;
+        QTest::newRow("at the opposite corner") << QPointF(9.5, 9.5) << 2 << true;
+    }
+    void pixelNear()
+    {
+        QFETCH(QPointF, at);
+        QFETCH(int, reach);
+        QFETCH(bool, drawn);
+        PictureBox pb;
+        pb.resize(10, 10);
+        pb.cls();
+        pb.setScale(0, 0, 10, 10);
+        pb.pset(8, 8, Qt::black);
+        QCOMPARE(pb.image().size(), QSize(10, 10));
+        QCOMPARE(CountPixels(pb.image(), [](const QColor& c) { return c.lightness() < 128; }), 1);
+        QCOMPARE(PixelNear(&pb, at.x(), at.y(), reach, [](const QColor& c) { return c.lightness() < 128; }), drawn);
+        QVERIFY(!PixelNear(&pb, at.x(), at.y(), reach, [](const QColor& c) { return !c.isValid(); }));
+    }
+
     // A pixel counts when every channel lies within the tolerance, the edge
     // included. The picture: one grey pixel, then one off it by 3 in red, by
     // 4 in green, by 12 in blue.

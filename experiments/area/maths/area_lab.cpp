@@ -8,7 +8,12 @@
 
 namespace AreaLab {
 
-double Det(const Mat2& m) { return m.a11 * m.a22 - m.a12 * m.a21; }
+double Det(const Mat2& m)
+{
+    // As a11·a22 − a12·a21 in doubles, without leaving their range on the way.
+    using S = ScaledNumber;
+    return (S::of(m.a11) * S::of(m.a22) - S::of(m.a12) * S::of(m.a21)).value();
+}
 
 QString RefusalMessage(OpRefusal r)
 {

@@ -44,12 +44,13 @@ Transform ReadTransform(const QStringList& boxes)
 
 VertexMatrix Apply(const Transform& t, const VertexMatrix& v)
 {
+    // Each entry as its sum in doubles, without leaving their range on the way.
     VertexMatrix p{};
     for (int i = 0; i < 3; ++i)
         for (int c = 0; c < kColumns; ++c) {
-            double s = 0;
-            for (int k = 0; k < 3; ++k) s += t[i][k] * v[k][c];
-            p[i][c] = s;
+            ScaledNumber s;
+            for (int k = 0; k < 3; ++k) s = s + ScaledNumber::of(t[i][k]) * ScaledNumber::of(v[k][c]);
+            p[i][c] = s.value();
         }
     return p;
 }

@@ -55,12 +55,13 @@ Mat3 Zero() { return Mat3{}; }
 
 Mat3 Multiply(const Mat3& a, const Mat3& b)
 {
+    // Each entry as its sum in doubles, without leaving their range on the way.
     Mat3 c{};
     for (int r = 0; r < 3; ++r)
         for (int col = 0; col < 3; ++col) {
-            double s = 0;
-            for (int k = 0; k < 3; ++k) s += a[3 * r + k] * b[3 * k + col];
-            c[3 * r + col] = s;
+            ScaledNumber s;
+            for (int k = 0; k < 3; ++k) s = s + ScaledNumber::of(a[3 * r + k]) * ScaledNumber::of(b[3 * k + col]);
+            c[3 * r + col] = s.value();
         }
     return c;
 }

@@ -62,9 +62,12 @@ ColumnResult ApplyColumnStep(LabData& lab, const QString& iText, const QString& 
 
 double Sarrus(const Mat3& a)
 {
-    const double p = a[0][0] * a[1][1] * a[2][2] + a[0][2] * a[1][0] * a[2][1] + a[0][1] * a[1][2] * a[2][0];
-    const double q = a[0][2] * a[1][1] * a[2][0] + a[0][0] * a[1][2] * a[2][1] + a[0][1] * a[1][0] * a[2][2];
-    return p - q;
+    auto product = [&](int c0, int c1, int c2) {
+        return ScaledNumber::of(a[0][c0]) * ScaledNumber::of(a[1][c1]) * ScaledNumber::of(a[2][c2]);
+    };
+    const ScaledNumber p = product(0, 1, 2) + product(2, 0, 1) + product(1, 2, 0);
+    const ScaledNumber q = product(2, 1, 0) + product(0, 2, 1) + product(1, 0, 2);
+    return (p - q).value();
 }
 
 std::optional<double> StrictNumber(const QString& text)

@@ -34,6 +34,8 @@ struct ColumnResult {
 ColumnResult ApplyColumnStep(LabData& lab, const QString& iText, const QString& kText, const QString& jText);
 
 // The calculator: a(r, c) by the rule of Sarrus, products summed in its order.
+// A product beyond or below the doubles' range on the way neither overflows
+// nor vanishes: only a determinant no double holds does.
 double Sarrus(const Mat3& a);
 // The strict reading of a calculator entry: surrounding blanks allowed, the
 // rest must be one number that fits a double.

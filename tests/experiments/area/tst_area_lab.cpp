@@ -1,7 +1,10 @@
 #include "experiments/area/maths/area_lab.h"
 
 #include <QTest>
+#include <bit>
+#include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 using namespace AreaLab;
@@ -9,6 +12,42 @@ using namespace AreaLab;
 class TestAreaLab : public QObject {
     Q_OBJECT
 private slots:
+    // Powers of two and small whole numbers, so every determinant is exact:
+    // products beyond the largest double on the way do not make a
+    // determinant a double holds overflow or come out as no number.
+    void det_data()
+    {
+        QTest::addColumn<double>("a11");
+        QTest::addColumn<double>("a12");
+        QTest::addColumn<double>("a21");
+        QTest::addColumn<double>("a22");
+        QTest::addColumn<double>("det");
+        const double p520 = std::ldexp(1.0, 520), p600 = std::ldexp(1.0, 600);
+        QTest::newRow("1..4") << 1.0 << 2.0 << 3.0 << 4.0 << -2.0;
+        QTest::newRow("zeros") << 0.0 << 0.0 << 0.0 << 0.0 << 0.0;
+        QTest::newRow("equal huge rows") << p600 << p600 << p600 << p600 << 0.0;
+        // (2^520 + 2^468)·2^520 − 2^520·2^520 = 2^988; the products pass 2^1024.
+        QTest::newRow("products beyond a double, their difference within")
+            << p520 + std::ldexp(1.0, 468) << p520 << p520 << p520 << std::ldexp(1.0, 988);
+        QTest::newRow("a true overflow") << p600 << 0.0 << 0.0 << p600 << std::numeric_limits<double>::infinity();
+        QTest::newRow("the largest double") << 0.0 << DBL_MAX << 1.0 << 0.0 << -DBL_MAX;
+        QTest::newRow("the smallest double") << std::ldexp(1.0, -1074) << 0.0 << 0.0 << 1.0 << std::ldexp(1.0, -1074);
+    }
+    void det()
+    {
+        QFETCH(double, a11);
+        QFETCH(double, a12);
+        QFETCH(double, a21);
+        QFETCH(double, a22);
+        QFETCH(double, det);
+        Mat2 m;
+        m.a11 = a11, m.a12 = a12, m.a21 = a21, m.a22 = a22;
+        // To the last bit and the sign of a zero.
+        const double got = Det(m);
+        QVERIFY2(std::bit_cast<std::uint64_t>(got) == std::bit_cast<std::uint64_t>(det),
+                 qPrintable(QStringLiteral("%1 against %2").arg(got, 0, 'g', 17).arg(det, 0, 'g', 17)));
+    }
+
     void columnOperation_data()
     {
         QTest::addColumn<double>("i");

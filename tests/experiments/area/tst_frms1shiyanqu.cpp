@@ -41,17 +41,10 @@ void TypeMatrix(QWidget* w, const QStringList& m)
 // Whether the picture near the point (x, y) of its user scale has colour c.
 bool ColourNear(PictureBox* pb, double x, double y, const QColor& c)
 {
-    QPointF px = pb->toPixels(x, y);
-    for (int dx = -2; dx <= 2; ++dx)
-        for (int dy = -2; dy <= 2; ++dy) {
-            QPoint at(int(px.x()) + dx, int(px.y()) + dy);
-            if (!pb->image().rect().contains(at)) continue;
-            QColor got = pb->image().pixelColor(at);
-            if (std::abs(got.red() - c.red()) < 40 && std::abs(got.green() - c.green()) < 40 &&
-                std::abs(got.blue() - c.blue()) < 40 && (got.red() != 224 || got.green() != 224))
-                return true;
-        }
-    return false;
+    return PixelNear(pb, x, y, 2, [&](const QColor& got) {
+        return std::abs(got.red() - c.red()) < 40 && std::abs(got.green() - c.green()) < 40 &&
+               std::abs(got.blue() - c.blue()) < 40 && (got.red() != 224 || got.green() != 224);
+    });
 }
 
 const QColor kBlue(0, 0, 255);
@@ -393,6 +386,8 @@ private slots:
         QTest::newRow("negative below one") << QStringList{"0", "1", "0.5", "0"} << QStringLiteral(" =-.5");
         QTest::newRow("empty") << QStringList{"", "", "", ""} << QStringLiteral(" = 0");
         QTest::newRow("not numbers") << QStringList{"abc", "2", "3x", "4"} << QStringLiteral(" =-6");
+        // 1e200·1e200 − 1e200·1e200: products beyond a double, the value 0.
+        QTest::newRow("equal huge rows") << QStringList{"1e200", "1e200", "1e200", "1e200"} << QStringLiteral(" = 0");
     }
     void calculator()
     {

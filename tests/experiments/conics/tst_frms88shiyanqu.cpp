@@ -16,20 +16,6 @@ const QString kBothNegative = QStringLiteral("输入错误！！m 和 n 不能�
 bool IsBlue(const QColor& c) { return c.blue() > 200 && c.red() < 100 && c.green() < 100; }
 bool IsBlack(const QColor& c) { return c.blue() < 80 && c.red() < 80 && c.green() < 80; }
 
-// Does a pixel of the kind lie within 2 pixels of the plot point (x, y)?
-template <class Pred>
-bool Near(PictureBox* pb, double x, double y, Pred pred)
-{
-    const QPointF at = pb->toPixels(x, y);
-    const QImage& img = pb->image();
-    for (int dx = -2; dx <= 2; ++dx)
-        for (int dy = -2; dy <= 2; ++dy) {
-            const int px = int(at.x()) + dx, py = int(at.y()) + dy;
-            if (px >= 0 && py >= 0 && px < img.width() && py < img.height() && pred(img.pixelColor(px, py)))
-                return true;
-        }
-    return false;
-}
 } // namespace
 
 class TestFrms88shiyanqu : public QObject {
@@ -294,23 +280,23 @@ private slots:
         w->Text1[2]->setText(QStringLiteral("0"));
         PictureBox* pb = w->Picture1;
         // θ = 0: the blue ellipse covers the black one; blue half-axes up and left.
-        QVERIFY(Near(pb, 1800, 0, IsBlue));
-        QVERIFY(Near(pb, 0, 1200, IsBlue));
-        QVERIFY(Near(pb, 0, 3000, IsBlue));
-        QVERIFY(Near(pb, -3000, 0, IsBlue));
-        QVERIFY(Near(pb, 3000, 0, IsBlack));
-        QVERIFY(Near(pb, 0, -3000, IsBlack));
+        QVERIFY(PixelNear(pb, 1800, 0, 2, IsBlue));
+        QVERIFY(PixelNear(pb, 0, 1200, 2, IsBlue));
+        QVERIFY(PixelNear(pb, 0, 3000, 2, IsBlue));
+        QVERIFY(PixelNear(pb, -3000, 0, 2, IsBlue));
+        QVERIFY(PixelNear(pb, 3000, 0, 2, IsBlack));
+        QVERIFY(PixelNear(pb, 0, -3000, 2, IsBlack));
         Shot(w, "conic-lab-ellipse-0");
         w->Text1[2]->setText(QStringLiteral("90"));
         // Turned a quarter: (1800, 0) goes to (0, 1800); the black curve stays.
-        QVERIFY(Near(pb, 0, 1800, IsBlue));
-        QVERIFY(Near(pb, 1800, 0, IsBlack));
-        QVERIFY(Near(pb, 0, 3000, IsBlue));
+        QVERIFY(PixelNear(pb, 0, 1800, 2, IsBlue));
+        QVERIFY(PixelNear(pb, 1800, 0, 2, IsBlack));
+        QVERIFY(PixelNear(pb, 0, 3000, 2, IsBlue));
         w->Text1[2]->setText(QStringLiteral("30"));
         // The turned x axis on the right, the turned y axis on the left.
         const double t = std::tan(30 * 3.1415926 / 180);
-        QVERIFY(Near(pb, 3000, 3000 * t, IsBlue));
-        QVERIFY(Near(pb, -1000, 1000 / t, IsBlue));
+        QVERIFY(PixelNear(pb, 3000, 3000 * t, 2, IsBlue));
+        QVERIFY(PixelNear(pb, -1000, 1000 / t, 2, IsBlue));
         Shot(w, "conic-lab-ellipse-30");
     }
 
@@ -321,9 +307,9 @@ private slots:
         w->Text1[2]->setText(QStringLiteral("30"));
         PictureBox* pb = w->Picture1;
         // The standard vertex (1800, 0) in black, the turned one in blue.
-        QVERIFY(Near(pb, 1800, 0, IsBlack));
+        QVERIFY(PixelNear(pb, 1800, 0, 2, IsBlack));
         const double c = std::cos(30 * 3.1415926 / 180), s = std::sin(30 * 3.1415926 / 180);
-        QVERIFY(Near(pb, 1800 * c, 1800 * s, IsBlue));
+        QVERIFY(PixelNear(pb, 1800 * c, 1800 * s, 2, IsBlue));
         Shot(w, "conic-lab-hyperbola");
     }
 

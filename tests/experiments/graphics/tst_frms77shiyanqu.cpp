@@ -21,19 +21,9 @@ const QColor kGrey(224, 224, 224);
 // The figure's blue, give or take the smoothing of its strokes.
 bool Blue(const QColor& c) { return c.blue() > 200 && c.red() < 120 && c.green() < 120; }
 
-// Is there a blue pixel within 2 pixels of the figure point (x, y)?
-bool BlueNear(PictureBox* pb, double x, double y)
-{
-    const QPointF at = pb->toPixels(200 * x, 200 * y);
-    const QImage& img = pb->image();
-    for (int dx = -2; dx <= 2; ++dx)
-        for (int dy = -2; dy <= 2; ++dy) {
-            const int px = int(at.x()) + dx, py = int(at.y()) + dy;
-            if (px < 0 || py < 0 || px >= img.width() || py >= img.height()) continue;
-            if (Blue(img.pixelColor(px, py))) return true;
-        }
-    return false;
-}
+// Is there a blue pixel within 2 pixels of the figure point (x, y)? The
+// picture's scale is 200 of its units to one of the figure's.
+bool BlueNear(PictureBox* pb, double x, double y) { return PixelNear(pb, 200 * x, 200 * y, 2, Blue); }
 
 } // namespace
 

@@ -90,6 +90,21 @@ private slots:
         }
     }
 
+    // A transform and a vertex at the ends of the doubles: the x entry is
+    // 1e200·1e200 + 1e200·(−1e200) + 0·1 = 0, whose products lie beyond a
+    // double while it does not; y is −1e200, w stays 1.
+    void applyBeyondADoubleOnTheWay()
+    {
+        VertexMatrix v{};
+        v[0][0] = 1e200;
+        v[1][0] = -1e200;
+        v[2][0] = 1;
+        const VertexMatrix p = Apply(ReadTransform({"1e200", "1e200", "0", "0", "1", "0", "0", "0", "1"}), v);
+        QVERIFY2(p[0][0] == 0 && !std::signbit(p[0][0]), qPrintable(QString::number(p[0][0])));
+        QCOMPARE(p[1][0], -1e200);
+        QCOMPARE(p[2][0], 1.0);
+    }
+
     void counts_data()
     {
         QTest::addColumn<QString>("text");

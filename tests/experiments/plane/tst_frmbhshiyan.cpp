@@ -17,16 +17,6 @@ namespace {
 bool Reddish(const QColor& c) { return c.red() > 180 && c.green() < 120 && c.blue() < 120; }
 bool Bluish(const QColor& c) { return c.blue() > 180 && c.red() < 120 && c.green() < 120; }
 
-// The colour found most often among the pixels near a figure point.
-bool NearColour(PictureBox* pb, double x, double y, bool (*test)(const QColor&))
-{
-    const QPointF c = pb->toPixels(x, y);
-    for (int dx = -1; dx <= 1; ++dx)
-        for (int dy = -1; dy <= 1; ++dy)
-            if (test(pb->image().pixelColor(int(c.x()) + dx, int(c.y()) + dy))) return true;
-    return false;
-}
-
 }  // namespace
 
 class TestFrmbhshiyan : public QObject {
@@ -62,8 +52,8 @@ private slots:
         QCOMPARE(w->p1(), w->p0());
         // The face is drawn on the left before anything is clicked: the red
         // left eye, the blue face; the right picture is empty.
-        QVERIFY(NearColour(w->Picture1, 437.5, 700, Reddish));
-        QVERIFY(NearColour(w->Picture1, 1000, 500, Bluish));
+        QVERIFY(PixelNear(w->Picture1, 437.5, 700, 1, Reddish));
+        QVERIFY(PixelNear(w->Picture1, 1000, 500, 1, Bluish));
         QCOMPARE(CountPixels(w->Picture2->image(), Bluish), 0);
         QCOMPARE(CountPixels(w->Picture2->image(), Reddish), 0);
         Shot(w, "plane-lab-open");
@@ -75,15 +65,15 @@ private slots:
         setMatrix(w, 1, 0, 0, 1);
         w->Command4->click();
         QCOMPARE(w->p2(), w->p1());
-        QVERIFY(NearColour(w->Picture2, 437.5, 700, Reddish));
+        QVERIFY(PixelNear(w->Picture2, 437.5, 700, 1, Reddish));
 
         setMatrix(w, -1, 0, 0, 1);
         w->Command4->click();
         // The face lies in the second quadrant now, the red eye on its right.
         QCOMPARE(w->p2()[LeftEye][0], QPointF(-437.5, 700));
-        QVERIFY(NearColour(w->Picture2, -437.5, 700, Reddish));
-        QVERIFY(!NearColour(w->Picture2, 437.5, 700, Reddish));
-        QVERIFY(NearColour(w->Picture2, -1000, 500, Bluish));
+        QVERIFY(PixelNear(w->Picture2, -437.5, 700, 1, Reddish));
+        QVERIFY(!PixelNear(w->Picture2, 437.5, 700, 1, Reddish));
+        QVERIFY(PixelNear(w->Picture2, -1000, 500, 1, Bluish));
         Shot(w, "plane-lab-mirror");
     }
 
@@ -97,15 +87,15 @@ private slots:
         QCOMPARE(w->p1()[Face][0], QPointF(500, 250));
         QCOMPARE(w->p2()[Face][0], QPointF(250, 125));
         QCOMPARE(w->p1()[Nose][2], QPointF(0.5, 0.625));
-        QVERIFY(NearColour(w->Picture1, 500, 250, Bluish));
-        QVERIFY(NearColour(w->Picture2, 250, 125, Bluish));
+        QVERIFY(PixelNear(w->Picture1, 500, 250, 1, Bluish));
+        QVERIFY(PixelNear(w->Picture2, 250, 125, 1, Bluish));
         // The boxes keep the matrix; restore brings back the face and clears the right.
         QCOMPARE(w->Text1[0]->text(), QStringLiteral("0.5"));
         w->Command6->click();
         QCOMPARE(w->p1(), w->p0());
         QCOMPARE(w->p2()[Face][0], QPointF(250, 125));
         QCOMPARE(CountPixels(w->Picture2->image(), Bluish), 0);
-        QVERIFY(NearColour(w->Picture1, 1000, 500, Bluish));
+        QVERIFY(PixelNear(w->Picture1, 1000, 500, 1, Bluish));
     }
 
     void nextBeforeTransform()
@@ -114,8 +104,8 @@ private slots:
         w->Command5->click();
         for (const auto& part : w->p1())
             for (const QPointF& p : part) QCOMPARE(p, QPointF(0, 0));
-        QVERIFY(!NearColour(w->Picture1, 1000, 500, Bluish));
-        QVERIFY(NearColour(w->Picture1, 0, 0, Bluish) || NearColour(w->Picture1, 0, 0, Reddish));
+        QVERIFY(!PixelNear(w->Picture1, 1000, 500, 1, Bluish));
+        QVERIFY(PixelNear(w->Picture1, 0, 0, 1, Bluish) || PixelNear(w->Picture1, 0, 0, 1, Reddish));
     }
 
     void emptyAndHugeEntries_data()
@@ -137,7 +127,7 @@ private slots:
         w->Command5->click();
         w->Command4->click();  // and once more on the image
         // The axes are still there and nothing outside the picture was drawn.
-        QVERIFY(NearColour(w->Picture2, 1500, 0, Reddish));
+        QVERIFY(PixelNear(w->Picture2, 1500, 0, 1, Reddish));
         if (entry == QStringLiteral("2")) {
             QCOMPARE(w->p2()[Face][0], QPointF(12000, 12000));
             Shot(w, "plane-lab-2222");
@@ -197,9 +187,9 @@ private slots:
         QVERIFY(QRect(0, 0, 1920, 1080).contains(w->frameGeometry()));
         QVERIFY(WhollyShown(w->Picture1) && WhollyShown(w->Picture2));
         QVERIFY2(CutTexts(w).isEmpty(), qPrintable(CutTexts(w).join(u'|')));
-        QVERIFY(NearColour(w->Picture1, 1000, 500, Bluish));
-        QVERIFY(NearColour(w->Picture2, 1250, 500, Bluish));
-        QVERIFY(NearColour(w->Picture2, 787.5, 700, Reddish));
+        QVERIFY(PixelNear(w->Picture1, 1000, 500, 1, Bluish));
+        QVERIFY(PixelNear(w->Picture2, 1250, 500, 1, Bluish));
+        QVERIFY(PixelNear(w->Picture2, 787.5, 700, 1, Reddish));
     }
 };
 

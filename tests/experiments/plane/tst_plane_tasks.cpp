@@ -1,7 +1,7 @@
 #include "experiments/plane/maths/plane_tasks.h"
 #include "shell/maths/numbers.h"
+#include "testkit.h"
 
-#include <QRegularExpression>
 #include <QTest>
 #include <cmath>
 #include <optional>
@@ -26,17 +26,6 @@ Answers AllRight()
     a.label3 = {QStringLiteral(" 1.5"), QStringLiteral(" 1"), QStringLiteral(" .6"), QStringLiteral(" .4"),
                 QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("-1")};
     return a;
-}
-
-// A decimal caption (" .5", "-1.2", " 2") as a whole number of millionths,
-// read digit by digit with no binary rounding; nothing for any other text.
-std::optional<qint64> Millionths(const QString& caption)
-{
-    static const QRegularExpression form(QStringLiteral("^ ?(-?)(\\d*)(?:\\.(\\d{1,6}))?$"));
-    const QRegularExpressionMatch m = form.match(caption);
-    if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty())) return std::nullopt;
-    const qint64 units = m.captured(2).toLongLong() * 1000000 + (m.captured(3) + "000000").left(6).toLongLong();
-    return m.captured(1).isEmpty() ? units : -units;
 }
 
 void Open(Answers& a, int count)
@@ -108,7 +97,7 @@ private slots:
             // Task 7 asks about a singular matrix: its determinant, worked out
             // exactly from the shown decimals, is 0.
             std::optional<qint64> e7[4];
-            for (int i = 0; i < 4; ++i) QVERIFY2((e7[i] = Millionths(t7[i])), qPrintable(t7[i]));
+            for (int i = 0; i < 4; ++i) QVERIFY2((e7[i] = DecimalUnits(t7[i], 6)), qPrintable(t7[i]));
             QVERIFY2(*e7[0] * *e7[3] - *e7[1] * *e7[2] == 0, qPrintable(QStringList(t7.begin(), t7.end()).join(u'|')));
             const Labels t8 = GenerateT8();
             double e[4];

@@ -730,6 +730,12 @@ private slots:
         QTest::newRow("order") << QStringList{"1", "2", "", "", "1", "", "", "", "1"}
                                << QStringList{"1", "", "", "3", "1", "", "", "", "1"}
                                << QStringList{"7", "2", "0", "3", "1", "0", "0", "0", "1"};
+        // The first entry is 1e200·1e200 + 1e200·(−1e200) + 0 = 0: its
+        // products lie beyond a double, the entry does not.
+        QTest::newRow("products beyond a double that cancel")
+            << QStringList{"1e200", "1e200", "", "", "1", "", "", "", "1"}
+            << QStringList{"1e200", "", "", "-1e200", "1", "", "", "", "1"}
+            << QStringList{"0", "1E+200", "0", "-1E+200", "1", "0", "0", "0", "1"};
     }
     void calculator()
     {

@@ -337,6 +337,12 @@ private slots:
                               << "-1.23456789E+300";
         QTest::newRow("overflow") << QStringList{"1e200", "0", "0", "0", "1e200", "0", "0", "0", "1"}
                                   << OverflowText();
+        // The determinants are 1e300·1e300·1e-300 and 1e-300·1e-300·1e300:
+        // a product on the way leaves the doubles, the value does not.
+        QTest::newRow("beyond a double on the way")
+            << QStringList{"1e300", "0", "0", "0", "1e300", "0", "0", "0", "1e-300"} << "1E+300";
+        QTest::newRow("below a double on the way")
+            << QStringList{"1e-300", "0", "0", "0", "1e-300", "0", "0", "0", "1e300"} << "1E-300";
         QTest::newRow("too large to read") << QStringList{"1e999", "1", "1", "1", "1", "1", "1", "1", "1"}
                                            << OverflowText();
     }

@@ -3,6 +3,13 @@
 
 #include "experiments/volume/maths/volume_lab.h"
 
+#include <bit>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+
 Q_DECLARE_METATYPE(volume::Mat3)
 
 using namespace volume;
@@ -86,12 +93,78 @@ private slots:
         QTest::newRow("identity") << kIdentity << 1.0;
         QTest::newRow("1..10") << Mat3{{{1, 2, 3}, {4, 5, 6}, {7, 8, 10}}} << -3.0;
         QTest::newRow("halves") << Mat3{{{0.5, 0, 0}, {0, 0.5, 0}, {0, 0, 0.5}}} << 0.125;
+        // Powers of two, so the determinant is exact: a product beyond the
+        // largest double or below the smallest one on the way does not make
+        // a result a double holds overflow or vanish.
+        const double big = std::ldexp(1.0, 1000), small = std::ldexp(1.0, -1000), half = std::ldexp(1.0, 600);
+        QTest::newRow("a product beyond a double") << Mat3{{{big, 0, 0}, {0, big, 0}, {0, 0, small}}} << big;
+        QTest::newRow("a product below a double")
+            << Mat3{{{std::ldexp(1.0, -700), 0, 0}, {0, std::ldexp(1.0, -700), 0}, {0, 0, big}}}
+            << std::ldexp(1.0, -400);
+        QTest::newRow("terms beyond a double that cancel")
+            << Mat3{{{half, half, 0}, {half, half, 0}, {0, 0, 1}}} << 0.0;
+        QTest::newRow("only the third term, from a tiny entry")
+            << Mat3{{{big, std::ldexp(1.0, -1000), 0}, {0, 0, 1}, {1, 0, 0}}} << std::ldexp(1.0, -1000);
+        QTest::newRow("a true overflow") << Mat3{{{half, 0, 0}, {0, half, 0}, {0, 0, 1}}}
+                                         << std::numeric_limits<double>::infinity();
+        QTest::newRow("the largest double") << Mat3{{{0, 0, 1}, {0, 1, 0}, {DBL_MAX, 0, 0}}} << -DBL_MAX;
+        QTest::newRow("the smallest double") << Mat3{{{0, 1, 0}, {1, 0, 0}, {0, 0, -std::ldexp(1.0, -1074)}}}
+                                             << std::ldexp(1.0, -1074);
     }
     void sarrus()
     {
         QFETCH(Mat3, a);
         QFETCH(double, det);
-        QCOMPARE(Sarrus(a), det);
+        // To the last bit and the sign of a zero: a fuzzy comparison takes
+        // any value near 0 for 0.
+        const double got = Sarrus(a);
+        QVERIFY2(std::bit_cast<std::uint64_t>(got) == std::bit_cast<std::uint64_t>(det),
+                 qPrintable(QStringLiteral("%1 against %2").arg(got, 0, 'g', 17).arg(det, 0, 'g', 17)));
+    }
+
+    // Typed decimals at the ends of the doubles: the value, worked out in
+    // long double (whose range holds every product), is shown.
+    void sarrusTypedExtremes_data()
+    {
+        QTest::addColumn<Mat3>("a");
+        QTest::newRow("1e300, 1e300, 1e-300") << Mat3{{{1e300, 0, 0}, {0, 1e300, 0}, {0, 0, 1e-300}}};
+        QTest::newRow("1e-300, 1e-300, 1e300") << Mat3{{{1e-300, 0, 0}, {0, 1e-300, 0}, {0, 0, 1e300}}};
+        QTest::newRow("1e200 rows that nearly cancel")
+            << Mat3{{{1e200, 2e200, 0}, {3e200, 4e200, 0}, {0, 0, 1e-300}}};
+    }
+    void sarrusTypedExtremes()
+    {
+        QFETCH(Mat3, a);
+        using L = long double;
+        auto e = [&](int r, int c) { return L(a[r][c]); };
+        const L p = e(0, 0) * e(1, 1) * e(2, 2) + e(0, 2) * e(1, 0) * e(2, 1) + e(0, 1) * e(1, 2) * e(2, 0);
+        const L q = e(0, 2) * e(1, 1) * e(2, 0) + e(0, 0) * e(1, 2) * e(2, 1) + e(0, 1) * e(1, 0) * e(2, 2);
+        const double want = double(p - q);
+        QVERIFY(std::isfinite(want) && want != 0);
+        const double got = Sarrus(a);
+        QVERIFY2(std::abs(got - want) <= 4 * std::numeric_limits<double>::epsilon() * std::abs(want),
+                 qPrintable(QStringLiteral("%1 against %2").arg(got, 0, 'g', 17).arg(want, 0, 'g', 17)));
+    }
+
+    // Within the doubles' range the calculator's value is that of the rule as
+    // written: each product left to right, the three positive products summed
+    // in order, the three negative ones likewise, then the second sum taken
+    // from the first, to the last bit.
+    void sarrusAsWrittenInRange()
+    {
+        std::mt19937_64 gen(2024);
+        std::uniform_real_distribution<double> mantissa(-1, 1);
+        std::uniform_int_distribution<int> exponent(-60, 60);
+        for (int n = 0; n < 20000; ++n) {
+            Mat3 a;
+            for (auto& row : a)
+                for (double& x : row) x = n % 7 == 0 && gen() % 3 == 0 ? 0.0 : std::ldexp(mantissa(gen), exponent(gen));
+            const double p = a[0][0] * a[1][1] * a[2][2] + a[0][2] * a[1][0] * a[2][1] + a[0][1] * a[1][2] * a[2][0];
+            const double q = a[0][2] * a[1][1] * a[2][0] + a[0][0] * a[1][2] * a[2][1] + a[0][1] * a[1][0] * a[2][2];
+            const double want = p - q, got = Sarrus(a);
+            QVERIFY2(std::bit_cast<std::uint64_t>(got) == std::bit_cast<std::uint64_t>(want),
+                     qPrintable(QStringLiteral("%1 against %2").arg(got, 0, 'g', 17).arg(want, 0, 'g', 17)));
+        }
     }
 
     void strictNumbers()
