@@ -300,7 +300,8 @@ void experiment::layout()
     lhelp.h = lor.h;
     gen.t = po.t + 0.05 * po.h;
     gen.h = 0.1 * po.h;
-    hlp.t = winH - hlp.h - 1000;
+    // On a low screen the button keeps clear of the right picture's frame.
+    hlp.t = std::max(winH - hlp.h - 1000, pc.t + pc.h + 100);
 
     auto put = [](QWidget* c, const R& r) { SetGeometryTw(c, r.l, r.t, r.w, r.h); };
     put(picture_origin, po);

@@ -341,6 +341,21 @@ private slots:
         const QString shot = QStringLiteral("smallscreen-%1-%2").arg(ScreenName(screen), window.form);
         Shot(w, shot);
 
+        // No button stands over a picture, one shown now or one the window
+        // shows later (a lab's second picture appears after a step).
+        QStringList overPictures;
+        for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+            if (!b->isVisibleTo(w)) continue;
+            const QRect br(b->mapTo(w, QPoint(0, 0)), b->size());
+            for (QWidget* p : w->findChildren<QWidget*>()) {
+                if (!qobject_cast<PictureBox*>(p) && !qobject_cast<GlPicture*>(p)) continue;
+                if (p->isAncestorOf(b)) continue;
+                const QRect pr(p->mapTo(w, QPoint(0, 0)), p->size());
+                if (br.intersects(pr.adjusted(2, 2, -2, -2))) overPictures << Describe(b) + QStringLiteral(" over ") + Describe(p);
+            }
+        }
+        QVERIFY2(overPictures.isEmpty(), qPrintable(overPictures.join(QStringLiteral(", "))));
+
         QHash<QWidget*, QString> why;
         QList<QWidget*> pending;
         const QList<QScrollBar*> bars = OwnScrollBars(w);
