@@ -32,7 +32,7 @@ class TestMsgBox : public QObject {
         auto* w = new QWidget;
         w->resize(300, 200);
         w->show();
-        if (!Exposed(w)) qWarning("window not exposed");
+        ExpectOnScreen(w);
         return w;
     }
 

@@ -6,21 +6,9 @@
 #include "testkit.h"
 
 #include <QTest>
-#include <functional>
 
 void RegisterDynamicsWindows();
 
-// True when some pixel within two pixels of (x, y) satisfies the test.
-static bool Near(PictureBox* p, double x, double y, const std::function<bool(QColor)>& test)
-{
-    const QPointF c = p->toPixels(x, y);
-    for (int dx = -2; dx <= 2; ++dx)
-        for (int dy = -2; dy <= 2; ++dy) {
-            const QPoint q(int(c.x()) + dx, int(c.y()) + dy);
-            if (p->image().rect().contains(q) && test(p->image().pixelColor(q))) return true;
-        }
-    return false;
-}
 static bool Reddish(QColor c) { return c.red() > c.green() + 40 && c.red() > c.blue() + 40; }
 static bool Greenish(QColor c) { return c.green() > c.red() + 40 && c.green() > c.blue() + 40; }
 static bool White(QColor c) { return c == QColor(Qt::white); }
@@ -94,19 +82,19 @@ private slots:
         w->Text1[3]->setText("1");
         QTest::mouseClick(w->Command1, Qt::LeftButton);
         // The 30-degree direction (dark red) is stretched sideways in the image.
-        QVERIFY(Near(w->Picture1, 0.9 * 866, 0.9 * 500, Reddish));
-        QVERIFY(Near(w->Picture2, 0.9 * 1732, 0.9 * 500, Reddish));
-        QVERIFY(Near(w->Picture2, 0.9 * 866, 0.9 * 500, White));
+        QVERIFY(PixelNear(w->Picture1, 0.9 * 866, 0.9 * 500, 2, Reddish));
+        QVERIFY(PixelNear(w->Picture2, 0.9 * 1732, 0.9 * 500, 2, Reddish));
+        QVERIFY(PixelNear(w->Picture2, 0.9 * 866, 0.9 * 500, 2, White));
         // The green 90-degree segment keeps its length.
-        QVERIFY(Near(w->Picture2, 0, 900, Greenish));
-        QVERIFY(!Near(w->Picture2, 0, 1300, Greenish));
+        QVERIFY(PixelNear(w->Picture2, 0, 900, 2, Greenish));
+        QVERIFY(!PixelNear(w->Picture2, 0, 1300, 2, Greenish));
         Shot(w, "dynamics-unitvector");
 
         for (QLineEdit* t : w->Text1) t->clear();
         w->Command1_Click();
         // The zero matrix: every image shrinks to the origin.
-        QVERIFY(Near(w->Picture1, 0.9 * 866, 0.9 * 500, Reddish));
-        QVERIFY(!Near(w->Picture2, 0.9 * 866, 0.9 * 500, Reddish));
+        QVERIFY(PixelNear(w->Picture1, 0.9 * 866, 0.9 * 500, 2, Reddish));
+        QVERIFY(!PixelNear(w->Picture2, 0.9 * 866, 0.9 * 500, 2, Reddish));
     }
 
     void linePointsUnderTheIdentity()
@@ -116,7 +104,7 @@ private slots:
         for (int i = 0; i < 4; ++i) w->Text1[i]->setText(id[i]);
         w->Command2_Click();
         QCOMPARE(w->Picture1->image(), w->Picture2->image());
-        QVERIFY(Near(w->Picture1, 400, 600, [](QColor c) { return !White(c); }));  // the segment to (20, 30) x 40
+        QVERIFY(PixelNear(w->Picture1, 400, 600, 2, [](QColor c) { return !White(c); }));  // the segment to (20, 30) x 40
         w->Text1[0]->setText("0.5");
         w->Command2_Click();
         QVERIFY(w->Picture1->image() != w->Picture2->image());
