@@ -264,7 +264,7 @@ void Frmtj::cmdTijiao_Click()
     cmdTijiao->setEnabled(false);
     cmdCreate->setEnabled(true);
     SheetData& d = Sheet();
-    const Expected e{d.Ans[2], d.Ans[3], d.Ans[4], d.Ans[5], d.B2[6]};
+    const Expected e{d.Ans[2], d.Ans[3], d.Ans[4], d.Ans[5], Frustum4Volume(d.B3, TopSplit::Along57), d.B2[6]};
     const Marks m = MarkSheet({txtAnswer2->text(), txtAnswer3->text(), txtT4->text(), txtAnswer4->text(),
                                txtAnswer5->text()},
                               e);

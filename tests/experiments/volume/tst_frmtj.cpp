@@ -164,6 +164,44 @@ private slots:
         Shot(w, "volume-marked-" + QString(QTest::currentDataTag()).replace(' ', '-'));
     }
 
+    // Task 5 on the sheet of seed 1000's draws, whose shown top face splits
+    // two ways into solids 0.57 apart: either reading, worked here in exact
+    // fractions from the labels and typed to four decimals, is right.
+    void itemFiveEitherSplit_data()
+    {
+        QTest::addColumn<bool>("split57");   // the reading typed: top face split along 5-7, else 4-6
+        QTest::addColumn<QString>("offset");  // exact, added to it
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<QString>("score");
+        QTest::newRow("split 4-6") << false << "0" << kGreen << " 30";
+        QTest::newRow("split 5-7") << true << "0" << kGreen << " 30";
+        QTest::newRow("split 5-7 less 0.5: 1.07 from 4-6") << true << "-1/2" << kYellowGreen << " 15";
+        QTest::newRow("split 5-7 less 1.1: 1.67 from 4-6") << true << "-11/10" << kRed << " 0";
+    }
+    void itemFiveEitherSplit()
+    {
+        QFETCH(bool, split57);
+        QFETCH(QString, offset);
+        QFETCH(QColor, colour);
+        QFETCH(QString, score);
+        auto* w = open();
+        SeedRandom(1000);
+        std::vector<double> draws(400);
+        for (double& r : draws) r = Random();
+        {
+            ScriptedRandom s(draws);
+            w->cmdCreate->click();
+        }
+        std::array<Exact3, 9> v;
+        for (int k = 0; k < 8; ++k) v[k] = ShownPoint(w->lblT5[k]->text());
+        v[8] = ShownPoint(w->lblT5Vtx->text());
+        QVERIFY(ShownFrustumVolume(v, false) != ShownFrustumVolume(v, true));
+        w->txtAnswer5->setText(DecimalText(ShownFrustumVolume(v, split57) + mpq_class(offset.toStdString()), 4));
+        w->cmdTijiao->click();
+        QCOMPARE(BackColor(w->txtAnswer5), colour);
+        QCOMPARE(w->lblScore->text(), score);
+    }
+
     void fullWidthApexIsRefused()
     {
         auto* w = generated();
