@@ -236,20 +236,47 @@ private slots:
         LoadedForm(QStringLiteral("frmS9shiyanqu"))->close();
     }
 
+    // The box stays in the corner. Open, it keeps its designed size where
+    // the sheet is laid out for the screen; on a smaller screen it keeps
+    // clear of the pictures that scroll beneath it, its hints still whole.
+    void helpBoxStaysInTheCorner_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("1024x768") << QSize(1024, 768);
+        QTest::newRow("960x540") << QSize(960, 540);
+    }
     void helpBoxStaysInTheCorner()
     {
+        QFETCH(QSize, screen);
+        SetScreenOverride(screen);
         auto* w = open();
+        HelpBox* box = w->HelpBox1;
         auto corner = [&] {
-            QCOMPARE(w->HelpBox1->geometry().right() + 1, w->VScroll1->x());
-            QCOMPARE(w->HelpBox1->geometry().bottom() + 1, w->height());
+            QCOMPARE(box->geometry().right() + 1, w->VScroll1->x());
+            QCOMPARE(box->geometry().bottom() + 1, w->height());
+        };
+        auto opened = [&] {
+            QCOMPARE(box->height(), Tw(3495));
+            QWidget* picture = Find<QWidget>(w, QStringLiteral("Pictimu"), 0);
+            const int pictureRight = picture->mapTo(w, QPoint(picture->width(), 0)).x();
+            if (screen.width() >= 1024) {
+                QCOMPARE(box->width(), Tw(4695));
+            } else {
+                QVERIFY2(box->x() >= pictureRight, qPrintable(QStringLiteral("box at %1, pictures to %2").arg(box->x()).arg(pictureRight)));
+                QLabel* text = box->lblText();
+                QVERIFY(text->heightForWidth(text->width()) <= text->height());
+            }
         };
         corner();
-        w->HelpBox1->FlatButton1_Click();
-        QCOMPARE(w->HelpBox1->width(), Tw(1575));
+        opened();
+        box->FlatButton1_Click();
+        QCOMPARE(box->width(), Tw(1575));
         corner();
-        Shot(w, "volume-help-collapsed");
-        w->HelpBox1->FlatButton1_Click();
+        Shot(w, "volume-help-collapsed-" + QString(QTest::currentDataTag()));
+        box->FlatButton1_Click();
         corner();
+        opened();
+        Shot(w, "volume-help-open-" + QString(QTest::currentDataTag()));
         w->resize(w->width() - 100, w->height() - 50);
         corner();
     }
