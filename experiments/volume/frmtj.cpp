@@ -18,6 +18,11 @@ using namespace volume;
 
 namespace {
 constexpr double kHeaderHeightTw = 1095;
+// The four solid pictures share a column of the page.
+constexpr double kPictureLeftTw = 2160, kPictureWidthTw = 7455, kPictureHeightTw = 4935;
+constexpr double kHelpBoxWidthTw = 4695, kHelpBoxHeightTw = 3495;
+// On a small screen the open help box keeps this far right of the pictures.
+constexpr double kHelpBoxClearTw = 60;
 const QColor kYellowGreen(204, 255, 0);
 
 // Black text on the page, no background of its own.
@@ -38,7 +43,7 @@ Frmtj::Frmtj(QWidget* parent) : TaskSheet(QStringLiteral("Frmtj"), QStringLitera
     buildPage();
     HelpBox1 = new HelpBox(this);
     SetControlName(HelpBox1, QStringLiteral("HelpBox1"));
-    SetGeometryTw(HelpBox1, 0, 0, 4695, 3495);
+    SetGeometryTw(HelpBox1, 0, 0, kHelpBoxWidthTw, kHelpBoxHeightTw);
     connect(HelpBox1, &HelpBox::StateChanged, this, &Frmtj::PlaceHelpBox);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -81,7 +86,7 @@ void Frmtj::buildPage()
     for (int i = 0; i < 4; ++i) {
         QWidget* view = gl ? Pictimu[i] = new SolidView(i, &Sheet(), Frame1) : EmptyPicture(Frame1);
         SetControlName(view, QStringLiteral("Pictimu"), i);
-        SetGeometryTw(view, 2160, picTop[i], 7455, 4935);
+        SetGeometryTw(view, kPictureLeftTw, picTop[i], kPictureWidthTw, kPictureHeightTw);
         if (gl) connect(Pictimu[i], &SolidView::hovered, this, &Frmtj::Pictimu_Hover);
     }
     auto box = [&](const QString& name, double l, double t, double w) {
@@ -172,6 +177,14 @@ void Frmtj::resizeEvent(QResizeEvent* e)
 
 void Frmtj::PlaceHelpBox()
 {
+    // The pictures scroll beneath the box: on a screen smaller than the sheet
+    // is laid out for, the box could cover their right edge wherever the page
+    // stands, so there the open box takes no more than the room right of them.
+    if (SmallScreen() && HelpBox1->Style() == 1) {
+        const int room = VScroll1->x() - Frame1->x() - Tw(kPictureLeftTw + kPictureWidthTw + kHelpBoxClearTw);
+        const int w = std::min(Tw(kHelpBoxWidthTw), room);
+        if (w != HelpBox1->width()) HelpBox1->resize(w, HelpBox1->height());
+    }
     HelpBox1->move(width() - HelpBox1->width() - VScroll1->width(), height() - HelpBox1->height());
 }
 
@@ -264,7 +277,7 @@ void Frmtj::cmdTijiao_Click()
     cmdTijiao->setEnabled(false);
     cmdCreate->setEnabled(true);
     SheetData& d = Sheet();
-    const Expected e{d.Ans[2], d.Ans[3], d.Ans[4], d.Ans[5], d.B2[6]};
+    const Expected e{d.Ans[2], d.Ans[3], d.Ans[4], d.Ans[5], Frustum4Volume(d.B3, TopSplit::Along57), d.B2[6]};
     const Marks m = MarkSheet({txtAnswer2->text(), txtAnswer3->text(), txtT4->text(), txtAnswer4->text(),
                                txtAnswer5->text()},
                               e);

@@ -5,8 +5,9 @@
 // introduction, can be brought wholly onto the screen, unclipped and not
 // covered, with the window's own scroll bars where it has them; on a sheet
 // every word, formula and reading document of the page can be read whole,
-// left of the page's scroll bar. The sheets are generated first, so their
-// pages show what a student works on.
+// left of the page's scroll bar; no button stands over a picture, nor does
+// an open help box wherever the page stands. The sheets are generated first,
+// so their pages show what a student works on.
 //
 // On the usual large test display the screens are the program's screen
 // override. Run with a real small logical screen (QT_SCALE_FACTOR=2 on the
@@ -263,6 +264,37 @@ QString Describe(const QWidget* c)
     return QStringLiteral("%1 [%2,%3 %4x%5]").arg(c->objectName()).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
+// The pictures of a window: picture boxes and OpenGL views.
+QList<QWidget*> Pictures(QWidget* w)
+{
+    QList<QWidget*> found;
+    for (QWidget* p : w->findChildren<QWidget*>())
+        if (qobject_cast<PictureBox*>(p) || qobject_cast<GlPicture*>(p)) found << p;
+    return found;
+}
+
+// One of `above` that stands over one of the pictures now, short of the
+// picture's outer two pixels.
+struct OverPicture {
+    QWidget* above;
+    QWidget* picture;
+    QString text() const { return Describe(above) + QStringLiteral(" over ") + Describe(picture); }
+};
+QList<OverPicture> OverPictures(QWidget* w, const QList<QWidget*>& above, const QList<QWidget*>& pictures)
+{
+    QList<OverPicture> found;
+    for (QWidget* b : above) {
+        if (!b->isVisibleTo(w)) continue;
+        const QRect br(b->mapTo(w, QPoint(0, 0)), b->size());
+        for (QWidget* p : pictures) {
+            if (p->isAncestorOf(b)) continue;
+            const QRect pr(p->mapTo(w, QPoint(0, 0)), p->size());
+            if (br.intersects(pr.adjusted(2, 2, -2, -2))) found.append(OverPicture{b, p});
+        }
+    }
+    return found;
+}
+
 bool RealScreenIsSmall()
 {
     const QSize s = QGuiApplication::primaryScreen()->size();
@@ -343,17 +375,11 @@ private slots:
 
         // No button stands over a picture, one shown now or one the window
         // shows later (a lab's second picture appears after a step).
+        const QList<QWidget*> pictures = Pictures(w);
+        QList<QWidget*> buttons;
+        for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) buttons << b;
         QStringList overPictures;
-        for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
-            if (!b->isVisibleTo(w)) continue;
-            const QRect br(b->mapTo(w, QPoint(0, 0)), b->size());
-            for (QWidget* p : w->findChildren<QWidget*>()) {
-                if (!qobject_cast<PictureBox*>(p) && !qobject_cast<GlPicture*>(p)) continue;
-                if (p->isAncestorOf(b)) continue;
-                const QRect pr(p->mapTo(w, QPoint(0, 0)), p->size());
-                if (br.intersects(pr.adjusted(2, 2, -2, -2))) overPictures << Describe(b) + QStringLiteral(" over ") + Describe(p);
-            }
-        }
+        for (const OverPicture& o : OverPictures(w, buttons, pictures)) overPictures << o.text();
         QVERIFY2(overPictures.isEmpty(), qPrintable(overPictures.join(QStringLiteral(", "))));
 
         QHash<QWidget*, QString> why;
@@ -389,16 +415,32 @@ private slots:
                                               }),
                                textsPending.end());
         };
+        // Nor does an open help box, wherever the window's bars stand: a
+        // sheet's pictures scroll beneath the box in its corner.
+        QList<QWidget*> helpBoxes;
+        for (HelpBox* h : w->findChildren<HelpBox*>()) helpBoxes << h;
+        QMap<std::pair<QWidget*, QWidget*>, QString> helpOver;  // each box over each picture: the first place
+        auto lookHelp = [&] {
+            for (const OverPicture& o : OverPictures(w, helpBoxes, pictures)) {
+                if (helpOver.contains({o.above, o.picture})) continue;
+                QString place = o.text() + QStringLiteral(" at");
+                for (QScrollBar* b : bars) place += QStringLiteral(" %1=%2").arg(b->objectName()).arg(b->value());
+                helpOver.insert({o.above, o.picture}, place);
+            }
+        };
         // The page as the window opens it shows its first lines, wherever
         // the bar's range puts them later.
         readTexts();
+        lookHelp();
         StepThrough(bars, 0, [&] {
             pending.erase(std::remove_if(pending.begin(), pending.end(),
                                          [&](QWidget* c) { return (why[c] = NotSeenWhole(c, shown)).isEmpty(); }),
                           pending.end());
             readTexts();
+            lookHelp();
         });
         Shot(w, shot + QStringLiteral("-end"));
+        QVERIFY2(helpOver.isEmpty(), qPrintable(QStringList(helpOver.values()).join(QStringLiteral(", "))));
         QStringList never;
         for (QWidget* c : pending) never << Describe(c) + QStringLiteral(" (last ") + why.value(c) + u')';
         for (qsizetype i : textsPending) {

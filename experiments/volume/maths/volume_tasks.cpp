@@ -2,6 +2,7 @@
 
 #include "shell/maths/numbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace volume {
@@ -197,11 +198,16 @@ Frustum4 GenerateFrustum4()
         placed = PlaceTopFace(f, y4, y5, y6) && inBand();
     }
     if (!placed) PlaceTopFace(f, 20, 20, 20);
-    const Vec3& a = f.v[8];
-    f.volume = ((AbsDet(a, f.v[0], f.v[1], f.v[2]) + AbsDet(a, f.v[0], f.v[2], f.v[3])) - AbsDet(a, f.v[4], f.v[5], f.v[6]) -
-                AbsDet(a, f.v[4], f.v[6], f.v[7])) /
-               6;
+    f.volume = Frustum4Volume(f.v, TopSplit::Along46);
     return f;
+}
+
+double Frustum4Volume(const Pts<9>& v, TopSplit split)
+{
+    const Vec3& a = v[8];
+    const double base = AbsDet(a, v[0], v[1], v[2]) + AbsDet(a, v[0], v[2], v[3]);
+    if (split == TopSplit::Along46) return ((base - AbsDet(a, v[4], v[5], v[6])) - AbsDet(a, v[4], v[6], v[7])) / 6;
+    return ((base - AbsDet(a, v[4], v[5], v[7])) - AbsDet(a, v[5], v[6], v[7])) / 6;
 }
 
 QString VertexCaption(const Vec3& v)
@@ -247,6 +253,11 @@ Marks MarkSheet(const std::array<QString, 5>& typed, const Expected& e)
     };
     const Item items[5] = {{0.0001, 15, 8}, {0.0001, 15, 8}, {0.0001, 20, 10}, {0.0001, 20, 10}, {0.001, 30, 15}};
     const double expected[5] = {e.ans2, e.ans3, 0, e.ans4, e.ans5};
+    // Item 5 is measured against the nearer of the frustum's two readings.
+    auto distance = [&](int i, double v) {
+        const double d = std::fabs(v - expected[i]);
+        return i == 4 ? std::min(d, std::fabs(v - e.ans5Split57)) : d;
+    };
     for (int i = 0; i < 5; ++i) {
         bool full = false, part = false;
         if (i == 2) {
@@ -261,7 +272,7 @@ Marks MarkSheet(const std::array<QString, 5>& typed, const Expected& e)
             // A number too large for a double marks the item wrong.
             const auto v = NumericValueChecked(typed[i]);
             if (v) {
-                const double d = std::fabs(*v - expected[i]);
+                const double d = distance(i, *v);
                 full = within(d, items[i].full);
                 part = within(d, 1);
             }

@@ -42,9 +42,19 @@ struct Frustum3 {
 // The quadrilateral frustum: 0..3 the base in y = 0, 4..7 the top face, 8 the apex.
 struct Frustum4 {
     Pts<9> v{};
-    double volume = 0;
-    int passes = 0;  // top faces drawn until vertex 7 lay at a height of 5 to 30
+    double volume = 0;  // the top face split along 4-6
+    int passes = 0;     // top faces drawn until vertex 7 lay at a height of 5 to 30
 };
+// The diagonal along which the top face of the quadrilateral frustum is cut
+// into two triangles. Its vertices are shown rounded to tenths, so they are
+// seldom in one plane, and the solid a student reads off the page depends on
+// the diagonal; either is a fair reading. The base lies in y = 0 and is always
+// cut along 0-2.
+enum class TopSplit { Along46, Along57 };
+// The frustum's volume from its vertices (8 the apex): the pyramid over the
+// base less the pyramid over the top face, each as two tetrahedra whose
+// volumes are determinants of edges from the apex.
+double Frustum4Volume(const Pts<9>& v, TopSplit split);
 
 // The generators, in the order the sheet calls them; each draws its own
 // values from Random().
@@ -73,7 +83,8 @@ bool HasFullWidthPunctuation(const QString& text);
 
 // The five answers in marking order: txtAnswer2, txtAnswer3, txtT4, txtAnswer4, txtAnswer5.
 struct Expected {
-    double ans2 = 0, ans3 = 0, ans4 = 0, ans5 = 0;
+    double ans2 = 0, ans3 = 0, ans4 = 0;
+    double ans5 = 0, ans5Split57 = 0;  // the frustum with its top face split along 4-6 or 5-7: either earns the marks
     Vec3 apex{};
 };
 enum class Grade { Wrong, Partial, Full };

@@ -164,6 +164,44 @@ private slots:
         Shot(w, "volume-marked-" + QString(QTest::currentDataTag()).replace(' ', '-'));
     }
 
+    // Task 5 on the sheet of seed 1000's draws, whose shown top face splits
+    // two ways into solids 0.57 apart: either reading, worked here in exact
+    // fractions from the labels and typed to four decimals, is right.
+    void itemFiveEitherSplit_data()
+    {
+        QTest::addColumn<bool>("split57");   // the reading typed: top face split along 5-7, else 4-6
+        QTest::addColumn<QString>("offset");  // exact, added to it
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<QString>("score");
+        QTest::newRow("split 4-6") << false << "0" << kGreen << " 30";
+        QTest::newRow("split 5-7") << true << "0" << kGreen << " 30";
+        QTest::newRow("split 5-7 less 0.5: 1.07 from 4-6") << true << "-1/2" << kYellowGreen << " 15";
+        QTest::newRow("split 5-7 less 1.1: 1.67 from 4-6") << true << "-11/10" << kRed << " 0";
+    }
+    void itemFiveEitherSplit()
+    {
+        QFETCH(bool, split57);
+        QFETCH(QString, offset);
+        QFETCH(QColor, colour);
+        QFETCH(QString, score);
+        auto* w = open();
+        SeedRandom(1000);
+        std::vector<double> draws(400);
+        for (double& r : draws) r = Random();
+        {
+            ScriptedRandom s(draws);
+            w->cmdCreate->click();
+        }
+        std::array<Exact3, 9> v;
+        for (int k = 0; k < 8; ++k) v[k] = ShownPoint(w->lblT5[k]->text());
+        v[8] = ShownPoint(w->lblT5Vtx->text());
+        QVERIFY(ShownFrustumVolume(v, false) != ShownFrustumVolume(v, true));
+        w->txtAnswer5->setText(DecimalText(ShownFrustumVolume(v, split57) + mpq_class(offset.toStdString()), 4));
+        w->cmdTijiao->click();
+        QCOMPARE(BackColor(w->txtAnswer5), colour);
+        QCOMPARE(w->lblScore->text(), score);
+    }
+
     void fullWidthApexIsRefused()
     {
         auto* w = generated();
@@ -198,20 +236,47 @@ private slots:
         LoadedForm(QStringLiteral("frmS9shiyanqu"))->close();
     }
 
+    // The box stays in the corner. Open, it keeps its designed size where
+    // the sheet is laid out for the screen; on a smaller screen it keeps
+    // clear of the pictures that scroll beneath it, its hints still whole.
+    void helpBoxStaysInTheCorner_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("1024x768") << QSize(1024, 768);
+        QTest::newRow("960x540") << QSize(960, 540);
+    }
     void helpBoxStaysInTheCorner()
     {
+        QFETCH(QSize, screen);
+        SetScreenOverride(screen);
         auto* w = open();
+        HelpBox* box = w->HelpBox1;
         auto corner = [&] {
-            QCOMPARE(w->HelpBox1->geometry().right() + 1, w->VScroll1->x());
-            QCOMPARE(w->HelpBox1->geometry().bottom() + 1, w->height());
+            QCOMPARE(box->geometry().right() + 1, w->VScroll1->x());
+            QCOMPARE(box->geometry().bottom() + 1, w->height());
+        };
+        auto opened = [&] {
+            QCOMPARE(box->height(), Tw(3495));
+            QWidget* picture = Find<QWidget>(w, QStringLiteral("Pictimu"), 0);
+            const int pictureRight = picture->mapTo(w, QPoint(picture->width(), 0)).x();
+            if (screen.width() >= 1024) {
+                QCOMPARE(box->width(), Tw(4695));
+            } else {
+                QVERIFY2(box->x() >= pictureRight, qPrintable(QStringLiteral("box at %1, pictures to %2").arg(box->x()).arg(pictureRight)));
+                QLabel* text = box->lblText();
+                QVERIFY(text->heightForWidth(text->width()) <= text->height());
+            }
         };
         corner();
-        w->HelpBox1->FlatButton1_Click();
-        QCOMPARE(w->HelpBox1->width(), Tw(1575));
+        opened();
+        box->FlatButton1_Click();
+        QCOMPARE(box->width(), Tw(1575));
         corner();
-        Shot(w, "volume-help-collapsed");
-        w->HelpBox1->FlatButton1_Click();
+        Shot(w, "volume-help-collapsed-" + QString(QTest::currentDataTag()));
+        box->FlatButton1_Click();
         corner();
+        opened();
+        Shot(w, "volume-help-open-" + QString(QTest::currentDataTag()));
         w->resize(w->width() - 100, w->height() - 50);
         corner();
     }

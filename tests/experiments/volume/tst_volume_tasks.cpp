@@ -4,13 +4,35 @@
 
 #include "experiments/volume/maths/volume_tasks.h"
 #include "shell/maths/numbers.h"
+#include "support_volume.h"
 
 #include <cmath>
+#include <optional>
 
 using namespace volume;
 
 namespace {
 bool OnTenthGrid(double x) { return std::fabs(x * 10 - std::round(x * 10)) < 1e-9; }
+
+// The quadrilateral frustum as its labels show it: vertices 0..7, apex 8.
+std::array<Exact3, 9> Shown(const Frustum4& f)
+{
+    std::array<Exact3, 9> v;
+    for (int k = 0; k < 8; ++k) v[k] = ShownPoint(VertexCaption(f.v[k]));
+    v[8] = ShownPoint(ApexCaption(f.v[8]));
+    return v;
+}
+
+// The sheet's four solids drawn in the sheet's order; the last one.
+Frustum4 SheetFrustum()
+{
+    GenerateTetrahedron();
+    GenerateParallelepiped();
+    GenerateFrustum3();
+    return GenerateFrustum4();
+}
+
+bool Near(double x, const mpq_class& q) { return std::fabs(x - q.get_d()) <= 1e-9 * std::max(1.0, std::fabs(x)); }
 }  // namespace
 
 Q_DECLARE_METATYPE(volume::Vec3)
@@ -211,13 +233,142 @@ private slots:
         QFETCH(QStringList, typed);
         QFETCH(QString, grades);
         QFETCH(double, score);
-        const Expected e{12.3456, 2.5, 100.1234, 77.777, {1.5, -2, 30.25}};
+        const Expected e{12.3456, 2.5, 100.1234, 77.777, 77.777, {1.5, -2, 30.25}};
         const Marks m = MarkSheet({typed[0], typed[1], typed[2], typed[3], typed[4]}, e);
         QVERIFY(!m.formatError);
         QString got;
         for (Grade g : m.grade) got += g == Grade::Full ? u'F' : g == Grade::Partial ? u'P' : u'W';
         QCOMPARE(got, grades);
         QCOMPARE(m.score, score);
+    }
+
+    // Item 5 against the two readings of the frustum, 77.777 (top face split
+    // along 4-6) and 76.9 (along 5-7): the nearer one decides.
+    void itemFiveTakesTheNearerSplit_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<char>("grade");
+        QTest::addColumn<double>("score");
+        QTest::newRow("split 4-6") << "77.777" << 'F' << 30.0;
+        QTest::newRow("split 5-7") << "76.9" << 'F' << 30.0;
+        QTest::newRow("0.0005 from 5-7") << "76.9005" << 'F' << 30.0;
+        QTest::newRow("0.001 from 5-7 is partial") << "76.899" << 'P' << 15.0;
+        QTest::newRow("between both") << "77.3" << 'P' << 15.0;
+        QTest::newRow("0.9 below 5-7, 1.777 below 4-6") << "76" << 'P' << 15.0;
+        QTest::newRow("0.9 above 4-6, 1.777 above 5-7") << "78.677" << 'P' << 15.0;
+        QTest::newRow("1 below 5-7 is wrong") << "75.9" << 'W' << 0.0;
+        QTest::newRow("1 above 4-6 is wrong") << "78.777" << 'W' << 0.0;
+        QTest::newRow("empty") << "" << 'W' << 0.0;
+    }
+    void itemFiveTakesTheNearerSplit()
+    {
+        QFETCH(QString, typed);
+        QFETCH(char, grade);
+        QFETCH(double, score);
+        const Expected e{12.3456, 2.5, 100.1234, 77.777, 76.9, {1.5, -2, 30.25}};
+        const Marks m = MarkSheet({"", "", "", "", typed}, e);
+        const Grade want = grade == 'F' ? Grade::Full : grade == 'P' ? Grade::Partial : Grade::Wrong;
+        QCOMPARE(m.grade[4], want);
+        QCOMPARE(m.score, score);
+    }
+
+    // The frustum of task 5 from known draws: both readings of its shown
+    // vertices, worked in exact fractions here, against the program's.
+    void frustumVolumesFromKnownDraws_data()
+    {
+        QTest::addColumn<QList<double>>("draws");  // empty: the generator seeded with `seed`
+        QTest::addColumn<int>("seed");
+        QTest::addColumn<QStringList>("shown");  // the labels of vertices 0..7 and the apex ("_" a blank)
+        QTest::addColumn<QString>("v46");        // exact, worked apart from the program
+        QTest::addColumn<QString>("v57");
+        auto shown = [](const QString& captions) { return captions.split(u' '); };
+        QTest::newRow("seed 1000: 0.57 apart")
+            << QList<double>{} << 1000
+            << shown("(8.7,0,17.9), (-12.3,0,15.7), (-17.3,0,-9.9), (-3.1,0,-19.7), (4.6,19.5,9.4), (-5.7,22,7.3), "
+                     "(-9.8,17.8,-5.6), (-2.2,11.6,-14.1), (_0,_40.9,_0)")
+            << "19736699/3000" << "13156651/2000";
+        QTest::newRow("all draws 0: a level top face, one volume")
+            << QList<double>{0.0} << 0
+            << shown("(12.8,0,15.3), (-3.4,0,19.6), (-17.3,0,10), (-18.7,0,-6.8), (8,15,9.6), (-2.1,15,12.3), "
+                     "(-10.8,15,6.3), (-11.7,15,-4.3), (_0,_40,_0)")
+            << "10766/3" << "10766/3";
+        QTest::newRow("seed 20: 2.3 apart")
+            << QList<double>{} << 20
+            << shown("(11.1,0,16.5), (-14.6,0,13.6), (-17.1,0,-10.3), (4.1,0,-19.5), (6,20,9), (-9.3,15.8,8.7), "
+                     "(-9.7,19.1,-5.8), (1.9,23.2,-9.2), (_0,_43.9,_0)")
+            << "52500901/6000" << "13128673/1500";
+        QTest::newRow("seed 499: 0.0017 apart")
+            << QList<double>{} << 499
+            << shown("(11.7,0,16.1), (-10.3,0,17.1), (-19.6,0,-3.8), (2.4,0,-19.8), (6,24.3,8.3), (-6.4,18.9,10.6), "
+                     "(-11.2,21.4,-2.2), (1,28.1,-8.6), (_0,_49.9,_0)")
+            << "250094/25" << "1200451/120";
+    }
+    void frustumVolumesFromKnownDraws()
+    {
+        QFETCH(QList<double>, draws);
+        QFETCH(int, seed);
+        QFETCH(QStringList, shown);
+        QFETCH(QString, v46);
+        QFETCH(QString, v57);
+        std::optional<ScriptedRandom> script;
+        if (draws.isEmpty()) SeedRandom(uint64_t(seed));
+        else script.emplace(std::vector<double>(draws.begin(), draws.end()));
+        const Frustum4 f = SheetFrustum();
+        for (int k = 0; k < 8; ++k) QCOMPARE(VertexCaption(f.v[k]), shown[k]);
+        QCOMPARE(ApexCaption(f.v[8]), shown[8].replace(u'_', u' '));
+        const auto v = Shown(f);
+        const mpq_class exact46 = ShownFrustumVolume(v, false), exact57 = ShownFrustumVolume(v, true);
+        QCOMPARE(QString::fromStdString(exact46.get_str()), v46);
+        QCOMPARE(QString::fromStdString(exact57.get_str()), v57);
+        QVERIFY2(Near(f.volume, exact46), qPrintable(QString::number(f.volume, 'g', 17)));
+        QVERIFY2(Near(Frustum4Volume(f.v, TopSplit::Along46), exact46), "split 4-6");
+        QVERIFY2(Near(Frustum4Volume(f.v, TopSplit::Along57), exact57),
+                 qPrintable(QString::number(Frustum4Volume(f.v, TopSplit::Along57), 'g', 17) + " against " +
+                            QString::number(exact57.get_d(), 'g', 17)));
+    }
+
+    // Over many generated sheets: each reading of the shown frustum, typed
+    // to four decimals, earns the full marks of item 5; a value 0.001 or
+    // more from both and less than 1 from one earns the partial marks; one 1
+    // or more from both earns nothing. Values within a hair of a tolerance
+    // are left out: the exact rule and the program's doubles may part there.
+    void eitherSplitEarnsTheMarks()
+    {
+        const mpq_class full("1/1000"), hair("1/1000000");
+        int partial = 0, wrong = 0, apart = 0;
+        for (int seed = 1; seed <= 10000; ++seed) {
+            SeedRandom(uint64_t(seed));
+            const Frustum4 f = SheetFrustum();
+            const auto v = Shown(f);
+            const mpq_class v46 = ShownFrustumVolume(v, false), v57 = ShownFrustumVolume(v, true);
+            if (abs(v46 - v57) >= full) ++apart;
+            Expected e;
+            e.ans5 = f.volume;
+            e.ans5Split57 = Frustum4Volume(f.v, TopSplit::Along57);
+            auto grade = [&](const QString& typed) { return MarkSheet({"", "", "", "", typed}, e).grade[4]; };
+            for (const mpq_class& right : {v46, v57}) {
+                const QString typed = DecimalText(right, 4);
+                QVERIFY2(grade(typed) == Grade::Full, qPrintable(QStringLiteral("seed %1: %2").arg(seed).arg(typed)));
+            }
+            for (const mpq_class& from : {v46, v57})
+                for (const char* offset : {"1/500", "-1/500", "1/2", "-1/2", "999/1000", "-999/1000", "1001/1000", "-1001/1000", "3/2", "-3/2"}) {
+                    const QString typed = DecimalText(from + mpq_class(offset), 6);
+                    const mpq_class t = ExactDecimal(typed, 6);
+                    const mpq_class d = std::min(mpq_class(abs(t - v46)), mpq_class(abs(t - v57)));
+                    Grade want;
+                    if (d >= full + hair && d < 1 - hair) want = Grade::Partial, ++partial;
+                    else if (d >= 1 + hair) want = Grade::Wrong, ++wrong;
+                    else if (d < full - hair) want = Grade::Full;
+                    else continue;
+                    QVERIFY2(grade(typed) == want,
+                             qPrintable(QStringLiteral("seed %1: %2 against %3 and %4")
+                                            .arg(seed)
+                                            .arg(typed, DecimalText(v46, 6), DecimalText(v57, 6))));
+                }
+        }
+        // The readings part on most sheets, so the property was put to work.
+        QVERIFY(apart > 9000);
+        QVERIFY(partial > 0 && wrong > 0);
     }
 
     void fullWidthPunctuationStopsTheMarking_data()
@@ -229,7 +380,7 @@ private slots:
     void fullWidthPunctuationStopsTheMarking()
     {
         QFETCH(QString, apex);
-        const Marks m = MarkSheet({"1", "1", apex, "1", "1"}, Expected{1, 1, 1, 1, {1, 2, 3}});
+        const Marks m = MarkSheet({"1", "1", apex, "1", "1"}, Expected{1, 1, 1, 1, 1, {1, 2, 3}});
         QVERIFY(m.formatError);
         QCOMPARE(m.score, 0.0);
     }
