@@ -5,6 +5,7 @@
 #include "shell/twips.h"
 #include "shell/ui/colours.h"
 #include "shell/ui/enterkeys.h"
+#include "shell/ui/entrycheck.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/msgbox.h"
 #include "shell/ui/numbershow.h"
@@ -251,8 +252,17 @@ void Edges(PictureBox* pb, const QColor& c, std::initializer_list<std::pair<QPoi
 
 }  // namespace
 
+bool Frms1shiyanqu::refuseTooLarge()
+{
+    return RefuseTooLarge({Text1[0], Text1[1], Text1[2], Text1[3]}, this);
+}
+
+// An entry beyond a double stops the drawing (and a zoom, which draws the
+// same figures again) with the program's message before anything changes:
+// the boxes stay as typed, the picture and the zoom as they were.
 void Frms1shiyanqu::Command1_Click()
 {
+    if (refuseTooLarge()) return;
     Picture1->cls();
     readMatrix();
     Picture1->setScale(-kHalf, kHalf, kHalf, -kHalf);
@@ -266,7 +276,7 @@ void Frms1shiyanqu::Command1_Click()
 
 void Frms1shiyanqu::zoomBy(int delta)
 {
-    if (!m_drawn) return;
+    if (!m_drawn || refuseTooLarge()) return;
     m_zoomSteps = std::max(m_zoomSteps + delta, MinZoomSteps);
     readMatrix();
     m_pt = FigurePoints(m_m, m_w);

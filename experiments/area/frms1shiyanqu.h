@@ -43,6 +43,7 @@ public:
 
 private:
     void readMatrix();
+    bool refuseTooLarge();
     void showDeterminant(double d);
     void drawAxes();
     void zoomBy(int delta);

@@ -1,5 +1,6 @@
 #include "experiments/plane/frmbhshiyan.h"
 
+#include "shell/maths/geometry.h"
 #include "shell/maths/numbers.h"
 #include "shell/twips.h"
 #include "shell/ui/enterkeys.h"
@@ -115,10 +116,14 @@ void Frmbhshiyan::draw(PictureBox* pb, const Figure& f)
         if (std::isfinite(x) && std::isfinite(y) && std::fabs(x) <= kDrawLimit && std::fabs(y) <= kDrawLimit)
             pb->pset(x, y, c);
     };
+    // A segment is cut in figure units, where every finite figure is still
+    // finite, and scaled afterwards.
+    const QRectF limit(-kDrawLimit / kUnit, -kDrawLimit / kUnit, 2 * kDrawLimit / kUnit, 2 * kDrawLimit / kUnit);
     auto segment = [&](QPointF p, QPointF q, const QColor& c) {
-        p *= kUnit;
-        q *= kUnit;
-        if (ClipToSquare(p, q, kDrawLimit)) pb->line(Single(p.x()), Single(p.y()), Single(q.x()), Single(q.y()), c);
+        if (const auto seg = ClipSegment(p, q, limit)) {
+            const QPointF a = seg->first * kUnit, b = seg->second * kUnit;
+            pb->line(Single(a.x()), Single(a.y()), Single(b.x()), Single(b.y()), c);
+        }
     };
     const std::size_t n = std::min({f[LeftEye].size(), f[RightEye].size(), f[Mouth].size(), f[Face].size()});
     for (std::size_t j = 0; j < n; ++j) {

@@ -4,6 +4,7 @@
 #include "experiments/transform3d/t3d_page.h"
 #include "shell/maths/numbers.h"
 #include "shell/twips.h"
+#include "shell/ui/entrycheck.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/msgbox.h"
 #include "shell/ui/sheetkit.h"
@@ -64,6 +65,9 @@ void xuanzhuan::Command1_Click()
         MsgBox(QStringLiteral("参数不全，无法进行旋转"), this);
         return;
     }
+    // Every parameter is there, but one is beyond a double: said as such,
+    // and the dialog stays open with the boxes as typed.
+    if (RefuseTooLarge({Text1, Text2, Text3, Text4}, this)) return;
     const auto r = RotationAbout(NumericValue(Text1->text()), NumericValue(Text2->text()),
                                  NumericValue(Text3->text()), NumericValue(Text4->text()));
     // An axis without a direction gives no rotation: the same message.

@@ -3,6 +3,7 @@
 #include "experiments/volume/maths/volume_lab.h"
 #include "shell/maths/numbers.h"
 #include "shell/twips.h"
+#include "shell/ui/entrycheck.h"
 #include "shell/ui/colours.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/numbershow.h"
@@ -59,6 +60,10 @@ void Frms9input::cmdOK_Click()
     if (r.outcome == ColumnOutcome::Ignored) return;
     if (r.outcome == ColumnOutcome::EqualColumns) {
         MsgBox(QStringLiteral("您输入的列标相等，错误！请重新输入"), this);
+        return;
+    }
+    if (r.outcome == ColumnOutcome::TooLarge) {
+        SayTooLarge(this);
         return;
     }
     if (r.target != 0) {

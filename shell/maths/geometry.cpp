@@ -4,35 +4,85 @@
 #include <cmath>
 #include <gmpxx.h>
 
-std::optional<std::pair<QPointF, QPointF>> ClipSegment(QPointF a, QPointF b, const QRectF& r)
+namespace {
+
+double ToDouble(double v) { return v; }
+double ToDouble(const mpq_class& v) { return v.get_d(); }
+
+// Liang–Barsky on a + t·(b − a), t in [0, 1], against lo <= x, y <= hi (index
+// 0 is x, 1 is y). An end that is cut is put on its edge, the other coordinate
+// kept within the rectangle; an end that is not cut is the vertex itself.
+template <class Num>
+std::optional<std::pair<QPointF, QPointF>> ClipPlane(const std::array<Num, 2>& a, const std::array<Num, 2>& b,
+                                                     const std::array<Num, 2>& lo, const std::array<Num, 2>& hi,
+                                                     QPointF pa, QPointF pb)
 {
-    if (!std::isfinite(a.x()) || !std::isfinite(a.y()) || !std::isfinite(b.x()) || !std::isfinite(b.y()))
-        return std::nullopt;
-    // Liang–Barsky: the segment is a + t·(b − a), t in [0, 1].
-    double t0 = 0, t1 = 1;
-    const double dx = b.x() - a.x(), dy = b.y() - a.y();
-    if (!std::isfinite(dx) || !std::isfinite(dy)) {
-        // Ends on opposite sides near the largest double: halve both, clip
-        // in half the scale, and double again.
-        auto half = ClipSegment(a / 2, b / 2, QRectF(r.topLeft() / 2, r.size() / 2));
-        if (!half) return std::nullopt;
-        return std::make_pair(half->first * 2, half->second * 2);
-    }
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
-    for (int n = 0; n < 4; ++n) {
-        if (p[n] == 0) {
-            if (q[n] < 0) return std::nullopt;
+    Num t0 = 0, t1 = 1;
+    int e0 = -1, e1 = -1;  // the edge each end is cut at: 2k for lo[k], 2k + 1 for hi[k]
+    std::array<Num, 2> d;
+    for (int k = 0; k < 2; ++k) {
+        d[k] = b[k] - a[k];
+        if (d[k] == 0) {
+            if (a[k] < lo[k] || a[k] > hi[k]) return std::nullopt;
             continue;
         }
-        const double t = q[n] / p[n];
-        if (p[n] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1) return std::nullopt;
+        Num in = (lo[k] - a[k]) / d[k], out = (hi[k] - a[k]) / d[k];
+        int ein = 2 * k, eout = 2 * k + 1;
+        if (d[k] < 0) {
+            std::swap(in, out);
+            std::swap(ein, eout);
+        }
+        if (in > t0) {
+            t0 = in;
+            e0 = ein;
+        }
+        if (out < t1) {
+            t1 = out;
+            e1 = eout;
+        }
     }
-    return std::make_pair(QPointF(a.x() + t0 * dx, a.y() + t0 * dy), QPointF(a.x() + t1 * dx, a.y() + t1 * dy));
+    if (t0 > t1) return std::nullopt;
+    auto end = [&](const Num& t, int edge, QPointF vertex) {
+        if (edge < 0) return vertex;
+        double c[2];
+        for (int k = 0; k < 2; ++k) {
+            if (k == edge / 2) {
+                c[k] = ToDouble(edge % 2 ? hi[k] : lo[k]);
+            } else {
+                Num v = a[k] + t * d[k];
+                if (v < lo[k]) v = lo[k];
+                if (v > hi[k]) v = hi[k];
+                c[k] = ToDouble(v);
+            }
+        }
+        return QPointF(c[0], c[1]);
+    };
+    return std::make_pair(end(t0, e0, pa), end(t1, e1, pb));
+}
+
+} // namespace
+
+std::optional<std::pair<QPointF, QPointF>> ClipSegment(QPointF a, QPointF b, const QRectF& r)
+{
+    const double v[8] = {a.x(), a.y(), b.x(), b.y(), r.left(), r.top(), r.right(), r.bottom()};
+    double big = 0;
+    for (double x : v) {
+        if (!std::isfinite(x)) return std::nullopt;
+        big = std::max(big, std::fabs(x));
+    }
+    // Where everything lies within 2^16 picture sizes of the origin, double
+    // precision places the cut ends to some 2^-33 of the picture. Farther out
+    // a cut end worked out from a far vertex misses the picture altogether
+    // (from 1e17 away t rounds to 1, and the end falls onto the other
+    // vertex), and with both vertices far neither is near enough to start
+    // from: the ends are then worked out exactly.
+    const double size = std::max(r.right() - r.left(), r.bottom() - r.top());
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    if (size > 0 && big <= std::ldexp(size, 16) && std::isfinite(dx) && std::isfinite(dy))
+        return ClipPlane<double>({a.x(), a.y()}, {b.x(), b.y()}, {r.left(), r.top()}, {r.right(), r.bottom()}, a, b);
+    return ClipPlane<mpq_class>({mpq_class(a.x()), mpq_class(a.y())}, {mpq_class(b.x()), mpq_class(b.y())},
+                                {mpq_class(r.left()), mpq_class(r.top())}, {mpq_class(r.right()), mpq_class(r.bottom())},
+                                a, b);
 }
 
 Mat4 Multiply(const Mat4& a, const Mat4& b)
@@ -56,9 +106,6 @@ struct ClipPoint {
     std::array<Num, 4> c{};
     std::array<double, 3> rgb{};
 };
-
-double ToDouble(double v) { return v; }
-double ToDouble(const mpq_class& v) { return v.get_d(); }
 
 // How far inside plane n the point is: planes 0..5 are w + x, w - x, w + y,
 // w - y, w + z, w - z >= 0.

@@ -8,7 +8,10 @@
 #include <vector>
 
 // The part of the segment a–b inside the rectangle, or nothing when it misses
-// it or an end is not finite.
+// it or an end is not finite. Every picture that draws lines cuts them here.
+// For any finite vertices, however far off, the ends are the exact ones to
+// far within a pixel; an end that is cut lies on the rectangle's edge, one
+// that is not is the vertex itself.
 std::optional<std::pair<QPointF, QPointF>> ClipSegment(QPointF a, QPointF b, const QRectF& r);
 
 // ---- Space figures on their way to a 3D picture

@@ -1,10 +1,13 @@
-// Clipping of space figures to the view: checked against exact rational
-// arithmetic, by where sample points of the view fall rather than by
-// constructing the clipped figure again.
+// Clipping of plane segments to a picture and of space figures to the view:
+// checked against exact rational arithmetic. Plane segments are cut again by
+// another way (crossings with each edge); space figures by where sample
+// points of the view fall rather than by constructing the clipped figure
+// again.
 #include "shell/maths/geometry.h"
 #include "projectkit.h"
 
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <gmpxx.h>
 #include <limits>
@@ -12,6 +15,43 @@
 Q_DECLARE_METATYPE(std::vector<SpacePoint>)
 
 namespace {
+
+// The picture of the plane rows: experiment 7's view in figure units.
+const QRectF kPicture(-1, -1, 47.5, 25);
+
+using ExactPoint = std::array<mpq_class, 2>;
+
+ExactPoint Exact(QPointF p) { return {mpq_class(p.x()), mpq_class(p.y())}; }
+
+// The part of a–b inside the rectangle, exactly: of the points where the
+// segment meets an edge, and of its ends that lie inside, the ones nearest a
+// and nearest b. Nothing when there are none.
+std::optional<std::pair<ExactPoint, ExactPoint>> ExactlyInside(QPointF pa, QPointF pb, const QRectF& r)
+{
+    const ExactPoint a = Exact(pa), b = Exact(pb);
+    const mpq_class lo[2] = {mpq_class(r.left()), mpq_class(r.top())};
+    const mpq_class hi[2] = {mpq_class(r.right()), mpq_class(r.bottom())};
+    auto at = [&](const mpq_class& s) {
+        return ExactPoint{a[0] + s * (b[0] - a[0]), a[1] + s * (b[1] - a[1])};
+    };
+    auto inside = [&](const ExactPoint& p) {
+        return p[0] >= lo[0] && p[0] <= hi[0] && p[1] >= lo[1] && p[1] <= hi[1];
+    };
+    std::vector<mpq_class> found;
+    if (inside(a)) found.push_back(0);
+    if (inside(b)) found.push_back(1);
+    for (int k = 0; k < 2; ++k) {
+        const mpq_class d = b[k] - a[k];
+        if (d == 0) continue;
+        for (const mpq_class& edge : {lo[k], hi[k]}) {
+            const mpq_class s = (edge - a[k]) / d;
+            if (s >= 0 && s <= 1 && inside(at(s))) found.push_back(s);
+        }
+    }
+    if (found.empty()) return std::nullopt;
+    const auto [first, last] = std::minmax_element(found.begin(), found.end());
+    return std::make_pair(at(*first), at(*last));
+}
 
 using Corners = std::vector<SpacePoint>;
 
@@ -91,6 +131,74 @@ private:
 class TestGeometry : public QObject {
     Q_OBJECT
 private slots:
+    // A segment with a vertex however far off keeps its part across the
+    // picture: each end within 1e-9 of the picture's size of the exact one,
+    // and never outside the picture. Each row is tried from both ends.
+    void planeSegment_data()
+    {
+        QTest::addColumn<QPointF>("a");
+        QTest::addColumn<QPointF>("b");
+        QTest::addColumn<bool>("visible");
+        QTest::addColumn<QRectF>("picture");
+        auto both = [](const QString& name, QPointF a, QPointF b, bool visible = true, QRectF picture = kPicture) {
+            QTest::newRow(qPrintable(name)) << a << b << visible << picture;
+            QTest::newRow(qPrintable(name + ", from the other end")) << b << a << visible << picture;
+        };
+        // Experiment 4's face (the square ±10 here) and experiment 1's
+        // parallelograms (the square ±3000).
+        const QRectF square(-10, -10, 20, 20), wide(-3000, -3000, 6000, 6000);
+        both("square: crossing", QPointF(0, 0), QPointF(20, 0), true, square);
+        both("square: through", QPointF(-1e6, 5), QPointF(1e6, 5), true, square);
+        both("square: outside", QPointF(20, 20), QPointF(30, 40), false, square);
+        both("parallelogram past the top", QPointF(900, 1800), QPointF(1350, 3150), true, wide);
+        both("parallelogram side at 2e300", QPointF(0, 0), QPointF(2e300, 0), true, wide);
+        both("parallelogram beside", QPointF(4000, 0), QPointF(4000, 100), false, wide);
+        both("inside", QPointF(1, 2), QPointF(30, 20));
+        both("over one edge", QPointF(10, 10), QPointF(60, 10));
+        both("beside the picture", QPointF(50, -5), QPointF(60, 30), false);
+        both("not finite", QPointF(qQNaN(), 0), QPointF(1, 1), false);
+        both("infinite", QPointF(0, 0), QPointF(qInf(), 1), false);
+        for (const double x : {1e4, 1e8, 1e12, 1e15, 1e16, 1e17, 1e20, 1e100, 1e200, 1e308}) {
+            const QString far = QString::number(x, 'g', 3);
+            // The triangle (0, 0), (X, 0), (0, 5) and its mirror image.
+            both("shallow to " + far, QPointF(x, 0), QPointF(0, 5));
+            both("level to -" + far, QPointF(-x, 5), QPointF(0, 5));
+            both("shallow to -" + far, QPointF(-x, 5), QPointF(0, 0));
+            both("steep to " + far, QPointF(3, x), QPointF(1, 0));
+            both("steep to -" + far, QPointF(2, -x), QPointF(40, 20));
+            // Through the top and the right edge near the top right corner.
+            both("across a corner from " + far, QPointF(45 + x, 24.5 - 0.75 * x), QPointF(45, 24.5));
+            both("both ends at " + far, QPointF(-x, 5), QPointF(x, 6));
+        }
+    }
+    void planeSegment()
+    {
+        QFETCH(QPointF, a);
+        QFETCH(QPointF, b);
+        QFETCH(bool, visible);
+        QFETCH(QRectF, picture);
+        const auto seg = ClipSegment(a, b, picture);
+        QCOMPARE(seg.has_value(), visible);
+        if (!visible) return;
+        const auto want = ExactlyInside(a, b, picture);
+        QVERIFY(want);
+        const mpq_class tolerance = mpq_class(1e-9) * mpq_class(std::max(picture.width(), picture.height()));
+        const QPointF got[2] = {seg->first, seg->second};
+        const ExactPoint exact[2] = {want->first, want->second};
+        for (int e = 0; e < 2; ++e) {
+            QVERIFY2(picture.contains(got[e]), qPrintable(QStringLiteral("end %1 outside").arg(e)));
+            for (int k = 0; k < 2; ++k) {
+                const mpq_class off = abs(Exact(got[e])[k] - exact[e][k]);
+                QVERIFY2(off <= tolerance, qPrintable(QStringLiteral("end %1: (%2, %3), exactly (%4, %5)")
+                                                          .arg(e)
+                                                          .arg(got[e].x(), 0, 'g', 17)
+                                                          .arg(got[e].y(), 0, 'g', 17)
+                                                          .arg(exact[e][0].get_d(), 0, 'g', 17)
+                                                          .arg(exact[e][1].get_d(), 0, 'g', 17)));
+            }
+        }
+    }
+
     void polygon_data()
     {
         QTest::addColumn<Corners>("corners");

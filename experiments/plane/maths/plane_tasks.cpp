@@ -218,42 +218,4 @@ Figure AtOrigin(const Figure& f)
     return out;
 }
 
-bool ClipToSquare(QPointF& p, QPointF& q, double half)
-{
-    const double x0 = p.x(), y0 = p.y(), dx = q.x() - x0, dy = q.y() - y0;
-    if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(dx) || !std::isfinite(dy)) return false;
-    double t0 = 0, t1 = 1;
-    int e0 = -1, e1 = -1;  // the edge each end was cut at
-    const double pp[4] = {-dx, dx, -dy, dy};
-    const double qq[4] = {x0 + half, half - x0, y0 + half, half - y0};
-    for (int i = 0; i < 4; ++i) {
-        if (pp[i] == 0) {
-            if (qq[i] < 0) return false;
-            continue;
-        }
-        const double t = qq[i] / pp[i];
-        if (pp[i] < 0) {
-            if (t > t0) { t0 = t; e0 = i; }
-        } else if (t < t1) {
-            t1 = t;
-            e1 = i;
-        }
-        if (t0 > t1) return false;
-    }
-    // A cut end lies exactly on its edge.
-    auto onEdge = [half](QPointF r, int edge) {
-        const double x = std::clamp(r.x(), -half, half), y = std::clamp(r.y(), -half, half);
-        switch (edge) {
-        case 0: return QPointF(-half, y);
-        case 1: return QPointF(half, y);
-        case 2: return QPointF(x, -half);
-        case 3: return QPointF(x, half);
-        default: return r;
-        }
-    };
-    q = onEdge({x0 + t1 * dx, y0 + t1 * dy}, e1);
-    p = onEdge({x0 + t0 * dx, y0 + t0 * dy}, e0);
-    return true;
-}
-
 }  // namespace plane

@@ -65,8 +65,4 @@ Figure AtOrigin(const Figure& f);
 // Whether a part is stored × 500 (the curves) or scaled only when drawn.
 bool StoredScaled(Part part);
 
-// A segment cut to the square ±half, or false when nothing of it is inside
-// (or a coordinate is not finite).
-bool ClipToSquare(QPointF& p, QPointF& q, double half);
-
 }  // namespace plane

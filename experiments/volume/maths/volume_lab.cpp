@@ -37,9 +37,9 @@ ColumnResult ApplyColumnStep(LabData& lab, const QString& iText, const QString& 
     if (!i || !j || *i < 1 || *i > 3 || *j < 1 || *j > 3) return {};
     if (*i == *j) return {ColumnOutcome::EqualColumns, 0};
     // The multiplier is held in single precision; one that does not fit is
-    // rejected rather than filling the matrix with infinities.
+    // refused rather than filling the matrix with infinities.
     const double kd = NumericValue(kText);
-    if (!std::isfinite(kd) || std::fabs(kd) > FLT_MAX) return {};
+    if (!std::isfinite(kd) || std::fabs(kd) > FLT_MAX) return {ColumnOutcome::TooLarge, 0};
     const double k = double(float(kd));
     Mat3* from = nullptr;
     Mat3* to = nullptr;

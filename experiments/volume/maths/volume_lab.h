@@ -23,8 +23,9 @@ void MtoV(const Mat3& m, Pts<8>& v);
 
 // Column i plus k times column j, as typed in the dialog's three boxes.
 enum class ColumnOutcome {
-    Ignored,       // a column outside 1..3 (or a multiplier that does not fit): nothing happens
+    Ignored,       // a column outside 1..3: nothing happens
     EqualColumns,  // i = j: the dialog says so and stays open
+    TooLarge,      // a multiplier beyond single precision: the dialog says so and stays open
     Done,          // applied (or ColStep names no pair): the dialog closes
 };
 struct ColumnResult {

@@ -255,13 +255,66 @@ private slots:
         QVERIFY(!ColourNear(pb, 960, 480, kBlue));
     }
 
+    // Huge finite entries are drawn, clipped: the first column (1e300, 1e308)
+    // runs almost straight up to the picture's top.
     void largeEntriesStayDrawable()
     {
+        MsgRecorder rec;
         Frms1shiyanqu* w = ShowForm<Frms1shiyanqu>();
-        TypeMatrix(w, {"1e300", "1", "1e400", "1"});
+        auto* pb = Find<PictureBox>(w, "Picture1");
+        TypeMatrix(w, {"1e300", "1", "1e308", "1"});
         Click(w, "Command1");
+        QVERIFY(ColourNear(pb, 0, 2900, kBlue));
         Click(w, "Command4");
-        QVERIFY(w->isVisible());
+        QVERIFY(ColourNear(pb, 0, 2900, kBlue));
+        QVERIFY(rec.records.isEmpty());
+    }
+
+    // An entry beyond a double stops the drawing, and a zoom, with the
+    // program's message: the boxes stay as typed, the picture, D, S and the
+    // zoom as they were.
+    void entryBeyondADouble_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("draw, 1e999 in D(1,1)") << 0 << "1e999" << "Command1";
+        QTest::newRow("draw, 1e309 in D(1,1)") << 0 << "1e309" << "Command1";
+        QTest::newRow("draw, -1e999 in D(1,1)") << 0 << "-1e999" << "Command1";
+        QTest::newRow("draw, 1e999 in D(2,2)") << 3 << "1e999" << "Command1";
+        QTest::newRow("zoom in, 1e999 in D(1,2)") << 1 << "1e999" << "Command4";
+        QTest::newRow("zoom out, -1e400 in D(2,1)") << 2 << "-1e400" << "Command5";
+    }
+    void entryBeyondADouble()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, entry);
+        QFETCH(QString, button);
+        Frms1shiyanqu* w = ShowForm<Frms1shiyanqu>();
+        auto* pb = Find<PictureBox>(w, "Picture1");
+        TypeMatrix(w, {"2", "1", "1", "3"});
+        Click(w, "Command1");
+        QVERIFY(ColourNear(pb, 1100, 550, kBlue));  // the first column (2, 1) times 550
+        Type(w, box, entry);
+        QStringList texts;
+        for (int n = 0; n <= 10; ++n) texts << Box(w, n);
+        const QString d = Find<QLabel>(w, "Label4", 13)->text(), area = Find<QLabel>(w, "Label4", 15)->text();
+        const QImage picture = pb->image();
+        const double zoom = w->zoom();
+        MsgRecorder rec;
+        Click(w, button);
+        QCOMPARE(rec.texts(), QStringList{QStringLiteral("您输入的数太大，错误！请重新输入！！")});
+        QCOMPARE(rec.records.first().kind, MsgKind::Plain);
+        for (int n = 0; n <= 10; ++n) QCOMPARE(Box(w, n), texts[n]);
+        QCOMPARE(Find<QLabel>(w, "Label4", 13)->text(), d);
+        QCOMPARE(Find<QLabel>(w, "Label4", 15)->text(), area);
+        QCOMPARE(pb->image(), picture);
+        QCOMPARE(w->zoom(), zoom);
+        // Typed back to a number, the drawing goes on as before.
+        Type(w, box, QStringLiteral("1"));
+        Click(w, "Command1");
+        QCOMPARE(rec.records.size(), 1);
+        QVERIFY(pb->image() != picture);
     }
 
     // Past about 1e306 the corners times the scale are no longer finite

@@ -7,8 +7,11 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QLineF>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 using namespace graphics;
 
@@ -24,6 +27,43 @@ bool Blue(const QColor& c) { return c.blue() > 200 && c.red() < 120 && c.green()
 // Is there a blue pixel within 2 pixels of the figure point (x, y)? The
 // picture's scale is 200 of its units to one of the figure's.
 bool BlueNear(PictureBox* pb, double x, double y) { return PixelNear(pb, 200 * x, 200 * y, 2, Blue); }
+
+// The distance in pixels from p to the segment a-b.
+double Distance(QPointF p, QPointF a, QPointF b)
+{
+    const QPointF d = b - a;
+    const double len2 = QPointF::dotProduct(d, d);
+    const double t = len2 > 0 ? std::clamp(QPointF::dotProduct(p - a, d) / len2, 0.0, 1.0) : 0.0;
+    const QPointF q = a + t * d - p;
+    return std::sqrt(QPointF::dotProduct(q, q));
+}
+
+// Whether the blue of the picture is the outline and nothing else: along
+// each of its segments (in figure units) blue every two pixels, and every
+// blue pixel within three pixels of one of them. Tells what is wrong.
+QString AgainstOutline(PictureBox* pb, const QList<QLineF>& outline)
+{
+    QList<QLineF> px;
+    for (const QLineF& l : outline) px << QLineF(pb->toPixels(200 * l.x1(), 200 * l.y1()), pb->toPixels(200 * l.x2(), 200 * l.y2()));
+    for (int n = 0; n < outline.size(); ++n) {
+        const int steps = std::max(1, int(px[n].length() / 2));
+        for (int i = 0; i <= steps; ++i) {
+            const QPointF at = outline[n].pointAt(double(i) / steps);
+            if (!BlueNear(pb, at.x(), at.y()))
+                return QStringLiteral("no blue at (%1, %2) on segment %3").arg(at.x()).arg(at.y()).arg(n);
+        }
+    }
+    const QImage& img = pb->image();
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            if (!Blue(img.pixelColor(x, y))) continue;
+            const QPointF p(x + 0.5, y + 0.5);
+            double nearest = HUGE_VAL;
+            for (const QLineF& l : px) nearest = std::min(nearest, Distance(p, l.p1(), l.p2()));
+            if (nearest > 3) return QStringLiteral("blue pixel (%1, %2) off the outline").arg(x).arg(y);
+        }
+    return {};
+}
 
 } // namespace
 
@@ -167,6 +207,51 @@ private slots:
         QVERIFY(ShownFaithfully(w->Text1[1]->text(), w->Text1[1]->toolTip(), GeneralText(NumericValue(far))));
         QCOMPARE(w->vertices()[0][1], NumericValue(far));
         QCOMPARE(w->Picture1->image().pixelColor(at.toPoint()), QColor(0, 0, 255));
+    }
+
+    // A triangle with a vertex however far off is drawn whole: each edge
+    // that crosses the picture runs to the picture's border. The triangle
+    // (0, 0), (X, 0), (0, 5) and its mirror image (0, 0), (-X, 5), (0, 5);
+    // the visible part of each edge from the line's equation. The picture
+    // shows x from -1 to 46.5 and y from -1 to 24.
+    void farTriangleDrawnWhole_data()
+    {
+        QTest::addColumn<QString>("far");
+        QTest::addColumn<bool>("mirrored");
+        for (const char* x : {"1e4", "1e17", "1e200", "1e308"}) {
+            QTest::newRow(x) << QString::fromLatin1(x) << false;
+            QTest::newRow(qPrintable(QStringLiteral("mirrored, %1").arg(QLatin1String(x)))) << QString::fromLatin1(x)
+                                                                                          << true;
+        }
+    }
+    void farTriangleDrawnWhole()
+    {
+        QFETCH(QString, far);
+        QFETCH(bool, mirrored);
+        auto* w = this->open();
+        w->Text1[36]->setText(QStringLiteral("3"));
+        const QString minus = mirrored ? QStringLiteral("-") : QString();
+        const QStringList xs{"0", minus + far, "0"}, ys{"0", mirrored ? "5" : "0", "5"};
+        for (int c = 0; c < 3; ++c) {
+            w->Text1[c]->setText(xs[c]);
+            w->Text1[12 + c]->setText(ys[c]);
+            w->Text1[24 + c]->setText(QStringLiteral("1"));
+        }
+        MsgRecorder rec;
+        w->Command1->click();
+        QVERIFY(rec.records.isEmpty());
+        const double x = std::strtod(far.toLatin1().constData(), nullptr);
+        QList<QLineF> outline;
+        if (!mirrored) {
+            // y = 5 (1 - x / X) leaves at the right border x = 46.5.
+            outline << QLineF(0, 0, 46.5, 0) << QLineF(46.5, 5 * (1 - 46.5 / x), 0, 5) << QLineF(0, 5, 0, 0);
+        } else {
+            // y = -5 x / X leaves at the left border x = -1.
+            outline << QLineF(0, 0, -1, 5 / x) << QLineF(-1, 5, 0, 5) << QLineF(0, 5, 0, 0);
+        }
+        const QString wrong = AgainstOutline(w->Picture1, outline);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        Shot(w, QStringLiteral("graphics-far-%1%2").arg(mirrored ? "m" : "", far));
     }
 
     // An entry beyond a double stops draw, transform and restore with the

@@ -281,35 +281,6 @@ private slots:
         for (const auto& part : AtOrigin(f))
             for (const QPointF& p : part) QCOMPARE(p, QPointF(0, 0));
     }
-
-    void clip_data()
-    {
-        QTest::addColumn<QPointF>("p");
-        QTest::addColumn<QPointF>("q");
-        QTest::addColumn<bool>("visible");
-        QTest::addColumn<QPointF>("p2");
-        QTest::addColumn<QPointF>("q2");
-        QTest::newRow("inside") << QPointF(-1, 2) << QPointF(3, 4) << true << QPointF(-1, 2) << QPointF(3, 4);
-        QTest::newRow("crossing") << QPointF(0, 0) << QPointF(20, 0) << true << QPointF(0, 0) << QPointF(10, 0);
-        QTest::newRow("through") << QPointF(-1e6, 5) << QPointF(1e6, 5) << true << QPointF(-10, 5)
-                                 << QPointF(10, 5);
-        QTest::newRow("outside") << QPointF(20, 20) << QPointF(30, 40) << false << QPointF() << QPointF();
-        QTest::newRow("not finite") << QPointF(qQNaN(), 0) << QPointF(1, 1) << false << QPointF() << QPointF();
-        QTest::newRow("infinite") << QPointF(0, 0) << QPointF(qInf(), 1) << false << QPointF() << QPointF();
-    }
-    void clip()
-    {
-        QFETCH(QPointF, p);
-        QFETCH(QPointF, q);
-        QFETCH(bool, visible);
-        QCOMPARE(ClipToSquare(p, q, 10), visible);
-        if (visible) {
-            QFETCH(QPointF, p2);
-            QFETCH(QPointF, q2);
-            QCOMPARE(p, p2);
-            QCOMPARE(q, q2);
-        }
-    }
 };
 
 QTEST_MAIN(TestPlaneTasks)

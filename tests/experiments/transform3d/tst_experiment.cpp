@@ -714,6 +714,44 @@ private slots:
         EXPECT(w, false, true, true, false, true, true);
     }
 
+    // Every parameter typed but one beyond a double: the dialog says the
+    // number is too large, not that parameters are missing; an empty box is
+    // still a missing parameter, whatever the others hold. Either way the
+    // dialog stays open with the boxes as typed and the lab has no step.
+    void rotationDialogRefuses_data()
+    {
+        QTest::addColumn<QStringList>("boxes");  // Text1, Text2, Text3 (the axis), Text4 (the angle)
+        QTest::addColumn<QString>("message");
+        const QString tooLarge = QStringLiteral("您输入的数太大，错误！请重新输入！！");
+        const QString missing = QStringLiteral("参数不全，无法进行旋转");
+        QTest::newRow("all four 1e999") << QStringList{"1e999", "1e999", "1e999", "1e999"} << tooLarge;
+        QTest::newRow("axis 1e309") << QStringList{"1e309", "0", "1", "90"} << tooLarge;
+        QTest::newRow("angle -1e400") << QStringList{"0", "0", "1", "-1e400"} << tooLarge;
+        QTest::newRow("an empty box") << QStringList{"0", "", "1", "90"} << missing;
+        QTest::newRow("an empty box and 1e999") << QStringList{"1e999", "0", "1", ""} << missing;
+    }
+    void rotationDialogRefuses()
+    {
+        QFETCH(QStringList, boxes);
+        QFETCH(QString, message);
+        auto* w = open();
+        w->rotate->click();
+        auto* d = qobject_cast<xuanzhuan*>(LoadedForm("xuanzhuan"));
+        QVERIFY(d);
+        QLineEdit* const box[4] = {d->Text1, d->Text2, d->Text3, d->Text4};
+        for (int i = 0; i < 4; ++i) box[i]->setText(boxes[i]);
+        MsgRecorder rec;
+        d->Command1->click();
+        Settle();
+        QCOMPARE(rec.texts(), QStringList{message});
+        QCOMPARE(rec.records.first().kind, MsgKind::Plain);
+        QCOMPARE(LoadedForm("xuanzhuan"), static_cast<QWidget*>(d));
+        QVERIFY(d->isVisible());
+        for (int i = 0; i < 4; ++i) QCOMPARE(box[i]->text(), boxes[i]);
+        QCOMPARE(w->change_array, Mat3{});
+        QVERIFY(!w->picture_change->isVisible());
+    }
+
     void calculator_data()
     {
         QTest::addColumn<QStringList>("a");

@@ -247,6 +247,48 @@ private slots:
         Shot(d, "volume-lab-dialog");
     }
 
+    // A multiplier beyond single precision is refused with the program's
+    // message; the dialog stays open with its boxes as typed and D1 keeps
+    // its zeros.
+    void dialogRefusesHugeMultiplier_data()
+    {
+        QTest::addColumn<QString>("k");
+        QTest::newRow("1e300") << "1e300";
+        QTest::newRow("1e308") << "1e308";
+        QTest::newRow("-1e999") << "-1e999";
+        QTest::newRow("just beyond the largest single") << "3.5e38";
+    }
+    void dialogRefusesHugeMultiplier()
+    {
+        QFETCH(QString, k);
+        auto* w = open();
+        Identity(w);
+        w->cmdDraw[0]->click();
+        w->Command1[0]->click();
+        auto* d = LoadForm<Frms9input>();
+        d->Text1[0]->setText("1");
+        d->Text2->setText(k);
+        d->Text1[1]->setText("2");
+        MsgRecorder rec;
+        d->cmdOK->click();
+        Settle();
+        QCOMPARE(rec.texts(), QStringList{QStringLiteral("您输入的数太大，错误！请重新输入！！")});
+        QCOMPARE(rec.records.first().kind, MsgKind::Plain);
+        QVERIFY(IsFormLoaded<Frms9input>());
+        QVERIFY(d->isVisible());
+        QCOMPARE(d->Text1[0]->text(), QStringLiteral("1"));
+        QCOMPARE(d->Text2->text(), k);
+        QCOMPARE(d->Text1[1]->text(), QStringLiteral("2"));
+        for (int c = 0; c < 9; ++c) QCOMPARE(w->Label2[c]->text(), QStringLiteral("0"));
+        QCOMPARE(Lab().MatD1, Mat3{});
+        // A multiplier that fits is then taken.
+        d->Text2->setText("3");
+        d->cmdOK->click();
+        Settle();
+        QVERIFY(!IsFormLoaded<Frms9input>());
+        QCOMPARE(w->Label2[1]->text(), QStringLiteral(" 3"));
+    }
+
     void zoomAndDrag()
     {
         auto* w = open();

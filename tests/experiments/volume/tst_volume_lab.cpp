@@ -51,7 +51,19 @@ private slots:
         QTest::newRow("i = 4") << 1 << "4" << "1" << "2" << int(ColumnOutcome::Ignored) << 0 << 0.0;
         QTest::newRow("empty column") << 1 << "" << "1" << "2" << int(ColumnOutcome::Ignored) << 0 << 0.0;
         QTest::newRow("beyond 16 bits") << 1 << "99999" << "1" << "2" << int(ColumnOutcome::Ignored) << 0 << 0.0;
-        QTest::newRow("huge multiplier") << 1 << "1" << "1e300" << "2" << int(ColumnOutcome::Ignored) << 0 << 0.0;
+        // A multiplier beyond single precision is refused (the dialog says so);
+        // the columns are looked at first.
+        QTest::newRow("huge multiplier") << 1 << "1" << "1e300" << "2" << int(ColumnOutcome::TooLarge) << 0 << 0.0;
+        QTest::newRow("multiplier beyond a double") << 1 << "1" << "-1e999" << "2" << int(ColumnOutcome::TooLarge) << 0
+                                                    << 0.0;
+        QTest::newRow("just beyond the largest single")
+            << 1 << "1" << "3.40282347e38" << "2" << int(ColumnOutcome::TooLarge) << 0 << 0.0;
+        QTest::newRow("the largest single") << 1 << "1" << "3.4028234663852886e38" << "2" << int(ColumnOutcome::Done)
+                                            << 1 << double(FLT_MAX);
+        QTest::newRow("huge multiplier, column out of range")
+            << 1 << "4" << "1e300" << "2" << int(ColumnOutcome::Ignored) << 0 << 0.0;
+        QTest::newRow("huge multiplier, equal columns")
+            << 1 << "2" << "1e300" << "2" << int(ColumnOutcome::EqualColumns) << 0 << 0.0;
         QTest::newRow("equal columns") << 1 << "2" << "1" << "2" << int(ColumnOutcome::EqualColumns) << 0 << 0.0;
         QTest::newRow("empty multiplier copies") << 1 << "1" << "" << "2" << int(ColumnOutcome::Done) << 1 << 0.0;
         QTest::newRow("from D1 to D2") << 2 << "1" << "-1" << "2" << int(ColumnOutcome::Done) << 2 << -1.0;
