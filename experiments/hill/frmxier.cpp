@@ -512,13 +512,15 @@ void Frmxier::setTask(int task)
 void Frmxier::submit()
 {
     const std::array<QLabel*, 4> expected{LabT3, LabT4, LabT5, LabT6};
-    std::array<QString, 4> typed, want;
+    std::array<QString, 4> typed;
+    std::array<Exercise, 4> sheet;
     for (int i = 0; i < 4; ++i) {
         SetBackColor(Text1[2 + i], kRed);
         typed[i] = Text1[2 + i]->text();
-        want[i] = expected[i]->text();
+        const int task = 3 + i;
+        sheet[i] = {keys[i], Label4[Design(task).text]->text(), expected[i]->text(), task == 3 || task == 5};
     }
-    const Marking m = MarkAnswers(typed, want);
+    const Marking m = MarkAnswers(typed, sheet);
     for (int i = 0; i < 4; ++i)
         if (m.passed[i]) SetBackColor(Text1[2 + i], kGreen);
     SetCaption(Label5[2], GeneralText(m.score));

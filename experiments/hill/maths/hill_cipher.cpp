@@ -147,6 +147,7 @@ Exercise MakeExercise(int n, bool encipher)
     Exercise e;
     e.key = DrawKey(n);
     e.given = DrawText(n);
+    e.encipher = encipher;
     // The key's determinant is a key itself, so the inverse always exists.
     e.expected = encipher ? Encipher(e.key, e.given) : Decipher(e.key, e.given).value_or(QString());
     return e;
@@ -154,11 +155,22 @@ Exercise MakeExercise(int n, bool encipher)
 
 bool AnswerMatches(const QString& typed, const QString& expected) { return TrimBlanks(typed) == TrimBlanks(expected); }
 
-Marking MarkAnswers(const std::array<QString, 4>& typed, const std::array<QString, 4>& expected)
+bool AnswerPasses(const QString& typed, const Exercise& e)
+{
+    if (AnswerMatches(typed, e.expected)) return true;
+    if (e.encipher) return false;  // enciphering has one answer
+    const QString plain = TrimBlanks(typed);
+    if (plain.size() != e.given.size()) return false;
+    for (QChar c : plain)
+        if (!IsCapitalLetter(c)) return false;
+    return Encipher(e.key, plain) == e.given;
+}
+
+Marking MarkAnswers(const std::array<QString, 4>& typed, const std::array<Exercise, 4>& sheet)
 {
     Marking m;
     for (std::size_t i = 0; i < 4; ++i) {
-        m.passed[i] = AnswerMatches(typed[i], expected[i]);
+        m.passed[i] = AnswerPasses(typed[i], sheet[i]);
         if (m.passed[i]) m.score += kTaskPoints[i];
     }
     return m;

@@ -66,6 +66,7 @@ struct Exercise {
     KeyMatrix key;
     QString given;     // the text shown on the sheet
     QString expected;  // the hidden answer
+    bool encipher = true;
 };
 // Key first, then text, as the sheet draws them.
 Exercise MakeExercise(int n, bool encipher);
@@ -73,13 +74,20 @@ Exercise MakeExercise(int n, bool encipher);
 // Answers are compared after trimming the blanks around them, character for
 // character.
 bool AnswerMatches(const QString& typed, const QString& expected);
+// An answer to an exercise: the hidden answer, or, when deciphering, any text
+// of capital letters that enciphers back to the text shown. A cipher text of
+// odd length has lost the letters of its padding, so more than one plain
+// text can lead to it, and the hidden answer (deciphered with the lost
+// letters taken as Z) need not be one of them.
+bool AnswerPasses(const QString& typed, const Exercise& e);
 
 inline constexpr std::array<int, 4> kTaskPoints{20, 20, 30, 30};
 struct Marking {
     std::array<bool, 4> passed{};
     int score = 0;
 };
-Marking MarkAnswers(const std::array<QString, 4>& typed, const std::array<QString, 4>& expected);
+// Tasks 3 to 6 in order.
+Marking MarkAnswers(const std::array<QString, 4>& typed, const std::array<Exercise, 4>& sheet);
 
 // --- Task 1: inverse element by trial --------------------------------------
 

@@ -19,8 +19,6 @@ const QStringList& Phrases()
     return p;
 }
 
-const int kBasis[7][2] = {{1, 0}, {0, 1}, {-1, 0}, {-1, 1}, {0, 1}, {1, 0}, {0, 1}};
-
 Flows GenerateFlows()
 {
     Flows f{};
@@ -83,6 +81,66 @@ static bool amountIs(const QString& box, double per100g, double grams)
     return v == per100g || v == grams;
 }
 
+namespace {
+
+constexpr int kUnknowns = kCols - 1;
+using Vector = std::array<mpq_class, kUnknowns>;
+
+// Vector c of question (5) (0 and 1 the basis, 2 the particular solution),
+// each entry read exactly: "1/3" is a third, "0.5" a half, an empty box 0.
+std::optional<Vector> typedVector(const QStringList& text4, int c)
+{
+    Vector v;
+    for (int r = 0; r < kUnknowns; ++r) {
+        const std::optional<QString> cell = ParseFractionCell(text4.value(48 + c * kUnknowns + r));
+        if (!cell) return std::nullopt;
+        v[r] = FracValue(*cell);
+    }
+    return v;
+}
+
+// Whether A x = b (or A x = 0) holds in every row.
+bool solves(const ExactSystem& system, const Vector& x, bool homogeneous)
+{
+    for (const auto& row : system) {
+        mpq_class sum = 0;
+        for (int j = 0; j < kUnknowns; ++j)
+            if (sgn(row[j]) != 0 && sgn(x[j]) != 0) sum += row[j] * x[j];
+        if (homogeneous ? sgn(sum) != 0 : sum != row[kUnknowns]) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+ExactSystem ReadSystem(const TextMatrix& reference)
+{
+    ExactSystem s;
+    for (int i = 0; i < kRows; ++i)
+        for (int j = 0; j < kCols; ++j) s[i][j] = FracValue(reference[i][j]);
+    return s;
+}
+
+// The homogeneous traffic system has two free unknowns whatever the flows, so
+// two independent solutions are a basis of its solutions.
+bool BasisPasses(const QStringList& text4, const ExactSystem& system)
+{
+    const std::optional<Vector> u = typedVector(text4, 0), v = typedVector(text4, 1);
+    if (!u || !v || !solves(system, *u, true) || !solves(system, *v, true)) return false;
+    for (int i = 0; i < kUnknowns; ++i)
+        for (int j = i + 1; j < kUnknowns; ++j)
+            if ((*u)[i] * (*v)[j] != (*u)[j] * (*v)[i]) return true;
+    return false;
+}
+
+// An inconsistent system (red boxes left wrong) has no solution, so nothing
+// passes then.
+bool ParticularPasses(const QStringList& text4, const ExactSystem& system)
+{
+    const std::optional<Vector> p = typedVector(text4, 2);
+    return p && solves(system, *p, false);
+}
+
 Marks Mark(const Answers& a, const TextMatrix& reference)
 {
     Marks m;
@@ -132,39 +190,11 @@ Marks Mark(const Answers& a, const TextMatrix& reference)
         if (same) { m.score += 20; m.matrix = true; }
     }
 
-    // The vectors of the general solution, rounded to whole numbers; an entry
-    // beyond the integer range matches nothing.
-    std::optional<int32_t> vec[7][2];
-    for (int c = 0; c < 2; ++c)
-        for (int r = 0; r < 7; ++r) vec[r][c] = RoundToInt32(NumericValue(TrimBlanks(a.text4.value(48 + c * 7 + r))));
-    auto columnMatches = [&](int c) {
-        int sign = vec[c][c] == 1 ? 1 : -1;
-        for (int r = 0; r < 7; ++r)
-            if (!vec[r][c] || int64_t(*vec[r][c]) * sign != kBasis[r][c]) return false;
-        return true;
-    };
-    if (columnMatches(0) && columnMatches(1)) { m.score += 20; m.basis = true; }
-
-    // A particular solution exists only when the reference system is
-    // consistent: its reduced form has no row (0 ... 0 | 1).
-    bool consistent = true;
-    for (int i = 0; i < kRows; ++i) {
-        bool zeroLeft = true;
-        for (int j = 0; j < kCols - 1; ++j) zeroLeft = zeroLeft && TrimBlanks(ref[i][j]) == QStringLiteral("0");
-        if (zeroLeft && TrimBlanks(ref[i][kCols - 1]) != QStringLiteral("0")) consistent = false;
-    }
-    // The particular solution is (b1, ..., b6, 0), the last column of the
-    // reduced reference and x7 = 0. Red boxes may hold halves, so its entries
-    // can be fractions: each typed entry is read exactly ("0.5" and "1/2"
-    // alike) and compared with the canonical value; a text that is no number
-    // matches nothing.
-    bool particular = consistent;
-    for (int r = 0; r < 7 && particular; ++r) {
-        const std::optional<QString> typed = ParseFractionCell(a.text4.value(62 + r));
-        const QString want = r < kRows ? TrimBlanks(ref[r][kCols - 1]) : QStringLiteral("0");
-        particular = typed && *typed == want;
-    }
-    if (particular) { m.score += 10; m.particular = true; }
+    // The general solution: reference as built, so the red boxes count as
+    // they stand.
+    const ExactSystem system = ReadSystem(reference);
+    if (BasisPasses(a.text4, system)) { m.score += 20; m.basis = true; }
+    if (ParticularPasses(a.text4, system)) { m.score += 10; m.particular = true; }
     return m;
 }
 

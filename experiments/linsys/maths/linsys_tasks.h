@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <gmpxx.h>
 #include <vector>
 
 namespace linsys {
@@ -15,8 +16,6 @@ using Flows = std::array<int, 9>;
 
 // Accepted wordings: 0..16 the reason in question (2), 17..22 the remedy.
 const QStringList& Phrases();
-// The basis of the homogeneous traffic system, x6 and x7 free: [row][col].
-extern const int kBasis[7][2];
 
 // Nine recorded flows 100, 150, ..., 550, each drawn on its own.
 Flows GenerateFlows();
@@ -57,5 +56,20 @@ struct Marks {
 };
 
 Marks Mark(const Answers& a, const TextMatrix& reference);
+
+// The reference system (A | b) read exactly, each cell as the row reduction
+// reads it.
+using ExactSystem = std::array<std::array<mpq_class, kCols>, kRows>;
+ExactSystem ReadSystem(const TextMatrix& reference);
+
+// The general solution's two items on their own, against the reference
+// system as built (not reduced). Every typed entry is read exactly; an entry
+// that is no number fails its item.
+// The basis: the two vectors (Text4(48..54), Text4(55..61)) both solve the
+// homogeneous system and are linearly independent, in either order, at any
+// scale.
+bool BasisPasses(const QStringList& text4, const ExactSystem& system);
+// The particular solution (Text4(62..68)) solves the system.
+bool ParticularPasses(const QStringList& text4, const ExactSystem& system);
 
 } // namespace linsys

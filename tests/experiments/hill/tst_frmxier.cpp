@@ -39,6 +39,26 @@ std::vector<double> Script()
     return v;
 }
 
+// A generate whose tasks 4 and 6 show cipher texts of odd length: 13 letters
+// with the key (3 2; 1 7), 11 letters with the key (2 0 1; 1 1 0; 0 3 1).
+std::vector<double> OddScript()
+{
+    std::vector<double> v{1.5 / 12, Letter('B')};
+    for (int e : {3, 2, 5, 7}) v.push_back(Entry(e));
+    v.push_back(0.2);
+    Letters(v, "ABCDEFGHIJKLM");
+    for (int e : {3, 2, 1, 7}) v.push_back(Entry(e));
+    v.push_back(0.2);  // 13 letters
+    Letters(v, "QKTYRTCGYHWLN");
+    for (int e : {2, 0, 1, 1, 1, 0, 0, 3, 1}) v.push_back(Entry(e));
+    v.push_back(0.1);
+    Letters(v, "ABCDEFGHIJK");
+    for (int e : {2, 0, 1, 1, 1, 0, 0, 3, 1}) v.push_back(Entry(e));
+    v.push_back(0.1);  // 11 letters
+    Letters(v, "ECINIUWOGTU");
+    return v;
+}
+
 void TypeText(QLineEdit* box, const QString& text)
 {
     box->setFocus();
@@ -197,6 +217,49 @@ private slots:
         button("Command1", 1)->click();
         for (int i = 2; i <= 5; ++i) QCOMPARE(BackColor(box(i)), QColor(255, 0, 0));
         QCOMPARE(Find<QLabel>(w, "Label5", 2)->text(), QStringLiteral("0"));
+    }
+
+    // Odd cipher texts: the plain texts that encipher back to them (found by
+    // trying every letter of each block, apart from the program) earn the
+    // same points as the sheet's own answers, which are the texts completed
+    // with Z and deciphered.
+    void oddCipherTexts_data()
+    {
+        QTest::addColumn<QString>("task4");
+        QTest::addColumn<QString>("task6");
+        QTest::addColumn<QString>("score");
+        QTest::addColumn<bool>("right4");
+        QTest::addColumn<bool>("right6");
+        QTest::newRow("the sheet's answers") << "ATBGJTYPGOYML" << "ABCDEFGHIAT" << "50" << true << true;
+        QTest::newRow("texts that encipher back") << "ATBGJTYPGOYMV" << "ABCDEFGHIJK" << "50" << true << true;
+        QTest::newRow("the other text of task 6") << "ATBGJTYPGOYMV" << "ABCDEFGHIWX" << "50" << true << true;
+        QTest::newRow("texts that encipher to others") << "ATBGJTYPGOYMA" << "ABCDEFGHIJX" << "0" << false << false;
+        QTest::newRow("task 4 only") << " ATBGJTYPGOYMV " << "abcdefghijk" << "20" << true << false;
+    }
+    void oddCipherTexts()
+    {
+        QFETCH(QString, task4);
+        QFETCH(QString, task6);
+        QFETCH(QString, score);
+        QFETCH(bool, right4);
+        QFETCH(bool, right6);
+        {
+            ScriptedRandom r(OddScript());
+            button("Command1", 0)->click();
+        }
+        QCOMPARE(label(22)->text(), QStringLiteral("QKTYRTCGYHWLN"));
+        QCOMPARE(label(45)->text(), QStringLiteral("ECINIUWOGTU"));
+        QCOMPARE(Find<QLabel>(w, "LabT4")->text(), QStringLiteral("ATBGJTYPGOYML"));
+        QCOMPARE(Find<QLabel>(w, "LabT6")->text(), QStringLiteral("ABCDEFGHIAT"));
+        TypeText(box(3), task4);
+        TypeText(box(5), task6);
+        button("Command1", 1)->click();
+        QCOMPARE(Find<QLabel>(w, "Label5", 2)->text(), score);
+        const QColor green(0, 255, 0), red(255, 0, 0);
+        QCOMPARE(BackColor(box(3)), right4 ? green : red);
+        QCOMPARE(BackColor(box(5)), right6 ? green : red);
+        w->VScroll1->setValue(29000);
+        Shot(w, "xier_odd_marked");
     }
 
     void scrolling_data()

@@ -3,6 +3,7 @@
 #include "support_hill.h"
 
 #include <QTest>
+#include <numeric>
 
 using namespace hill;
 
@@ -11,6 +12,41 @@ Q_DECLARE_METATYPE(hill::KeyMatrix)
 namespace {
 const KeyMatrix kKey2 = Key2(3, 2, 5, 7);                        // det 11, inverse 19
 const KeyMatrix kKey3 = Key3({2, 0, 1, 1, 1, 0, 0, 3, 1});       // det 5, inverse 21
+// The page's rule written out apart from the cipher code: A..Y = 1..25,
+// Z = 0, blocks of n letters as columns, the last block completed with Z and
+// the letters of the padding dropped.
+int LetterIndex(QChar c) { return c.unicode() - u'A'; }  // A = 0 .. Z = 25
+int PageCode(QChar c) { return (LetterIndex(c) + 1) % 26; }
+QChar PageLetter(long long v)
+{
+    const int r = int(((v % 26) + 26) % 26);
+    return r == 0 ? QChar(u'Z') : QChar(char16_t(u'A' + r - 1));
+}
+QString PageEncipher(const KeyMatrix& k, const QString& plain)
+{
+    QString out;
+    for (qsizetype start = 0; start < plain.size(); start += k.n) {
+        for (int i = 0; i < k.n && start + i < plain.size(); ++i) {
+            long long sum = 0;
+            for (int j = 0; j < k.n; ++j)
+                if (start + j < plain.size()) sum += k(i, j) * PageCode(plain[start + j]);
+            out += PageLetter(sum);
+        }
+    }
+    return out;
+}
+// By cofactors along the first row.
+long long PageDeterminant(const KeyMatrix& k)
+{
+    if (k.n == 2) return k(0, 0) * k(1, 1) - k(0, 1) * k(1, 0);
+    long long d = 0;
+    for (int j = 0; j < 3; ++j) {
+        const int a = (j + 1) % 3, b = (j + 2) % 3;
+        d += k(0, j) * (k(1, a) * k(2, b) - k(1, b) * k(2, a));
+    }
+    return d;
+}
+bool Coprime26(long long d) { return std::gcd(d, 26LL) == 1; }
 }  // namespace
 
 class TestHillCipher : public QObject {
@@ -236,12 +272,109 @@ private slots:
     {
         QFETCH(QList<bool>, right);
         QFETCH(int, score);
+        std::array<Exercise, 4> sheet;
         const std::array<QString, 4> expected{"AB", "CD", "EFG", "HIJ"};
         std::array<QString, 4> typed;
-        for (int i = 0; i < 4; ++i) typed[i] = right[i] ? expected[i] : QStringLiteral("X");
-        const Marking m = MarkAnswers(typed, expected);
+        for (int i = 0; i < 4; ++i) {
+            sheet[i] = {i < 2 ? kKey2 : kKey3, expected[i], expected[i], i % 2 == 0};
+            typed[i] = right[i] ? expected[i] : QStringLiteral("X");
+        }
+        const Marking m = MarkAnswers(typed, sheet);
         QCOMPARE(m.score, score);
         for (int i = 0; i < 4; ++i) QCOMPARE(m.passed[i], bool(right[i]));
+    }
+
+    // Deciphering: the sheet's own answer, and every plain text that
+    // enciphers to the shown text. The plain texts were found by trying every
+    // letter of each block (a separate script); the sheet's answers are the
+    // odd texts completed with Z and deciphered.
+    void answersToDeciphering_data()
+    {
+        QTest::addColumn<KeyMatrix>("key");
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("encipher");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("passes");
+        const KeyMatrix k4 = Key2(3, 2, 1, 7);
+        const QString c4 = QStringLiteral("QKTYRTCGYHWLN"), p4 = QStringLiteral("ATBGJTYPGOYML");
+        QTest::newRow("2x2: the sheet's answer") << k4 << c4 << p4 << false << p4 << true;
+        QTest::newRow("2x2: the one plain text") << k4 << c4 << p4 << false << "ATBGJTYPGOYMV" << true;
+        QTest::newRow("2x2: blanks around") << k4 << c4 << p4 << false << "  ATBGJTYPGOYMV " << true;
+        QTest::newRow("2x2: enciphers to ...WLC") << k4 << c4 << p4 << false << "ATBGJTYPGOYMA" << false;
+        QTest::newRow("2x2: lower case") << k4 << c4 << p4 << false << "atbgjtypgoymv" << false;
+        QTest::newRow("2x2: blank inside") << k4 << c4 << p4 << false << "ATBGJTYPG OYMV" << false;
+        QTest::newRow("2x2: a letter more") << k4 << c4 << p4 << false << "ATBGJTYPGOYMVA" << false;
+        QTest::newRow("2x2: a letter less") << k4 << c4 << p4 << false << "ATBGJTYPGOYM" << false;
+        QTest::newRow("2x2: empty") << k4 << c4 << p4 << false << "" << false;
+        // (2 0; 1 1) over the last block: 2 p1 = T (20) has two roots, J and W.
+        const QString c6 = QStringLiteral("ECINIUWOGTU"), p6 = QStringLiteral("ABCDEFGHIAT");
+        QTest::newRow("3x3: the sheet's answer") << kKey3 << c6 << p6 << false << p6 << true;
+        QTest::newRow("3x3: the text enciphered") << kKey3 << c6 << p6 << false << "ABCDEFGHIJK" << true;
+        QTest::newRow("3x3: the other plain text") << kKey3 << c6 << p6 << false << "ABCDEFGHIWX" << true;
+        QTest::newRow("3x3: enciphers to ...TH") << kKey3 << c6 << p6 << false << "ABCDEFGHIJX" << false;
+        QTest::newRow("3x3: digits") << kKey3 << c6 << p6 << false << "ABCDEFGHI10" << false;
+        // Enciphering has one answer: a text the key maps onto the given
+        // plain text is not it.
+        QTest::newRow("enciphering: only its answer")
+            << kKey2 << "ABCDEFGHIJKLMN" << "GSQQAOKMUKEIOG" << true << "ESMUUWCYKASCAE" << false;
+        QTest::newRow("enciphering: its answer") << kKey2 << "ABCDEFGHIJKLMN" << "GSQQAOKMUKEIOG" << true
+                                                 << "GSQQAOKMUKEIOG" << true;
+    }
+    void answersToDeciphering()
+    {
+        QFETCH(KeyMatrix, key);
+        QFETCH(QString, given);
+        QFETCH(QString, expected);
+        QFETCH(bool, encipher);
+        QFETCH(QString, typed);
+        QFETCH(bool, passes);
+        QCOMPARE(AnswerPasses(typed, Exercise{key, given, expected, encipher}), passes);
+    }
+
+    // Tasks 4 and 6 over many generated sheets: the sheet's answer passes;
+    // for an odd text, each way of completing the last block passes exactly
+    // when it enciphers back to the shown text (or is the sheet's answer).
+    void everyPlainTextOfAGeneratedCipherTextPasses_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::newRow("task 4") << 2;
+        QTest::newRow("task 6") << 3;
+    }
+    void everyPlainTextOfAGeneratedCipherTextPasses()
+    {
+        QFETCH(int, n);
+        int odd = 0, alternatives = 0, sheetAnswerNotEnciphering = 0;
+        for (uint64_t seed = 1; seed <= 10000; ++seed) {
+            SeedRandom(seed);
+            const Exercise e = MakeExercise(n, false);
+            QVERIFY(!e.encipher);
+            const QString& c = e.given;
+            QVERIFY(AnswerPasses(e.expected, e));
+            QCOMPARE(e.expected.size(), c.size());
+            // The whole blocks of the answer encipher to those of the text; the
+            // key is invertible modulo 26, so no other letters do.
+            QVERIFY(Coprime26(PageDeterminant(e.key)));
+            const qsizetype whole = c.size() / n * n;
+            QCOMPARE(PageEncipher(e.key, e.expected).left(whole), c.left(whole));
+            QString wrong = e.expected;
+            wrong[seed % whole] = QChar(u'A' + (LetterIndex(wrong[seed % whole]) + 1) % 26);
+            QVERIFY(!AnswerPasses(wrong, e));
+            if (whole == c.size()) continue;
+            ++odd;
+            sheetAnswerNotEnciphering += PageEncipher(e.key, e.expected) != c;
+            const int open = int(c.size() - whole);
+            const int tries = open == 1 ? 26 : 676;
+            for (int t = 0; t < tries; ++t) {
+                QString plain = e.expected.left(whole);
+                for (int i = 0, rest = t; i < open; ++i, rest /= 26) plain += QChar(u'A' + rest % 26);
+                const bool back = PageEncipher(e.key, plain) == c;
+                alternatives += back && plain != e.expected;
+                if (AnswerPasses(plain, e) != (back || plain == e.expected)) QFAIL(qPrintable(c + " " + plain));
+            }
+        }
+        // The generated sheets hold the cases that matter.
+        QVERIFY(odd > 0 && alternatives > 0 && sheetAnswerNotEnciphering > 0);
     }
 
     void inverseByTrial_data()

@@ -114,6 +114,60 @@ private slots:
         Shot(w, "linsys-diet-marked");
     }
 
+    // Question (5) typed into the sheet: every general solution of the
+    // fixture's system earns the sheet's own 30 points. Its solutions are
+    // (300, 100, 400, 0, 100, 0, 0) + s (1, 0, -1, -1, 0, 1, 0) + t (0, 1, 0, 1, 1, 0, 1).
+    void generalSolutionForms_data()
+    {
+        QTest::addColumn<QStringList>("first");
+        QTest::addColumn<QStringList>("second");
+        QTest::addColumn<QStringList>("particular");
+        QTest::addColumn<QString>("score");
+        QTest::addColumn<bool>("basis");
+        QTest::addColumn<bool>("particularGreen");
+        const QStringList u{"1", "0", "-1", "-1", "0", "1", "0"}, v{"0", "1", "0", "1", "1", "0", "1"};
+        const QStringList p{"300", "100", "400", "0", "100", "0", "0"};
+        QTest::newRow("the sheet's own forms") << u << v << p << " 100" << true << true;
+        QTest::newRow("swapped; the flows s = t = 100")
+            << v << u << QStringList{"400", "200", "300", "0", "200", "100", "100"} << " 100" << true << true;
+        // x4 and x5 free: (s, t) = (-1, 0) scaled by -2 and (1, 1) halved.
+        QTest::newRow("x4, x5 free, scaled") << QStringList{"2", "0", "-2", "-2", "0", "2", "0"}
+                                             << QStringList{"1/2", "1/2", "-1/2", "0", "0.5", ".5", "1/2"} << p << " 100"
+                                             << true << true;
+        QTest::newRow("dependent vectors") << u << QStringList{"-2", "0", "2", "2", "0", "-2", "0"} << p << " 80" << false
+                                           << true;
+        QTest::newRow("x4 of the flows wrong")
+            << u << v << QStringList{"400", "200", "300", "100", "200", "100", "100"} << " 90" << true << false;
+    }
+    void generalSolutionForms()
+    {
+        QFETCH(QStringList, first);
+        QFETCH(QStringList, second);
+        QFETCH(QStringList, particular);
+        QFETCH(QString, score);
+        QFETCH(bool, basis);
+        QFETCH(bool, particularGreen);
+        std::unique_ptr<ScriptedRandom> s;
+        auto* w = open(s);
+        w->Command1_Click();
+        const linsys::Answers a = fixture::perfect();
+        for (int i = 0; i < 10; ++i) w->Text1[i]->setText(a.text1[i]);
+        for (int k = 1; k <= 7; ++k) w->Text2[k]->setText(a.text2[k]);
+        for (int i = 0; i < 48; ++i) w->Text4[i]->setText(a.text4[i]);
+        const QStringList typed = first + second + particular;
+        for (int r = 0; r < 21; ++r) {
+            w->Text4[48 + r]->setFocus();
+            QTest::keyClicks(w->Text4[48 + r], typed[r]);
+        }
+        w->Command2_Click();
+        QCOMPARE(Find<QLabel>(w, "Label5", 6)->text(), score);
+        const QColor green(0, 250, 0), red(250, 0, 0);
+        for (int i = 48; i <= 61; ++i) QCOMPARE(BackColor(w->Text4[i]), basis ? green : red);
+        for (int i = 62; i <= 68; ++i) QCOMPARE(BackColor(w->Text4[i]), particularGreen ? green : red);
+        w->VScroll1->setValue(25600);
+        Shot(w, "linsys-general-marked");
+    }
+
     // Red boxes corrected by half units: T0 = 400.5 and T1 = 200.5 keep the
     // network balanced (both sides of the whole gain 0.5). With x6 = x7 = 0:
     // x5 = T8 - T6 = 100, x2 = x5 + T4 - T2 = 100, x3 = T5 + T7 = 400,

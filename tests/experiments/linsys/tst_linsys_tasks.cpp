@@ -3,6 +3,8 @@
 #include "support_linsys.h"
 
 #include <QTest>
+#include <gmpxx.h>
+#include <optional>
 
 using namespace linsys;
 
@@ -35,6 +37,102 @@ Answers withVector(Answers a, int column, const QList<QString>& entries)
 {
     for (int r = 0; r < 7; ++r) a.text4[48 + column * 7 + r] = entries[r];
     return a;
+}
+// An exact solver for the network, written apart from the marking: the six
+// crossings as the figure balances them, solved by Gauss-Jordan elimination
+// on rationals.
+using Q = mpq_class;
+using Solution = std::array<Q, 7>;
+using System = std::array<std::array<Q, 8>, 6>;  // x1..x7 | right-hand side
+
+System crossings(const std::array<Q, 9>& T)
+{
+    return {{{1, 0, 1, 0, 0, 0, 0, T[0] + T[3]},   // T0 + T3 = x1 + x3
+             {1, -1, 0, 1, 0, 0, 0, T[1]},         // T1 + x2 = x1 + x4
+             {0, 1, 0, 0, -1, 0, 0, T[4] - T[2]},  // T2 + x2 = x5 + T4
+             {0, 0, 1, 0, 0, 1, 0, T[5] + T[7]},   // x3 + x6 = T5 + T7
+             {0, 0, 0, 1, 0, 1, -1, 0},            // x4 + x6 = x7
+             {0, 0, 0, 0, 1, 0, -1, T[8] - T[6]}}};  // x5 + T6 = T8 + x7
+}
+
+// The solution with x_f = a and x_g = b (0-based), of the homogeneous system
+// when asked; nullopt when x_f and x_g cannot both be chosen freely.
+std::optional<Solution> solveWithFree(const System& sys, int f, int g, const Q& a, const Q& b, bool homogeneous)
+{
+    std::array<int, 5> bound{};
+    for (int j = 0, k = 0; j < 7; ++j)
+        if (j != f && j != g) bound[k++] = j;
+    std::array<std::array<Q, 6>, 6> m;
+    for (int i = 0; i < 6; ++i) {
+        for (int k = 0; k < 5; ++k) m[i][k] = sys[i][bound[k]];
+        m[i][5] = (homogeneous ? Q(0) : sys[i][7]) - sys[i][f] * a - sys[i][g] * b;
+    }
+    for (int k = 0; k < 5; ++k) {
+        int pivot = k;
+        while (pivot < 6 && m[pivot][k] == 0) ++pivot;
+        if (pivot == 6) return std::nullopt;
+        std::swap(m[k], m[pivot]);
+        for (int c = 5; c >= k; --c) m[k][c] /= m[k][k];
+        for (int i = 0; i < 6; ++i)
+            if (i != k && m[i][k] != 0)
+                for (int c = 5; c >= k; --c) m[i][c] -= m[i][k] * m[k][c];
+    }
+    if (m[5][5] != 0) return std::nullopt;  // inconsistent
+    Solution x;
+    x[f] = a;
+    x[g] = b;
+    for (int k = 0; k < 5; ++k) x[bound[k]] = m[k][5];
+    return x;
+}
+
+bool solvesCrossings(const System& sys, const Solution& x)
+{
+    for (const auto& row : sys) {
+        Q sum = 0;
+        for (int j = 0; j < 7; ++j) sum += row[j] * x[j];
+        if (sum != row[7]) return false;
+    }
+    return true;
+}
+
+QList<QString> texts(const Solution& x)
+{
+    QList<QString> t;
+    for (const Q& v : x) t << QString::fromStdString(v.get_str());
+    return t;
+}
+
+Solution scaled(const Solution& x, const Q& c)
+{
+    Solution y;
+    for (int j = 0; j < 7; ++j) y[j] = x[j] * c;
+    return y;
+}
+
+// Non-negative flows, as a student finds them in question (4): the smallest
+// x6 on a grid of 50 for which some x7 keeps every flow non-negative, and the
+// smallest such x7; every solution is p0 + x6 u + x7 v.
+std::optional<Solution> nonNegativeFlows(const System& sys)
+{
+    const std::optional<Solution> p0 = solveWithFree(sys, 5, 6, 0, 0, false);
+    const std::optional<Solution> u = solveWithFree(sys, 5, 6, 1, 0, true);
+    const std::optional<Solution> v = solveWithFree(sys, 5, 6, 0, 1, true);
+    if (!p0 || !u || !v) return std::nullopt;
+    for (int s = 0; s <= 20000; s += 50) {
+        Q low = 0, high = 1e9;
+        bool possible = true;
+        for (int k = 0; k < 7 && possible; ++k) {
+            const Q rest = (*p0)[k] + s * (*u)[k];  // x_k = rest + t v_k >= 0
+            if ((*v)[k] > 0) low = std::max(low, Q(-rest / (*v)[k]));
+            else if ((*v)[k] < 0) high = std::min(high, Q(-rest / (*v)[k]));
+            else possible = rest >= 0;
+        }
+        if (!possible || low > high) continue;
+        Solution x;
+        for (int k = 0; k < 7; ++k) x[k] = (*p0)[k] + s * (*u)[k] + low * (*v)[k];
+        return x;
+    }
+    return std::nullopt;
 }
 } // namespace
 
@@ -194,16 +292,41 @@ private slots:
         QTest::addColumn<Answers>("answers");
         QTest::addColumn<bool>("passes");
         const Answers p = fixture::perfect();
+        // The system's homogeneous solutions are s (1, 0, -1, -1, 0, 1, 0) + t (0, 1, 0, 1, 1, 0, 1);
+        // any two of them with (s1, t1), (s2, t2) independent are a basis.
         QTest::newRow("as given") << p << true;
         QTest::newRow("first negated") << withVector(p, 0, {"-1", "0", "1", "1", "0", "-1", "0"}) << true;
         QTest::newRow("second negated") << withVector(p, 1, {"0", "-1", "0", "-1", "-1", "0", "-1"}) << true;
-        QTest::newRow("first doubled") << withVector(p, 0, {"2", "0", "-2", "-2", "0", "2", "0"}) << false;
+        QTest::newRow("first doubled") << withVector(p, 0, {"2", "0", "-2", "-2", "0", "2", "0"}) << true;
         QTest::newRow("swapped") << withVector(withVector(p, 0, {"0", "1", "0", "1", "1", "0", "1"}), 1,
                                                 {"1", "0", "-1", "-1", "0", "1", "0"})
-                                 << false;
-        QTest::newRow("0.6 rounds to 1, 0.5 to 0") << withVector(p, 0, {"0.6", "0.5", "-1", "-1", "0", "1.4", "0"}) << true;
-        QTest::newRow("1.5 rounds to 2") << withVector(p, 0, {"1.5", "0", "-1", "-1", "0", "1", "0"}) << false;
+                                 << true;
+        // x4 and x5 free: (s, t) = (-1, 0) and (1, 1).
+        QTest::newRow("free x4, x5") << withVector(withVector(p, 0, {"-1", "0", "1", "1", "0", "-1", "0"}), 1,
+                                                    {"1", "1", "-1", "0", "1", "1", "1"})
+                                     << true;
+        // (s, t) = (1, 1) and (1, -1).
+        QTest::newRow("sum and difference") << withVector(withVector(p, 0, {"1", "1", "-1", "0", "1", "1", "1"}), 1,
+                                                           {"1", "-1", "-1", "-2", "-1", "1", "-1"})
+                                            << true;
+        QTest::newRow("a third, as fractions") << withVector(p, 0, {"1/3", "0", "-1/3", "-2/6", " 0 ", "1/3", ""}) << true;
+        QTest::newRow("a half, as decimals") << withVector(p, 1, {"0", "0.5", "", ".5", "0.50", "0", "1/2"}) << true;
+        QTest::newRow("scale beyond 32 bits")
+            << withVector(p, 0, {"4294967296", "0", "-4294967296", "-4294967296", "0", "4294967296", "0"}) << true;
+        // Read exactly, not rounded: 0.6 is not 1.
+        QTest::newRow("0.6 is not 1, 0.5 not 0") << withVector(p, 0, {"0.6", "0.5", "-1", "-1", "0", "1.4", "0"}) << false;
+        QTest::newRow("1.5 is not 2") << withVector(p, 0, {"1.5", "0", "-1", "-1", "0", "1", "0"}) << false;
         QTest::newRow("beyond 32 bits") << withVector(p, 0, {"1", "0", "-1", "-1", "0", "1", "4294967296"}) << false;
+        QTest::newRow("dependent: second a multiple of the first")
+            << withVector(p, 1, {"-2", "0", "2", "2", "0", "-2", "0"}) << false;
+        QTest::newRow("dependent: the same vector twice")
+            << withVector(p, 1, {"1", "0", "-1", "-1", "0", "1", "0"}) << false;
+        QTest::newRow("second left empty") << withVector(p, 1, {"", "", "", "", "", "", ""}) << false;
+        QTest::newRow("one entry off") << withVector(p, 1, {"0", "1", "0", "1", "1", "0", "2"}) << false;
+        QTest::newRow("the particular solution as a basis vector")
+            << withVector(p, 1, {"300", "100", "400", "0", "100", "0", "0"}) << false;
+        QTest::newRow("not a number") << withVector(p, 0, {"1", "0", "-1", "-1", "0", "1", "x"}) << false;
+        QTest::newRow("exponent") << withVector(p, 0, {"1e0", "0", "-1", "-1", "0", "1", "0"}) << false;
     }
     void basisItem()
     {
@@ -232,6 +355,34 @@ private slots:
         Answers p = fixture::perfect();
         QVERIFY(Mark(p, BuildReference(p.text3)).particular);
         QVERIFY(!Mark(withVector(p, 2, {"300", "100", "400", "0", "100", "0", "1"}), BuildReference(p.text3)).particular);
+    }
+
+    // Any solution of the system: the sheet's (300, 100, 400, 0, 100, 0, 0)
+    // plus s (1, 0, -1, -1, 0, 1, 0) + t (0, 1, 0, 1, 1, 0, 1).
+    void particularSolutionAnyOfTheSystem_data()
+    {
+        QTest::addColumn<QList<QString>>("x");
+        QTest::addColumn<bool>("passes");
+        QTest::newRow("x6 = x7 = 0") << QList<QString>{"300", "100", "400", "0", "100", "0", "0"} << true;
+        QTest::newRow("flows of question (4), s = t = 100")
+            << QList<QString>{"400", "200", "300", "0", "200", "100", "100"} << true;
+        QTest::newRow("s = 300, t = 0: a negative flow") << QList<QString>{"600", "100", "100", "-300", "100", "300", "0"}
+                                                          << true;
+        QTest::newRow("s = 1/2, t = 0.25, as typed")
+            << QList<QString>{"300.5", "100.25", "399.5", "-1/4", "100.25", "1/2", "0.25"} << true;
+        QTest::newRow("x7 off by one") << QList<QString>{"400", "200", "300", "0", "200", "100", "101"} << false;
+        QTest::newRow("a basis vector") << QList<QString>{"1", "0", "-1", "-1", "0", "1", "0"} << false;
+        QTest::newRow("all empty") << QList<QString>{"", "", "", "", "", "", ""} << false;
+        QTest::newRow("not a number") << QList<QString>{"300", "100", "400", "0", "100", "0", "o"} << false;
+    }
+    void particularSolutionAnyOfTheSystem()
+    {
+        QFETCH(QList<QString>, x);
+        QFETCH(bool, passes);
+        const Answers a = withVector(fixture::perfect(), 2, x);
+        const Marks m = Mark(a, BuildReference(a.text3));
+        QCOMPARE(m.particular, passes);
+        QCOMPARE(m.score, passes ? 100 : 90);
     }
 
     // Red boxes corrected by half units give a fractional particular
@@ -273,6 +424,87 @@ private slots:
         const Marks m = Mark(a, BuildReference(a.text3));
         QCOMPARE(m.reducedReference[0][7], QStringLiteral("1/2"));
         QCOMPARE(m.particular, passes);
+    }
+
+    // Generated networks, the student's one correction making the data
+    // consistent. Every basis the system has (each pair of free unknowns, both
+    // orders, scale 1 and -2) and the non-negative flows as the particular
+    // solution earn the item's points; a dependent pair and non-solutions do
+    // not. Each sheet is marked against its own reference.
+    void everyGeneralSolutionOfAGeneratedNetworkPasses()
+    {
+        // The homogeneous system does not depend on the flows: its bases,
+        // one per pair of unknowns that can be chosen freely, as typed.
+        const System homogeneous = crossings({});
+        std::vector<std::pair<Solution, Solution>> bases;
+        for (int i = 0; i < 7; ++i)
+            for (int j = i + 1; j < 7; ++j) {
+                const std::optional<Solution> b1 = solveWithFree(homogeneous, i, j, 1, 0, true);
+                const std::optional<Solution> b2 = solveWithFree(homogeneous, i, j, 0, 1, true);
+                if (b1 && b2) bases.emplace_back(*b1, *b2);
+            }
+        QCOMPARE(int(bases.size()), 15);
+        // Per pair: as found, swapped, both at scale -2, swapped at scale -2.
+        std::vector<std::array<std::pair<QList<QString>, QList<QString>>, 4>> typedBases;
+        for (const auto& [b1, b2] : bases) {
+            const Solution c1 = scaled(b1, -2), c2 = scaled(b2, -2);
+            typedBases.push_back({std::pair{texts(b1), texts(b2)}, std::pair{texts(b2), texts(b1)},
+                                  std::pair{texts(c1), texts(c2)}, std::pair{texts(c2), texts(c1)}});
+        }
+
+        for (uint64_t seed = 1; seed <= 10000; ++seed) {
+            SeedRandom(seed);
+            const Flows f = GenerateFlows();
+            std::array<Q, 9> T;
+            for (int k = 0; k < 9; ++k) T[k] = f[k];
+            const Q in = T[0] + T[2] + T[3] + T[6], out = T[1] + T[4] + T[5] + T[7] + T[8];
+            if (in < out) T[std::array{0, 2, 3, 6}[seed % 4]] += out - in;
+            else T[std::array{1, 4, 5, 7, 8}[seed % 5]] += in - out;
+            QStringList text3;
+            for (const Q& t : T) text3 << QString::fromStdString(t.get_str());
+            const TextMatrix reference = BuildReference(text3);
+            const ExactSystem system = ReadSystem(reference);
+            const System sys = crossings(T);
+
+            Answers a = fixture::perfect();
+            a.text3 = text3;
+            a.text4.clear();
+            for (const auto& row : sys)
+                for (const Q& c : row) a.text4 << QString::fromStdString(c.get_str());
+            a.text4 += QStringList(21, QString());
+
+            const std::optional<Solution> flows = nonNegativeFlows(sys);
+            QVERIFY(flows);
+            QVERIFY(solvesCrossings(sys, *flows));
+            for (const Q& x : *flows) QVERIFY(x >= 0);
+            a = withVector(a, 2, texts(*flows));
+            if (!ParticularPasses(a.text4, system)) QFAIL(qPrintable(texts(*flows).join(u',')));
+            Solution off = *flows;
+            off[seed % 7] += 1;
+            QVERIFY(!ParticularPasses(withVector(a, 2, texts(off)).text4, system));
+
+            // Every pair on every sheet, each of its four forms on every
+            // fourth sheet (the homogeneous system is the same on all).
+            for (const auto& forms : typedBases) {
+                const auto& [first, second] = forms[seed % 4];
+                const Answers t = withVector(withVector(a, 0, first), 1, second);
+                if (!BasisPasses(t.text4, system)) QFAIL(qPrintable(t.text4.mid(48, 14).join(u',')));
+            }
+            const auto& [b1, b2] = bases[seed % bases.size()];
+            QVERIFY(!BasisPasses(withVector(withVector(a, 0, texts(b1)), 1, texts(scaled(b1, -2))).text4, system));
+            Solution notHomogeneous = b2;
+            notHomogeneous[seed % 7] += 1;
+            QVERIFY(!BasisPasses(withVector(withVector(a, 0, texts(b1)), 1, texts(notHomogeneous)).text4, system));
+
+            // One whole sheet: the flows in the green boxes and as the
+            // particular solution, one of the bases, the system as written.
+            a.text2 = QStringList{QString()} + texts(*flows);
+            const auto& [first, second] = typedBases[seed / 4 % typedBases.size()][seed % 4];
+            a = withVector(withVector(a, 0, first), 1, second);
+            const Marks m = Mark(a, reference);
+            QVERIFY(m.balance && m.matrix && m.basis && m.particular);
+            QCOMPARE(m.score, 100);
+        }
     }
 
     void colours()
