@@ -187,6 +187,18 @@ mpq_class FracValue(const QString& s)
     return v;
 }
 
+std::optional<mpq_class> FracEntry(QStringView s)
+{
+    mpq_class v;
+    const qsizetype slash = s.indexOf(u'/');
+    if (slash >= 0) {
+        readExact(s.mid(slash + 1), v);
+        if (sgn(v) == 0) return std::nullopt;
+    }
+    ReadFrac(s, v);
+    return v;
+}
+
 QString FracText(const mpq_class& v)
 {
     // GMP keeps rationals canonical: positive denominator, lowest terms, and

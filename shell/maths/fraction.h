@@ -26,6 +26,10 @@ mpq_class FracValue(const QString& s);
 void ReadFrac(QStringView s, mpq_class& out);
 // The canonical text of a value.
 QString FracText(const mpq_class& v);
+// A typed answer entry read exactly, as FracValue reads it, except that a
+// fraction whose part after the "/" reads as 0 ("7/0", "0/0", "3/") has no
+// value: nullopt, where FracValue would say 0.
+std::optional<mpq_class> FracEntry(QStringView s);
 
 // Canonical form of s, with two kept behaviours callers rely on: a text whose
 // numerator is 0 gives "0" ("7/0" too), and a text without "/" is only

@@ -43,6 +43,37 @@ private slots:
         QCOMPARE(FracReduce(input), expected);
     }
 
+    // A typed entry: the value as fracReduce reads it, or none for a
+    // fraction over 0. Expected values are written as "p/q" for GMP.
+    void fracEntry_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<bool>("hasValue");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("fraction") << "-2/3" << true << "-2/3";
+        QTest::newRow("sign below") << "2/-6" << true << "-1/3";
+        QTest::newRow("decimal is exact") << "0.1" << true << "1/10";
+        QTest::newRow("decimal over integer") << "0.5/3" << true << "1/6";
+        QTest::newRow("empty") << "" << true << "0";
+        QTest::newRow("letters") << "abc" << true << "0";
+        QTest::newRow("zero over a number") << "0/5" << true << "0";
+        QTest::newRow("trailing letters") << "3/4abc" << true << "3/4";
+        QTest::newRow("two slashes") << "1/2/4" << true << "1/2";
+        QTest::newRow("over 0") << "7/0" << false << "";
+        QTest::newRow("0 over 0") << "0/0" << false << "";
+        QTest::newRow("over nothing") << "3/" << false << "";
+        QTest::newRow("over letters") << "3/x" << false << "";
+    }
+    void fracEntry()
+    {
+        QFETCH(QString, input);
+        QFETCH(bool, hasValue);
+        QFETCH(QString, value);
+        const std::optional<mpq_class> v = FracEntry(input);
+        QCOMPARE(v.has_value(), hasValue);
+        if (hasValue) QCOMPARE(QString::fromStdString(v->get_str()), QString::fromStdString(mpq_class(value.toStdString()).get_str()));
+    }
+
     void fracMul_data()
     {
         QTest::addColumn<QString>("a");

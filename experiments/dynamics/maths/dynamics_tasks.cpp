@@ -417,11 +417,16 @@ Mark MarkTask6(double a, double b, double d, double p0, double pcrit, const QStr
 
     // The ratio asked for is the one at which both populations stay level:
     // at p = pcrit the larger eigenvalue is 1 and its eigenvector is (1, r)
-    // with r = (1 - a) / b rats per owl. Either way round is accepted.
+    // with r = (1 - a) / b, in thousands of rats per owl since R(k) counts
+    // thousands. Either way round is accepted, and in rats as well: a value
+    // typed in rats is brought to thousands first, so the allowance is the
+    // same in both units (10 rats per owl), and an empty box, read as 0, is
+    // never near a ratio of owls per rat.
     const double ratio = b != 0 ? (1 - a) / b : 0;
     const double n52 = N(5);
-    if (ratio != 0 && (Within(std::abs(n52 - RoundHalfAway(ratio, 4)), 0.01) ||
-                       Within(std::abs(n52 - RoundHalfAway(1 / ratio, 4)), 0.01)))
+    auto near = [](double typed, double want) { return Within(std::abs(typed - RoundHalfAway(want, 4)), 0.01); };
+    if (ratio != 0 && (near(n52, ratio) || near(n52, 1 / ratio) || near(n52 / 1000, ratio) ||
+                       near(n52 * 1000, 1 / ratio)))
         pass(5, 7);
 
     if (relation(6, u'>')) pass(6, 7);

@@ -1,10 +1,12 @@
 #include "experiments/plane/maths/plane_tasks.h"
 
+#include "shell/maths/fraction.h"
 #include "shell/maths/numbers.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <gmpxx.h>
 
 namespace plane {
 
@@ -27,6 +29,30 @@ double Redraw(const std::function<double()>& draw, const std::function<bool(doub
 QString SingleText(float v)
 {
     return SignedText(QString::number(double(v), 'g', 7).toDouble());
+}
+
+// Task 8 when a factor read holds a typed "p/q", which has no double: the
+// product of the factors, the first applied on the right, is the shown matrix
+// exactly (a decimal beside the fraction read as the decimal it is). A
+// fraction over 0 has no value and fails. Factors without one are multiplied
+// in doubles, as ever.
+bool ExactFactorsGive(const Answers& in, int count)
+{
+    using Exact = std::array<mpq_class, 4>;  // a11, a12, a21, a22
+    Exact product{1, 0, 0, 1};
+    for (int k = 0; k < count; ++k) {
+        Exact f;
+        for (int i = 0; i < 4; ++i) {
+            const auto v = FracEntry(in.text2[22 + 4 * k + i]);
+            if (!v) return false;
+            f[i] = *v;
+        }
+        product = {f[0] * product[0] + f[1] * product[2], f[0] * product[1] + f[1] * product[3],
+                   f[2] * product[0] + f[3] * product[2], f[2] * product[1] + f[3] * product[3]};
+    }
+    for (int i = 0; i < 4; ++i)
+        if (product[i] != FracValue(in.label3[4 + i])) return false;
+    return true;
 }
 
 }  // namespace
@@ -154,13 +180,19 @@ Marks Mark(const Answers& in)
 
     const double n = v(21);
     if (n > 1 && n <= 4) {
-        Mat2 f[4];  // A1 (applied first) to A4, the identity unless read
         const int count = n == 2 ? 2 : n == 3 ? 3 : n == 4 ? 4 : 0;
-        for (int k = 0; k < count; ++k) f[k] = grid(22 + 4 * k);
-        const Mat2 product = Multiply(Multiply(f[3], f[2]), Multiply(f[1], f[0]));
-        const Mat2 a{NumericValue(in.label3[4]), NumericValue(in.label3[5]), NumericValue(in.label3[6]),
-                     NumericValue(in.label3[7])};
-        m.pass[Task8] = product == a;
+        const bool fractions = std::any_of(in.text2.begin() + 22, in.text2.begin() + 22 + 4 * count,
+                                           [](const QString& t) { return t.contains(u'/'); });
+        if (fractions) {
+            m.pass[Task8] = ExactFactorsGive(in, count);
+        } else {
+            Mat2 f[4];  // A1 (applied first) to A4, the identity unless read
+            for (int k = 0; k < count; ++k) f[k] = grid(22 + 4 * k);
+            const Mat2 product = Multiply(Multiply(f[3], f[2]), Multiply(f[1], f[0]));
+            const Mat2 a{NumericValue(in.label3[4]), NumericValue(in.label3[5]), NumericValue(in.label3[6]),
+                         NumericValue(in.label3[7])};
+            m.pass[Task8] = product == a;
+        }
     }
 
     for (int i = 0; i < 38; ++i) m.colour[i] = in.enabled[i] ? 1 : 0;

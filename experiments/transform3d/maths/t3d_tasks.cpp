@@ -1,8 +1,10 @@
 #include "experiments/transform3d/maths/t3d_tasks.h"
 
+#include "shell/maths/fraction.h"
 #include "shell/maths/numbers.h"
 
 #include <cmath>
+#include <gmpxx.h>
 #include <limits>
 
 namespace t3d {
@@ -38,6 +40,41 @@ std::array<double, 9> Values(const Texts& texts)
     std::array<double, 9> v{};
     for (int k = 0; k < 9; ++k) v[k] = NumericValue(texts[k]);
     return v;
+}
+
+// A typed "p/q" has no double to compare: an answer that holds one is worked
+// out in exact rationals instead (a finite decimal beside it is read as the
+// decimal it is). Answers without one are marked in doubles, as ever.
+bool HoldsFraction(const QString& text) { return text.contains(u'/'); }
+
+using ExactMat3 = std::array<mpq_class, 9>;
+
+ExactMat3 MultiplyExact(const ExactMat3& a, const ExactMat3& b)
+{
+    ExactMat3 c;
+    for (int r = 0; r < 3; ++r)
+        for (int col = 0; col < 3; ++col)
+            for (int k = 0; k < 3; ++k) c[3 * r + col] += a[3 * r + k] * b[3 * k + col];
+    return c;
+}
+
+// Whether the product of the first `used` grids is the shown matrix, exactly.
+// A fraction over 0 has no value and fails.
+bool ExactProductIs(const std::array<Texts, 4>& grids, int used, const Captions& shown)
+{
+    ExactMat3 p;
+    for (int g = 0; g < used; ++g) {
+        ExactMat3 f;
+        for (int k = 0; k < 9; ++k) {
+            const auto v = FracEntry(grids[g][k]);
+            if (!v) return false;
+            f[k] = *v;
+        }
+        p = g == 0 ? f : MultiplyExact(p, f);
+    }
+    for (int i = 0; i < 9; ++i)
+        if (p[i] != FracValue(shown[i])) return false;
+    return true;
 }
 
 bool AllEqual(const Texts& typed, const Mat3& expected)
@@ -297,6 +334,14 @@ bool MarkTask5Plane(double k1, double k2, int row, const QString& text6, const Q
                     const QString& text8)
 {
     if (text6.isEmpty() || text7.isEmpty() || text8.isEmpty()) return false;
+    if (HoldsFraction(text6) || HoldsFraction(text7) || HoldsFraction(text8)) {
+        const std::optional<mpq_class> t[3] = {FracEntry(text6), FracEntry(text7), FracEntry(text8)};
+        if (!t[0] || !t[1] || !t[2]) return false;
+        if (sgn(*t[0]) == 0 && sgn(*t[1]) == 0 && sgn(*t[2]) == 0) return false;
+        const auto nd = PlaneNormal(k1, k2, row);
+        const mpq_class n[3] = {mpq_class(nd[0]), mpq_class(nd[1]), mpq_class(nd[2])};
+        return *t[0] * n[1] == *t[1] * n[0] && *t[0] * n[2] == *t[2] * n[0] && *t[1] * n[2] == *t[2] * n[1];
+    }
     const double t[3] = {NumericValue(text6), NumericValue(text7), NumericValue(text8)};
     // Three zeros are no plane's equation; a number too large has no value.
     if (t[0] == 0 && t[1] == 0 && t[2] == 0) return false;
@@ -343,6 +388,12 @@ Task6Mark MarkTask6(const QString& text9, const std::array<Texts, 4>& grids, con
     else if (text9 == QLatin1String("3")) m.used = 3;
     else if (text9 == QLatin1String("4")) m.used = 4;
     else return m;
+    for (int g = 0; g < m.used; ++g)
+        for (const QString& t : grids[g])
+            if (HoldsFraction(t)) {
+                m.pass = ExactProductIs(grids, m.used, label10);
+                return m;
+            }
     Mat3 p = Identity();
     for (int g = 0; g < m.used; ++g) {
         const auto v = Values(grids[g]);

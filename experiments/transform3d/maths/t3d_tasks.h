@@ -64,6 +64,8 @@ Task5 GenerateTask5();
 bool MarkTask5Kind(const QString& label8, const QString& text5);
 // The normal of the image plane (coefficients of X, Y, Z).
 std::array<double, 3> PlaneNormal(double k1, double k2, int row);
+// The typed coefficients pass when they are proportional to the normal. With
+// a typed fraction among them ("1", "-1/4", "1/4") the test is exact.
 bool MarkTask5Plane(double k1, double k2, int row, const QString& text6, const QString& text7,
                     const QString& text8);
 
@@ -81,6 +83,8 @@ struct Task6Mark {
     int used = 0;  // grids read and coloured: 2..4, or 0 for a bad count (all red)
     bool pass = false;
 };
+// The typed factors pass when their product, the first grid leftmost, is the
+// shown matrix; with a typed fraction in a grid that is read, exactly.
 Task6Mark MarkTask6(const QString& text9, const std::array<Texts, 4>& grids, const Captions& label10);
 
 // The score: 15 per task 1 to 4, 10 + 10 for task 5's items, 20 for task 6.

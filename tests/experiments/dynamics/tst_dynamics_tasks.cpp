@@ -4,6 +4,7 @@
 #include "support_dynamics.h"
 
 #include <QTest>
+#include <random>
 
 using namespace dyn;
 
@@ -421,6 +422,14 @@ private slots:
         QTest::newRow("decline needs a typed 0") << 0.2 << Boxes({"", "", "0", "", "0.125", "", "0.125"}) << 6 << "2";
         QTest::newRow("decline, blank counts as typed") << 0.2 << Boxes({"", "", " ", "0"}) << 12 << "23";
         QTest::newRow("band edge of pcrit") << 0.1 << Boxes({"", "", "", "", "=0.126", "1.26", ">0.124"}) << 0 << "";
+        // r = 1.25 thousand rats per owl: 1250 rats per owl, 0.0008 owls per rat.
+        QTest::newRow("ratio in rats per owl") << 0.1 << Boxes({"", "", "", "", "", "1250", ""}) << 7 << "5";
+        QTest::newRow("ratio in rats, within 10") << 0.1 << Boxes({"", "", "", "", "", "1259.9", ""}) << 7 << "5";
+        QTest::newRow("ratio in rats, 10 off") << 0.1 << Boxes({"", "", "", "", "", "1260", ""}) << 0 << "";
+        QTest::newRow("owls per rat") << 0.1 << Boxes({"", "", "", "", "", "0.0008", ""}) << 7 << "5";
+        QTest::newRow("owls per rat, 0.00001 off") << 0.1 << Boxes({"", "", "", "", "", "0.00081", ""}) << 0 << "";
+        QTest::newRow("ratio left empty") << 0.1 << Boxes({"", "", "", "", "", "", ""}) << 0 << "";
+        QTest::newRow("ratio typed 0") << 0.1 << Boxes({"", "", "", "", "", "0", ""}) << 0 << "";
     }
     void task6Marking()
     {
@@ -457,6 +466,43 @@ private slots:
                 QVERIFY2(m.points == 100 - s.cost[i] && !m.green[i],
                          qPrintable(where + QStringLiteral("box %1 = %2 gives %3 points").arg(i).arg(boxes[i]).arg(m.points)));
             }
+        }
+    }
+
+    // Over many models the level ratio r = (1 - a)/b (thousands of rats per
+    // owl), worked out here from the shown hundredths, earns the ratio's 7
+    // points in each of its forms: r and 1/r to four significant digits, r in
+    // whole rats per owl and to the hundredth of a rat, and the owls per rat
+    // to four significant digits. A ratio 20 rats off, or 10% off in owls per
+    // rat, earns nothing.
+    void ratioInEveryUnit()
+    {
+        std::mt19937_64 rng;
+        std::uniform_real_distribution<double> uniform(0, 1);
+        for (uint64_t seed = 1; seed <= 10000; ++seed) {
+            rng.seed(seed);
+            Model m;
+            {
+                ScriptedRandom source([&] { return uniform(rng); });
+                m = SetT6();
+            }
+            long long A = 0, B = 0, D = 0, P = 0;
+            QVERIFY(truth::Hundredths(GeneralText(m.a), A) && truth::Hundredths(GeneralText(m.b), B) &&
+                    truth::Hundredths(GeneralText(m.d), D) && truth::Hundredths(GeneralText(m.p0), P));
+            const long long rats = 1000 * (100 - A);  // rats per owl = rats / B
+            auto marks = [&](const QString& typed) -> bool {
+                QStringList boxes(7);
+                boxes[5] = typed;
+                return MarkTask6(m.a, m.b, m.d, m.p0, m.pcrit, boxes).green[5];
+            };
+            const QString right[] = {truth::Significant4(100 - A, B), truth::Significant4(B, 100 - A),
+                                     truth::DecimalText(rats, B, 0), truth::DecimalText(rats, B, 2),
+                                     truth::Significant4(B, rats)};
+            const QString wrong[] = {truth::DecimalText(rats + 20 * B, B, 2), truth::Significant4(11 * B, 10 * rats),
+                                     QString(), QStringLiteral("0")};
+            const QString where = QStringLiteral("seed %1, a %2, b %3: ").arg(seed).arg(m.a).arg(m.b);
+            for (const QString& t : right) QVERIFY2(marks(t), qPrintable(where + t + " refused"));
+            for (const QString& t : wrong) QVERIFY2(!marks(t), qPrintable(where + t + " accepted"));
         }
     }
 

@@ -108,6 +108,10 @@ private slots:
         QTest::newRow("task 4 k2 empty") << Changes{{43, ""}} << 98 << QList<int>{43};
         QTest::newRow("task 5 bare number") << Changes{{44, "1"}} << 95 << QList<int>{44};
         QTest::newRow("task 6 ratio at p0") << Changes{{52, "1.309"}} << 93 << QList<int>{52};
+        // The level ratio 1.25 thousand rats per owl, in other units.
+        QTest::newRow("task 6 ratio in rats per owl") << Changes{{52, "1250"}} << 100 << QList<int>{};
+        QTest::newRow("task 6 ratio in owls per rat") << Changes{{52, "0.0008"}} << 100 << QList<int>{};
+        QTest::newRow("task 6 ratio at p0 in rats per owl") << Changes{{52, "1309"}} << 93 << QList<int>{52};
         QTest::newRow("wrong eigenvalue drags its vector")
             << Changes{{22, "0.5"}} << 96 << QList<int>{22, 24, 25, 28};
     }

@@ -183,6 +183,32 @@ private slots:
         Shot(w, "plane-marked-bottom");
     }
 
+    // Task 8's matrix (2 1; 1 -1) factorised otherwise than in the sheet's
+    // own answer above, typed with fractions: the same full score.
+    void otherFactorisations_data()
+    {
+        QTest::addColumn<QStringList>("factors");  // n, then the factors in the order applied
+        QTest::newRow("the sheet's own, as fractions") << QStringList{"2", "2", "1", "0", "-3/2", "1", "0", "1/2", "1"};
+        // Clearing the entry above with the second pivot first.
+        QTest::newRow("second pivot first") << QStringList{"3", "3", "0", "0", "-1", "1", "0", "1/3", "1",
+                                                           "1", "-1", "0", "1"};
+    }
+    void otherFactorisations()
+    {
+        QFETCH(QStringList, factors);
+        auto* w = generated();
+        const char* const t[21] = {"-1", "0", "0", "1", "0", "-1", "-1", "0", "-1", "0", "0",
+                                   "-1", "1", "0", "0", "k",  "1", "0", "2", "1", "0.2"};
+        for (int i = 0; i < 21; ++i) type(w, i, QString::fromLatin1(t[i]));
+        FillBoxes(w->Text2, 21, factors);
+        w->Command2->click();
+        QCOMPARE(w->Label5[6]->text(), QStringLiteral("100"));
+        const int open = 21 + int(factors.size());
+        for (int i = 0; i < 38; ++i) QCOMPARE(BackColor(w->Text2[i]), i < open ? kGreen : kClosed);
+        w->VScroll1->setValue(16767);
+        Shot(w, "plane-fractions-" + QString::number(factors.size()));
+    }
+
     void submitNothing()
     {
         auto* w = generated();

@@ -4,7 +4,9 @@
 
 #include <QTest>
 #include <cmath>
+#include <gmpxx.h>
 #include <optional>
+#include <random>
 
 using namespace plane;
 
@@ -31,6 +33,42 @@ Answers AllRight()
 void Open(Answers& a, int count)
 {
     for (int i = 22; i <= 37; ++i) a.enabled[i] = i < 22 + count;
+}
+
+// A 2×2 matrix in exact rationals, row by row: a11, a12, a21, a22.
+using Q2 = std::array<mpq_class, 4>;
+Q2 Mul(const Q2& l, const Q2& r)
+{
+    return {l[0] * r[0] + l[1] * r[2], l[0] * r[1] + l[1] * r[3], l[2] * r[0] + l[3] * r[2], l[2] * r[1] + l[3] * r[3]};
+}
+
+// The Gauss–Jordan factorisations of an invertible A = (a b; c d), in the
+// order the factors are applied (A = A3·A2·A1): the stretch of the pivots,
+// then undoing the clearing of one off-diagonal entry, then of the other.
+// Clearing below with the first pivot first needs a ≠ 0, clearing above with
+// the second pivot first needs d ≠ 0.
+std::array<Q2, 3> FirstPivotFirst(const Q2& A)
+{
+    const mpq_class det = A[0] * A[3] - A[1] * A[2];
+    return {Q2{A[0], 0, 0, det / A[0]}, Q2{1, A[0] * A[1] / det, 0, 1}, Q2{1, 0, A[2] / A[0], 1}};
+}
+std::array<Q2, 3> SecondPivotFirst(const Q2& A)
+{
+    const mpq_class det = A[0] * A[3] - A[1] * A[2];
+    return {Q2{det / A[3], 0, 0, A[3]}, Q2{1, 0, A[2] * A[3] / det, 1}, Q2{1, A[1] / A[3], 0, 1}};
+}
+
+// Task 8's answer with n = 3 and these factors typed as fractions.
+Answers Factorised(const std::array<QString, 4>& shown, const std::array<Q2, 3>& factors)
+{
+    Answers a;
+    a.label3 = {QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"),
+                shown[0], shown[1], shown[2], shown[3]};
+    a.text2[21] = QStringLiteral("3");
+    for (int k = 0; k < 3; ++k)
+        for (int i = 0; i < 4; ++i) a.text2[22 + 4 * k + i] = QString::fromStdString(factors[k][i].get_str());
+    for (int i = 0; i < 34; ++i) a.enabled[i] = true;
+    return a;
 }
 
 }  // namespace
@@ -225,6 +263,80 @@ private slots:
                                                       "0.5", "-1.5"}
                                        << 12 << 100 << none;
     }
+    // Task 8 typed with fractions, for A = (2 1; 1 -1) (det -3): the sheet's
+    // decimals answer, as fractions, and the factorisation that clears the
+    // entry above with the second pivot first, which needs a third.
+    void markFractions_data()
+    {
+        QTest::addColumn<QList<int>>("boxes");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<int>("factors");
+        QTest::addColumn<bool>("pass");
+        const QList<int> two{21, 22, 23, 24, 25, 26, 27, 28, 29};
+        const QList<int> three{21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33};
+        QTest::newRow("first pivot first, halves") << two << QStringList{"2", "2", "1", "0", "-3/2", "1", "0", "1/2", "1"}
+                                                   << 8 << true;
+        QTest::newRow("second pivot first") << three << QStringList{"3", "3", "0", "0", "-1", "1", "0", "1/3", "1",
+                                                                    "1", "-1", "0", "1"}
+                                            << 12 << true;
+        QTest::newRow("second pivot first, unreduced") << three << QStringList{"3", "6/2", "0", "0", "-1", "1", "0",
+                                                                               "-2/-6", "1", "1", "-1", "0", "1"}
+                                                       << 12 << true;
+        QTest::newRow("second pivot first, 0.3333") << three << QStringList{"3", "3", "0", "0", "-1", "1", "0",
+                                                                            "0.3333", "1", "1", "-1", "0", "1"}
+                                                    << 12 << false;
+        QTest::newRow("second pivot first, in the written order")
+            << three << QStringList{"3", "1", "-1", "0", "1", "1", "0", "1/3", "1", "3", "0", "0", "-1"} << 12 << false;
+        // Read as 0 the fraction over 0 would complete the product.
+        QTest::newRow("fraction over 0") << two << QStringList{"2", "2", "1", "1", "-1", "1", "5/0", "0", "1"} << 8
+                                         << false;
+    }
+    void markFractions()
+    {
+        QFETCH(QList<int>, boxes);
+        QFETCH(QStringList, texts);
+        QFETCH(int, factors);
+        QFETCH(bool, pass);
+        Answers a = AllRight();
+        for (int k = 0; k < boxes.size(); ++k) a.text2[boxes[k]] = texts[k];
+        Open(a, factors);
+        const Marks m = Mark(a);
+        QCOMPARE(m.pass[Task8], pass);
+        QCOMPARE(m.score, pass ? 100 : 60);
+        for (int i = 21; i < 22 + factors; ++i) QCOMPARE(m.colour[i], pass ? 2 : 1);
+    }
+
+    // Over many generated matrices, both Gauss–Jordan factorisations that
+    // exist, worked out exactly here and typed as fractions, pass task 8;
+    // with one factor's corner a third off they do not.
+    void factorisationsPass()
+    {
+        std::mt19937_64 rng;
+        std::uniform_real_distribution<double> uniform(0, 1);
+        int thirds = 0;
+        for (uint64_t seed = 1; seed <= 10000; ++seed) {
+            rng.seed(seed);
+            ScriptedRandom source([&] { return uniform(rng); });
+            const Labels shown = GenerateT8();
+            Q2 A;
+            for (int i = 0; i < 4; ++i) A[i] = mpq_class(shown[i].toStdString());
+            const QString where = QStringLiteral("seed %1, A %2: ").arg(seed).arg(QStringList(shown.begin(), shown.end()).join(u' '));
+            for (int order = 0; order < 2; ++order) {
+                if (A[order == 0 ? 0 : 3] == 0) continue;
+                const std::array<Q2, 3> f = order == 0 ? FirstPivotFirst(A) : SecondPivotFirst(A);
+                QVERIFY2(Mul(Mul(f[2], f[1]), f[0]) == A, qPrintable(where + "factorisation"));
+                for (const Q2& m : f)
+                    for (const mpq_class& x : m) thirds += order == 1 && x.get_den() % 3 == 0;
+                Answers a = Factorised(shown, f);
+                QVERIFY2(Mark(a).pass[Task8], qPrintable(where + QStringList(a.text2.begin() + 21, a.text2.begin() + 34).join(u' ')));
+                a.text2[22] = QString::fromStdString(mpq_class(f[0][0] + mpq_class(1, 3)).get_str());
+                QVERIFY2(!Mark(a).pass[Task8], qPrintable(where + "a third off"));
+            }
+        }
+        // The second pivot first does need thirds on some sheets.
+        QVERIFY(thirds > 100);
+    }
+
     void mark()
     {
         QFETCH(QList<int>, boxes);

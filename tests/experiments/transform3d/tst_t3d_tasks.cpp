@@ -1,8 +1,10 @@
 #include "experiments/transform3d/maths/t3d_tasks.h"
 #include "shell/maths/numbers.h"
+#include "support_t3d.h"
 
 #include <QTest>
 #include <cmath>
+#include <random>
 
 using namespace t3d;
 
@@ -372,6 +374,15 @@ private slots:
         QTest::newRow("letters") << 3 << 4.0 << 1.0 << QStringList{"a", "b", "c"} << false;
         QTest::newRow("too large") << 3 << 4.0 << 1.0 << QStringList{"4e400", "1e400", "-1e400"} << false;
         QTest::newRow("overflowing products") << 3 << 4.0 << 1.0 << QStringList{"4e308", "1e308", "-1e308"} << false;
+        // 4X - Y + Z = 0 with a leading 1.
+        QTest::newRow("leading 1 in fractions") << 2 << 4.0 << 1.0 << QStringList{"1", "-1/4", "1/4"} << true;
+        QTest::newRow("fractions, signs swapped") << 2 << 4.0 << 1.0 << QStringList{"1", "1/4", "-1/4"} << false;
+        QTest::newRow("fraction beside a decimal") << 2 << 4.0 << 1.0 << QStringList{"1", "-0.25", "1/4"} << true;
+        QTest::newRow("unreduced, sign below") << 2 << 4.0 << 1.0 << QStringList{"8/8", "2/-8", "3/12"} << true;
+        QTest::newRow("thirds") << 1 << 2.0 << -3.0 << QStringList{"1/3", "-2/3", "1"} << true;
+        QTest::newRow("a fraction makes the tenths exact") << 1 << 2.0 << -3.0 << QStringList{"0.1", "-0.2", "3/10"}
+                                                           << true;
+        QTest::newRow("fractions of 0") << 2 << 4.0 << 1.0 << QStringList{"0/4", "0", "0/1"} << false;
     }
     void task5Plane()
     {
@@ -466,6 +477,19 @@ private slots:
         QTest::newRow("too large") << "2" << QList<QStringList>{{"1e200", "", "", "", "1", "", "", "", "1"},
                                                                {"1e200", "", "", "", "-1", "", "", "", "1"}, {}, {}}
                                    << 2 << false;
+        const QStringList S3{"3", "", "", "", "1", "", "", "", "1"};
+        QTest::newRow("fraction thirds") << "2" << QList<QStringList>{S3, {"1/3", "-2/3", "", "", "-1", "", "", "", "1"}, {}, {}}
+                                         << 2 << true;
+        QTest::newRow("fraction thirds, wrong") << "2" << QList<QStringList>{S3, {"1/3", "2/3", "", "", "-1", "", "", "", "1"}, {}, {}}
+                                                << 2 << false;
+        QTest::newRow("fractions in three")
+            << "3" << QList<QStringList>{J, {"1/2", "", "", "", "1", "", "", "", "1"}, {"2", "", "", "", "-1", "", "", "", "1"}, {}}
+            << 3 << true;
+        // Read as 0 the fraction over 0 would complete the product.
+        QTest::newRow("fraction over 0") << "2" << QList<QStringList>{I, {"1", "-2", "5/0", "", "-1", "", "", "", "1"}, {}, {}}
+                                         << 2 << false;
+        // A grid beyond the count holds a fraction: not read, the product is whole.
+        QTest::newRow("fraction in a grid not read") << "2" << QList<QStringList>{J, E, {"1/3"}, {}} << 2 << true;
     }
     void markTask6()
     {
@@ -478,6 +502,61 @@ private slots:
         const Task6Mark m = MarkTask6(count, g, Cap({"1", "-2", "0", "0", "-1", "0", "0", "0", "1"}));
         QCOMPARE(m.used, used);
         QCOMPARE(m.pass, pass);
+    }
+
+    // Over many generated sheets, answers other than the sheet's own, worked
+    // out exactly in the test and typed as fractions, earn the marks: the
+    // image plane's equation scaled so that each of its non-zero coefficients
+    // is 1, and the product regrouped with the shear last (reflection ·
+    // stretch · (RD)⁻¹·J·(RD), or E · E⁻¹·J·E for two factors). The same
+    // answers with one entry a third off do not.
+    void fractionAnswersPass()
+    {
+        std::mt19937_64 rng;
+        std::uniform_real_distribution<double> uniform(0, 1);
+        int planesInFractions = 0, productsInFractions = 0;
+        for (uint64_t seed = 1; seed <= 10000; ++seed) {
+            rng.seed(seed);
+            ScriptedRandom source([&] { return uniform(rng); });
+            const Task5 t5 = GenerateTask5();
+            bool mirror = false;
+            const Task6 t6 = GenerateTask6(mirror);
+            const QString where = QStringLiteral("seed %1: ").arg(seed);
+
+            const auto n = t3dtruth::ImageNormal(t5.label9);
+            for (int lead = 0; lead < 3; ++lead) {
+                if (n[lead] == 0) continue;
+                QStringList typed;
+                for (const mpq_class& x : n) typed << t3dtruth::Typed(x / n[lead]);
+                planesInFractions += typed.join(u' ').contains(u'/');
+                QVERIFY2(MarkTask5Plane(t5.k1, t5.k2, t5.row, typed[0], typed[1], typed[2]),
+                         qPrintable(where + typed.join(u' ') + " refused"));
+                const int other = (lead + 1) % 3;
+                typed[other] = t3dtruth::Typed(n[other] / n[lead] + mpq_class(1, 3));
+                QVERIFY2(!MarkTask5Plane(t5.k1, t5.k2, t5.row, typed[0], typed[1], typed[2]),
+                         qPrintable(where + typed.join(u' ') + " accepted"));
+            }
+
+            // The drawn factors give the shown matrix.
+            t3dtruth::Q3 drawn = t3dtruth::Exact(t6.factors[0]);
+            for (int f = 1; f < (t6.count == 2 ? 2 : 3); ++f) drawn = t3dtruth::Mul(drawn, t3dtruth::Exact(t6.factors[f]));
+            QVERIFY2(drawn == t3dtruth::Exact(t6.label10), qPrintable(where + "factors"));
+            const t3dtruth::Regrouped g = t3dtruth::ShearLast(t6);
+            t3dtruth::Q3 product = g.grids[0];
+            for (int f = 1; f < g.used; ++f) product = t3dtruth::Mul(product, g.grids[f]);
+            QVERIFY2(product == drawn, qPrintable(where + "regrouped"));
+            std::array<Texts, 4> grids{};
+            for (int f = 0; f < g.used; ++f) grids[f] = t3dtruth::Typed(g.grids[f]);
+            productsInFractions += !t3dtruth::AllWhole(g.grids[g.used - 1]);
+            const QString shown = QStringList(t6.label10.begin(), t6.label10.end()).join(u' ');
+            QVERIFY2(MarkTask6(g.count, grids, t6.label10).pass, qPrintable(where + shown + " regrouped refused"));
+            // The last factor's first entry off the diagonal a third off.
+            grids[g.used - 1][1] = t3dtruth::Typed(g.grids[g.used - 1][1] + mpq_class(1, 3));
+            QVERIFY2(!MarkTask6(g.count, grids, t6.label10).pass, qPrintable(where + shown + " a third off accepted"));
+        }
+        // The fractions were not just whole numbers written another way.
+        QVERIFY(planesInFractions > 1000);
+        QVERIFY(productsInFractions > 1000);
     }
 
     void score_data()

@@ -3,12 +3,14 @@
 #include "shell/maths/numbers.h"
 #include "shell/session.h"
 #include "shell/twips.h"
+#include "support_t3d.h"
 #include "testkit.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <random>
 
 using namespace t3d;
 
@@ -55,6 +57,34 @@ void AnswerAll(timu10* w)
         w->Text10[k]->setText(k % 4 == 0 ? "1" : "0");
         w->Text11[k]->setText(w->Label10[k]->text());
     }
+}
+
+// The draws of a seeded source, as a generate takes them.
+struct SeededDraws {
+    explicit SeededDraws(uint64_t seed) : rng(seed), source([this] { return uniform(rng); }) {}
+    std::mt19937_64 rng;
+    std::uniform_real_distribution<double> uniform{0, 1};
+    ScriptedRandom source;
+};
+
+// What a generate from the seed shows in tasks 5 and 6, drawn by the maths
+// in the sheet's order of tasks.
+struct Sheet56 {
+    Task5 t5;
+    Task6 t6;
+};
+Sheet56 DrawSheet(uint64_t seed)
+{
+    SeededDraws d(seed);
+    GenerateTask1();
+    GenerateTask2();
+    GenerateTask3();
+    GenerateTask4();
+    Sheet56 s;
+    s.t5 = GenerateTask5();
+    bool mirror = false;
+    s.t6 = GenerateTask6(mirror);
+    return s;
 }
 
 }  // namespace
@@ -206,6 +236,69 @@ private slots:
         QCOMPARE(BackColor(t), kRed);
         if (index >= 0)
             for (QLineEdit* g : Grid(w, qPrintable(box))) QCOMPARE(BackColor(g), kRed);
+    }
+
+    // A sheet whose plane has no whole-number equation with a leading 1 and
+    // whose product, regrouped with the shear last, has a fraction in the
+    // shear: each of these answers, typed with fractions, earns what the
+    // sheet's own form earns.
+    void otherRightAnswers_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("the sheet's own form") << "own";
+        QTest::newRow("plane with a leading 1") << "plane";
+        QTest::newRow("reflection, stretch, sheared shear") << "product";
+    }
+    void otherRightAnswers()
+    {
+        QFETCH(QString, answer);
+        uint64_t seed = 1;
+        Sheet56 s;
+        for (;; ++seed) {
+            QVERIFY2(seed < 500, "no sheet needs fractions");
+            s = DrawSheet(seed);
+            const auto n = t3dtruth::ImageNormal(s.t5.label9);
+            if (s.t6.count >= 3 && !t3dtruth::AllWhole(t3dtruth::ShearLast(s.t6).grids[2]) && n[0] != 0 &&
+                mpq_class(n[1] / n[0]).get_den() != 1)
+                break;
+        }
+        auto* w = open();
+        {
+            SeededDraws d(seed);
+            w->cmdCreate->click();
+        }
+        // The sheet shows what the maths drew.
+        for (int k = 0; k < 9; ++k) {
+            QCOMPARE(w->Label9[k]->text(), s.t5.label9[k]);
+            QCOMPARE(w->Label10[k]->text(), s.t6.label10[k]);
+        }
+        AnswerAll(w);
+        if (answer == "plane") {
+            const auto n = t3dtruth::ImageNormal(s.t5.label9);
+            w->Text6->setText("1");
+            w->Text7->setText(t3dtruth::Typed(n[1] / n[0]));
+            w->Text8->setText(t3dtruth::Typed(n[2] / n[0]));
+            QVERIFY(w->Text7->text().contains(u'/'));
+        } else if (answer == "product") {
+            const t3dtruth::Regrouped g = t3dtruth::ShearLast(s.t6);
+            w->Text9->setText(g.count);
+            const t3d::Texts texts[3] = {t3dtruth::Typed(g.grids[0]), t3dtruth::Typed(g.grids[1]),
+                                         t3dtruth::Typed(g.grids[2])};
+            for (int k = 0; k < 9; ++k) {
+                w->Text10[k]->setText(texts[0][k]);
+                w->Text11[k]->setText(texts[1][k]);
+                w->Text12[k]->setText(texts[2][k]);
+            }
+        }
+        w->cmdTijiao->click();
+        QCOMPARE(w->lblScore->text(), QStringLiteral("100"));
+        for (QLineEdit* t : {w->Text6, w->Text7, w->Text8, w->Text9}) QCOMPARE(BackColor(t), kGreen);
+        const int used = answer == "product" ? 3 : 2;
+        const char* grids[3] = {"Text10", "Text11", "Text12"};
+        for (int g = 0; g < used; ++g)
+            for (QLineEdit* t : Grid(w, grids[g])) QCOMPARE(BackColor(t), kGreen);
+        w->VScroll1->setValue(1000);
+        Shot(w, "t3d-fractions-" + answer);
     }
 
     void submitEmpty()
