@@ -49,6 +49,36 @@ LastOpen& LastOpenState()
     return state;
 }
 
+// A C0 control character, or half of a surrogate pair without its other
+// half: drivers that turn a text into bytes merge such a half with the next
+// character, put "?" in its place or refuse the text, each its own way.
+bool ControlAt(const QString& text, qsizetype i)
+{
+    const QChar c = text.at(i);
+    if (c.unicode() < 0x20) return true;
+    if (c.isHighSurrogate()) return i + 1 == text.size() || !text.at(i + 1).isLowSurrogate();
+    if (c.isLowSurrogate()) return i == 0 || !text.at(i - 1).isHighSurrogate();
+    return false;
+}
+
+// A setting's value as a log line shows it: each control character written
+// out (\0, \x01, \xd800), so that none is hidden and no line ends at a NUL.
+QString Visible(const QString& value)
+{
+    QString v;
+    v.reserve(value.size());
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        if (!ControlAt(value, i)) {
+            v += value.at(i);
+        } else if (value.at(i).isNull()) {
+            v += QStringLiteral("\\0");
+        } else {
+            v += QStringLiteral("\\x%1").arg(value.at(i).unicode(), 2, 16, QLatin1Char('0'));
+        }
+    }
+    return v;
+}
+
 } // namespace
 
 QString ScrubDbMessage(const QString& text)
@@ -151,10 +181,10 @@ bool IsPlainWord(const QString& v)
 QString Where(const DbSettings& s, const QString& driver, const QString& server)
 {
     if (driver == QLatin1String("QSQLITE")) return SqliteFilePath(s.catalog);
-    QString w = server.isEmpty() ? QStringLiteral("(default server)") : server;
+    QString w = server.isEmpty() ? QStringLiteral("(default server)") : Visible(server);
     if (s.port > 0) w += QLatin1Char(':') + QString::number(s.port);
-    w += QLatin1Char('/') + s.catalog + QStringLiteral(" as ") + s.login;
-    if (driver == QLatin1String("QODBC")) w += QStringLiteral(" via ODBC driver ") + s.odbcDriver;
+    w += QLatin1Char('/') + Visible(s.catalog) + QStringLiteral(" as ") + Visible(s.login);
+    if (driver == QLatin1String("QODBC")) w += QStringLiteral(" via ODBC driver ") + Visible(s.odbcDriver);
     return w;
 }
 
@@ -199,7 +229,9 @@ bool ConnectionLost(const QSqlDatabase& db)
 
 bool HasControlCharacter(const QString& text)
 {
-    return std::any_of(text.cbegin(), text.cend(), [](QChar ch) { return ch.unicode() < 0x20; });
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (ControlAt(text, i)) return true;
+    return false;
 }
 
 bool HasControlCharacter(const QVariantList& values)
@@ -263,14 +295,14 @@ bool OpenConnection()
     if (!s.problem.isEmpty()) {
         // Its defaults would open (and create) the local catalog instead of
         // the deployment's database.
-        qCWarning(lcDb).noquote() << "cannot use the settings file" << SettingsFilePath() << "-" << s.problem
+        qCWarning(lcDb).noquote() << "cannot use the settings file" << Visible(SettingsFilePath()) << "-" << s.problem
                                   << "- no database connection is opened";
         return false;
     }
     LastPassword() = s.password;
     const QString driver = s.driver;
     if (driver != QLatin1String("QSQLITE") && driver != QLatin1String("QPSQL") && driver != QLatin1String("QODBC")) {
-        qCWarning(lcDb).noquote() << "unknown database driver" << driver << "in" << SettingsFilePath()
+        qCWarning(lcDb).noquote() << "unknown database driver" << Visible(driver) << "in" << Visible(SettingsFilePath())
                                   << "(use QSQLITE, QPSQL or QODBC)";
         return false;
     }
@@ -294,11 +326,11 @@ bool OpenConnection()
     if (driver == QLatin1String("QSQLITE")) {
         const QString file = SqliteFilePath(s.catalog);
         if (file.isEmpty()) {
-            qCWarning(lcDb).noquote() << "the catalog name" << s.catalog << "cannot be used as a file name";
+            qCWarning(lcDb).noquote() << "the catalog name" << Visible(s.catalog) << "cannot be used as a file name";
             return false;
         }
         if (!QDir().mkpath(DataFolder())) {
-            qCWarning(lcDb).noquote() << "cannot create the data folder" << DataFolder();
+            qCWarning(lcDb).noquote() << "cannot create the data folder" << Visible(DataFolder());
             return false;
         }
         // The catalog holds the accounts' passwords: a new file is readable
@@ -363,7 +395,7 @@ bool RunStatement(const QString& sql, const QVariantList& params, Recordset& rs)
 {
     rs = Recordset();
     if (HasControlCharacter(params)) {
-        qCWarning(lcDb).noquote() << "not run: a value holds a control character (U+0000 to U+001F):" << Brief(sql);
+        qCWarning(lcDb).noquote() << "not run: a value holds a control character (U+0000 to U+001F, or a lone surrogate half):" << Brief(sql);
         return false;
     }
     if (!QSqlDatabase::contains(kConn)) {

@@ -29,10 +29,13 @@ bool ExecSql(const QString& sql, const QVariantList& params = {});
 // Closes the shared connection; harmless when none is open.
 void CloseConn();
 // A text holding a C0 control character (U+0000 to U+001F: NUL, tab, line
-// breaks, ...). No such value reaches a statement: some drivers cut a text at
-// its NUL, so a statement would act on another value than the one given.
-// OpenRs and ExecSql refuse one (false, cause logged); callers that can say
-// what such a value means (it matches nothing) check it first.
+// breaks, ...) or half of a surrogate pair without its other half (broken
+// UTF-16, as pasted from damaged data). No such value reaches a statement:
+// some drivers cut a text at its NUL, and each driver turns a lone half into
+// something else (merged with the next character, "?", or an error), so a
+// statement would act on another value than the one given, differently on
+// each back end. OpenRs and ExecSql refuse one (false, cause logged); callers
+// that can say what such a value means (it matches nothing) check it first.
 bool HasControlCharacter(const QString& text);
 // Whether any text among the values holds one.
 bool HasControlCharacter(const QVariantList& values);

@@ -81,10 +81,15 @@ bool AllPresent(const QSqlDatabase& db)
 bool CreateCatalog(QSqlDatabase& db)
 {
     if (!db.isOpen()) return false;
+    // Nearly every opening finds the whole catalog: it takes no lock, so
+    // that a report opened while another program writes (its transaction
+    // holding SQLite's write lock) reads at once.
+    if (AllPresent(db)) return true;
     const bool sqlite = db.driverName() == QLatin1String("QSQLITE");
     QSqlQuery q(db);
     // Two programs opening a fresh file at once must not both create it:
-    // SQLite takes the write lock up front and the second one waits for it.
+    // SQLite takes the write lock up front and the second one waits for it;
+    // what is missing is looked up again under the lock.
     const bool began = sqlite ? q.exec(QStringLiteral("BEGIN IMMEDIATE")) : db.transaction();
     if (!began) {
         qCWarning(lcCatalog).noquote() << "cannot start creating the catalog:" << (sqlite ? q.lastError() : db.lastError()).text();

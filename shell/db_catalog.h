@@ -12,5 +12,6 @@
 // Every CREATE TABLE and CREATE INDEX statement, in order.
 const QStringList& CatalogStatements();
 // Creates the tables of the catalog that the open database lacks (all in one
-// transaction); true when every table exists afterwards.
+// transaction); true when every table exists afterwards. A catalog that is
+// whole is only looked at: no transaction, no lock.
 bool CreateCatalog(QSqlDatabase& db);

@@ -19,6 +19,73 @@ struct SettingsFile {
     QString problem;
 };
 
+// Why the file's text is no INI file as this program reads it, or empty text
+// when every line is blank, a comment (";"), a [section] or key=value, and
+// no character but the tab is a control character. Qt's reader would take
+// such damage in its stride (a line without "=" is skipped, a section or key
+// with a control character in its name is one nobody asks for), and the
+// settings it drops would silently become their defaults. The reason names
+// the line, never its text: it may hold the password.
+QString IniDamage(const QByteArray& data)
+{
+    const qsizetype n = data.size();
+    qsizetype i = 0;
+    for (qsizetype line = 1; i < n; ++line) {
+        qsizetype end = i;
+        while (end < n && data[end] != '\n') ++end;
+        // A line may end in CR LF; any other control character but the tab
+        // is damage (binary bytes, a NUL that would cut a value).
+        const qsizetype last = end > i && data[end - 1] == '\r' ? end - 1 : end;
+        for (qsizetype k = i; k < last; ++k) {
+            const uchar c = uchar(data[k]);
+            if (c < 0x20 && c != '\t')
+                return QStringLiteral("line %1 holds a control character").arg(line);
+        }
+        // As Qt reads a line: a backslash escapes the next character, double
+        // quotes enclose ";" and "=", and an unquoted ";" starts a comment.
+        // A line whose quote stays open or whose last character is escaped
+        // would run on into the next one.
+        qsizetype k = i;
+        while (k < last && (data[k] == ' ' || data[k] == '\t')) ++k;
+        const qsizetype first = k;
+        qsizetype equals = -1, stop = last;
+        bool quoted = false, runsOn = false;
+        for (; k < last; ++k) {
+            const char c = data[k];
+            if (c == '\\') {
+                if (++k == last) runsOn = true;
+            } else if (c == '"') {
+                quoted = !quoted;
+            } else if (c == '=' && !quoted && equals < 0) {
+                equals = k;
+            } else if (c == ';' && !quoted) {
+                stop = k;
+                break;
+            }
+        }
+        const auto blank = [&](qsizetype from, qsizetype to) {
+            for (qsizetype j = from; j < to; ++j)
+                if (data[j] != ' ' && data[j] != '\t') return false;
+            return true;
+        };
+        bool good = true;
+        if (first == last || data[first] == ';') {
+            // blank, or a comment
+        } else if (quoted || runsOn) {
+            good = false;
+        } else if (data[first] == '[') {
+            qsizetype close = first + 1;
+            while (close < stop && data[close] != ']') ++close;
+            good = close < stop && blank(close + 1, stop);
+        } else {
+            good = equals >= 0 && equals < stop && !blank(first, equals);
+        }
+        if (!good) return QStringLiteral("line %1 is neither blank, a comment, a [section] nor key=value").arg(line);
+        i = end + 1;
+    }
+    return {};
+}
+
 SettingsFile ReadSettingsFile()
 {
     const QString path = SettingsFilePath();
@@ -36,12 +103,19 @@ SettingsFile ReadSettingsFile()
             f.problem = QStringLiteral("it cannot be read: ") + file.errorString();
             return f;
         }
-        digest = QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+        const QByteArray data = file.readAll();
+        if (const QString damage = IniDamage(data); !damage.isEmpty()) {
+            f.problem = QStringLiteral("it is not a valid INI file: ") + damage;
+            return f;
+        }
+        digest = QCryptographicHash::hash(data, QCryptographicHash::Sha256);
     }
     f.values = std::make_unique<QSettings>(path, QSettings::IniFormat);
-    // Qt reports a file its INI reader refuses only while it reads it; later
-    // readings of the unchanged file come from its cache without a word. So
-    // the verdict on a content is kept here.
+    // Qt parses a section only when it is first asked for, and only then
+    // reports what it refuses in it: every section is read here, before the
+    // verdict. Later readings of the unchanged file come from Qt's cache
+    // without a word, so the verdict on a content is kept here.
+    f.values->allKeys();
     static QHash<QString, QByteArray> refused;
     bool format = false;
     switch (f.values->status()) {

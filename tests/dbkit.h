@@ -120,19 +120,48 @@ inline bool ClearCatalog()
     return true;
 }
 
+// The catalog a damaged settings file names: a reader that skipped the
+// damage would open (and create) it.
+inline const QString kDamagedFileCatalog = QStringLiteral("chosen");
+
 // Replaces the settings file by one the program cannot use: "folder" (a
 // folder where the file should be; unlike a file without permission, that
-// stops root too) or "unparseable" (a section header that is never closed).
+// stops root too), "unparseable" (a section header that is never closed), or
+// a file whose damage Qt's reader passes over: "no equals sign", "long line
+// with no equals sign" (16 MiB), "binary", "control character in a section",
+// "control character in a key", "quote left open" and "line run on by a
+// backslash" (the next line would become part of the value).
 inline bool BreakSettingsFile(const QString& ini, const QString& how)
 {
     QFile::remove(ini);
     QDir(ini).removeRecursively();
     if (how == QLatin1String("folder")) return QDir().mkpath(ini);
-    QFile f(ini);
-    if (!f.open(QIODevice::WriteOnly)) return false;
     // Values a reader that skipped the error would take: they must not be used.
-    f.write("[Admin]\nSuperAdminID=900001\n[Database\nDriver=QSQLITE\n");
-    return true;
+    const QByteArray admin = "[Admin]\nSuperAdminID=900001\n";
+    const QByteArray chosen = "Catalog=" + kDamagedFileCatalog.toLatin1() + "\n";
+    QByteArray text;
+    if (how == QLatin1String("unparseable")) {
+        text = admin + "[Database\nDriver=QSQLITE\n";
+    } else if (how == QLatin1String("no equals sign")) {
+        text = admin + "[Database]\nDriver=QSQLITE\nthis line has no equals sign\n" + chosen;
+    } else if (how == QLatin1String("long line with no equals sign")) {
+        text = admin + "[Database]\nDriver=QSQLITE\n" + QByteArray(16 << 20, 'x') + "\n" + chosen;
+    } else if (how == QLatin1String("binary")) {
+        // Every byte value, in a scrambled order.
+        for (int i = 0; i < 4096; ++i) text += char((i * 167 + 13) & 0xff);
+    } else if (how == QLatin1String("control character in a section")) {
+        text = admin + "[Data\x02" "base]\nDriver=QPSQL\n";
+    } else if (how == QLatin1String("control character in a key")) {
+        text = admin + "[Database]\nDri\x01" "ver=QPSQL\n" + chosen;
+    } else if (how == QLatin1String("quote left open")) {
+        text = admin + "[Database]\nLogin=\"sa\n" + chosen;
+    } else if (how == QLatin1String("line run on by a backslash")) {
+        text = admin + "[Database]\nLogin=sa\\\n" + chosen;
+    } else {
+        return false;
+    }
+    QFile f(ini);
+    return f.open(QIODevice::WriteOnly) && f.write(text) == text.size();
 }
 
 // The data column "how" of a test over both ways of BreakSettingsFile.
@@ -151,8 +180,38 @@ inline QString UseBrokenSettings(const QString& ini, const QString& how)
     CloseConn();
     const QString defaultCatalog = SqliteFilePath(QStringLiteral("exam_Quellmark"));
     QFile::remove(defaultCatalog);
+    QFile::remove(SqliteFilePath(kDamagedFileCatalog));
     return BreakSettingsFile(ini, how) ? defaultCatalog : QString();
 }
+
+// A second connection to a SQLite catalog that holds its write lock (BEGIN
+// IMMEDIATE) while it lives, as another program's unfinished delete does.
+class SqliteWriter {
+public:
+    explicit SqliteWriter(const QString& file)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name());
+        db.setDatabaseName(file);
+        holds_ = db.open() && QSqlQuery(db).exec(QStringLiteral("BEGIN IMMEDIATE"));
+    }
+    ~SqliteWriter()
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::database(name(), false);
+            if (holds_) QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name());
+    }
+    SqliteWriter(const SqliteWriter&) = delete;
+    SqliteWriter& operator=(const SqliteWriter&) = delete;
+
+    bool holds() const { return holds_; }
+
+private:
+    static QString name() { return QStringLiteral("testkit_sqlite_writer"); }
+    bool holds_ = false;
+};
 
 // What the program wrote to the log while one lives: the category and the
 // text of each message. Messages still reach the handler before it (QtTest's).

@@ -6,6 +6,7 @@
 #include "shell/ui/enterkeys.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/msgbox.h"
+#include "shell/ui/numbershow.h"
 #include "shell/ui/sheetkit.h"
 #include "teacher/users/export.h"
 
@@ -69,16 +70,23 @@ struct LegendRow {
 // centred on its weight's designed centre (centresPx). False when a text
 // comes nearer than half an em to the text before it, or passes rightPx.
 // Places the labels only when `apply` is set.
+// The row's head at its designed left, in the row's size (placed when
+// `apply` is set); the pixel its text ends at.
+int HeadRight(const LegendRow& row, const QFont& headFont, bool apply)
+{
+    const int headLeft = Tw(DesignRect(row.head).left());
+    const int headWidth = QFontMetrics(headFont).horizontalAdvance(row.head->text());
+    if (apply) SetLegendGeometry(row.head, headFont, headLeft, headWidth + 2);
+    return headLeft + headWidth;
+}
+
 bool LayOutLegendRow(const LegendRow& row, const QList<int>& centresPx, double points, int rightPx, bool apply)
 {
     const QFont headFont = PointFont(points);
     const QFont font = PointFont(points, row.bold);
-    const QFontMetrics hm(headFont), fm(font);
+    const QFontMetrics fm(font);
     const int gap = QFontInfo(headFont).pixelSize() / 2;
-    const int headLeft = Tw(DesignRect(row.head).left());
-    const int headWidth = hm.horizontalAdvance(row.head->text());
-    if (apply) SetLegendGeometry(row.head, headFont, headLeft, headWidth + 2);
-    int right = headLeft + headWidth;
+    int right = HeadRight(row, headFont, apply);
     bool fits = true;
     for (int k = 0; k < row.labels.size() && k < centresPx.size(); ++k) {
         QLabel* l = row.labels.at(k);
@@ -95,9 +103,54 @@ bool LayOutLegendRow(const LegendRow& row, const QList<int>& centresPx, double p
             fits = fits && start >= right + gap;
             right = start + inkWidth;
         }
-        if (apply) SetLegendGeometry(l, font, start - inkLeft, advance + 2);
+        // A name's label ends with its ink: the blank half of a closing
+        // full-width colon reaches into no neighbour.
+        if (apply) SetLegendGeometry(l, font, start - inkLeft, (row.byInk ? inkLeft + inkWidth : advance) + 2);
     }
     return fits && right <= rightPx;
+}
+
+// The weights' places (pixels, centres): as designed, unless the designed
+// legend passes the window's right edge (a screen narrower than the one it
+// was drawn for). Then each place is drawn in towards the first, in
+// proportion, until the last one's half-pitch ends at the edge.
+QList<int> LegendCentres(const QList<QLabel*>& weights, int rightPx)
+{
+    QList<int> centres;
+    for (const QLabel* w : weights) centres << Tw(DesignRect(w).center().x());
+    if (centres.size() < 2) return centres;
+    const double first = centres.first();
+    const double end = centres.last() + (centres.last() - centres.at(centres.size() - 2)) / 2.0;
+    if (end <= rightPx || end <= first) return centres;
+    const double scale = (rightPx - first) / (end - first);
+    for (int& c : centres) c = int(std::lround(first + (c - first) * scale));
+    return centres;
+}
+
+// The weights' row where even the smallest type leaves no room: each weight
+// gets the stretch of the row nearest its place (half-way to each
+// neighbouring place, less half the gap; the first from its head on, the
+// last up to the window's edge) and is shown there through the shared
+// number display, shortened to that room, with the whole text as tool tip.
+void LayOutShortenedWeights(const LegendRow& row, const QStringList& texts, const QList<int>& centresPx,
+                            double points, int rightPx)
+{
+    const QFont headFont = PointFont(points);
+    const QFont font = PointFont(points, row.bold);
+    const int gap = QFontInfo(headFont).pixelSize() / 2;
+    const int n = int(std::min(row.labels.size(), centresPx.size()));
+    int lo = HeadRight(row, headFont, true) + gap;
+    for (int k = 0; k < n; ++k) {
+        const int hi = k + 1 < n ? (centresPx.at(k) + centresPx.at(k + 1)) / 2 - gap / 2 : rightPx;
+        QLabel* l = row.labels.at(k);
+        l->setFont(font);
+        // The label is two pixels wider than its text.
+        ShowNumberText(l, texts.value(k), {}, {}, std::max(0, hi - lo - 2));
+        const int advance = QFontMetrics(l->font()).horizontalAdvance(l->text());
+        const int x = std::clamp(centresPx.at(k) - advance / 2, lo, std::max(lo, hi - advance - 2));
+        SetLegendGeometry(l, l->font(), x, std::min(advance + 2, std::max(0, hi - x)));
+        lo = hi + gap;
+    }
 }
 
 } // namespace
@@ -326,20 +379,23 @@ void GradeTable::load()
     const QStringList texts = DialogWeightTexts(variant_);
     for (int i = 0; i < weightLabels.size() && i < texts.size(); ++i) weightLabels.at(i)->setText(texts.at(i));
     // The legend in one size: the largest, up to the designed one, at which
-    // every name and every weight, each centred on its weight's designed
-    // place, keeps half an em from its neighbours and stays in the window.
-    QList<int> centres;
-    for (const QLabel* w : weightLabels) centres << Tw(DesignRect(w).center().x());
-    const LegendRow rows[] = {{headLabels.value(0), nameLabels, false, true},
-                              {headLabels.value(1), weightLabels, true, false}};
+    // every name and every weight, each centred on its weight's place, keeps
+    // half an em from its neighbours and stays in the window. Weights too
+    // long for that even in the smallest size are shortened, each to its room.
+    const QList<int> centres = LegendCentres(weightLabels, width());
+    const LegendRow names{headLabels.value(0), nameLabels, false, true};
+    const LegendRow weights{headLabels.value(1), weightLabels, true, false};
     auto fits = [&](double points) {
-        return std::all_of(std::begin(rows), std::end(rows), [&](const LegendRow& row) {
-            return LayOutLegendRow(row, centres, points, width(), false);
-        });
+        return LayOutLegendRow(names, centres, points, width(), false)
+               && LayOutLegendRow(weights, centres, points, width(), false);
     };
     double points = kLegendPoints;
     while (points > kSmallestLegendPoints && !fits(points)) points -= 0.5;
-    for (const LegendRow& row : rows) LayOutLegendRow(row, centres, points, width(), true);
+    LayOutLegendRow(names, centres, points, width(), true);
+    if (LayOutLegendRow(weights, centres, points, width(), false))
+        LayOutLegendRow(weights, centres, points, width(), true);
+    else
+        LayOutShortenedWeights(weights, texts, centres, points, width());
 
     // A database that cannot be read must not look like a class without
     // students; the cause is in the warning log.

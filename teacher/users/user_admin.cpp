@@ -239,7 +239,7 @@ EditOutcome SaveUserEdit(const UserBoxes& boxes, const Actor& actor)
     for (const auto& [what, text] : stored) {
         if (HasControlCharacter(TrimBlanks(*text))) {
             qCWarning(lcUsers).noquote() << "the account was not saved: its" << what
-                                         << "holds a control character (U+0000 to U+001F)";
+                                         << "holds a control character (U+0000 to U+001F, or a lone surrogate half)";
             CloseConn();
             return EditOutcome::SaveFailed;
         }

@@ -597,7 +597,16 @@ private slots:
     // A settings file that exists but cannot be used opens nothing: no
     // defaults, no local catalog; the warning names the file and the cause.
     // Twice, since Qt answers a second reading of a file from its cache.
-    void unusableSettingsFile_data() { AddBrokenSettingsRows(); }
+    // The file is judged whole before any setting is taken from it: damage
+    // that Qt's reader passes over counts as much as damage it reports.
+    void unusableSettingsFile_data()
+    {
+        AddBrokenSettingsRows();
+        for (const char* how : {"no equals sign", "long line with no equals sign", "binary",
+                                "control character in a section", "control character in a key", "quote left open",
+                                "line run on by a backslash"})
+            QTest::newRow(how) << QString::fromLatin1(how);
+    }
     void unusableSettingsFile()
     {
         QFETCH(QString, how);
@@ -605,6 +614,8 @@ private slots:
         // The catalog the defaults would open and create.
         const QString defaultCatalog = UseBrokenSettings(iniPath_, how);
         QVERIFY(!defaultCatalog.isEmpty());
+        // The catalog the damaged file names.
+        const QString chosenCatalog = SqliteFilePath(kDamagedFileCatalog);
         for (int reading = 1; reading <= 2; ++reading) {
             LogRecorder log;
             QVERIFY(!LoadDbSettings().problem.isEmpty());
@@ -616,6 +627,7 @@ private slots:
             QCOMPARE(SuperAdminID(), QString());  // the broken file names one
         }
         QVERIFY(!QFileInfo::exists(defaultCatalog));
+        QVERIFY(!QFileInfo::exists(chosenCatalog));
         // Without a file every setting has its default again.
         WriteSettingsFile(iniPath_, {});
         QFile::remove(iniPath_);
@@ -624,16 +636,86 @@ private slots:
         QVERIFY(QFileInfo::exists(defaultCatalog));
     }
 
+    // A file as a deployer writes one on another system: comments, blank
+    // lines, blanks and tabs around the keys, CR LF line ends.
+    void handWrittenFileOpens()
+    {
+        CloseConn();
+        qunsetenv("LUMIDEX_DB_PASSWORD");
+        const QString catalog = SqliteFilePath(QStringLiteral("tst_db_by_hand"));
+        QFile::remove(catalog);
+        QFile f(iniPath_);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("; the score catalog of the department\r\n"
+                "\r\n"
+                "[Admin]\r\n"
+                "SuperAdminID = 000002 ; the head of teaching\r\n"
+                "   \t\r\n"
+                "[Database]\r\n"
+                "\tDriver=QSQLITE\r\n"
+                "Catalog=tst_db_by_hand\r\n"
+                "; end\r\n");
+        f.close();
+        const DbSettings s = LoadDbSettings();
+        QCOMPARE(s.problem, QString());
+        QCOMPARE(s.catalog, QStringLiteral("tst_db_by_hand"));
+        QCOMPARE(SuperAdminID(), QStringLiteral("000002"));
+        QVERIFY(OpenConn());
+        QVERIFY(QFileInfo::exists(catalog));
+        CloseConn();
+    }
+
+    // A setting's value reaches a log line whole, its control characters
+    // written out (the INI file gives them as escapes).
+    void settingValuesLoggedVisibly_data()
+    {
+        QTest::addColumn<QByteArray>("lines");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("NUL after the driver") << QByteArray("Driver=QSQLITE\\0")
+                                              << "unknown database driver QSQLITE\\0 in " + iniPath_;
+        QTest::newRow("control character in the catalog")
+            << QByteArray("Driver=QSQLITE\nCatalog=cho\\x01sen")
+            << QStringLiteral("the catalog name cho\\x01sen cannot be used as a file name");
+        QTest::newRow("lone surrogate half in the catalog")
+            << QByteArray("Driver=QSQLITE\nCatalog=cho\\xd800sen")
+            << QStringLiteral("the catalog name cho\\xd800sen cannot be used as a file name");
+    }
+    void settingValuesLoggedVisibly()
+    {
+        QFETCH(QByteArray, lines);
+        QFETCH(QString, logged);
+        CloseConn();
+        QFile f(iniPath_);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("[Database]\n" + lines + "\n");
+        f.close();
+        LogRecorder log;
+        QVERIFY(!OpenConn());
+        QVERIFY2(log.matching("lumidex.db", logged).size() == 1, qPrintable(log.all()));
+    }
+
     void controlCharacterTest_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("held");
         auto with = [](char16_t c) { return QStringLiteral("060105") + QChar(c) + QStringLiteral("zz"); };
+        auto units = [](std::initializer_list<char16_t> code) {
+            QString t;
+            for (const char16_t u : code) t += QChar(u);
+            return t;
+        };
         QTest::newRow("NUL inside") << with(0x00) << true;
         QTest::newRow("tab") << with(0x09) << true;
         QTest::newRow("line feed") << with(0x0a) << true;
         QTest::newRow("unit separator U+001F") << with(0x1f) << true;
         QTest::newRow("control first") << QString(QChar(0x01)) << true;
+        QTest::newRow("lone high surrogate half") << with(0xd800) << true;
+        QTest::newRow("lone low surrogate half") << with(0xdc00) << true;
+        QTest::newRow("high half last") << units({u'p', u'w', 0xdbff}) << true;
+        QTest::newRow("low half first") << units({0xdfff, u'p', u'w'}) << true;
+        QTest::newRow("halves in the wrong order") << units({u'a', 0xdc00, 0xd800, u'b'}) << true;
+        QTest::newRow("pair, then a lone half") << units({u'a', 0xd83d, 0xde00, 0xd83d}) << true;
+        QTest::newRow("surrogate pair U+1F600") << units({u'a', 0xd83d, 0xde00, u'b'}) << false;
         QTest::newRow("blank U+0020") << with(0x20) << false;
         QTest::newRow("delete U+007F") << with(0x7f) << false;
         QTest::newRow("next line U+0085") << with(0x85) << false;
@@ -649,14 +731,17 @@ private slots:
     }
 
     // A value with a control character reaches no statement on any back end
-    // (the ODBC route used to cut it at its NUL and act on "060105").
+    // (the ODBC route used to cut it at its NUL and act on "060105"; a lone
+    // surrogate half became "?" on one, merged with the next character on
+    // another, an error on the third).
     void controlCharactersNeverReachAStatement_data() { addBackends(); }
     void controlCharactersNeverReachAStatement()
     {
         USE_BACKEND();
         QVERIFY(ExecSql(QStringLiteral("INSERT INTO user_info (UserID, UserName) VALUES (?, ?)"),
                         {QStringLiteral("060105"), QStringLiteral("ab")}));
-        for (const char16_t c : {u'\0', u'\t', u'\n', u'\x1f'}) {
+        for (const char16_t c : {char16_t(0), char16_t(0x09), char16_t(0x0a), char16_t(0x1f), char16_t(0xd800),
+                                 char16_t(0xdc00)}) {
             const QString after = QString(QChar(c)) + QStringLiteral("zz");
             LogRecorder log;
             QVERIFY(!ExecSql(QStringLiteral("DELETE FROM user_info WHERE UserID = ?"), {QStringLiteral("060105") + after}));

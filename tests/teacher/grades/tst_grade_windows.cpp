@@ -130,6 +130,52 @@ class TestGradeWindows : public QObject {
                      qPrintable(t->nameLabels.at(k)->text() + " " + t->nameLabels.at(k + 1)->text()));
     }
 
+    // No two labels of a legend row overlap, nor the texts they show: each
+    // label holds the ink of its text (a weight's label its whole advance),
+    // lies in the window, and keeps its text apart from the next one's. Each
+    // weight stands under its own name and shows as typed, or shortened
+    // visibly: its start, then "…", with the whole text as its tool tip.
+    static void verifyLegendApart(GradeTable* t, const QStringList& weights)
+    {
+        // A label's ink, across, in the window's pixels.
+        auto inkOf = [](const QLabel* l) {
+            const QRect ink = QFontMetrics(l->font()).tightBoundingRect(l->text());
+            return QPair<int, int>(l->x() + ink.left(), l->x() + ink.right());
+        };
+        for (const QList<QLabel*>& row : {t->nameLabels, t->weightLabels}) {
+            QList<QLabel*> shown;
+            for (QLabel* l : row) {
+                if (l->text().isEmpty()) continue;
+                const auto ink = inkOf(l);
+                QVERIFY2(l->x() <= ink.first && ink.second < l->geometry().right() + 1, qPrintable(l->text()));
+                QVERIFY2(t->rect().contains(l->geometry()), qPrintable(l->text()));
+                shown << l;
+            }
+            std::sort(shown.begin(), shown.end(), [](const QLabel* a, const QLabel* b) { return a->x() < b->x(); });
+            for (int k = 0; k + 1 < shown.size(); ++k) {
+                const QString pair = shown.at(k)->text() + " | " + shown.at(k + 1)->text();
+                QVERIFY2(!shown.at(k)->geometry().intersects(shown.at(k + 1)->geometry()), qPrintable(pair));
+                QVERIFY2(inkOf(shown.at(k)).second < inkOf(shown.at(k + 1)).first, qPrintable(pair));
+            }
+        }
+        QCOMPARE(t->weightLabels.size(), weights.size());
+        for (int k = 0; k < weights.size(); ++k) {
+            const QLabel* w = t->weightLabels.at(k);
+            QVERIFY2(w->width() >= QFontMetrics(w->font()).horizontalAdvance(w->text()), qPrintable(w->text()));
+            const auto weight = inkOf(w), name = inkOf(t->nameLabels.at(k));
+            QVERIFY2(weight.first <= name.second && name.first <= weight.second, qPrintable(t->nameLabels.at(k)->text()));
+            if (w->text() == weights.at(k)) {
+                QCOMPARE(w->toolTip(), QString());
+                continue;
+            }
+            const QChar ellipsis(0x2026);
+            QVERIFY2(w->text().endsWith(ellipsis), qPrintable(w->text()));
+            QVERIFY2(w->text().size() > 1 && weights.at(k).trimmed().startsWith(w->text().chopped(1)),
+                     qPrintable(w->text()));
+            QCOMPARE(w->toolTip(), weights.at(k).trimmed());
+        }
+    }
+
 private slots:
     void initTestCase()
     {
@@ -453,6 +499,36 @@ private slots:
         Shot(t, QStringLiteral("legend_") + t->objectName());
     }
 
+    // Weights too long for their places, even in the smallest type: the
+    // legend labels still never overlap; the weights that have no room are
+    // shown shortened. On a screen narrower than the legend's design the
+    // last names and weights stay inside the window, apart.
+    void longWeights_data()
+    {
+        QTest::addColumn<GradeVariant>("variant");
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QStringList>("weights");
+        const QStringList seventeen =
+            QStringList(5, "0.02000000") << "0.1000000" << "0.5000000" << QStringList(10, "0.03000000");
+        QTest::newRow("paper and labs, 1024") << GradeVariant::PaperAndLabs << QSize(1024, 768) << seventeen;
+        QTest::newRow("paper and labs, 960") << GradeVariant::PaperAndLabs << QSize(960, 540) << seventeen;
+        QTest::newRow("labs, 960") << GradeVariant::Labs << QSize(960, 540)
+                                   << (QStringList(5, "0.05") << "0.15" << QStringList(10, "0.06"));
+    }
+    void longWeights()
+    {
+        QFETCH(GradeVariant, variant);
+        QFETCH(QSize, screen);
+        QFETCH(QStringList, weights);
+        SetScreenOverride(screen);
+        clearCatalog();
+        GradeTable* t = openTable(variant, weights);
+        QVERIFY(t);
+        verifyLegendOneSize(t);
+        verifyLegendApart(t, weights);
+        Shot(t, QStringLiteral("legend_long_%1_%2").arg(t->objectName()).arg(screen.width()));
+    }
+
     // A table that is still open only comes to the front: its legend and
     // rows stay those of its first loading.
     void openTableKeepsItsContents()
@@ -600,6 +676,7 @@ private slots:
         for (GradeVariant v : kGradeVariants) {
             QTest::addRow("%s 1024", qPrintable(VariantInfo(v).tableForm)) << v << QSize(1024, 768);
             QTest::addRow("%s 1920", qPrintable(VariantInfo(v).tableForm)) << v << QSize(1920, 1080);
+            QTest::addRow("%s 960", qPrintable(VariantInfo(v).tableForm)) << v << QSize(960, 540);
         }
     }
     void layoutAndExit()
@@ -637,6 +714,7 @@ private slots:
                      qPrintable(t->weightLabels.at(k)->text()));
         QCOMPARE(t->GrdTBL->Rows(), 5);
         verifyLegendOneSize(t);
+        verifyLegendApart(t, w);
         // The table opens with no cell highlighted.
         QVERIFY(!t->GrdTBL->selectionModel()->hasSelection());
         QVERIFY(!t->GrdTBL->currentMovedByUser());

@@ -457,6 +457,32 @@ private slots:
         QCOMPARE(g->Rows(), 2);
     }
 
+    // Another program's unfinished delete holds the SQLite catalog's write
+    // lock: a report opened meanwhile shows the committed rows at once, not
+    // "无法读取数据库！" after the whole time-out.
+    void reportBesideAWriter()
+    {
+        const ReportKind& k = *KindOf(QStringLiteral("Only11"));
+        QVERIFY(k.topics.isEmpty());
+        addUser(kId, kName, kClass);
+        addMark(k, kId, 85);
+        CloseConn();
+        QMap<QString, QString> settings = TestDbSettings(QStringLiteral("sqlite"), QStringLiteral("tst_scorelist"));
+        settings.insert(QStringLiteral("Database/Timeout"), QStringLiteral("20"));
+        WriteSettingsFile(ini_, settings);
+        SqliteWriter writer(SqliteFilePath(QStringLiteral("tst_scorelist")));
+        QVERIFY(writer.holds());
+        MsgRecorder boxes;
+        QElapsedTimer clock;
+        clock.start();
+        const FlexGrid* g = shown(QStringLiteral("Only11"), kName, kClass)->GrdTBL;
+        const qint64 ms = clock.elapsed();
+        QCOMPARE(boxes.texts(), QStringList());
+        QCOMPARE(g->Rows(), 3);
+        QCOMPARE(GridRowTexts(g, 2), (QStringList{kId, kName, kClass, k.label, QStringLiteral("85")}));
+        QVERIFY2(ms < 10000, qPrintable(QString::number(ms)));
+    }
+
     // A settings file that exists but cannot be used: the message of a
     // database that cannot be read, and no local catalog from the defaults.
     void unusableSettingsFile_data() { AddBrokenSettingsRows(); }

@@ -1,6 +1,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -585,29 +586,39 @@ private slots:
         QCOMPARE(Count("exam_analyse_03", "060101"), 0);
     }
 
-    // A value with a control character (NUL here: the ODBC route used to cut
-    // it there and act on "060101") never reaches a statement: as an ID or a
-    // class it names no account, as a listing criterion it matches none, as a
-    // value to store it fails the edit. The same on every back end.
+    // A value with a control character (a NUL: the ODBC route used to cut it
+    // there and act on "060101"; or a lone surrogate half) never reaches a
+    // statement: as an ID or a class it names no account, as a listing
+    // criterion it matches none, as a value to store it fails the edit. The
+    // same on every back end.
     void controlCharacters_data()
     {
         QTest::addColumn<QString>("backend");
         QTest::addColumn<QString>("use");
-        for (const char* backend : {"sqlite", "qpsql", "qodbc"})
+        QTest::addColumn<QString>("typed");  // the character typed into the text
+        for (const char* backend : {"sqlite", "qpsql", "qodbc"}) {
             for (const char* use : {"delete ID", "modify ID", "modify name", "listing", "class delete"})
-                QTest::addRow("%s, %s", backend, use) << QString(backend) << QString(use);
+                QTest::addRow("%s, %s", backend, use) << QString(backend) << QString(use) << QString(QChar(0));
+            // Half of a surrogate pair, as pasted from broken data: the same
+            // outcome everywhere (one back end used to refuse it, one to keep
+            // "?", one to swallow the character after it).
+            QTest::addRow("%s, delete ID, lone low surrogate half", backend)
+                << QString(backend) << "delete ID" << QString(QChar(0xdc00));
+            QTest::addRow("%s, modify password, lone high surrogate half", backend)
+                << QString(backend) << "modify password" << QString(QChar(0xd800));
+        }
     }
     void controlCharacters()
     {
         QFETCH(QString, backend);
         QFETCH(QString, use);
+        QFETCH(QString, typed);
         if (!useBackend(backend)) QSKIP("no PostgreSQL test server (scripts/services.sh)");
         resetData();
-        const QString nul(QChar(0));
         SignIn(kSuper);
         MsgRecorder msgs(MsgAnswer::Yes);
         if (use == "listing") {
-            FrmInfoList* w = open("UserID", "060101" + nul + "zz");
+            FrmInfoList* w = open("UserID", "060101" + typed + "zz");
             QCOMPARE(msgs.texts(), QStringList{});
             QCOMPARE(w->GrdTBL->Cols(), 7);   // as for an ID that matches no account
             QCOMPARE(w->GrdTBL->Rows(), 2);
@@ -620,19 +631,20 @@ private slots:
         QCOMPARE(w->TxtID->text(), QString("060101"));
         msgs.clear();
         if (use == "delete ID") {
-            w->TxtID->setText("060101" + nul + "zz");
+            w->TxtID->setText("060101" + typed + "zz");
             w->CmdDelect->click();
             QCOMPARE(msgs.texts().mid(1), QStringList{"该用户不存在！"});
         } else if (use == "class delete") {
-            w->DeleteClass("06级1班" + nul);
+            w->DeleteClass("06级1班" + typed);
             QCOMPARE(msgs.texts().mid(1), QStringList{"该用户不存在！"});
         } else if (use == "modify ID") {
-            w->TxtID->setText("060101" + nul + "zz");
+            w->TxtID->setText("060101" + typed + "zz");
             w->TxtName->setText("改名");
             w->CmdModify->click();
             QCOMPARE(msgs.texts(), QStringList{});
         } else {
-            w->TxtName->setText("ab" + nul + "cd");
+            if (use == "modify password") w->TxtPWD->setText("pw" + typed + "x");
+            else w->TxtName->setText("ab" + typed + "cd");
             w->CmdModify->click();
             QCOMPARE(msgs.texts(), QStringList{"修改信息失败！"});
             QCOMPARE(msgs.records[0].title, QString("提示"));
@@ -642,7 +654,32 @@ private slots:
             QCOMPARE(Count("user_info", a.id), 1);
             QCOMPARE(Count("exam_analyse_05", a.id), 1);
             QCOMPARE(Stored(a.id, "UserName").toString(), a.name.toString());
+            QCOMPARE(Stored(a.id, "Pwd").toString(), a.pwd);
         }
+    }
+
+    // Another program's unfinished delete holds the SQLite catalog's write
+    // lock: the list opened meanwhile shows the accounts at once, not an
+    // empty grid after the whole time-out.
+    void listingBesideAWriter()
+    {
+        QMap<QString, QString> v = TestDbSettings("sqlite", "tst_users");
+        v.insert("Admin/SuperAdminID", kSuperID);
+        v.insert("Admin/SuperAdminName", kSuperName);
+        v.insert("Database/Timeout", "20");
+        WriteSettingsFile(ini_, v);
+        CloseConn();
+        SqliteWriter writer(SqliteFilePath("tst_users"));
+        QVERIFY(writer.holds());
+        SignIn(kSuper);
+        MsgRecorder msgs;
+        QElapsedTimer clock;
+        clock.start();
+        FrmInfoList* w = open("Department", "数学系");
+        const qint64 ms = clock.elapsed();
+        QCOMPARE(msgs.texts(), QStringList());
+        QCOMPARE(ListedIds(w->GrdTBL), (QStringList{"060101", "060102", "0012", "900001"}));
+        QVERIFY2(ms < 10000, qPrintable(QString::number(ms)));
     }
 
     // An edit that is not made says so (and only then is nothing shown as
