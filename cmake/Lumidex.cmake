@@ -5,12 +5,15 @@ set(LUMIDEX_AREA_LIBS "" CACHE INTERNAL "")
 # marking, the labs' and calculators' computations, the teacher's grade and
 # letter rules, and the shell's numbers, fractions, row reduction, plane
 # geometry and catalog table names. It builds into lx_<name>_math, which sees
-# only Qt Core and GMP, and two build steps keep it so:
-#   lx_<name>_math_includes reads its #include lines (MathsIncludes.cmake):
-#     no Qt module but QtCore, no windowing header, no file outside a maths
-#     folder;
-#   lx_<name>_math_fence links the library whole into a program with Qt Core
-#     and GMP only (maths_fence.cpp), so a widget symbol fails the link.
+# only Qt Core, GMP and, outside the shell, the shell's maths (lx_shell_math),
+# and two build steps keep it so:
+#   lx_<name>_math_includes asks the compiler which files each maths file
+#     takes, through every header, and judges them by where they really lie
+#     (MathsIncludes.cmake): no Qt module but QtCore, no windowing header, no
+#     file of the tree outside a maths folder;
+#   lx_<name>_math_fence links the library whole into a program with Qt Core,
+#     GMP and lx_shell_math only (maths_fence.cpp), so a widget symbol fails
+#     the link.
 # lx_<name> waits for both, so every build of anything that uses the area
 # runs them.
 
@@ -63,8 +66,14 @@ function(lumidex_maths name srcs)
   endif()
 
   set(stamp ${CMAKE_BINARY_DIR}/maths_fence/${name}.includes)
+  # The compiler lists the headers with the library's own include path and
+  # definitions, as it takes them when it builds the library.
   add_custom_command(OUTPUT ${stamp}
-    COMMAND ${CMAKE_COMMAND} -DROOT=${CMAKE_SOURCE_DIR} "-DFILES=${srcs}" -DSTAMP=${stamp} -P ${CMAKE_SOURCE_DIR}/cmake/MathsIncludes.cmake
+    COMMAND ${CMAKE_COMMAND} -DROOT=${CMAKE_SOURCE_DIR} "-DFILES=${srcs}" -DSTAMP=${stamp}
+            -DCXX=${CMAKE_CXX_COMPILER} -DSTD=${CMAKE_CXX${CMAKE_CXX_STANDARD}_STANDARD_COMPILE_OPTION}
+            "-DINCLUDES=$<TARGET_PROPERTY:${lib},INCLUDE_DIRECTORIES>"
+            "-DDEFINES=$<TARGET_PROPERTY:${lib},COMPILE_DEFINITIONS>"
+            -P ${CMAKE_SOURCE_DIR}/cmake/MathsIncludes.cmake
     DEPENDS ${srcs} ${CMAKE_SOURCE_DIR}/cmake/MathsIncludes.cmake
     COMMENT "Checking the includes of ${name}'s maths"
     VERBATIM)

@@ -1,43 +1,83 @@
-# cmake -DROOT=<source dir> -DFILES=<a;b;...> -DSTAMP=<file> -P MathsIncludes.cmake
+# cmake -DROOT=<source dir> -DFILES=<a;b;...> -DSTAMP=<file>
+#       -DCXX=<compiler> -DSTD=<-std=...> -DINCLUDES=<dirs> -DDEFINES=<macros>
+#       -P MathsIncludes.cmake
 #
-# Reads the #include lines of a maths folder's files and stops the build at
-# the first one that reaches past Qt Core, GMP and the standard library:
-#   <QtWidgets/...>, <QtGui/...>, <QtOpenGL/...> (any Qt module but QtCore,
-#     also through the qt6/ prefix that the system include path resolves);
-#   <GL/...>, <X11/...> and the other windowing headers;
-#   "..." naming a file outside a maths folder (those see widgets);
-#   a computed #include MACRO, which cannot be read here.
-# A bare <QWidget> needs no check: only QtCore's folder is on a maths
-# library's include path, so it does not compile there. Writes STAMP when
-# every file passes.
+# Stops the build when a maths folder's file reaches, directly or through
+# another header, a header past Qt Core, GMP and the standard library:
+#   a header of any Qt module but QtCore;
+#   a windowing header (GL/, X11/, xcb/ and the like);
+#   a file of this source tree outside a maths folder (those see widgets).
+# The headers are not read off the #include lines: the compiler itself lists
+# the files it takes for each maths file (-M, with the library's include path
+# and definitions), and each is judged by where it really lies, with "..",
+# "." and symbolic links resolved. So no spelling of an include (through
+# "..", a macro, a line continuation or another header) gets past the check.
+# Writes STAMP when every file passes.
+cmake_minimum_required(VERSION 3.25)
 set(windowing "GL|GLES|GLES2|GLES3|EGL|KHR|X11|xcb|wayland|GLFW|SDL2")
+
+file(REAL_PATH "${ROOT}" root)
+# Qt's header folders (QtCore, QtWidgets, ...) lie side by side in one folder;
+# QtCore's is on the include path.
+set(qt_root "")
+foreach(dir IN LISTS INCLUDES)
+  if(dir MATCHES "/QtCore/?$" AND IS_DIRECTORY "${dir}")
+    file(REAL_PATH "${dir}/.." qt_root)
+  endif()
+endforeach()
+if(NOT qt_root)
+  message(FATAL_ERROR "The maths libraries' include path holds no QtCore folder: ${INCLUDES}")
+endif()
+
+set(flags ${STD} -w -x c++ -M)
+foreach(dir IN LISTS INCLUDES)
+  if(NOT dir STREQUAL "")
+    list(APPEND flags "-I${dir}")
+  endif()
+endforeach()
+foreach(def IN LISTS DEFINES)
+  if(NOT def STREQUAL "")
+    list(APPEND flags "-D${def}")
+  endif()
+endforeach()
+
 set(bad "")
 foreach(file IN LISTS FILES)
-  file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include")
-  foreach(line IN LISTS lines)
-    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*" "" what "${line}")
+  file(RELATIVE_PATH name "${ROOT}" "${file}")
+  execute_process(COMMAND ${CXX} ${flags} "${file}"
+                  RESULT_VARIABLE failed OUTPUT_VARIABLE rule ERROR_VARIABLE errors)
+  if(failed)
+    string(APPEND bad "\n  ${name}: the compiler cannot read its includes:\n${errors}")
+    continue()
+  endif()
+  # "name.o: name.cpp first.h \<newline> second.h ...", blanks in a path escaped.
+  string(REPLACE "\\\n" " " rule "${rule}")
+  separate_arguments(deps UNIX_COMMAND "${rule}")
+  list(POP_FRONT deps)  # the rule's target
+  set(said "")  # one header named per reason: a Qt module brings in dozens
+  foreach(dep IN LISTS deps)
+    file(REAL_PATH "${dep}" path)
     set(why "")
-    if(what MATCHES "^<([^>]*)>")
-      set(path "${CMAKE_MATCH_1}")
-      string(REGEX REPLACE "^qt6/" "" path "${path}")
-      if(path MATCHES "^(Qt[A-Za-z0-9]*)/" AND NOT CMAKE_MATCH_1 STREQUAL "QtCore")
-        set(why "${CMAKE_MATCH_1} is not Qt Core")
-      elseif(path MATCHES "^(${windowing})/")
-        set(why "a windowing header")
-      endif()
-    elseif(what MATCHES "^\"([^\"]*)\"")
-      set(path "${CMAKE_MATCH_1}")
-      # A file beside this one, or one in any area's maths folder.
-      if(path MATCHES "/" AND NOT path MATCHES "^([a-z0-9_]+/)*maths/[^/]+$")
+    string(FIND "${path}/" "${root}/" in_tree)
+    string(FIND "${path}" "${qt_root}/" in_qt)
+    if(in_tree EQUAL 0)
+      file(RELATIVE_PATH rel "${root}" "${path}")
+      # A file of any area's maths folder.
+      if(NOT rel MATCHES "^([a-z0-9_]+/)*maths/[^/]+$")
         set(why "not in a maths folder")
       endif()
-    else()
-      set(why "a computed include")
+    elseif(in_qt EQUAL 0)
+      file(RELATIVE_PATH rel "${qt_root}" "${path}")
+      if(NOT rel MATCHES "^QtCore/")
+        string(REGEX REPLACE "/.*" "" module "${rel}")
+        set(why "${module} is not Qt Core")
+      endif()
+    elseif(path MATCHES "/(${windowing})/")
+      set(why "a windowing header")
     endif()
-    if(why)
-      string(STRIP "${line}" line)
-      file(RELATIVE_PATH name "${ROOT}" "${file}")
-      string(APPEND bad "\n  ${name}: ${line}  (${why})")
+    if(why AND NOT why IN_LIST said)
+      list(APPEND said "${why}")
+      string(APPEND bad "\n  ${name} takes ${path}  (${why})")
     endif()
   endforeach()
 endforeach()

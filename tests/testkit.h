@@ -2,6 +2,7 @@
 // Helpers shared by the GUI tests.
 #include <QApplication>
 #include <QDialog>
+#include <QEventLoop>
 #include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QImage>
@@ -19,6 +20,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <optional>
 
@@ -82,6 +84,20 @@ inline void Settle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Runs `f` from inside a running event loop, the way input and timers reach
+// the program. A deferred delete posted again while `f` runs then waits, as
+// in the program, for a loop shallower than `f`'s; from no loop at all it
+// would be carried out by any loop opened later.
+inline void FromEventLoop(const std::function<void()>& f)
+{
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&] {
+        f();
+        loop.quit();
+    });
+    loop.exec();
 }
 
 // Closes whatever modal dialog is still open kSlowMs after it was made, so

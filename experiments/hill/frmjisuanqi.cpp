@@ -1,13 +1,13 @@
 #include "experiments/hill/frmjisuanqi.h"
 
 #include "shell/twips.h"
+#include "shell/ui/brackets.h"
 #include "shell/ui/colours.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/numbershow.h"
 #include "shell/ui/sheetkit.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 namespace {
 constexpr double kRowPitch = 480;
@@ -131,18 +131,16 @@ Frmjisuanqi::Frmjisuanqi(QWidget* parent) : QWidget(parent)
 
 void Frmjisuanqi::paintBrackets(QPainter& p) const
 {
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(palette().color(QPalette::WindowText), 1.5));
+    // Strokes in the window's text colour, bowed out past the rectangle.
+    const DrawnBracketStyle style{.pen = 1.5};
+    const QColor ink = palette().color(QPalette::WindowText);
+    const double w = Tw(kBracketWidth) - 2;
     for (const QRect& r : m_brackets) {
-        const double w = Tw(kBracketWidth) - 2;
-        const double top = r.top(), bottom = r.bottom(), mid = (top + bottom) / 2.0;
-        QPainterPath left, right;
-        left.moveTo(r.left() + w, top);
-        left.quadTo(r.left() - w * 0.2, mid, r.left() + w, bottom);
-        right.moveTo(r.right() - w, top);
-        right.quadTo(r.right() + w * 0.2, mid, r.right() - w, bottom);
-        p.drawPath(left);
-        p.drawPath(right);
+        const double top = r.top(), bottom = r.bottom();
+        PaintDrawnBracket(p, {.opening = true, .tip = r.left() + w, .top = top, .bottom = bottom, .bow = w * 1.2}, style,
+                          ink);
+        PaintDrawnBracket(p, {.opening = false, .tip = r.right() - w, .top = top, .bottom = bottom, .bow = w * 1.2}, style,
+                          ink);
     }
 }
 

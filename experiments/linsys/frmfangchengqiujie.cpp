@@ -2,6 +2,7 @@
 
 #include "experiments/linsys/maths/fangchengqiujie_calc.h"
 #include "shell/twips.h"
+#include "shell/ui/brackets.h"
 #include "shell/ui/enterkeys.h"
 #include "shell/ui/colours.h"
 #include "shell/ui/forms.h"
@@ -10,63 +11,26 @@
 #include "shell/ui/sheetkit.h"
 
 #include <algorithm>
-#include <QPainter>
-#include <QPainterPath>
 
 namespace {
 
 // A tall parenthesis (and optionally "B=" before it), drawn where the
 // designed window had an equation picture. The picture keeps its designed
 // place; the parenthesis is drawn within [fromTw, toTw] of the window, the
-// part of the picture that no box or label covers.
-class Bracket : public QWidget {
-public:
-    enum Side { Opening, Closing };
-    Bracket(QWidget* parent, int index, Side side, double fromTw, double toTw, const QString& prefix = QString())
-        : QWidget(parent), m_side(side), m_fromTw(fromTw), m_toTw(toTw), m_prefix(prefix)
-    {
-        SetControlName(this, QStringLiteral("OLE1"), index);
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const double h = height();
-        const double top = h * 0.03;
-        const double bottom = h * 0.97;
-        const double from = Tw(m_fromTw) - x();
-        const double to = Tw(m_toTw) - x();
-        const double bow = (to - from) * 0.5;  // the curve reaches the far side of the span
+// part of the picture that no box or label covers: a crescent whose ends
+// stand on the grid's side of the span and whose middle on its centre.
+QWidget* Bracket(QWidget* window, int index, bool opening, double fromTw, double toTw, const QString& prefix = QString())
+{
+    auto* b = new DrawnBracketView({.filled = true, .pen = 0}, [=](const QWidget& view) {
+        const double from = Tw(fromTw) - view.x(), to = Tw(toTw) - view.x();
+        const double h = view.height();
         const double thick = std::max(2.5, h * 0.012);
-        const double tip = m_side == Opening ? to : from;  // x of the two ends
-        const double sign = m_side == Opening ? -1 : 1;
-        if (!m_prefix.isEmpty()) {
-            QFont f = font();
-            f.setPointSizeF(18);
-            f.setItalic(true);
-            p.setFont(f);
-            p.setPen(Qt::black);
-            p.drawText(QRectF(0, 0, from - 2, h), Qt::AlignRight | Qt::AlignVCenter, m_prefix);
-        }
-        // A crescent: the outer curve down, the inner one back up.
-        QPainterPath path;
-        path.moveTo(tip, top);
-        path.quadTo(tip + sign * bow * 2, h / 2, tip, bottom);
-        path.quadTo(tip + sign * (bow * 2 - thick * 2), h / 2, tip, top);
-        p.setPen(Qt::NoPen);
-        p.setBrush(Qt::black);
-        p.drawPath(path);
-    }
-
-private:
-    Side m_side;
-    double m_fromTw;
-    double m_toTw;
-    QString m_prefix;
-};
+        return DrawnBracket{.opening = opening, .tip = opening ? to : from, .bottom = h, .inset = h * 0.03,
+                            .bow = to - from, .innerBow = to - from - thick * 2};
+    }, window, prefix);
+    SetControlName(b, QStringLiteral("OLE1"), index);
+    return b;
+}
 
 } // namespace
 
@@ -78,10 +42,10 @@ Frmfangchengqiujie::Frmfangchengqiujie(QWidget* parent) : QWidget(parent)
     setFixedSize(Tw(15240), Tw(9765));
 
     // The brackets go first so that the boxes and labels lie over them.
-    OLE1[0] = new Bracket(this, 0, Bracket::Opening, 2220, 2490, QStringLiteral("B="));
-    OLE1[1] = new Bracket(this, 1, Bracket::Closing, 11115, 11385);
-    OLE1[2] = new Bracket(this, 2, Bracket::Opening, 390, 660);
-    OLE1[3] = new Bracket(this, 3, Bracket::Closing, 14235, 14505);
+    OLE1[0] = Bracket(this, 0, true, 2220, 2490, QStringLiteral("B="));
+    OLE1[1] = Bracket(this, 1, false, 11115, 11385);
+    OLE1[2] = Bracket(this, 2, true, 390, 660);
+    OLE1[3] = Bracket(this, 3, false, 14235, 14505);
     SetGeometryTw(OLE1[0], 1680, 960, 855, 3735);
     SetGeometryTw(OLE1[1], 10680, 960, 855, 3735);
     SetGeometryTw(OLE1[2], 360, 5760, 855, 3735);

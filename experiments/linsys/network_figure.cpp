@@ -4,7 +4,6 @@
 #include "shell/ui/sheetkit.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <cmath>
 
 NetworkFigure::NetworkFigure(QWidget* page, double leftTw, double topTw, double widthTw, double heightTw)
@@ -86,24 +85,15 @@ void NetworkFigure::paintEvent(QPaintEvent*)
                QStringLiteral("图1  单行道交通网络（车辆数/小时）"));
 }
 
-TallParen::TallParen(bool opening, QWidget* parent) : QWidget(parent), m_open(opening)
+TallParen::TallParen(bool opening, QWidget* parent)
+    : DrawnBracketView({.curve = DrawnBracketStyle::Cubic, .filled = true, .pen = 0.8},
+                       [opening](const QWidget& view) {
+                           // A crescent: thick in the middle, thin at the ends.
+                           const double w = view.width();
+                           const double tip = opening ? w * 0.85 : w * 0.15;
+                           return DrawnBracket{.opening = opening, .tip = tip, .bottom = double(view.height()), .inset = 1,
+                                               .bow = w * 0.7, .innerBow = w * 0.5};
+                       },
+                       parent)
 {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
-void TallParen::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const double w = width(), h = height();
-    QPainterPath path;
-    // A crescent: thick in the middle, thin at the ends.
-    double x0 = m_open ? w * 0.85 : w * 0.15, x1 = m_open ? w * 0.15 : w * 0.85;
-    double x2 = m_open ? w * 0.35 : w * 0.65;
-    path.moveTo(x0, 1);
-    path.cubicTo(x1, h * 0.25, x1, h * 0.75, x0, h - 1);
-    path.cubicTo(x2, h * 0.75, x2, h * 0.25, x0, 1);
-    p.setPen(QPen(Qt::black, 0.8));
-    p.setBrush(Qt::black);
-    p.drawPath(path);
 }

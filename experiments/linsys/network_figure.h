@@ -4,6 +4,8 @@
 // over it always sit on their streets.
 #include <QWidget>
 
+#include "shell/ui/brackets.h"
+
 class NetworkFigure : public QWidget {
     Q_OBJECT
 public:
@@ -17,15 +19,10 @@ private:
     double m_left, m_top;
 };
 
-// A tall round bracket, as the answer grids use around their boxes.
-class TallParen : public QWidget {
+// A tall round bracket, as the answer grids use around their boxes: a
+// crescent filled black across the control's width.
+class TallParen : public DrawnBracketView {
     Q_OBJECT
 public:
     TallParen(bool opening, QWidget* parent = nullptr);
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-
-private:
-    bool m_open;
 };

@@ -4,6 +4,7 @@
 
 #include "experiments/transform3d/t3d_gl.h"
 #include "shell/twips.h"
+#include "shell/ui/brackets.h"
 #include "shell/ui/colours.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/sheetkit.h"
@@ -11,46 +12,28 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 
 using namespace t3d;
 
 namespace {
 
-// A tall parenthesis drawn at the side of its rectangle that faces the grid.
-class Bracket : public QWidget {
-public:
-    Bracket(bool opening, QWidget* parent) : QWidget(parent), m_opening(opening)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setAttribute(Qt::WA_TranslucentBackground);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(Qt::black, 2));
-        const double bow = std::min(12.0, width() * 0.4);
-        const double h = height() - 4;
-        QPainterPath path;
-        if (m_opening) {
-            const double x = Tw(240) - 3;  // the grid starts 240 twips in
-            path.moveTo(x, 2);
-            path.quadTo(x - 2 * bow, 2 + h / 2, x, 2 + h);
-        } else {
-            const double x = width() - Tw(320) + 3;
-            path.moveTo(x, 2);
-            path.quadTo(x + 2 * bow, 2 + h / 2, x, 2 + h);
-        }
-        p.drawPath(path);
-    }
-
-private:
-    bool m_opening;
-};
+// The brackets around the two grids: strokes two pixels wide, each drawn at
+// the side of its rectangle that faces the grid, bowed out by at most 12
+// pixels.
+DrawnBracketView* Bracket(bool opening, QWidget* parent)
+{
+    auto* b = new DrawnBracketView({.pen = 2}, [opening](const QWidget& view) {
+        return DrawnBracket{.opening = opening,
+                            // The grid starts 240 twips in and ends 320 before the right side.
+                            .tip = opening ? Tw(240) - 3.0 : view.width() - Tw(320) + 3.0,
+                            .bottom = double(view.height()),
+                            .inset = 2,
+                            .bow = 2 * std::min(12.0, view.width() * 0.4)};
+    }, parent);
+    b->setAttribute(Qt::WA_TranslucentBackground);
+    return b;
+}
 
 // The outline that marks where a picture lies while it is hidden.
 class Shape : public QWidget {
@@ -121,10 +104,10 @@ experiment::experiment(QWidget* parent) : QWidget(parent)
     button(help, "help", QStringLiteral("帮助"));
     SetGeometryTw(help, 0, 0, 975, 495);
 
-    OLE_bracket_l1 = new Bracket(true, this);
-    OLE_bracket_r1 = new Bracket(false, this);
-    OLE_bracket_l2 = new Bracket(true, this);
-    OLE_bracket_r2 = new Bracket(false, this);
+    OLE_bracket_l1 = Bracket(true, this);
+    OLE_bracket_r1 = Bracket(false, this);
+    OLE_bracket_l2 = Bracket(true, this);
+    OLE_bracket_r2 = Bracket(false, this);
     SetControlName(OLE_bracket_l1, QStringLiteral("OLE_bracket_l1"));
     SetControlName(OLE_bracket_r1, QStringLiteral("OLE_bracket_r1"));
     SetControlName(OLE_bracket_l2, QStringLiteral("OLE_bracket_l2"));

@@ -6,6 +6,7 @@
 #include "shell/ui/sheetkit.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 
@@ -137,4 +138,50 @@ QWidget* PlaceBar(QWidget* parent, const QString& name, int index, double xTw, d
     bar->setPalette(p);
     bar->setGeometry(Tw(xTw) - 1, Tw(topTw), 2, Tw(bottomTw) - Tw(topTw));
     return bar;
+}
+
+void PaintDrawnBracket(QPainter& p, const DrawnBracket& b, const DrawnBracketStyle& style, const QColor& ink)
+{
+    const double out = b.opening ? -1 : 1;
+    const double top = b.top + b.inset, bottom = b.bottom - b.inset;
+    const double middle = (b.top + b.bottom) / 2;
+    const double upper = b.top + (b.bottom - b.top) * 0.25, lower = b.top + (b.bottom - b.top) * 0.75;
+    // From one end to the other (down or back up), the control points `bow` out.
+    auto curve = [&](QPainterPath& path, double bow, bool down) {
+        const double x = b.tip + out * bow;
+        const double to = down ? bottom : top;
+        if (style.curve == DrawnBracketStyle::Quadratic) path.quadTo(x, middle, b.tip, to);
+        else path.cubicTo(x, down ? upper : lower, x, down ? lower : upper, b.tip, to);
+    };
+    QPainterPath path;
+    path.moveTo(b.tip, top);
+    curve(path, b.bow, true);
+    if (style.filled) curve(path, b.innerBow, false);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (style.filled && style.pen <= 0) p.setPen(Qt::NoPen);
+    else p.setPen(QPen(ink, style.pen));
+    p.setBrush(style.filled ? QBrush(ink) : QBrush(Qt::NoBrush));
+    p.drawPath(path);
+}
+
+DrawnBracketView::DrawnBracketView(const DrawnBracketStyle& style, Place place, QWidget* parent, const QString& prefix)
+    : QWidget(parent), m_style(style), m_place(std::move(place)), m_prefix(prefix)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void DrawnBracketView::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const DrawnBracket b = m_place(*this);
+    if (b.opening && !m_prefix.isEmpty()) {
+        QFont f = font();
+        f.setPointSizeF(m_style.prefixPoints);
+        f.setItalic(true);
+        p.setFont(f);
+        p.setPen(Qt::black);
+        p.drawText(QRectF(0, 0, b.tip - b.bow - 2, height()), Qt::AlignRight | Qt::AlignVCenter, m_prefix);
+    }
+    PaintDrawnBracket(p, b, m_style);
 }

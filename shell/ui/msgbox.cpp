@@ -6,15 +6,43 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
 namespace {
 MsgRecorder* g_recorder = nullptr;
 
+class DialogRun;
+// The runs of dialogs now open, innermost last.
+QList<DialogRun*> g_runs;
+// Windows whose delete has been held back: they are on their way out.
+QList<QPointer<QWidget>> g_going;
+
+bool IsGoing(const QWidget* window)
+{
+    return std::any_of(g_going.cbegin(), g_going.cend(), [window](const QPointer<QWidget>& w) { return w == window; });
+}
+
+// Whether `widget`'s window, or a window it stands on (the window of its
+// parent's window, and so on: a file dialog over a preview over a list), is
+// on its way out.
+bool Going(const QWidget* widget)
+{
+    for (const QWidget* w = widget ? widget->window() : nullptr; w;) {
+        if (IsGoing(w)) return true;
+        w = w->parentWidget() ? w->parentWidget()->window() : nullptr;
+    }
+    return false;
+}
+
 // One run of a dialog in its own event loop. While it runs, the window the
 // dialog belongs to is not deleted: its deferred delete is held back, closes
-// the dialog, and is posted again when the run ends, so that every handler
-// still on the stack (the one that asked, and the toolkit's code around it)
-// returns before the window goes.
+// the dialog (and every other open dialog that stands on that window), and
+// is posted again when the outermost run over that window ends, so that
+// every handler still on the stack (the one that asked, and the toolkit's
+// code around it) returns before the window goes. Until then the window is
+// going, and no box or dialog of it is shown again, whatever the depth of
+// the loop that asks: a deferred delete posted again is carried out only by
+// a loop shallower than the one it was posted from.
 class DialogRun : public QObject {
 public:
     DialogRun(QDialog* dialog, QWidget* window)
@@ -27,13 +55,22 @@ public:
             m_loop.quit();
         });
         connect(dialog, &QObject::destroyed, &m_loop, &QEventLoop::quit);
+        g_runs.append(this);
     }
     ~DialogRun() override
     {
+        g_runs.removeOne(this);
         if (m_dialog) m_dialog->removeEventFilter(this);
         if (!m_window) return;
         m_window->removeEventFilter(this);
-        if (m_held) m_window->deleteLater();
+        if (!m_held) return;
+        // An outer run over the same window posts it, from a shallower loop.
+        for (DialogRun* outer : std::as_const(g_runs))
+            if (outer->m_window == m_window) {
+                outer->m_held = true;
+                return;
+            }
+        m_window->deleteLater();
     }
 
     int exec()
@@ -51,7 +88,14 @@ protected:
     {
         if (o == m_windowObject && e->type() == QEvent::DeferredDelete) {
             m_held = true;
-            if (m_dialog) m_dialog->reject();
+            if (!IsGoing(m_window)) {
+                g_going.removeAll(nullptr);
+                g_going.append(m_window);
+            }
+            // Innermost first, as the loops unwind.
+            const QList<DialogRun*> runs = g_runs;
+            for (auto it = runs.crbegin(); it != runs.crend(); ++it)
+                if ((*it)->m_dialog && Going((*it)->m_dialog->parentWidget())) (*it)->m_dialog->reject();
             return true;
         }
         // Hidden by code without being finished: the run is over all the same.
@@ -74,6 +118,10 @@ private:
 MsgAnswer ShowBox(const QString& text, const QString& title, MsgKind kind, QWidget* parent, bool* gone)
 {
     *gone = false;
+    if (parent && Going(parent)) {
+        *gone = true;
+        return kind == MsgKind::Question ? MsgAnswer::No : MsgAnswer::Ok;
+    }
     std::function<void(QMessageBox*)> whileOpen;
     if (g_recorder) {
         g_recorder->records.append({text, title, kind});
@@ -165,6 +213,11 @@ QStringList MsgRecorder::texts() const
 int RunDialog(QDialog* dialog, bool* windowGone)
 {
     QWidget* owner = dialog->parentWidget();
+    if (owner && Going(owner)) {
+        delete dialog;
+        if (windowGone) *windowGone = true;
+        return QDialog::Rejected;
+    }
     const QPointer<QWidget> ownerAlive(owner);
     const QPointer<QDialog> dialogAlive(dialog);
     int result = QDialog::Rejected;
@@ -175,7 +228,7 @@ int RunDialog(QDialog* dialog, bool* windowGone)
         held = run.held();
     }
     delete dialogAlive.data();
-    const bool gone = owner && (held || !ownerAlive);
+    const bool gone = owner && (held || !ownerAlive || Going(owner));
     if (windowGone) *windowGone = gone;
     return gone ? int(QDialog::Rejected) : result;
 }

@@ -4,10 +4,13 @@
 //
 // A box (and every other dialog run in a nested event loop, RunDialog) lives
 // on the heap, and the window it belongs to is never deleted under it: while
-// it is open, a deferred delete of that window closes it with a refusing
-// answer and is carried out only once the handler that asked has returned.
-// A window deleted outright closes its boxes the same way. Either way the
-// handler learns it through MsgBoxAlive() and returns at once.
+// it is open, a deferred delete of that window closes it, and every dialog
+// over that window or over a dialog of it, with a refusing answer, and is
+// carried out only once the handler that asked has returned. Until then the
+// window is on its way out: a box or dialog it asks for is not shown and
+// gets the refusing answer at once. A window deleted outright closes its
+// boxes the same way. Either way the handler learns it through MsgBoxAlive()
+// and returns at once.
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -50,7 +53,8 @@ void MsgBoxExWhenShown(const QString& text, const QString& title, MsgKind kind, 
 // Runs `dialog`, made on the heap with the widget it belongs to (or none) as
 // its parent, application-modal in a nested event loop, and deletes it. The
 // result is the dialog's, or QDialog::Rejected when its window went while it
-// was open; `windowGone` then says true.
+// was open or was already on its way out (the dialog is then not shown);
+// `windowGone` then says true.
 int RunDialog(QDialog* dialog, bool* windowGone = nullptr);
 
 QString ApplicationTitle();

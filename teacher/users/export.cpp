@@ -107,6 +107,8 @@ void ExportToExcel(FlexGrid& grid)
         g_recorder->records.append(rec);
         return;
     }
-    QPrintPreviewDialog* dlg = MakeSheetPreview(sheet, written ? path : QString());
+    // The preview belongs to the grid's window: that window stays until the
+    // preview and the click that asked for it are done.
+    QPrintPreviewDialog* dlg = MakeSheetPreview(sheet, written ? path : QString(), grid.window());
     RunDialog(dlg);
 }

@@ -2,6 +2,7 @@
 // The print function of the teacher side: copies a report grid into a new
 // one-sheet workbook, writes it to a file in a fresh temporary folder and shows
 // the sheet's print preview, from which the user prints or saves the workbook.
+// The preview (and the file dialog it opens) belongs to the grid's window.
 // The file goes away when the preview is closed. Nothing is reported to the
 // caller; a step that fails is left out.
 #include <QByteArray>

@@ -1,19 +1,24 @@
-// Windows that go while one of their message boxes is open (a close or a
-// deferred delete from a queued call, as a timer or a second click would
-// cause): the boxes close, the handler that asked goes no further, and the
-// window is deleted only once nothing of it is running. Run on the
-// AddressSanitizer build, any use of the deleted window is a failure.
+// Windows that go while one of their message boxes or dialogs is open (a
+// close or a deferred delete from a queued call, as a timer or a second click
+// would cause): the boxes and dialogs close, the handler that asked goes no
+// further and shows nothing more, and the window is deleted only once nothing
+// of it is running. Run on the AddressSanitizer build, any use of the deleted
+// window is a failure.
 #include "dbkit.h"
 #include "testkit.h"
 
+#include "experiments/linsys/frmfangchengzu.h"
 #include "experiments/plane/frmbhshiyan.h"
 #include "experiments/transform3d/xuanzhuan.h"
 #include "shell/ui/msgbox.h"
 #include "teacher/users/frminfolist.h"
 
+#include <QAction>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -38,6 +43,43 @@ void GoLater(QWidget* window, bool close)
         if (close) window->close();
         else window->deleteLater();
     });
+}
+
+// Calls `f` with every window the application shows while it lives.
+class OnWindowShown : public QObject {
+public:
+    explicit OnWindowShown(std::function<void(QWidget*)> f) : m_f(std::move(f)) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow())
+            m_f(static_cast<QWidget*>(o));
+        return false;
+    }
+
+private:
+    std::function<void(QWidget*)> m_f;
+};
+
+// The user list over a catalog with one student account and a score row in
+// every table, as the super-administrator sees it.
+FrmInfoList* OpenUserList()
+{
+    if (!OpenCatalog() || !ClearCatalog()) return nullptr;
+    if (!ExecSql("INSERT INTO user_info (UserID, UserName, Pwd, Department, Class, Ifadmin) "
+                 "VALUES (?, ?, ?, ?, ?, ?)",
+                 {kAccount, "张三", "p1", "数学系", "06级1班", 0}))
+        return nullptr;
+    for (const QString& t : CatalogTables().mid(1))
+        if (!ExecSql("INSERT INTO " + t + " (Userid, Testid, score) VALUES (?, ?, ?)", {kAccount, "t", 80}))
+            return nullptr;
+    LoginID = "900001";
+    LoginName = "超级管理员";
+    LoginLevel = 2;
+    QryType = "Department";
+    QryDepartment = "数学系";
+    return OpenForm<FrmInfoList>();
 }
 
 }  // namespace
@@ -129,19 +171,8 @@ private slots:
     // delete: the question closes with No and nothing leaves the database.
     void userListDuringDeleteQuestion()
     {
-        QVERIFY(OpenCatalog());
-        QVERIFY(ClearCatalog());
-        QVERIFY(ExecSql("INSERT INTO user_info (UserID, UserName, Pwd, Department, Class, Ifadmin) "
-                        "VALUES (?, ?, ?, ?, ?, ?)",
-                        {kAccount, "张三", "p1", "数学系", "06级1班", 0}));
-        for (const QString& t : CatalogTables().mid(1))
-            QVERIFY(ExecSql("INSERT INTO " + t + " (Userid, Testid, score) VALUES (?, ?, ?)", {kAccount, "t", 80}));
-        LoginID = "900001";
-        LoginName = "超级管理员";
-        LoginLevel = 2;
-        QryType = "Department";
-        QryDepartment = "数学系";
-        FrmInfoList* w = OpenForm<FrmInfoList>();
+        FrmInfoList* w = OpenUserList();
+        QVERIFY(w);
         QPointer<FrmInfoList> alive(w);
         w->TxtID->setText(kAccount);
         ModalWatchdog dog;
@@ -157,6 +188,96 @@ private slots:
         Settle();
         QVERIFY(alive.isNull());
         for (const QString& t : CatalogTables()) QCOMPARE(RowsOf(t, kAccount), 1);
+    }
+
+    // The user list told to go while the print button's preview is open, or
+    // the preview's "另存为" file dialog over it: every dialog over the list
+    // closes, and the list is deleted only after they and the click are done.
+    void userListDuringExport_data()
+    {
+        QTest::addColumn<bool>("saveAs");
+        QTest::addColumn<bool>("close");
+        QTest::newRow("preview, deferred delete") << false << false;
+        QTest::newRow("preview, closed") << false << true;
+        QTest::newRow("另存为 over the preview, deferred delete") << true << false;
+    }
+    void userListDuringExport()
+    {
+        QFETCH(bool, saveAs);
+        QFETCH(bool, close);
+        FrmInfoList* w = OpenUserList();
+        QVERIFY(w);
+        QPointer<FrmInfoList> alive(w);
+        ModalWatchdog dog;
+        QStringList steps;
+        OnWindowShown shown([&](QWidget* window) {
+            auto* preview = qobject_cast<QPrintPreviewDialog*>(window);
+            auto* files = qobject_cast<QFileDialog*>(window);
+            if (!preview && !files) return;
+            steps << (preview ? "preview shown" : "file dialog shown");
+            connect(window, &QObject::destroyed, [&, preview] {
+                steps << QString(preview ? "preview" : "file dialog") + (alive ? " gone, list kept" : " gone, list deleted");
+            });
+            if (preview && saveAs) {
+                QAction* save = preview->findChild<QAction*>("SaveAs");
+                QTimer::singleShot(0, preview, [save] { save->trigger(); });
+            } else {
+                GoLater(w, close);
+            }
+        });
+        w->cmdBaobiao->click();
+        steps << (alive ? "click done, list kept" : "click done, list deleted");
+        QVERIFY(!dog.fired);
+        QStringList expected{"preview shown"};
+        if (saveAs) expected << "file dialog shown" << "file dialog gone, list kept";
+        expected << "preview gone, list kept" << "click done, list kept";
+        QCOMPARE(steps, expected);
+        Settle();
+        QVERIFY(alive.isNull());
+    }
+
+    // Experiment 3's sheet told to go while "您修改的数据已超过3个" is open,
+    // with the second "7" of one key sequence still to come: that key's box is
+    // refused without being shown, no flow is written back, and the sheet is
+    // deleted once the keys are done.
+    void sheetAsksAgainAfterGoing_data()
+    {
+        QTest::addColumn<bool>("close");
+        QTest::newRow("deferred delete") << false;
+        QTest::newRow("closed") << true;
+    }
+    void sheetAsksAgainAfterGoing()
+    {
+        QFETCH(bool, close);
+        Frmfangchengzu* w = OpenForm<Frmfangchengzu>();
+        w->Command1->click();
+        QPointer<Frmfangchengzu> alive(w);
+        ModalWatchdog dog;
+        MsgRecorder rec;
+        rec.whileOpen = [&](QMessageBox* box) {
+            if (rec.records.size() > 1) return box->button(QMessageBox::Ok)->click();  // shown again: answered
+            GoLater(w, close);
+        };
+        // Three flows changed are allowed; each typed digit changes a flow.
+        QStringList typed;
+        for (QLineEdit* t : w->Text3) typed << t->text();
+        for (int k = 0; k < 3; ++k) {
+            w->Text3[k]->end(false);
+            QTest::keyClicks(w->Text3[k], "1");
+            typed[k] += "1";
+        }
+        QVERIFY(rec.records.isEmpty());
+        w->Text3[3]->end(false);
+        FromEventLoop([&] { QTest::keyClicks(w->Text3[3], "77"); });
+        typed[3] += "77";
+        QVERIFY(!dog.fired);
+        QCOMPARE(rec.texts(), QStringList{"您修改的数据已超过3个，请重新修改！！"});
+        QVERIFY(alive);
+        QStringList shown;
+        for (QLineEdit* t : w->Text3) shown << t->text();
+        QCOMPARE(shown, typed);
+        Settle();
+        QVERIFY(alive.isNull());
     }
 };
 

@@ -1,6 +1,6 @@
-// The tall brackets beside grids of boxes and labels, and the bars of a
-// determinant: one row per window that draws them. The ink is read back from
-// a white page the pieces lie on.
+// The tall brackets beside grids of boxes and labels, the brackets drawn as
+// curves, and the bars of a determinant: one row per window that draws them.
+// The ink is read back from a white page the pieces lie on.
 #include "shell/twips.h"
 #include "shell/ui/formula.h"
 #include "shell/ui/brackets.h"
@@ -23,14 +23,15 @@ struct Page {
         p.setColor(QPalette::Window, Qt::white);
         w.setPalette(p);
     }
-    // Dark pixels of the page within r: their left, right, top and bottom ({-1...} when none).
-    QRect ink(const QRect& r)
+    // Pixels of the page within r darker than `below` (grey): their left,
+    // right, top and bottom (a null rectangle when none).
+    QRect ink(const QRect& r, int below = 128)
     {
         const QImage img = w.grab().toImage();
         int left = -1, right = -1, top = -1, bottom = -1;
         for (int y = std::max(0, r.top()); y <= std::min(img.height() - 1, r.bottom()); ++y)
             for (int x = std::max(0, r.left()); x <= std::min(img.width() - 1, r.right()); ++x)
-                if (qGray(img.pixel(x, y)) < 128) {
+                if (qGray(img.pixel(x, y)) < below) {
                     left = left < 0 ? x : std::min(left, x);
                     right = std::max(right, x);
                     top = top < 0 ? y : std::min(top, y);
@@ -55,6 +56,8 @@ const BracketStyle kDynamics{.trim = 1.0, .minScale = 0.6, .maxScale = 2.0};
 }  // namespace
 
 Q_DECLARE_METATYPE(BracketStyle)
+Q_DECLARE_METATYPE(DrawnBracketStyle)
+Q_DECLARE_METATYPE(DrawnBracket)
 
 class TestBrackets : public QObject {
     Q_OBJECT
@@ -182,6 +185,96 @@ private slots:
         for (const QRect& ink : {before, after})
             QVERIFY2(ink.top() <= grid.top() + 2 && ink.bottom() >= grid.bottom() - 2,
                      qPrintable(QString("%1..%2 vs %3..%4").arg(ink.top()).arg(ink.bottom()).arg(grid.top()).arg(grid.bottom())));
+    }
+
+    // A bracket drawn as a curve, in the numbers of each window that draws
+    // one. Where its ink lies comes from the Bézier curve itself: a curve
+    // from an end to the other whose control points stand c out passes, at
+    // the middle of its band, c/2 out (quadratic) or 3c/4 out (cubic, two
+    // control points). A stroke is as wide as its pen there; a crescent
+    // reaches from its outer curve to its inner one.
+    void drawn_data()
+    {
+        QTest::addColumn<DrawnBracketStyle>("style");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<DrawnBracket>("bracket");
+        QTest::addColumn<QString>("prefix");
+        const DrawnBracketStyle lab3d{.pen = 2};
+        const DrawnBracketStyle hill{.pen = 1.5};
+        const DrawnBracketStyle solver{.filled = true, .pen = 0};
+        const DrawnBracketStyle grid{.curve = DrawnBracketStyle::Cubic, .filled = true, .pen = 0.8};
+        // Experiment 10's lab: 2 pixels in, bowed out by 12 at most.
+        QTest::newRow("3D lab opening") << lab3d << QSize(41, 115)
+                                        << DrawnBracket{.opening = true, .tip = 13, .bottom = 115, .inset = 2, .bow = 24}
+                                        << "";
+        QTest::newRow("3D lab closing") << lab3d << QSize(49, 115)
+                                        << DrawnBracket{.opening = false, .tip = 31, .bottom = 115, .inset = 2, .bow = 24}
+                                        << "";
+        // Experiment 2's calculator: the grid's rectangle, control points 1.2 brackets' widths out.
+        QTest::newRow("Hill calculator opening") << hill << QSize(60, 70)
+                                                 << DrawnBracket{.opening = true, .tip = 18, .top = 4, .bottom = 66, .bow = 9.6}
+                                                 << "";
+        QTest::newRow("Hill calculator closing") << hill << QSize(60, 70)
+                                                 << DrawnBracket{.opening = false, .tip = 42, .top = 4, .bottom = 66, .bow = 9.6}
+                                                 << "";
+        // Experiment 3's calculator: "B=(" over the span 36..54, a crescent 3% in.
+        QTest::newRow("linear systems calculator B= (")
+            << solver << QSize(57, 249)
+            << DrawnBracket{.opening = true, .tip = 54, .bottom = 249, .inset = 249 * 0.03, .bow = 18, .innerBow = 18 - 2 * 2.988}
+            << "B=";
+        QTest::newRow("linear systems calculator )")
+            << solver << QSize(57, 249)
+            << DrawnBracket{.opening = false, .tip = 9, .bottom = 249, .inset = 249 * 0.03, .bow = 18, .innerBow = 18 - 2 * 2.988}
+            << "";
+        // Experiment 3's sheet: the answer grids' crescents, 16 pixels wide.
+        QTest::newRow("linear systems sheet (") << grid << QSize(16, 240)
+                                                << DrawnBracket{.opening = true, .tip = 13.6, .bottom = 240, .inset = 1,
+                                                                .bow = 11.2, .innerBow = 8}
+                                                << "";
+        QTest::newRow("linear systems sheet )") << grid << QSize(16, 240)
+                                                << DrawnBracket{.opening = false, .tip = 2.4, .bottom = 240, .inset = 1,
+                                                                .bow = 11.2, .innerBow = 8}
+                                                << "";
+    }
+    void drawn()
+    {
+        QFETCH(DrawnBracketStyle, style);
+        QFETCH(QSize, size);
+        QFETCH(DrawnBracket, bracket);
+        QFETCH(QString, prefix);
+        Page page;
+        const QPoint at(300, 40);
+        auto* view = new DrawnBracketView(style, [bracket](const QWidget&) { return bracket; }, &page.w, prefix);
+        view->setGeometry(QRect(at, size));
+        QVERIFY(view->testAttribute(Qt::WA_TransparentForMouseEvents));
+        const double out = bracket.opening ? -1 : 1;
+        const double share = style.curve == DrawnBracketStyle::Cubic ? 0.75 : 0.5;
+        const double outer = bracket.tip + out * share * bracket.bow;
+        const double inner = style.filled ? bracket.tip + out * share * bracket.innerBow : outer;
+        const double halfPen = style.pen / 2;
+        // The bracket's own columns: right of where a prefix ends.
+        const int from = at.x() + int(std::floor(bracket.tip - bracket.bow - 1));
+        const QRect columns(std::max(at.x(), from), at.y(), at.x() + size.width() - std::max(at.x(), from), size.height());
+        const int middle = at.y() + int((bracket.top + bracket.bottom) / 2);
+        const QRect row = page.ink(QRect(columns.left(), middle, columns.width(), 1));
+        QVERIFY(!row.isNull());
+        const double left = at.x() + std::min(outer, inner) - halfPen, right = at.x() + std::max(outer, inner) + halfPen;
+        QVERIFY2(std::abs(row.left() - left) <= 1.5 && std::abs(row.right() + 1 - right) <= 1.5,
+                 qPrintable(QString("ink %1..%2, curve %3..%4").arg(row.left()).arg(row.right() + 1).arg(left).arg(right)));
+        // From one end to the other, the ends `inset` inside the band; the
+        // thin ends of a crescent are told by their faintest tint.
+        const QRect all = page.ink(columns, 250);
+        const double top = at.y() + bracket.top + bracket.inset, bottom = at.y() + bracket.bottom - bracket.inset;
+        QVERIFY2(std::abs(all.top() - top) <= 1 + halfPen && std::abs(all.bottom() + 1 - bottom) <= 1 + halfPen,
+                 qPrintable(QString("ink %1..%2, ends %3..%4").arg(all.top()).arg(all.bottom() + 1).arg(top).arg(bottom)));
+        // A prefix stands left of the bow, centred on the height.
+        const QRect before = page.ink(QRect(at.x(), at.y(), std::max(0, from - at.x()), size.height()));
+        QCOMPARE(before.isNull(), prefix.isEmpty());
+        if (!prefix.isEmpty()) {
+            const double end = at.x() + bracket.tip - bracket.bow - 2;
+            QVERIFY2(before.right() + 1 <= end, qPrintable(QString("%1 vs %2").arg(before.right() + 1).arg(end)));
+            QVERIFY2(std::abs(before.center().y() - middle) <= 4, qPrintable(QString::number(before.center().y())));
+        }
     }
 
     // The bars of experiment 1's determinants: two pixels of black centred on x.

@@ -1,11 +1,13 @@
 // The shared message box, shown for real: its answers, and a window that goes
 // while one of its boxes is open (the box closes, refusing; the window is not
-// deleted under the handler that asked).
+// deleted under the handler that asked, and shows no box after it).
 #include "shell/ui/msgbox.h"
 #include "testkit.h"
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QEventLoop>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
@@ -16,6 +18,16 @@
 namespace {
 
 enum class End { DeferredDelete, CloseDeletes, DeleteOutright };
+
+// Lets `window` go from a queued call, the way a timer would.
+void GoLater(QWidget* window, End end)
+{
+    QTimer::singleShot(0, window, [window, end] {
+        if (end == End::DeferredDelete) window->deleteLater();
+        if (end == End::CloseDeletes) window->close();
+        if (end == End::DeleteOutright) delete window;
+    });
+}
 
 }  // namespace
 
@@ -112,11 +124,7 @@ private slots:
         QPointer<QMessageBox> shown;
         rec.whileOpen = [&](QMessageBox* box) {
             shown = box;
-            QTimer::singleShot(0, window, [window, end] {
-                if (end == End::DeferredDelete) window->deleteLater();
-                if (end == End::CloseDeletes) window->close();
-                if (end == End::DeleteOutright) delete window;
-            });
+            GoLater(window, end);
         };
         QWidget* parent = parentIsChild ? control : window;
         QCOMPARE(MsgBoxEx("窗口要走了", QString(), kind, parent), expected);
@@ -178,6 +186,78 @@ private slots:
         QVERIFY(!dog.fired);
         QCOMPARE(steps, (QStringList{"inner refused", "window kept under the outer box", "outer refused",
                                      "window kept until the caller returns"}));
+        Settle();
+        QVERIFY(alive.isNull());
+    }
+
+    // A window told to go while a box of its handler is open shows nothing
+    // more: what a handler of it asks for next, on the next key of the same
+    // input or from a loop deeper than the one its delete waits for, is
+    // refused at once, and the window goes once the handler has returned.
+    void nothingShownAfterGoing_data()
+    {
+        QTest::addColumn<End>("end");
+        QTest::addColumn<QString>("next");  // what the second key asks for
+        QTest::newRow("deferred delete, box") << End::DeferredDelete << "box";
+        QTest::newRow("closed, box") << End::CloseDeletes << "box";
+        QTest::newRow("deferred delete, box from a deeper loop") << End::DeferredDelete << "deeper box";
+        QTest::newRow("closed, dialog") << End::CloseDeletes << "dialog";
+    }
+    void nothingShownAfterGoing()
+    {
+        QFETCH(End, end);
+        QFETCH(QString, next);
+        QWidget* window = ShownWindow();
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        auto* edit = new QLineEdit(window);
+        QPointer<QWidget> alive(window);
+        ModalWatchdog dog;
+        MsgRecorder rec;
+        rec.whileOpen = [&](QMessageBox* box) {
+            if (rec.records.size() > 1) return box->button(QMessageBox::Ok)->click();  // shown again: answered
+            GoLater(window, end);
+        };
+        QStringList steps;
+        auto second = [&] {
+            if (next != "dialog") {
+                steps << (MsgBoxAlive("第二个", edit) ? "second answered" : "second refused");
+                return;
+            }
+            auto* dialog = new QDialog(window);
+            QPointer<QDialog> dialogAlive(dialog);
+            QTimer::singleShot(0, dialog, &QDialog::accept);  // shown: accepted at once
+            bool gone = false;
+            const int r = RunDialog(dialog, &gone);
+            steps << (r == QDialog::Rejected && gone ? "dialog refused" : "dialog ran");
+            steps << (dialogAlive ? "dialog kept" : "dialog deleted");
+        };
+        int keys = 0;
+        connect(edit, &QLineEdit::textChanged, edit, [&] {
+            if (++keys == 1) {
+                steps << (MsgBoxAlive("第一个", edit) ? "first answered" : "first refused");
+                return;
+            }
+            if (next == "deeper box") {
+                QEventLoop loop;
+                QTimer::singleShot(0, &loop, [&] {
+                    second();
+                    loop.quit();
+                });
+                loop.exec();
+            } else {
+                second();
+            }
+            steps << (alive ? "window kept under the handler" : "window deleted under the handler");
+        });
+        FromEventLoop([&] { QTest::keyClicks(edit, "ab"); });
+        QVERIFY(!dog.fired);
+        QStringList expected{"first refused"};
+        if (next == "dialog") expected << "dialog refused" << "dialog deleted";
+        else expected << "second refused";
+        expected << "window kept under the handler";
+        QCOMPARE(steps, expected);
+        QCOMPARE(rec.texts(), QStringList{"第一个"});
+        QVERIFY(!alive.isNull());
         Settle();
         QVERIFY(alive.isNull());
     }

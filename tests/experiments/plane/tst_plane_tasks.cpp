@@ -257,7 +257,8 @@ private slots:
         QTest::newRow("factors in the wrong order")
             << QList<int>{22, 23, 24, 25, 26, 27, 28, 29}
             << QStringList{"1", "0", "0", "2", "0", "1", "1", "0"} << 8 << 60 << QList<int>{Task8};
-        // A = (2 1; 1 -1) as three factors: (1 0; 0.5 1) after (1 0; 0 -1.5) after (2 1; 0 1)... each exact.
+        // A = (2 1; 1 -1) as three factors, applied first to last: A1 = (1 0.5; 0 1), A2 = (2 0; 0 1),
+        // A3 = (1 0; 0.5 -1.5); A3·A2·A1 = (1 0; 0.5 -1.5)·(2 1; 0 1) = A, each product exact.
         QTest::newRow("three factors") << QList<int>{21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33}
                                        << QStringList{"3", "1", "0.5", "0", "1", "2", "0", "0", "1", "1", "0",
                                                       "0.5", "-1.5"}
