@@ -66,10 +66,6 @@ struct LegendRow {
     bool byInk;
 };
 
-// Lays a row out at `points`: the head at its designed left, each label
-// centred on its weight's designed centre (centresPx). False when a text
-// comes nearer than half an em to the text before it, or passes rightPx.
-// Places the labels only when `apply` is set.
 // The row's head at its designed left, in the row's size (placed when
 // `apply` is set); the pixel its text ends at.
 int HeadRight(const LegendRow& row, const QFont& headFont, bool apply)
@@ -80,6 +76,10 @@ int HeadRight(const LegendRow& row, const QFont& headFont, bool apply)
     return headLeft + headWidth;
 }
 
+// Lays a row out at `points`: the head at its designed left, each label
+// centred on its weight's place (centresPx). False when a text
+// comes nearer than half an em to the text before it, or passes rightPx.
+// Places the labels only when `apply` is set.
 bool LayOutLegendRow(const LegendRow& row, const QList<int>& centresPx, double points, int rightPx, bool apply)
 {
     const QFont headFont = PointFont(points);
