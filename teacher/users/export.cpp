@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 
+#include "shell/twips.h"
 #include "shell/ui/msgbox.h"
 #include "teacher/users/flexgrid.h"
 #include "teacher/users/sheet_preview.h"
@@ -57,7 +58,9 @@ QPrintPreviewDialog* MakeSheetPreview(const SheetModel& sheet, const QString& xl
     printer->setPageMargins(QMarginsF(18, 19, 18, 19), QPageLayout::Millimeter);
     printer->setDocName(QStringLiteral("Sheet1"));
     dlg->setWindowTitle(QStringLiteral("打印预览"));
-    dlg->resize(900, 700);
+    // No larger than the screen: on a laptop's small logical screen (960 x
+    // 540) the preview's foot would otherwise lie below it.
+    dlg->resize(QSize(900, 700).boundedTo(ScreenPx()));
     QObject::connect(dlg, &QPrintPreviewDialog::paintRequested, dlg,
                      [sheet](QPrinter* p) { PrintSheet(sheet, p); });
 

@@ -11,6 +11,7 @@
 #include <QToolBar>
 #include <QXmlStreamReader>
 
+#include "shell/twips.h"
 #include "shell/ui/msgbox.h"
 #include "testkit.h"
 #include "teacher/users/export.h"
@@ -370,6 +371,27 @@ private slots:
         QPrintPreviewDialog* none = MakeSheetPreview(sheet, QString());
         QVERIFY(!none->findChild<QAction*>("SaveAs")->isEnabled());
         delete none;
+    }
+
+    // The preview keeps its designed 900 x 700 where the screen holds it and
+    // is held to a smaller screen.
+    void previewFitsTheScreen_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QSize>("expected");
+        QTest::newRow("1024x768") << QSize(1024, 768) << QSize(900, 700);
+        QTest::newRow("1093x614") << QSize(1093, 614) << QSize(900, 614);
+        QTest::newRow("960x540") << QSize(960, 540) << QSize(900, 540);
+    }
+    void previewFitsTheScreen()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(QSize, expected);
+        SetScreenOverride(screen);
+        const auto restore = qScopeGuard([] { SetScreenOverride(QSize()); });
+        QPrintPreviewDialog* dlg = MakeSheetPreview(SheetModel(), QString());
+        QCOMPARE(dlg->size(), expected);
+        delete dlg;
     }
 
     // Without the recorder the preview opens modally; closing it ends the
