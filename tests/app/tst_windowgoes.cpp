@@ -201,12 +201,13 @@ private slots:
         QPointer<FrmInfoList> alive(w);
         ModalWatchdog dog;
         QStringList steps;
+        QObject watching;  // a dialog that outlives the test (a failure) no longer writes into steps
         OnWindowShown shown([&](QWidget* window) {
             auto* preview = qobject_cast<QPrintPreviewDialog*>(window);
             auto* files = qobject_cast<QFileDialog*>(window);
             if (!preview && !files) return;
             steps << (preview ? "preview shown" : "file dialog shown");
-            connect(window, &QObject::destroyed, [&, preview] {
+            connect(window, &QObject::destroyed, &watching, [&, preview] {
                 steps << QString(preview ? "preview" : "file dialog") + (alive ? " gone, list kept" : " gone, list deleted");
             });
             if (preview && saveAs) {
