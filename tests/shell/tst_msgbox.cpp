@@ -21,10 +21,12 @@ Q_DECLARE_METATYPE(MsgAnswer)
 class TestMsgBox : public QObject {
     Q_OBJECT
 
-    // A top-level window on screen, for boxes to belong to.
-    static QWidget* ShownWindow()
+    // A top-level window on screen, for boxes to belong to; where asked, one
+    // that deletes itself when closed, as the program's windows do.
+    static QWidget* ShownWindow(bool deletesOnClose = false)
     {
         auto* w = new QWidget;
+        w->setAttribute(Qt::WA_DeleteOnClose, deletesOnClose);
         w->resize(300, 200);
         w->show();
         ExpectOnScreen(w);
@@ -100,8 +102,7 @@ private slots:
         QFETCH(GoneBy, end);
         QFETCH(bool, parentIsChild);
         QFETCH(MsgAnswer, expected);
-        QWidget* window = ShownWindow();
-        window->setAttribute(Qt::WA_DeleteOnClose);
+        QWidget* window = ShownWindow(true);
         auto* control = new QWidget(window);
         QPointer<QWidget> alive(window);
         ModalWatchdog dog;
@@ -192,8 +193,7 @@ private slots:
     {
         QFETCH(GoneBy, end);
         QFETCH(QString, next);
-        QWidget* window = ShownWindow();
-        window->setAttribute(Qt::WA_DeleteOnClose);
+        QWidget* window = ShownWindow(true);
         auto* edit = new QLineEdit(window);
         QPointer<QWidget> alive(window);
         ModalWatchdog dog;
