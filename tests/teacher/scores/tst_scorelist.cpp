@@ -451,10 +451,12 @@ private slots:
         WriteSettingsFile(ini_, server.settings(driver, 3));
         LogRecorder log;
         MsgRecorder boxes;
+        // Timed: the loading, where the connection is tried.
         QElapsedTimer clock;
         clock.start();
-        const FlexGrid* g = shown(QStringLiteral("Class1"), QString(), kClass)->GrdTBL;
+        FrmScoreList* w = open(QStringLiteral("Class1"), QString(), kClass);
         const qint64 ms = clock.elapsed();
+        const FlexGrid* g = onScreen(w)->GrdTBL;
         QCOMPARE(boxes.texts(), QStringList{QStringLiteral("无法读取数据库！")});
         QVERIFY2(ms < 5000, qPrintable(QString::number(ms)));
         QCOMPARE(log.matching(QStringLiteral("lumidex.db"), QStringLiteral("cannot open the ") + driver).size(), 1);
