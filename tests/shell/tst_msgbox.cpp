@@ -6,7 +6,6 @@
 
 #include <QAbstractButton>
 #include <QDialog>
-#include <QEventLoop>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -219,16 +218,8 @@ private slots:
                 steps << (MsgBoxAlive("第一个", edit) ? "first answered" : "first refused");
                 return;
             }
-            if (next == "deeper box") {
-                QEventLoop loop;
-                QTimer::singleShot(0, &loop, [&] {
-                    second();
-                    loop.quit();
-                });
-                loop.exec();
-            } else {
-                second();
-            }
+            if (next == "deeper box") FromEventLoop(second);
+            else second();
             steps << (alive ? "window kept under the handler" : "window deleted under the handler");
         });
         FromEventLoop([&] { QTest::keyClicks(edit, "ab"); });
