@@ -164,7 +164,9 @@ inline bool BreakSettingsFile(const QString& ini, const QString& how)
     return f.open(QIODevice::WriteOnly) && f.write(text) == text.size();
 }
 
-// The data column "how" of a test over both ways of BreakSettingsFile.
+// The data column "how" of a test over the first two ways of
+// BreakSettingsFile, a folder and an unclosed section header (the test of
+// the reading itself adds rows for the others).
 inline void AddBrokenSettingsRows()
 {
     QTest::addColumn<QString>("how");
@@ -173,8 +175,9 @@ inline void AddBrokenSettingsRows()
 }
 
 // Closes the connection and breaks the settings file as `how` says. Returns
-// the SQLite file the defaults would open, removed so that a test can see it
-// is not made again (empty when the file could not be broken).
+// the SQLite file the defaults would open (empty when the file could not be
+// broken); it and the catalog the damaged file names are removed, so that a
+// test can see neither is made again.
 inline QString UseBrokenSettings(const QString& ini, const QString& how)
 {
     CloseConn();

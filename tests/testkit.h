@@ -1,5 +1,6 @@
 #pragma once
 // Helpers shared by the GUI tests.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
@@ -9,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QTextDocument>
 #include <QStyle>
@@ -28,6 +30,7 @@
 #include "shell/session.h"
 #include "shell/twips.h"
 #include "shell/ui/forms.h"
+#include "shell/ui/msgbox.h"
 #include "shell/ui/numbershow.h"
 #include "shell/ui/picturebox.h"
 
@@ -98,6 +101,33 @@ inline void FromEventLoop(const std::function<void()>& f)
         loop.quit();
     });
     loop.exec();
+}
+
+// How a window is told to go while a box of its handler is open: deleted
+// later, closed (the program's windows delete themselves then), or deleted
+// outright.
+enum class GoneBy { DeferredDelete, Close, DeleteOutright };
+Q_DECLARE_METATYPE(GoneBy)
+
+// Lets `window` go from a queued call, the way a timer or a second click would.
+inline void GoLater(QWidget* window, GoneBy how)
+{
+    QTimer::singleShot(0, window, [window, how] {
+        if (how == GoneBy::DeferredDelete) window->deleteLater();
+        if (how == GoneBy::Close) window->close();
+        if (how == GoneBy::DeleteOutright) delete window;
+    });
+}
+
+// Has `rec` let `window` go (GoLater) while the first box it records is
+// open. A box shown after that, which a window on its way out must not show,
+// is answered OK, so that the test goes on and fails on what was recorded.
+inline void GoOnFirstBox(MsgRecorder& rec, QWidget* window, GoneBy how)
+{
+    rec.whileOpen = [&rec, window, how](QMessageBox* box) {
+        if (rec.records.size() > 1) return box->button(QMessageBox::Ok)->click();
+        GoLater(window, how);
+    };
 }
 
 // Closes whatever modal dialog is still open kSlowMs after it was made, so

@@ -36,15 +36,6 @@ int RowsOf(const QString& table, const QString& id)
     return Rs().value(0).toInt();
 }
 
-// Lets `window` go from a queued call, the way a timer would.
-void GoLater(QWidget* window, bool close)
-{
-    QTimer::singleShot(0, window, [window, close] {
-        if (close) window->close();
-        else window->deleteLater();
-    });
-}
-
 // Calls `f` with every window the application shows while it lives.
 class OnWindowShown : public QObject {
 public:
@@ -125,7 +116,7 @@ private slots:
         bool shown = false;
         rec.whileOpen = [&](QMessageBox* box) {
             shown = box->isVisible();
-            if (!secondClick) return GoLater(d, false);
+            if (!secondClick) return GoLater(d, GoneBy::DeferredDelete);
             d->Text1->setText("0");
             d->Text2->setText("0");
             d->Text3->setText("1");
@@ -154,7 +145,7 @@ private slots:
             mostOpen = std::max(mostOpen, ++open);
             allShown = allShown && box->isVisible();
             if (rec.records.size() == 1) QTest::keyClicks(lab->Text1[1], "5");
-            else GoLater(lab, true);
+            else GoLater(lab, GoneBy::Close);
             --open;
         };
         QTest::keyClicks(lab->Text1[0], "3");
@@ -179,7 +170,7 @@ private slots:
         MsgRecorder rec(MsgAnswer::Yes);
         rec.whileOpen = [&](QMessageBox* box) {
             QCOMPARE(box->text(), QString("数据删除后将不能恢复，确认要删除当前数据吗？"));
-            GoLater(w, false);
+            GoLater(w, GoneBy::DeferredDelete);
         };
         w->CmdDelect->click();
         QVERIFY(!dog.fired);
@@ -196,33 +187,34 @@ private slots:
     void userListDuringExport_data()
     {
         QTest::addColumn<bool>("saveAs");
-        QTest::addColumn<bool>("close");
-        QTest::newRow("preview, deferred delete") << false << false;
-        QTest::newRow("preview, closed") << false << true;
-        QTest::newRow("另存为 over the preview, deferred delete") << true << false;
+        QTest::addColumn<GoneBy>("how");
+        QTest::newRow("preview, deferred delete") << false << GoneBy::DeferredDelete;
+        QTest::newRow("preview, closed") << false << GoneBy::Close;
+        QTest::newRow("另存为 over the preview, deferred delete") << true << GoneBy::DeferredDelete;
     }
     void userListDuringExport()
     {
         QFETCH(bool, saveAs);
-        QFETCH(bool, close);
+        QFETCH(GoneBy, how);
         FrmInfoList* w = OpenUserList();
         QVERIFY(w);
         QPointer<FrmInfoList> alive(w);
         ModalWatchdog dog;
         QStringList steps;
+        QObject watching;  // a dialog that outlives the test (a failure) no longer writes into steps
         OnWindowShown shown([&](QWidget* window) {
             auto* preview = qobject_cast<QPrintPreviewDialog*>(window);
             auto* files = qobject_cast<QFileDialog*>(window);
             if (!preview && !files) return;
             steps << (preview ? "preview shown" : "file dialog shown");
-            connect(window, &QObject::destroyed, [&, preview] {
+            connect(window, &QObject::destroyed, &watching, [&, preview] {
                 steps << QString(preview ? "preview" : "file dialog") + (alive ? " gone, list kept" : " gone, list deleted");
             });
             if (preview && saveAs) {
                 QAction* save = preview->findChild<QAction*>("SaveAs");
                 QTimer::singleShot(0, preview, [save] { save->trigger(); });
             } else {
-                GoLater(w, close);
+                GoLater(w, how);
             }
         });
         w->cmdBaobiao->click();
@@ -242,22 +234,19 @@ private slots:
     // deleted once the keys are done.
     void sheetAsksAgainAfterGoing_data()
     {
-        QTest::addColumn<bool>("close");
-        QTest::newRow("deferred delete") << false;
-        QTest::newRow("closed") << true;
+        QTest::addColumn<GoneBy>("how");
+        QTest::newRow("deferred delete") << GoneBy::DeferredDelete;
+        QTest::newRow("closed") << GoneBy::Close;
     }
     void sheetAsksAgainAfterGoing()
     {
-        QFETCH(bool, close);
+        QFETCH(GoneBy, how);
         Frmfangchengzu* w = OpenForm<Frmfangchengzu>();
         w->Command1->click();
         QPointer<Frmfangchengzu> alive(w);
         ModalWatchdog dog;
         MsgRecorder rec;
-        rec.whileOpen = [&](QMessageBox* box) {
-            if (rec.records.size() > 1) return box->button(QMessageBox::Ok)->click();  // shown again: answered
-            GoLater(w, close);
-        };
+        GoOnFirstBox(rec, w, how);
         // Three flows changed are allowed; each typed digit changes a flow.
         QStringList typed;
         for (QLineEdit* t : w->Text3) typed << t->text();

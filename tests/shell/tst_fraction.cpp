@@ -43,7 +43,7 @@ private slots:
         QCOMPARE(FracReduce(input), expected);
     }
 
-    // A typed entry: the value as fracReduce reads it, or none for a
+    // A typed entry: the value as FracValue reads it, or none for a
     // fraction over 0. Expected values are written as "p/q" for GMP.
     void fracEntry_data()
     {

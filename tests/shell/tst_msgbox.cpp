@@ -6,7 +6,6 @@
 
 #include <QAbstractButton>
 #include <QDialog>
-#include <QEventLoop>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -15,33 +14,18 @@
 #include <functional>
 #include <memory>
 
-namespace {
-
-enum class End { DeferredDelete, CloseDeletes, DeleteOutright };
-
-// Lets `window` go from a queued call, the way a timer would.
-void GoLater(QWidget* window, End end)
-{
-    QTimer::singleShot(0, window, [window, end] {
-        if (end == End::DeferredDelete) window->deleteLater();
-        if (end == End::CloseDeletes) window->close();
-        if (end == End::DeleteOutright) delete window;
-    });
-}
-
-}  // namespace
-
 Q_DECLARE_METATYPE(MsgKind)
 Q_DECLARE_METATYPE(MsgAnswer)
-Q_DECLARE_METATYPE(End)
 
 class TestMsgBox : public QObject {
     Q_OBJECT
 
-    // A top-level window on screen, for boxes to belong to.
-    static QWidget* ShownWindow()
+    // A top-level window on screen, for boxes to belong to; where asked, one
+    // that deletes itself when closed, as the program's windows do.
+    static QWidget* ShownWindow(bool deletesOnClose = false)
     {
         auto* w = new QWidget;
+        w->setAttribute(Qt::WA_DeleteOnClose, deletesOnClose);
         w->resize(300, 200);
         w->show();
         ExpectOnScreen(w);
@@ -96,27 +80,28 @@ private slots:
     void windowGoes_data()
     {
         QTest::addColumn<MsgKind>("kind");
-        QTest::addColumn<End>("end");
+        QTest::addColumn<GoneBy>("end");
         QTest::addColumn<bool>("parentIsChild");  // the box's parent is a control of the window
         QTest::addColumn<MsgAnswer>("expected");
-        QTest::newRow("plain, deferred delete") << MsgKind::Plain << End::DeferredDelete << false << MsgAnswer::Ok;
-        QTest::newRow("question, deferred delete") << MsgKind::Question << End::DeferredDelete << false << MsgAnswer::No;
-        QTest::newRow("question, closed, delete on close") << MsgKind::Question << End::CloseDeletes << false
+        QTest::newRow("plain, deferred delete") << MsgKind::Plain << GoneBy::DeferredDelete << false << MsgAnswer::Ok;
+        QTest::newRow("question, deferred delete") << MsgKind::Question << GoneBy::DeferredDelete << false
+                                                   << MsgAnswer::No;
+        QTest::newRow("question, closed, delete on close") << MsgKind::Question << GoneBy::Close << false
                                                            << MsgAnswer::No;
-        QTest::newRow("question over a control, deferred delete") << MsgKind::Question << End::DeferredDelete << true
-                                                                  << MsgAnswer::No;
-        QTest::newRow("warning, deleted outright") << MsgKind::Warning << End::DeleteOutright << false << MsgAnswer::Ok;
-        QTest::newRow("question over a control, deleted outright") << MsgKind::Question << End::DeleteOutright << true
-                                                                   << MsgAnswer::No;
+        QTest::newRow("question over a control, deferred delete") << MsgKind::Question << GoneBy::DeferredDelete
+                                                                  << true << MsgAnswer::No;
+        QTest::newRow("warning, deleted outright") << MsgKind::Warning << GoneBy::DeleteOutright << false
+                                                   << MsgAnswer::Ok;
+        QTest::newRow("question over a control, deleted outright") << MsgKind::Question << GoneBy::DeleteOutright
+                                                                   << true << MsgAnswer::No;
     }
     void windowGoes()
     {
         QFETCH(MsgKind, kind);
-        QFETCH(End, end);
+        QFETCH(GoneBy, end);
         QFETCH(bool, parentIsChild);
         QFETCH(MsgAnswer, expected);
-        QWidget* window = ShownWindow();
-        window->setAttribute(Qt::WA_DeleteOnClose);
+        QWidget* window = ShownWindow(true);
         auto* control = new QWidget(window);
         QPointer<QWidget> alive(window);
         ModalWatchdog dog;
@@ -131,7 +116,7 @@ private slots:
         QVERIFY(!dog.fired);
         QCOMPARE(rec.records.size(), 1);
         QVERIFY(!shown);
-        QCOMPARE(alive.isNull(), end == End::DeleteOutright);
+        QCOMPARE(alive.isNull(), end == GoneBy::DeleteOutright);
         Settle();
         QVERIFY(alive.isNull());
     }
@@ -177,7 +162,7 @@ private slots:
                 steps << (innerAlive ? "inner answered" : "inner refused");
                 steps << (alive ? "window kept under the outer box" : "window deleted under the outer box");
             } else {
-                QTimer::singleShot(0, window, [window] { window->deleteLater(); });
+                GoLater(window, GoneBy::DeferredDelete);
             }
         };
         const bool outerAlive = MsgBoxAlive("外", window);
@@ -196,27 +181,23 @@ private slots:
     // refused at once, and the window goes once the handler has returned.
     void nothingShownAfterGoing_data()
     {
-        QTest::addColumn<End>("end");
+        QTest::addColumn<GoneBy>("end");
         QTest::addColumn<QString>("next");  // what the second key asks for
-        QTest::newRow("deferred delete, box") << End::DeferredDelete << "box";
-        QTest::newRow("closed, box") << End::CloseDeletes << "box";
-        QTest::newRow("deferred delete, box from a deeper loop") << End::DeferredDelete << "deeper box";
-        QTest::newRow("closed, dialog") << End::CloseDeletes << "dialog";
+        QTest::newRow("deferred delete, box") << GoneBy::DeferredDelete << "box";
+        QTest::newRow("closed, box") << GoneBy::Close << "box";
+        QTest::newRow("deferred delete, box from a deeper loop") << GoneBy::DeferredDelete << "deeper box";
+        QTest::newRow("closed, dialog") << GoneBy::Close << "dialog";
     }
     void nothingShownAfterGoing()
     {
-        QFETCH(End, end);
+        QFETCH(GoneBy, end);
         QFETCH(QString, next);
-        QWidget* window = ShownWindow();
-        window->setAttribute(Qt::WA_DeleteOnClose);
+        QWidget* window = ShownWindow(true);
         auto* edit = new QLineEdit(window);
         QPointer<QWidget> alive(window);
         ModalWatchdog dog;
         MsgRecorder rec;
-        rec.whileOpen = [&](QMessageBox* box) {
-            if (rec.records.size() > 1) return box->button(QMessageBox::Ok)->click();  // shown again: answered
-            GoLater(window, end);
-        };
+        GoOnFirstBox(rec, window, end);
         QStringList steps;
         auto second = [&] {
             if (next != "dialog") {
@@ -237,16 +218,8 @@ private slots:
                 steps << (MsgBoxAlive("第一个", edit) ? "first answered" : "first refused");
                 return;
             }
-            if (next == "deeper box") {
-                QEventLoop loop;
-                QTimer::singleShot(0, &loop, [&] {
-                    second();
-                    loop.quit();
-                });
-                loop.exec();
-            } else {
-                second();
-            }
+            if (next == "deeper box") FromEventLoop(second);
+            else second();
             steps << (alive ? "window kept under the handler" : "window deleted under the handler");
         });
         FromEventLoop([&] { QTest::keyClicks(edit, "ab"); });

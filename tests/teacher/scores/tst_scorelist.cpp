@@ -100,7 +100,11 @@ class TestScoreList : public QObject {
     // The report on screen, with whatever it has to say said.
     static FrmScoreList* shown(const QString& type, const QString& name, const QString& cls)
     {
-        FrmScoreList* w = open(type, name, cls);
+        return onScreen(open(type, name, cls));
+    }
+    // A loaded report brought on screen, with whatever it has to say said.
+    static FrmScoreList* onScreen(FrmScoreList* w)
+    {
         ShowForm<FrmScoreList>();
         ExpectOnScreen(w);
         Settle();
@@ -447,10 +451,12 @@ private slots:
         WriteSettingsFile(ini_, server.settings(driver, 3));
         LogRecorder log;
         MsgRecorder boxes;
+        // Timed: the loading, where the connection is tried.
         QElapsedTimer clock;
         clock.start();
-        const FlexGrid* g = shown(QStringLiteral("Class1"), QString(), kClass)->GrdTBL;
+        FrmScoreList* w = open(QStringLiteral("Class1"), QString(), kClass);
         const qint64 ms = clock.elapsed();
+        const FlexGrid* g = onScreen(w)->GrdTBL;
         QCOMPARE(boxes.texts(), QStringList{QStringLiteral("无法读取数据库！")});
         QVERIFY2(ms < 5000, qPrintable(QString::number(ms)));
         QCOMPARE(log.matching(QStringLiteral("lumidex.db"), QStringLiteral("cannot open the ") + driver).size(), 1);
@@ -473,10 +479,13 @@ private slots:
         SqliteWriter writer(SqliteFilePath(QStringLiteral("tst_scorelist")));
         QVERIFY(writer.holds());
         MsgRecorder boxes;
+        // Timed: the loading, which reads the catalog; not the wait for the
+        // window system, which a loaded machine can make long.
         QElapsedTimer clock;
         clock.start();
-        const FlexGrid* g = shown(QStringLiteral("Only11"), kName, kClass)->GrdTBL;
+        FrmScoreList* w = open(QStringLiteral("Only11"), kName, kClass);
         const qint64 ms = clock.elapsed();
+        const FlexGrid* g = onScreen(w)->GrdTBL;
         QCOMPARE(boxes.texts(), QStringList());
         QCOMPARE(g->Rows(), 3);
         QCOMPARE(GridRowTexts(g, 2), (QStringList{kId, kName, kClass, k.label, QStringLiteral("85")}));

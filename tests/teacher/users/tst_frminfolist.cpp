@@ -104,8 +104,9 @@ class TstFrmInfoList : public QObject {
     QString ini_;
     QString backend_ = "sqlite";
 
-    // Points the settings at a back end; false when it is not available here.
-    bool useBackend(const QString& backend)
+    // Points the settings at a back end, with any further settings given;
+    // false when it is not available here.
+    bool useBackend(const QString& backend, const QMap<QString, QString>& more = {})
     {
         CloseConn();
         backend_ = backend;
@@ -113,6 +114,7 @@ class TstFrmInfoList : public QObject {
         QMap<QString, QString> v = TestDbSettings(backend, backend == "sqlite" ? QString("tst_users") : kPgDatabase);
         v.insert("Admin/SuperAdminID", kSuperID);
         v.insert("Admin/SuperAdminName", kSuperName);
+        v.insert(more);
         WriteSettingsFile(ini_, v);
         if (backend == "sqlite") return true;
         if (!v.contains("Database/Driver")) return false;
@@ -663,12 +665,7 @@ private slots:
     // empty grid after the whole time-out.
     void listingBesideAWriter()
     {
-        QMap<QString, QString> v = TestDbSettings("sqlite", "tst_users");
-        v.insert("Admin/SuperAdminID", kSuperID);
-        v.insert("Admin/SuperAdminName", kSuperName);
-        v.insert("Database/Timeout", "20");
-        WriteSettingsFile(ini_, v);
-        CloseConn();
+        QVERIFY(useBackend("sqlite", {{"Database/Timeout", "20"}}));
         SqliteWriter writer(SqliteFilePath("tst_users"));
         QVERIFY(writer.holds());
         SignIn(kSuper);
