@@ -48,10 +48,13 @@ void AnswerAll(timu10* w)
     }
     const QString kind = w->Label8->text();
     w->Text5->setText(kind == "原点" ? "0" : kind == "直线" ? "1" : "2");
-    const auto n = PlaneNormal(w->dep_k1, w->dep_k2, w->dep_row);
-    w->Text6->setText(GeneralText(n[0]));
-    w->Text7->setText(GeneralText(n[1]));
-    w->Text8->setText(GeneralText(n[2]));
+    // The image plane's normal, from the shown matrix.
+    Captions shown;
+    for (int k = 0; k < 9; ++k) shown[k] = w->Label9[k]->text();
+    const auto n = t3dtruth::ImageNormal(shown);
+    w->Text6->setText(t3dtruth::Typed(n[0]));
+    w->Text7->setText(t3dtruth::Typed(n[1]));
+    w->Text8->setText(t3dtruth::Typed(n[2]));
     w->Text9->setText("2");
     for (int k = 0; k < 9; ++k) {
         w->Text10[k]->setText(k % 4 == 0 ? "1" : "0");
