@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <random>
 
 using namespace t3d;
 
@@ -61,14 +60,6 @@ void AnswerAll(timu10* w)
         w->Text11[k]->setText(w->Label10[k]->text());
     }
 }
-
-// The draws of a seeded source, as a generate takes them.
-struct SeededDraws {
-    explicit SeededDraws(uint64_t seed) : rng(seed), source([this] { return uniform(rng); }) {}
-    std::mt19937_64 rng;
-    std::uniform_real_distribution<double> uniform{0, 1};
-    ScriptedRandom source;
-};
 
 // What a generate from the seed shows in tasks 5 and 6, drawn by the maths
 // in the sheet's order of tasks.
