@@ -4,7 +4,6 @@
 #include "support_dynamics.h"
 
 #include <QTest>
-#include <random>
 
 using namespace dyn;
 
@@ -477,15 +476,9 @@ private slots:
     // rat, earns nothing.
     void ratioInEveryUnit()
     {
-        std::mt19937_64 rng;
-        std::uniform_real_distribution<double> uniform(0, 1);
         for (uint64_t seed = 1; seed <= 10000; ++seed) {
-            rng.seed(seed);
-            Model m;
-            {
-                ScriptedRandom source([&] { return uniform(rng); });
-                m = SetT6();
-            }
+            SeedRandom(seed);
+            const Model m = SetT6();
             long long A = 0, B = 0, D = 0, P = 0;
             QVERIFY(truth::Hundredths(GeneralText(m.a), A) && truth::Hundredths(GeneralText(m.b), B) &&
                     truth::Hundredths(GeneralText(m.d), D) && truth::Hundredths(GeneralText(m.p0), P));

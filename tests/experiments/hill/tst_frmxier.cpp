@@ -19,45 +19,36 @@ void Letters(std::vector<double>& v, const char* text)
     for (const char* c = text; *c; ++c) v.push_back(Letter(*c));
 }
 
-// Random() values for one generate: task 2's item (key 3, plain B), then
-// tasks 3 to 6 with known keys and texts.
-std::vector<double> Script()
+// Random() values for one generate: task 2's item (key 3, plain B), task 3
+// (13 letters under the key (3 2; 5 7)), task 4 (key4, its length draw and
+// cipher text), task 5 (11 letters under the key (2 0 1; 1 1 0; 0 3 1)) and
+// task 6 (the same key, its length draw and cipher text).
+std::vector<double> Draws(std::initializer_list<int> key4, double length4, const char* text4, double length6,
+                          const char* text6)
 {
+    const int key3[9] = {2, 0, 1, 1, 1, 0, 0, 3, 1};
     std::vector<double> v{1.5 / 12, Letter('B')};
     for (int e : {3, 2, 5, 7}) v.push_back(Entry(e));
     v.push_back(0.2);  // 13 letters
     Letters(v, "ABCDEFGHIJKLM");
-    for (int e : {3, 2, 5, 7}) v.push_back(Entry(e));
-    v.push_back(0.7);  // 14 letters
-    Letters(v, "GSQQAOKMUKEIOG");
-    for (int e : {2, 0, 1, 1, 1, 0, 0, 3, 1}) v.push_back(Entry(e));
+    for (int e : key4) v.push_back(Entry(e));
+    v.push_back(length4);
+    Letters(v, text4);
+    for (int e : key3) v.push_back(Entry(e));
     v.push_back(0.1);  // 11 letters
     Letters(v, "ABCDEFGHIJK");
-    for (int e : {2, 0, 1, 1, 1, 0, 0, 3, 1}) v.push_back(Entry(e));
-    v.push_back(0.9);  // 12 letters
-    Letters(v, "ECINIUWOGFUS");
+    for (int e : key3) v.push_back(Entry(e));
+    v.push_back(length6);
+    Letters(v, text6);
     return v;
 }
 
-// A generate whose tasks 4 and 6 show cipher texts of odd length: 13 letters
-// with the key (3 2; 1 7), 11 letters with the key (2 0 1; 1 1 0; 0 3 1).
-std::vector<double> OddScript()
-{
-    std::vector<double> v{1.5 / 12, Letter('B')};
-    for (int e : {3, 2, 5, 7}) v.push_back(Entry(e));
-    v.push_back(0.2);
-    Letters(v, "ABCDEFGHIJKLM");
-    for (int e : {3, 2, 1, 7}) v.push_back(Entry(e));
-    v.push_back(0.2);  // 13 letters
-    Letters(v, "QKTYRTCGYHWLN");
-    for (int e : {2, 0, 1, 1, 1, 0, 0, 3, 1}) v.push_back(Entry(e));
-    v.push_back(0.1);
-    Letters(v, "ABCDEFGHIJK");
-    for (int e : {2, 0, 1, 1, 1, 0, 0, 3, 1}) v.push_back(Entry(e));
-    v.push_back(0.1);  // 11 letters
-    Letters(v, "ECINIUWOGTU");
-    return v;
-}
+// Tasks 4 and 6 with cipher texts of whole blocks: 14 and 12 letters.
+std::vector<double> Script() { return Draws({3, 2, 5, 7}, 0.7, "GSQQAOKMUKEIOG", 0.9, "ECINIUWOGFUS"); }
+
+// Tasks 4 and 6 with cipher texts of odd length: 13 letters with the key
+// (3 2; 1 7), 11 letters with the key (2 0 1; 1 1 0; 0 3 1).
+std::vector<double> OddScript() { return Draws({3, 2, 1, 7}, 0.2, "QKTYRTCGYHWLN", 0.1, "ECINIUWOGTU"); }
 
 void TypeText(QLineEdit* box, const QString& text)
 {

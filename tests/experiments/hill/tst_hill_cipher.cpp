@@ -35,16 +35,38 @@ QString PageEncipher(const KeyMatrix& k, const QString& plain)
     }
     return out;
 }
+// The cofactor of entry (i, j), its sign included.
+long long Cofactor(const KeyMatrix& k, int i, int j)
+{
+    if (k.n == 2) return (i + j) % 2 ? -k(1 - i, 1 - j) : k(1 - i, 1 - j);
+    const int r0 = (i + 1) % 3, r1 = (i + 2) % 3, c0 = (j + 1) % 3, c1 = (j + 2) % 3;
+    return k(r0, c0) * k(r1, c1) - k(r0, c1) * k(r1, c0);
+}
 // By cofactors along the first row.
 long long PageDeterminant(const KeyMatrix& k)
 {
-    if (k.n == 2) return k(0, 0) * k(1, 1) - k(0, 1) * k(1, 0);
     long long d = 0;
-    for (int j = 0; j < 3; ++j) {
-        const int a = (j + 1) % 3, b = (j + 2) % 3;
-        d += k(0, j) * (k(1, a) * k(2, b) - k(1, b) * k(2, a));
-    }
+    for (int j = 0; j < k.n; ++j) d += k(0, j) * Cofactor(k, 0, j);
     return d;
+}
+// The sheet's answer to a deciphering: the shown text completed with Z,
+// each block multiplied by the inverse key (the adjugate times the inverse
+// of the determinant, found by trial, modulo 26), cut to the shown length.
+QString PageDecipher(const KeyMatrix& k, const QString& cipher)
+{
+    const long long det = PageDeterminant(k);
+    long long inverse = 1;
+    while (inverse < 26 && ((det * inverse) % 26 + 26) % 26 != 1) ++inverse;
+    QString padded = cipher;
+    while (padded.size() % k.n) padded += u'Z';
+    QString out;
+    for (qsizetype start = 0; start < padded.size(); start += k.n)
+        for (int i = 0; i < k.n; ++i) {
+            long long sum = 0;
+            for (int j = 0; j < k.n; ++j) sum += Cofactor(k, j, i) * PageCode(padded[start + j]);
+            out += PageLetter(inverse * sum);
+        }
+    return out.left(cipher.size());
 }
 bool Coprime26(long long d) { return std::gcd(d, 26LL) == 1; }
 }  // namespace
@@ -234,7 +256,8 @@ private slots:
             ScriptedRandom s(v);
             const Exercise e = MakeExercise(2, false);
             QCOMPARE(e.given, QStringLiteral("ABCDEFGHIJKLM"));
-            QCOMPARE(e.expected, *Decipher(kKey2, e.given));
+            // The text completed with Z and deciphered, cut to 13 letters.
+            QCOMPARE(e.expected, QStringLiteral("ESMUUWCYKASCM"));
             QCOMPARE(e.expected.size(), 13);
         }
     }
@@ -332,9 +355,10 @@ private slots:
         QCOMPARE(AnswerPasses(typed, Exercise{key, given, expected, encipher}), passes);
     }
 
-    // Tasks 4 and 6 over many generated sheets: the sheet's answer passes;
-    // for an odd text, each way of completing the last block passes exactly
-    // when it enciphers back to the shown text (or is the sheet's answer).
+    // Tasks 4 and 6 over many generated sheets: the sheet's answer, worked
+    // out here from the shown text, passes; for an odd text, each way of
+    // completing the last block passes exactly when it enciphers back to the
+    // shown text (or is the sheet's answer).
     void everyPlainTextOfAGeneratedCipherTextPasses_data()
     {
         QTest::addColumn<int>("n");
@@ -350,6 +374,7 @@ private slots:
             const Exercise e = MakeExercise(n, false);
             QVERIFY(!e.encipher);
             const QString& c = e.given;
+            QCOMPARE(e.expected, PageDecipher(e.key, c));
             QVERIFY(AnswerPasses(e.expected, e));
             QCOMPARE(e.expected.size(), c.size());
             // The whole blocks of the answer encipher to those of the text; the

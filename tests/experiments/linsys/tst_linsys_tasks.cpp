@@ -483,13 +483,17 @@ private slots:
             off[seed % 7] += 1;
             QVERIFY(!ParticularPasses(withVector(a, 2, texts(off)).text4, system));
 
-            // Every pair on every sheet, each of its four forms on every
-            // fourth sheet (the homogeneous system is the same on all).
-            for (const auto& forms : typedBases) {
-                const auto& [first, second] = forms[seed % 4];
-                const Answers t = withVector(withVector(a, 0, first), 1, second);
-                if (!BasisPasses(t.text4, system)) QFAIL(qPrintable(t.text4.mid(48, 14).join(u',')));
-            }
+            // Every pair in each of its four forms on every sheet, written
+            // over the basis boxes of one copy of the sheet's texts.
+            QStringList typed = a.text4;
+            for (const auto& forms : typedBases)
+                for (const auto& [first, second] : forms) {
+                    for (int r = 0; r < 7; ++r) {
+                        typed[48 + r] = first[r];
+                        typed[55 + r] = second[r];
+                    }
+                    if (!BasisPasses(typed, system)) QFAIL(qPrintable(typed.mid(48, 14).join(u',')));
+                }
             const auto& [b1, b2] = bases[seed % bases.size()];
             QVERIFY(!BasisPasses(withVector(withVector(a, 0, texts(b1)), 1, texts(scaled(b1, -2))).text4, system));
             Solution notHomogeneous = b2;

@@ -43,6 +43,13 @@ class TestFrmbianhuan : public QObject {
     {
         w->Text2[i]->setText(t);
     }
+    // The right answers of tasks 1 to 7 of the sheet Draws() gives.
+    void answerTasks1To7(Frmbianhuan* w)
+    {
+        const char* const t[21] = {"-1", "0", "0", "1", "0", "-1", "-1", "0", "-1", "0", "0",
+                                   "-1", "1", "0", "0", "k",  "1", "0", "2", "1", "0.2"};
+        for (int i = 0; i < 21; ++i) type(w, i, QString::fromLatin1(t[i]));
+    }
 
 private slots:
     void init() { SheetTestInit(QStringLiteral("张三"), QStringLiteral("数学1班")); }
@@ -166,9 +173,8 @@ private slots:
     void submitAllRight()
     {
         auto* w = generated();
-        const char* const t[22] = {"-1", "0", "0", "1", "0", "-1", "-1", "0", "-1", "0", "0",
-                                   "-1", "1", "0", "0", "k",  "1", "0", "2", "1", "0.2", "2"};
-        for (int i = 0; i < 22; ++i) type(w, i, QString::fromLatin1(t[i]));
+        answerTasks1To7(w);
+        type(w, 21, QStringLiteral("2"));
         // (2 1; 1 -1) = (1 0; 0.5 1)·(2 1; 0 -1.5): first A1 = (2 1; 0 -1.5).
         const char* const f[8] = {"2", "1", "0", "-1.5", "1", "0", "0.5", "1"};
         for (int i = 0; i < 8; ++i) type(w, 22 + i, QString::fromLatin1(f[i]));
@@ -197,9 +203,7 @@ private slots:
     {
         QFETCH(QStringList, factors);
         auto* w = generated();
-        const char* const t[21] = {"-1", "0", "0", "1", "0", "-1", "-1", "0", "-1", "0", "0",
-                                   "-1", "1", "0", "0", "k",  "1", "0", "2", "1", "0.2"};
-        for (int i = 0; i < 21; ++i) type(w, i, QString::fromLatin1(t[i]));
+        answerTasks1To7(w);
         FillBoxes(w->Text2, 21, factors);
         w->Command2->click();
         QCOMPARE(w->Label5[6]->text(), QStringLiteral("100"));

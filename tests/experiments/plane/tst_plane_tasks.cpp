@@ -6,7 +6,6 @@
 #include <cmath>
 #include <gmpxx.h>
 #include <optional>
-#include <random>
 
 using namespace plane;
 
@@ -312,12 +311,9 @@ private slots:
     // with one factor's corner a third off they do not.
     void factorisationsPass()
     {
-        std::mt19937_64 rng;
-        std::uniform_real_distribution<double> uniform(0, 1);
         int thirds = 0;
         for (uint64_t seed = 1; seed <= 10000; ++seed) {
-            rng.seed(seed);
-            ScriptedRandom source([&] { return uniform(rng); });
+            SeedRandom(seed);
             const Labels shown = GenerateT8();
             Q2 A;
             for (int i = 0; i < 4; ++i) A[i] = mpq_class(shown[i].toStdString());

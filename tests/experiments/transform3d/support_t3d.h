@@ -1,14 +1,28 @@
 #pragma once
-// Right answers of experiment 10's tasks 5 and 6 other than the sheet's own,
-// worked out in GMP rationals from the shown numbers and the drawn factors,
-// apart from the marking: the image plane's equation scaled to a leading 1,
-// and the shown product regrouped as reflection · stretch · sheared shear.
+// Repeatable draws for experiment 10's generators, and right answers of its
+// tasks 5 and 6 other than the sheet's own, worked out in GMP rationals from
+// the shown numbers and the drawn factors, apart from the marking: the image
+// plane's equation scaled to a leading 1, and the shown product regrouped as
+// reflection · stretch · sheared shear.
 #include "experiments/transform3d/maths/t3d_tasks.h"
+#include "shell/maths/numbers.h"
 
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <cstdint>
 #include <gmpxx.h>
+#include <random>
+
+// The generators mix the clock into the program's generator before each
+// draw, so seeding it repeats nothing; while this lives, every Random() is
+// drawn from the seed instead (and the clock is kept out).
+struct SeededDraws {
+    explicit SeededDraws(uint64_t seed) : rng(seed), source([this] { return uniform(rng); }) {}
+    std::mt19937_64 rng;
+    std::uniform_real_distribution<double> uniform{0, 1};
+    ScriptedRandom source;
+};
 
 namespace t3dtruth {
 

@@ -4,7 +4,6 @@
 
 #include <QTest>
 #include <cmath>
-#include <random>
 
 using namespace t3d;
 
@@ -124,10 +123,10 @@ private slots:
         QCOMPARE(mirror, mirrorAfter);
     }
 
-    // Over many real draws: the kinds keep their shapes.
+    // Over many seeded draws: the kinds keep their shapes.
     void elementaryShapes()
     {
-        SeedRandom(10);
+        SeededDraws draws(10);
         for (int i = 0; i < 2000; ++i) {
             const Mat3 st = shensuo();
             QVERIFY(st != Identity());
@@ -302,7 +301,7 @@ private slots:
     void task5RankTwo()
     {
         for (uint64_t seed = 1; seed <= 5; ++seed) {
-            SeedRandom(seed);
+            SeededDraws draws(seed);
             for (int i = 0; i < 2000; ++i) {
                 const Task5 t = GenerateTask5();
                 long long m[3][3];
@@ -394,10 +393,10 @@ private slots:
         QCOMPARE(MarkTask5Plane(k1, k2, row, typed[0], typed[1], typed[2]), pass);
     }
 
-    // Over real draws the shown matrix satisfies the plane the marking expects.
+    // Over seeded draws the shown matrix satisfies the plane the marking expects.
     void task5Consistent()
     {
-        SeedRandom(5);
+        SeededDraws draws(5);
         for (int i = 0; i < 500; ++i) {
             const Task5 t = GenerateTask5();
             const auto n = PlaneNormal(t.k1, t.k2, t.row);
@@ -412,7 +411,7 @@ private slots:
 
     void generateTask6()
     {
-        SeedRandom(6);
+        SeededDraws draws(6);
         int counts[5] = {};
         for (int i = 0; i < 600; ++i) {
             bool mirror = false;
@@ -512,12 +511,9 @@ private slots:
     // answers with one entry a third off do not.
     void fractionAnswersPass()
     {
-        std::mt19937_64 rng;
-        std::uniform_real_distribution<double> uniform(0, 1);
         int planesInFractions = 0, productsInFractions = 0;
         for (uint64_t seed = 1; seed <= 10000; ++seed) {
-            rng.seed(seed);
-            ScriptedRandom source([&] { return uniform(rng); });
+            SeededDraws draws(seed);
             const Task5 t5 = GenerateTask5();
             bool mirror = false;
             const Task6 t6 = GenerateTask6(mirror);

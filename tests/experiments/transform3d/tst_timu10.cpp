@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <random>
 
 using namespace t3d;
 
@@ -48,24 +47,19 @@ void AnswerAll(timu10* w)
     }
     const QString kind = w->Label8->text();
     w->Text5->setText(kind == "原点" ? "0" : kind == "直线" ? "1" : "2");
-    const auto n = PlaneNormal(w->dep_k1, w->dep_k2, w->dep_row);
-    w->Text6->setText(GeneralText(n[0]));
-    w->Text7->setText(GeneralText(n[1]));
-    w->Text8->setText(GeneralText(n[2]));
+    // The image plane's normal, from the shown matrix.
+    Captions shown;
+    for (int k = 0; k < 9; ++k) shown[k] = w->Label9[k]->text();
+    const auto n = t3dtruth::ImageNormal(shown);
+    w->Text6->setText(t3dtruth::Typed(n[0]));
+    w->Text7->setText(t3dtruth::Typed(n[1]));
+    w->Text8->setText(t3dtruth::Typed(n[2]));
     w->Text9->setText("2");
     for (int k = 0; k < 9; ++k) {
         w->Text10[k]->setText(k % 4 == 0 ? "1" : "0");
         w->Text11[k]->setText(w->Label10[k]->text());
     }
 }
-
-// The draws of a seeded source, as a generate takes them.
-struct SeededDraws {
-    explicit SeededDraws(uint64_t seed) : rng(seed), source([this] { return uniform(rng); }) {}
-    std::mt19937_64 rng;
-    std::uniform_real_distribution<double> uniform{0, 1};
-    ScriptedRandom source;
-};
 
 // What a generate from the seed shows in tasks 5 and 6, drawn by the maths
 // in the sheet's order of tasks.
