@@ -253,6 +253,29 @@ private slots:
         Shot(w, QStringLiteral("graphics-far-%1%2").arg(mirrored ? "m" : "", far));
     }
 
+    // A vertex a hair from the origin is drawn at the origin: the triangle
+    // (v, v), (20, 0), (0, 5) shows as (0, 0), (20, 0), (0, 5), the two
+    // edges at that vertex included.
+    void tinyVertexDrawnAtTheOrigin_data()
+    {
+        QTest::addColumn<QString>("v");
+        QTest::newRow("1e-300") << "1e-300";
+        QTest::newRow("-1e-300") << "-1e-300";
+        QTest::newRow("the smallest double") << "4.9e-324";
+    }
+    void tinyVertexDrawnAtTheOrigin()
+    {
+        QFETCH(QString, v);
+        auto* w = this->open();
+        typePolygon(w, {v, "20", "0"}, {v, "0", "5"});
+        MsgRecorder rec;
+        w->Command1->click();
+        QVERIFY(rec.records.isEmpty());
+        const QString wrong =
+            AgainstOutline(w->Picture1, {QLineF(0, 0, 20, 0), QLineF(20, 0, 0, 5), QLineF(0, 5, 0, 0)});
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    }
+
     // An entry beyond a double stops draw, transform and restore with the
     // program's message; the boxes, the picture and the matrix stay.
     void entryBeyondADouble_data()
