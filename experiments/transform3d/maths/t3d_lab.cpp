@@ -1,5 +1,7 @@
 #include "experiments/transform3d/maths/t3d_lab.h"
 
+#include "shell/maths/numbers.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -39,11 +41,19 @@ namespace {
 
 bool ZeroRow(const Mat3& t, int i) { return t[3 * i] == 0 && t[3 * i + 1] == 0 && t[3 * i + 2] == 0; }
 
+// Each component of the cross product is 0 when its two products are the same
+// number. They are compared scaled by powers of two, as doubles compare them
+// within their range: beyond it, rows of 1e-200 would seem parallel because
+// their products vanish, and equal rows of 1e200 not, because theirs overflow.
 bool Parallel(const Mat3& t, int a, int b)
 {
+    using S = ScaledNumber;
     const double* u = &t[3 * a];
     const double* v = &t[3 * b];
-    return u[1] * v[2] - u[2] * v[1] == 0 && u[2] * v[0] - u[0] * v[2] == 0 && u[0] * v[1] - u[1] * v[0] == 0;
+    auto same = [](double p, double q, double r, double s) {
+        return (S::of(p) * S::of(q) - S::of(r) * S::of(s)).m == 0;
+    };
+    return same(u[1], v[2], u[2], v[1]) && same(u[2], v[0], u[0], v[2]) && same(u[0], v[1], u[1], v[0]);
 }
 
 }  // namespace

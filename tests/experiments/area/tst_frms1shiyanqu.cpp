@@ -10,6 +10,7 @@
 #include "shell/ui/numbershow.h"
 
 #include <QFontMetricsF>
+#include <QLineF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -267,6 +268,46 @@ private slots:
         QVERIFY(ColourNear(pb, 0, 2900, kBlue));
         Click(w, "Command4");
         QVERIFY(ColourNear(pb, 0, 2900, kBlue));
+        QVERIFY(rec.records.isEmpty());
+    }
+
+    // A parallelogram with a corner however far off, or one next to the
+    // origin, is drawn where its edges cross the picture, before and after a
+    // zoom in. Columns (X, 10) and (0, 5) at the scale 200 of entries above
+    // 6: from X = 1e17 on, the edge from (0, 1000) to (200X, 3000) runs level
+    // at y = 1000 to the right border, and at 1200 after the zoom, where it is
+    // drawn from its far end. Columns (1e-300, 0) and (0, 1) at the scale 800
+    // of entries up to 1: the parallelogram is the segment from the origin
+    // to (0, 800), to (0, 960) after the zoom.
+    void farOrTinyCorner_data()
+    {
+        QTest::addColumn<QStringList>("matrix");
+        QTest::addColumn<QLineF>("edge");     // blue at zoom 1, within the picture
+        QTest::addColumn<QPointF>("beyond");  // no blue, before or after the zoom
+        for (const char* x : {"1e17", "1e200", "1e308"})
+            QTest::newRow(x) << QStringList{x, "0", "10", "5"} << QLineF(0, 1000, 2900, 1000) << QPointF(-1500, 1000);
+        QTest::newRow("1e-300") << QStringList{"1e-300", "0", "0", "1"} << QLineF(0, 0, 0, 800) << QPointF(0, 1100);
+    }
+    void farOrTinyCorner()
+    {
+        QFETCH(QStringList, matrix);
+        QFETCH(QLineF, edge);
+        QFETCH(QPointF, beyond);
+        MsgRecorder rec;
+        Frms1shiyanqu* w = ShowForm<Frms1shiyanqu>();
+        auto* pb = Find<PictureBox>(w, "Picture1");
+        TypeMatrix(w, matrix);
+        for (const double zoom : {1.0, 1.2}) {
+            Click(w, zoom == 1 ? "Command1" : "Command4");
+            QCOMPARE(w->zoom(), zoom);
+            for (int i = 0; i <= 30; ++i) {
+                const QPointF at = edge.pointAt(i / 30.0) * zoom;
+                if (std::fabs(at.x()) > 2950 || std::fabs(at.y()) > 2950) continue;
+                QVERIFY2(ColourNear(pb, at.x(), at.y(), kBlue),
+                         qPrintable(QStringLiteral("no blue at (%1, %2)").arg(at.x()).arg(at.y())));
+            }
+            QVERIFY(!ColourNear(pb, beyond.x(), beyond.y(), kBlue));
+        }
         QVERIFY(rec.records.isEmpty());
     }
 

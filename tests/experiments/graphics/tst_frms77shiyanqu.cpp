@@ -78,6 +78,17 @@ class TestFrms77shiyanqu : public QObject {
     {
         FillBoxes(w->Text1, 37, t);
     }
+    // Types the vertex count, then the vertices (xs[c], ys[c], ws[c]); the
+    // third coordinates are 1 where ws is not given.
+    void typePolygon(Frms77shiyanqu* w, const QStringList& xs, const QStringList& ys, const QStringList& ws = {})
+    {
+        w->Text1[36]->setText(QString::number(xs.size()));
+        for (int c = 0; c < xs.size(); ++c) {
+            w->Text1[c]->setText(xs[c]);
+            w->Text1[12 + c]->setText(ys[c]);
+            w->Text1[24 + c]->setText(ws.isEmpty() ? QStringLiteral("1") : ws[c]);
+        }
+    }
 
 private slots:
     void init() { SetScreenOverride(QSize(1024, 768)); }
@@ -191,13 +202,7 @@ private slots:
     {
         QFETCH(QString, far);
         auto* w = this->open();
-        w->Text1[36]->setText(QStringLiteral("2"));
-        const QStringList xs{"20", far}, ys{"10", "10"};
-        for (int c = 0; c < 2; ++c) {
-            w->Text1[c]->setText(xs[c]);
-            w->Text1[12 + c]->setText(ys[c]);
-            w->Text1[24 + c]->setText(QStringLiteral("1"));
-        }
+        typePolygon(w, {"20", far}, {"10", "10"});
         w->Command1->click();
         // The horizontal edge y = 10 from x = 20 towards the far vertex.
         const double toward = far.startsWith(u'-') ? 5 : 40;
@@ -229,14 +234,8 @@ private slots:
         QFETCH(QString, far);
         QFETCH(bool, mirrored);
         auto* w = this->open();
-        w->Text1[36]->setText(QStringLiteral("3"));
         const QString minus = mirrored ? QStringLiteral("-") : QString();
-        const QStringList xs{"0", minus + far, "0"}, ys{"0", mirrored ? "5" : "0", "5"};
-        for (int c = 0; c < 3; ++c) {
-            w->Text1[c]->setText(xs[c]);
-            w->Text1[12 + c]->setText(ys[c]);
-            w->Text1[24 + c]->setText(QStringLiteral("1"));
-        }
+        typePolygon(w, {"0", minus + far, "0"}, {"0", mirrored ? "5" : "0", "5"});
         MsgRecorder rec;
         w->Command1->click();
         QVERIFY(rec.records.isEmpty());
@@ -252,6 +251,29 @@ private slots:
         const QString wrong = AgainstOutline(w->Picture1, outline);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         Shot(w, QStringLiteral("graphics-far-%1%2").arg(mirrored ? "m" : "", far));
+    }
+
+    // A vertex a hair from the origin is drawn at the origin: the triangle
+    // (v, v), (20, 0), (0, 5) shows as (0, 0), (20, 0), (0, 5), the two
+    // edges at that vertex included.
+    void tinyVertexDrawnAtTheOrigin_data()
+    {
+        QTest::addColumn<QString>("v");
+        QTest::newRow("1e-300") << "1e-300";
+        QTest::newRow("-1e-300") << "-1e-300";
+        QTest::newRow("the smallest double") << "4.9e-324";
+    }
+    void tinyVertexDrawnAtTheOrigin()
+    {
+        QFETCH(QString, v);
+        auto* w = this->open();
+        typePolygon(w, {v, "20", "0"}, {v, "0", "5"});
+        MsgRecorder rec;
+        w->Command1->click();
+        QVERIFY(rec.records.isEmpty());
+        const QString wrong =
+            AgainstOutline(w->Picture1, {QLineF(0, 0, 20, 0), QLineF(20, 0, 0, 5), QLineF(0, 5, 0, 0)});
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 
     // An entry beyond a double stops draw, transform and restore with the
@@ -272,13 +294,7 @@ private slots:
         QFETCH(int, box);
         QFETCH(int, button);
         auto* w = this->open();
-        w->Text1[36]->setText(QStringLiteral("3"));
-        const QStringList xs{"1", "4.50", "1"}, ys{"1", "1", "5"};
-        for (int c = 0; c < 3; ++c) {
-            w->Text1[c]->setText(xs[c]);
-            w->Text1[12 + c]->setText(ys[c]);
-            w->Text1[24 + c]->setText(QStringLiteral("1"));
-        }
+        typePolygon(w, {"1", "4.50", "1"}, {"1", "1", "5"});
         w->Command1->click();
         QVERIFY(BlueNear(w->Picture1, 2.75, 1));
         w->Text1[box]->setText(QStringLiteral("1e999"));
@@ -343,14 +359,8 @@ private slots:
     void typedPolygonAndShift()
     {
         auto* w = open();
-        w->Text1[36]->setText(QStringLiteral("3"));
         // A triangle (1,1), (4,1), (1,5); its third vertex typed as a direction.
-        const QStringList xs{"1", "4", "1"}, ys{"1", "1", "5"}, ws{"1", "1", "0"};
-        for (int c = 0; c < 3; ++c) {
-            w->Text1[c]->setText(xs[c]);
-            w->Text1[12 + c]->setText(ys[c]);
-            w->Text1[24 + c]->setText(ws[c]);
-        }
+        typePolygon(w, {"1", "4", "1"}, {"1", "1", "5"}, {"1", "1", "0"});
         setMatrix(w, {"1", "0", "2", "0", "1", "0", "0", "0", "1"});
         w->Command2->click();
         QCOMPARE(w->vertices()[0][0], 3.0);

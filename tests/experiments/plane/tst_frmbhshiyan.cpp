@@ -7,7 +7,9 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QLineF>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 
 using namespace plane;
@@ -132,6 +134,58 @@ private slots:
             QCOMPARE(w->p2()[Face][0], QPointF(12000, 12000));
             Shot(w, "plane-lab-2222");
         }
+    }
+
+    // A face whose nose runs in from far outside the picture: A = (X, -X; 0, 1)
+    // sends the nose (0.75, 0.8), (1.25, 0.8), (1, 1.25) to (-0.05X, 0.8),
+    // (0.45X, 0.8), (-0.25X, 1.25), so two of its edges cross the picture, as
+    // the lines y = 0.8 and y = 0.8 + 0.45 · 0.45 / 0.7 (500 units to a figure
+    // unit), and every other part lies far off. With X = 1e-300 the whole
+    // face falls onto the y axis, from 0 to 1000: blue, but where the red
+    // left eye lies on the blue right one (y = 1.4 ± 0.08, the dots 15 units
+    // wide). The blue of the right picture is those lines, whole, and nothing
+    // else.
+    void farOrTinyFace_data()
+    {
+        QTest::addColumn<QString>("x");
+        QTest::addColumn<QList<QLineF>>("lines");  // in the picture's units
+        const double nose = 500 * (0.8 + 0.45 * 0.45 / 0.7);
+        const QList<QLineF> across{QLineF(-2000, 400, 2000, 400), QLineF(-2000, nose, 2000, nose)};
+        for (const char* x : {"1e17", "1e200", "1e308"}) QTest::newRow(x) << QString::fromLatin1(x) << across;
+        QTest::newRow("1e-300") << "1e-300" << QList<QLineF>{QLineF(0, 0, 0, 645), QLineF(0, 755, 0, 1000)};
+    }
+    void farOrTinyFace()
+    {
+        QFETCH(QString, x);
+        QFETCH(QList<QLineF>, lines);
+        auto* w = open();
+        MsgRecorder rec;
+        FillBoxes(w->Text1, 0, {x, "-" + x, "0", "1"});
+        w->Command4->click();
+        Shot(w, "plane-lab-far-" + x);
+        PictureBox* pb = w->Picture2;
+        // Each line has blue at 81 points along it, and every blue pixel lies
+        // within 3 pixels of one of the lines (level or upright, so the pixels
+        // near one make a rectangle).
+        QList<QRectF> near;
+        for (const QLineF& l : lines) {
+            for (int i = 0; i <= 80; ++i) {
+                const QPointF at = l.pointAt(i / 80.0);
+                QVERIFY2(PixelNear(pb, at.x(), at.y(), 1, Bluish),
+                         qPrintable(QStringLiteral("no blue at (%1, %2)").arg(at.x()).arg(at.y())));
+            }
+            const QRectF ends(pb->toPixels(l.x1(), l.y1()), pb->toPixels(l.x2(), l.y2()));
+            near << ends.normalized().adjusted(-3, -3, 3, 3);
+        }
+        const QImage& img = pb->image();
+        for (int py = 0; py < img.height(); ++py)
+            for (int px = 0; px < img.width(); ++px) {
+                const QPointF centre(px + 0.5, py + 0.5);
+                const bool onALine =
+                    std::any_of(near.begin(), near.end(), [&](const QRectF& r) { return r.contains(centre); });
+                QVERIFY2(!Bluish(img.pixelColor(px, py)) || onALine,
+                         qPrintable(QStringLiteral("blue pixel (%1, %2) off the lines").arg(px).arg(py)));
+            }
     }
 
     void warning_data()

@@ -414,6 +414,53 @@ private slots:
         EXPECT(w, false, true, true, false, true, true);
     }
 
+    // Whether a step keeps a solid is told from its rows as the numbers they
+    // are, whatever their size: rows of 1e-300 along the axes are no more
+    // parallel than rows of 1, and two equal rows of 1e200 are parallel. A
+    // solid step is drawn as a box, its blue face showing, and the lab goes
+    // on; a flat one is drawn flat and takes the next steps away.
+    void stepClassAtTheEnds_data()
+    {
+        QTest::addColumn<QStringList>("data");
+        QTest::addColumn<QStringList>("step");
+        QTest::addColumn<bool>("solid");
+        const QStringList identity{"1", "0", "0", "0", "1", "0", "0", "0", "1"};
+        QTest::newRow("1e-300, 1e-300, 1 after 1e300, 1e300, 1: the unit cube")
+            << QStringList{"1e300", "0", "0", "0", "1e300", "0", "0", "0", "1"}
+            << QStringList{"1e-300", "0", "0", "0", "1e-300", "0", "0", "0", "1"} << true;
+        QTest::newRow("1e-200 thrice after 1e200 thrice: the unit cube")
+            << QStringList{"1e200", "0", "0", "0", "1e200", "0", "0", "0", "1e200"}
+            << QStringList{"1e-200", "0", "0", "0", "1e-200", "0", "0", "0", "1e-200"} << true;
+        QTest::newRow("1e200 along two axes")
+            << identity << QStringList{"1e200", "0", "0", "0", "1e200", "0", "0", "0", "1"} << true;
+        // (1, 2, 0)·1e-300 and (2, 4, 0)·1e-300.
+        QTest::newRow("rows of 1e-300 in one direction")
+            << identity << QStringList{"1e-300", "2e-300", "0", "2e-300", "4e-300", "0", "0", "0", "1"} << false;
+        QTest::newRow("two equal rows of 1e200")
+            << identity << QStringList{"1e200", "1e200", "0", "1e200", "1e200", "0", "0", "0", "1"} << false;
+    }
+    void stepClassAtTheEnds()
+    {
+        QFETCH(QStringList, data);
+        QFETCH(QStringList, step);
+        QFETCH(bool, solid);
+        auto* w = open();
+        MsgRecorder rec;
+        for (int k = 0; k < 9; ++k) w->Text1[k]->setText(data[k]);
+        w->generate->click();
+        TypeStep(w, step);
+        w->change->click();
+        Settle();
+        QVERIFY(rec.texts().isEmpty());
+        Shot(w, "t3d-lab-class-" + QString(QTest::currentDataTag()).replace(QRegularExpression("\\W+"), "-"));
+        if (solid) {
+            EXPECT(w, false, false, false, true, true, false);
+            QVERIFY(PixelsNear(GlFrame(w->picture_change), kFace1, 3) > 500);
+        } else {
+            EXPECT(w, false, false, false, false, true, false);
+        }
+    }
+
     void zoom()
     {
         auto* w = open();

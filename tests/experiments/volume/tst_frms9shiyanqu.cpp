@@ -142,40 +142,42 @@ private slots:
 
     // A box however large is drawn, clipped to the picture: its faces fill
     // the outline that an independent projection gives, and nothing of them
-    // lies outside it.
+    // lies outside it. A box 1e-300 thin is drawn as the rectangle it nearly is.
     void hugeBoxIsClipped_data()
     {
-        QTest::addColumn<QString>("big");
+        QTest::addColumn<QStringList>("diagonal");  // D = diag(x, y, z)
         QTest::addColumn<float>("angleX");
         QTest::addColumn<float>("angleY");
-        QTest::newRow("1e30") << "1e30" << 0.f << 0.f;
-        QTest::newRow("1e200") << "1e200" << 0.f << 0.f;
-        QTest::newRow("1e200 turned") << "1e200" << 10.f << -20.f;
-        QTest::newRow("1.7e308 turned") << "1.7e308" << -15.f << 25.f;
+        QTest::newRow("1e30") << QStringList{"1e30", "1e30", "1"} << 0.f << 0.f;
+        QTest::newRow("1e200") << QStringList{"1e200", "1e200", "1"} << 0.f << 0.f;
+        QTest::newRow("1e200 turned") << QStringList{"1e200", "1e200", "1"} << 10.f << -20.f;
+        QTest::newRow("1.7e308 turned") << QStringList{"1.7e308", "1.7e308", "1"} << -15.f << 25.f;
+        QTest::newRow("1e-300 thin, turned") << QStringList{"3", "1e-300", "3"} << 10.f << -20.f;
+        QTest::newRow("1e300 long and 1e-300 thin") << QStringList{"1e300", "1e-300", "3"} << 0.f << 0.f;
     }
     void hugeBoxIsClipped()
     {
         using namespace projectkit;
-        QFETCH(QString, big);
+        QFETCH(QStringList, diagonal);
         QFETCH(float, angleX);
         QFETCH(float, angleY);
         auto* w = open();
         Frms9shiyanqu::AngleX = angleX;
         Frms9shiyanqu::AngleY = angleY;
-        // D = diag(big, big, 1).
-        const QStringList entries{big, "0", "0", "0", big, "0", "0", "0", "1"};
+        const QStringList entries{diagonal[0], "0", "0", "0", diagonal[1], "0", "0", "0", diagonal[2]};
         for (int k = 0; k < 9; ++k) w->txtIn[k]->setText(entries[k]);
         w->cmdDraw[0]->click();
         const QImage img = picture(w);
         Shot(w, "volume-lab-huge-" + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
         Frms9shiyanqu::AngleX = Frms9shiyanqu::AngleY = 0;
 
-        const L b = std::strtold(big.toLatin1().constData(), nullptr);
+        L d[3];
+        for (int c = 0; c < 3; ++c) d[c] = std::strtold(diagonal[c].toLatin1().constData(), nullptr);
         const L wide = L(10) * img.width() / img.height();
         const M4 m = Ortho(-wide, wide, -10, 10, -900, 900) * LookAt({90, 90, 90}, {0, 0, 0}, {0, 1, 0}) *
                      Rotate(angleX, 1, 0, 0) * Rotate(angleY, 0, 1, 0) * Translate(0, L(-2.5), 0) * Scale(5);
         std::vector<P3> corners;
-        for (int n = 0; n < 8; ++n) corners.push_back({n & 1 ? b : 0, n & 2 ? b : 0, L(n & 4 ? 1 : 0)});
+        for (int n = 0; n < 8; ++n) corners.push_back({n & 1 ? d[0] : 0, n & 2 ? d[1] : 0, n & 4 ? d[2] : 0});
         const std::vector<QColor> faces{QColor(152, 1, 223), QColor(3, 124, 219), QColor(151, 218, 18)};
         const Split split = SplitByOutline(img, m, corners, [&](const QColor& c) { return OneOf(c, faces); });
         QString seen;

@@ -191,6 +191,7 @@ private slots:
         {
             ScriptedRandom s(draws);
             w->cmdCreate->click();
+            QVERIFY(s.drawn() <= int(draws.size()));  // the seed's own draws, none repeated
         }
         std::array<Exact3, 9> v;
         for (int k = 0; k < 8; ++k) v[k] = ShownPoint(w->lblT5[k]->text());
