@@ -285,7 +285,7 @@ GradeFill FillGradeGrid(FlexGrid& grid, GradeVariant variant, const std::functio
     const GradeVariantInfo& info = VariantInfo(variant);
     const QString cls = TrimBlanks(chosenClass);
     // A class with a control character holds no student: the header alone.
-    const bool noStudent = HasControlCharacter(cls);
+    const bool noStudent = HasControlOrLoneSurrogate(cls);
     OpenConn();
     if (!noStudent && !OpenRs(GradeStatement(variant), {cls})) return GradeFill::QueryFailed;
 

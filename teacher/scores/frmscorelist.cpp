@@ -77,7 +77,7 @@ bool FrmScoreList::runReport(const ReportKind& kind)
     const QVariantList params = ReportParameters(kind, QryName, QryClass);
     // A name or class with a control character matches no record: the
     // header alone, as for an empty result.
-    if (HasControlCharacter(params)) {
+    if (HasControlOrLoneSurrogate(params)) {
         writeHeader(kind);
         return true;
     }
