@@ -219,7 +219,8 @@ EditOutcome SaveUserEdit(const UserBoxes& boxes, const Actor& actor)
 {
     const bool admin = TrimBlanks(boxes.ifAdmin) == QStringLiteral("是");
     const QString id = TrimBlanks(boxes.id);
-    OpenConn();
+    // Without a database nothing can be looked up: that is a failure, whatever the ID.
+    if (!OpenConn()) return EditOutcome::LookupFailed;
     // An ID with a control character names no stored account.
     if (id.isEmpty() || HasControlOrLoneSurrogate(id)) {
         CloseConn();
@@ -299,7 +300,8 @@ QString DeleteStatement(DeleteList list, const QString& table)
 DeleteOutcome DeleteUser(const QString& id, const Actor& actor)
 {
     const QString key = TrimBlanks(id);
-    OpenConn();
+    // Without a database nothing can be looked up: that is a failure, whatever the ID.
+    if (!OpenConn()) return DeleteOutcome::Failed;
     DeleteOutcome out;
     const auto found = BeginDelete(QStringLiteral("UserID = ?"), key, actor, &out);
     if (!found) return out;
@@ -313,7 +315,7 @@ DeleteOutcome DeleteUser(const QString& id, const Actor& actor)
 DeleteOutcome DeleteClassAccounts(const QString& className, const Actor& actor)
 {
     const QString cls = TrimBlanks(className);
-    OpenConn();
+    if (!OpenConn()) return DeleteOutcome::Failed;
     DeleteOutcome out;
     if (!BeginDelete(QStringLiteral("Class = ?"), cls, actor, &out)) return out;
     return FinishDelete(DeleteList::Class, cls);
