@@ -16,8 +16,9 @@
 
 // Opens the shared connection from the settings; true when it is usable.
 // An open connection that still answers is kept and counts as success. A
-// settings file that exists but cannot be used opens nothing (and creates no
-// SQLite catalog).
+// settings file that cannot be used (settings.h) opens nothing and creates no
+// SQLite catalog. A server's session gets the settings' time-out as its lock
+// time-out, so that no statement waits longer for another session's lock.
 bool OpenConn();
 // Runs a query; its rows become the current recordset Rs. True on success.
 // It opens the connection first, unless the last attempt to open it failed
