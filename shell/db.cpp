@@ -49,10 +49,22 @@ LastOpen& LastOpenState()
     return state;
 }
 
+// The settings file that made the last OpenConn open nothing, and its line.
+struct SettingsRefusal {
+    QString file;
+    int line = 0;
+};
+
+std::optional<SettingsRefusal>& RefusedSettings()
+{
+    static std::optional<SettingsRefusal> r;
+    return r;
+}
+
 // A C0 control character, or half of a surrogate pair without its other
 // half: drivers that turn a text into bytes merge such a half with the next
 // character, put "?" in its place or refuse the text, each its own way.
-bool ControlAt(const QString& text, qsizetype i)
+bool ControlOrLoneSurrogateAt(const QString& text, qsizetype i)
 {
     const QChar c = text.at(i);
     if (c.unicode() < 0x20) return true;
@@ -63,12 +75,12 @@ bool ControlAt(const QString& text, qsizetype i)
 
 // A setting's value as a log line shows it: each control character written
 // out (\0, \x01, \xd800), so that none is hidden and no line ends at a NUL.
-QString Visible(const QString& value)
+QString EscapedForLog(const QString& value)
 {
     QString v;
     v.reserve(value.size());
     for (qsizetype i = 0; i < value.size(); ++i) {
-        if (!ControlAt(value, i)) {
+        if (!ControlOrLoneSurrogateAt(value, i)) {
             v += value.at(i);
         } else if (value.at(i).isNull()) {
             v += QStringLiteral("\\0");
@@ -181,10 +193,10 @@ bool IsPlainWord(const QString& v)
 QString Where(const DbSettings& s, const QString& driver, const QString& server)
 {
     if (driver == QLatin1String("QSQLITE")) return SqliteFilePath(s.catalog);
-    QString w = server.isEmpty() ? QStringLiteral("(default server)") : Visible(server);
+    QString w = server.isEmpty() ? QStringLiteral("(default server)") : EscapedForLog(server);
     if (s.port > 0) w += QLatin1Char(':') + QString::number(s.port);
-    w += QLatin1Char('/') + Visible(s.catalog) + QStringLiteral(" as ") + Visible(s.login);
-    if (driver == QLatin1String("QODBC")) w += QStringLiteral(" via ODBC driver ") + Visible(s.odbcDriver);
+    w += QLatin1Char('/') + EscapedForLog(s.catalog) + QStringLiteral(" as ") + EscapedForLog(s.login);
+    if (driver == QLatin1String("QODBC")) w += QStringLiteral(" via ODBC driver ") + EscapedForLog(s.odbcDriver);
     return w;
 }
 
@@ -216,8 +228,8 @@ bool OdbcLinkDead(const QSqlDatabase& db)
     return (rc == 0 || rc == 1) && dead == kDeadTrue;  // SQL_SUCCESS, SQL_SUCCESS_WITH_INFO
 }
 
-// The connection opened here is no longer usable: QPSQL shows a connection
-// the server dropped as closed, QODBC through the driver's own flag.
+// The connection opened here is not usable any more: QPSQL shows a
+// connection the server dropped as closed, QODBC through the driver's own flag.
 bool ConnectionLost(const QSqlDatabase& db)
 {
     if (LastOpenState() != LastOpen::Opened) return false;
@@ -227,17 +239,17 @@ bool ConnectionLost(const QSqlDatabase& db)
 
 } // namespace
 
-bool HasControlCharacter(const QString& text)
+bool HasControlOrLoneSurrogate(const QString& text)
 {
     for (qsizetype i = 0; i < text.size(); ++i)
-        if (ControlAt(text, i)) return true;
+        if (ControlOrLoneSurrogateAt(text, i)) return true;
     return false;
 }
 
-bool HasControlCharacter(const QVariantList& values)
+bool HasControlOrLoneSurrogate(const QVariantList& values)
 {
     return std::any_of(values.cbegin(), values.cend(), [](const QVariant& v) {
-        return v.typeId() == QMetaType::QString && HasControlCharacter(v.toString());
+        return v.typeId() == QMetaType::QString && HasControlOrLoneSurrogate(v.toString());
     });
 }
 
@@ -266,7 +278,7 @@ QString OdbcConnectionString(const DbSettings& s, const QString& server)
 QString SqliteFilePath(const QString& catalog)
 {
     // The catalog becomes a file name: it must not climb out of the folder.
-    if (!IsPlainWord(catalog) || catalog.startsWith(QLatin1Char('.'))) return {};
+    if (!IsSqliteCatalogName(catalog)) return {};
     return DataFolder() + QLatin1Char('/') + catalog + QStringLiteral(".sqlite");
 }
 
@@ -276,7 +288,50 @@ Recordset& Rs() { return SharedRs(); }
 
 QString DatabaseUnreadableText() { return QStringLiteral("无法读取数据库！"); }
 
+QString DatabaseUnreadableDetail()
+{
+    const std::optional<SettingsRefusal>& r = RefusedSettings();
+    if (!r) return {};
+    QString t = QStringLiteral("设置文件：") + EscapedForLog(r->file);
+    if (r->line > 0) t += QStringLiteral("（第 %1 行）").arg(r->line);
+    return t;
+}
+
 namespace {
+
+// A statement that waits for another session's lock gives up after the
+// time-out: the server's own lock time-out for the session, set as it opens.
+// Without it a report opened beside a schema change or another program's
+// long transaction would freeze the whole program until the lock went.
+// SQLite waits at most its busy time-out, set before it opens.
+bool BoundLockWaits(QSqlDatabase& db, int seconds)
+{
+    const QString driver = db.driverName();
+    if (driver == QLatin1String("QSQLITE")) return true;
+    const QSqlDriver::DbmsType server =
+        driver == QLatin1String("QPSQL") ? QSqlDriver::PostgreSQL : db.driver()->dbmsType();
+    const int ms = seconds * 1000;
+    QString sql;
+    switch (server) {
+    case QSqlDriver::PostgreSQL:
+        sql = QStringLiteral("SET lock_timeout = %1").arg(ms);
+        break;
+    case QSqlDriver::MSSqlServer:
+    case QSqlDriver::Sybase:
+        sql = QStringLiteral("SET LOCK_TIMEOUT %1").arg(ms);
+        break;
+    default:
+        qCWarning(lcDb).noquote() << "no lock time-out is known for this ODBC server: a statement waits for another"
+                                  << "session's lock as long as the server lets it";
+        return true;
+    }
+    DriverWarningsHeld held;
+    QSqlQuery q(db);
+    if (q.exec(sql)) return true;
+    qCWarning(lcDb).noquote() << "cannot set the lock time-out of the connection:" << ErrorText(q.lastError())
+                              << "- it is closed again";
+    return false;
+}
 
 bool OpenConnection()
 {
@@ -285,7 +340,7 @@ bool OpenConnection()
         if (db.isOpen()) {
             if (Answers(db)) return true;
             // The server went away under an open connection: start afresh.
-            qCWarning(lcDb).noquote() << "the open database connection no longer answers; reconnecting";
+            qCWarning(lcDb).noquote() << "the open database connection does not answer; reconnecting";
             SharedRs().close();
             db.close();
         }
@@ -295,17 +350,13 @@ bool OpenConnection()
     if (!s.problem.isEmpty()) {
         // Its defaults would open (and create) the local catalog instead of
         // the deployment's database.
-        qCWarning(lcDb).noquote() << "cannot use the settings file" << Visible(SettingsFilePath()) << "-" << s.problem
+        qCWarning(lcDb).noquote() << "cannot use the settings file" << EscapedForLog(s.file) << "-" << s.problem
                                   << "- no database connection is opened";
+        RefusedSettings() = SettingsRefusal{s.file, s.problemLine};
         return false;
     }
     LastPassword() = s.password;
     const QString driver = s.driver;
-    if (driver != QLatin1String("QSQLITE") && driver != QLatin1String("QPSQL") && driver != QLatin1String("QODBC")) {
-        qCWarning(lcDb).noquote() << "unknown database driver" << Visible(driver) << "in" << Visible(SettingsFilePath())
-                                  << "(use QSQLITE, QPSQL or QODBC)";
-        return false;
-    }
     if (!QSqlDatabase::isDriverAvailable(driver)) {
         qCWarning(lcDb).noquote() << "the Qt SQL driver" << driver << "is not installed";
         return false;
@@ -326,11 +377,11 @@ bool OpenConnection()
     if (driver == QLatin1String("QSQLITE")) {
         const QString file = SqliteFilePath(s.catalog);
         if (file.isEmpty()) {
-            qCWarning(lcDb).noquote() << "the catalog name" << Visible(s.catalog) << "cannot be used as a file name";
+            qCWarning(lcDb).noquote() << "the catalog name" << EscapedForLog(s.catalog) << "cannot be used as a file name";
             return false;
         }
         if (!QDir().mkpath(DataFolder())) {
-            qCWarning(lcDb).noquote() << "cannot create the data folder" << Visible(DataFolder());
+            qCWarning(lcDb).noquote() << "cannot create the data folder" << EscapedForLog(DataFolder());
             return false;
         }
         // The catalog holds the accounts' passwords: a new file is readable
@@ -373,8 +424,8 @@ bool OpenConnection()
                                   << "after" << clock.elapsed() << "ms:" << ErrorText(db.lastError());
         return false;
     }
-    if (driver == QLatin1String("QSQLITE") && !CreateCatalog(db)) {
-        qCWarning(lcDb).noquote() << "cannot create the catalog in" << SqliteFilePath(s.catalog);
+    // CreateCatalog says why it failed.
+    if ((driver == QLatin1String("QSQLITE") && !CreateCatalog(db)) || !BoundLockWaits(db, s.timeoutSeconds)) {
         db.close();
         return false;
     }
@@ -385,6 +436,7 @@ bool OpenConnection()
 
 bool OpenConn()
 {
+    RefusedSettings().reset();
     const bool opened = OpenConnection();
     LastOpenState() = opened ? LastOpen::Opened : LastOpen::Failed;
     return opened;
@@ -394,7 +446,7 @@ bool OpenConn()
 bool RunStatement(const QString& sql, const QVariantList& params, Recordset& rs)
 {
     rs = Recordset();
-    if (HasControlCharacter(params)) {
+    if (HasControlOrLoneSurrogate(params)) {
         qCWarning(lcDb).noquote() << "not run: a value holds a control character (U+0000 to U+001F, or a lone surrogate half):" << Brief(sql);
         return false;
     }

@@ -16,8 +16,9 @@
 
 // Opens the shared connection from the settings; true when it is usable.
 // An open connection that still answers is kept and counts as success. A
-// settings file that exists but cannot be used opens nothing (and creates no
-// SQLite catalog).
+// settings file that cannot be used (settings.h) opens nothing and creates no
+// SQLite catalog. A server's session gets the settings' time-out as its lock
+// time-out, so that no statement waits longer for another session's lock.
 bool OpenConn();
 // Runs a query; its rows become the current recordset Rs. True on success.
 // It opens the connection first, unless the last attempt to open it failed
@@ -36,12 +37,16 @@ void CloseConn();
 // statement would act on another value than the one given, differently on
 // each back end. OpenRs and ExecSql refuse one (false, cause logged); callers
 // that can say what such a value means (it matches nothing) check it first.
-bool HasControlCharacter(const QString& text);
+bool HasControlOrLoneSurrogate(const QString& text);
 // Whether any text among the values holds one.
-bool HasControlCharacter(const QVariantList& values);
-// What a report or grade table tells the user when it cannot read the
-// database (the cause goes to the warning log).
+bool HasControlOrLoneSurrogate(const QVariantList& values);
+// What a teacher window tells the user when it cannot read the database
+// (the cause goes to the warning log).
 QString DatabaseUnreadableText();
+// What such a window adds below that text when the last OpenConn opened
+// nothing because of the settings file: the file's path and, where the
+// fault lies on one line, its number. Empty text otherwise.
+QString DatabaseUnreadableDetail();
 // A unit of work on the open shared connection: the statements run between
 // BeginTrans and CommitTrans take effect together, or none of them after
 // RollbackTrans. Each returns false (cause logged) when it did not do what it

@@ -5,6 +5,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QElapsedTimer>
 
 Q_LOGGING_CATEGORY(lcCatalog, "lumidex.db")
 
@@ -61,19 +62,56 @@ const QStringList& CatalogStatements()
 
 namespace {
 
-QSet<QString> ExistingTables(const QSqlDatabase& db)
+// What a look at the catalog's tables found.
+enum class Look { Whole, Missing, Busy, Failed };
+
+// Whether the database is busy: another connection holds a lock this one
+// waited for until its time-out (SQLite's SQLITE_BUSY and SQLITE_LOCKED).
+bool IsBusy(const QSqlError& e)
 {
-    QSet<QString> have;
-    for (const QString& t : db.tables(QSql::Tables)) have.insert(t.toLower());
-    return have;
+    const QString code = e.nativeErrorCode();
+    return code == QLatin1String("5") || code == QLatin1String("6");
 }
 
-bool AllPresent(const QSqlDatabase& db)
+// The catalog tables the database holds, in lower case. Under another
+// program's exclusive lock SQLite cannot read its table list: that is told
+// apart from a missing table (Busy), so that no creation is tried (and
+// waited for a second time) on a catalog that may well be whole. The other
+// drivers list tables from the server's catalog views, which no table lock
+// holds up.
+Look LookAtCatalog(const QSqlDatabase& db, QSet<QString>* have, QSqlError* error)
 {
-    const QSet<QString> have = ExistingTables(db);
+    have->clear();
+    if (db.driverName() == QLatin1String("QSQLITE")) {
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
+            *error = q.lastError();
+            return IsBusy(*error) ? Look::Busy : Look::Failed;
+        }
+        while (q.next()) have->insert(q.value(0).toString().toLower());
+        if (q.lastError().isValid()) {
+            *error = q.lastError();
+            return IsBusy(*error) ? Look::Busy : Look::Failed;
+        }
+    } else {
+        for (const QString& t : db.tables(QSql::Tables)) have->insert(t.toLower());
+    }
     for (const QString& t : CatalogTables())
-        if (!have.contains(t)) return false;
-    return true;
+        if (!have->contains(t)) return Look::Missing;
+    return Look::Whole;
+}
+
+// Says why a look or a step under the lock failed; the wait for another
+// program's lock is named as such.
+void WarnCatalog(const QSqlDatabase& db, const char* doing, const QSqlError& e, qint64 waitedMs)
+{
+    // An ODBC connection's name is its connection string: only a file is named.
+    const QString where = db.driverName() == QLatin1String("QSQLITE") ? db.databaseName() : QStringLiteral("the database");
+    if (IsBusy(e))
+        qCWarning(lcCatalog).noquote() << "another program holds the lock of the catalog" << where << "- gave up"
+                                       << doing << "after waiting" << waitedMs << "ms for it";
+    else
+        qCWarning(lcCatalog).noquote() << "cannot" << doing << "in" << where << ":" << e.text();
 }
 
 } // namespace
@@ -81,25 +119,41 @@ bool AllPresent(const QSqlDatabase& db)
 bool CreateCatalog(QSqlDatabase& db)
 {
     if (!db.isOpen()) return false;
-    // Nearly every opening finds the whole catalog: it takes no lock, so
-    // that a report opened while another program writes (its transaction
+    QSet<QString> have;
+    QSqlError error;
+    QElapsedTimer clock;
+    clock.start();
+    // Nearly every opening finds the whole catalog: it takes no write lock,
+    // so that a report opened while another program writes (its transaction
     // holding SQLite's write lock) reads at once.
-    if (AllPresent(db)) return true;
+    switch (LookAtCatalog(db, &have, &error)) {
+    case Look::Whole:
+        return true;
+    case Look::Busy:
+    case Look::Failed:
+        WarnCatalog(db, "reading the catalog's table list", error, clock.elapsed());
+        return false;
+    case Look::Missing:
+        break;
+    }
     const bool sqlite = db.driverName() == QLatin1String("QSQLITE");
     QSqlQuery q(db);
     // Two programs opening a fresh file at once must not both create it:
     // SQLite takes the write lock up front and the second one waits for it;
     // what is missing is looked up again under the lock.
+    clock.restart();
     const bool began = sqlite ? q.exec(QStringLiteral("BEGIN IMMEDIATE")) : db.transaction();
     if (!began) {
-        qCWarning(lcCatalog).noquote() << "cannot start creating the catalog:" << (sqlite ? q.lastError() : db.lastError()).text();
+        WarnCatalog(db, "adding the missing tables", sqlite ? q.lastError() : db.lastError(), clock.elapsed());
         return false;
     }
-    const QSet<QString> have = ExistingTables(db);
+    const Look under = LookAtCatalog(db, &have, &error);
     const QStringList& names = CatalogTables();
     const QStringList& statements = CatalogStatements();
-    bool ok = true;
+    bool ok = under != Look::Busy && under != Look::Failed;
+    if (!ok) WarnCatalog(db, "reading the catalog's table list", error, clock.elapsed());
     for (const QString& sql : statements) {
+        if (!ok || under == Look::Whole) break;
         // Each CREATE names its table as the third word; its index follows it.
         const QString table = sql.startsWith(QLatin1String("CREATE TABLE"))
             ? sql.section(QLatin1Char(' '), 2, 2)
@@ -108,7 +162,6 @@ bool CreateCatalog(QSqlDatabase& db)
         if (!q.exec(sql)) {
             qCWarning(lcCatalog).noquote() << "cannot create table" << table << ":" << q.lastError().text();
             ok = false;
-            break;
         }
     }
     q.finish();
@@ -117,5 +170,5 @@ bool CreateCatalog(QSqlDatabase& db)
     } else {
         ok = (ok ? db.commit() : (db.rollback(), false));
     }
-    return ok && AllPresent(db);
+    return ok && LookAtCatalog(db, &have, &error) == Look::Whole;
 }

@@ -13,5 +13,7 @@
 const QStringList& CatalogStatements();
 // Creates the tables of the catalog that the open database lacks (all in one
 // transaction); true when every table exists afterwards. A catalog that is
-// whole is only looked at: no transaction, no lock.
+// whole is only looked at: no transaction, no write lock. When another
+// program's lock keeps even the look from reading the table list, it fails
+// after one wait of the busy time-out, creating nothing (the cause logged).
 bool CreateCatalog(QSqlDatabase& db);

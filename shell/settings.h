@@ -4,10 +4,13 @@
 // (LUMIDEX_SETTINGS names it, otherwise the standard config location); the
 // database password may come from the environment instead, so it need not be
 // written into a file.
+//
+// The file is read in one pass that both judges it and takes its values: a
+// file is used whole, with every value as it is written, or not at all.
 #include <QString>
 
 struct DbSettings {
-    QString driver;      // QSQLITE, QPSQL or QODBC (case does not matter)
+    QString driver;      // QSQLITE, QPSQL or QODBC
     QString server;      // host name; empty: the local default
     int port = 0;        // 0: the driver's default port
     QString catalog;     // database name (SQLite: the file's base name)
@@ -15,16 +18,29 @@ struct DbSettings {
     QString password;    // never logged, never shown
     int timeoutSeconds = 30;
     QString odbcDriver;  // the unixODBC driver name QODBC connects through
-    // Why the settings file cannot be used (it exists but cannot be read, or
-    // is no INI file); empty when it can, or when there is none. The other
+    // The settings file these came from (or whose defaults they are).
+    QString file;
+    // Why the settings file cannot be used (it cannot be read, or a line of
+    // it is damaged); empty when it can, or when there is none. The other
     // fields then hold their defaults, which must not be used to connect.
     QString problem;
+    // The line of the file the problem is on; 0 when it concerns the whole file.
+    int problemLine = 0;
+};
+
+// Every setting from one reading of the file.
+struct Settings {
+    DbSettings db;        // db.problem also says why the admin settings are empty
+    QString superAdminID;    // empty when unset, or when the file cannot be used
+    QString superAdminName;
 };
 
 // The settings file in use: $LUMIDEX_SETTINGS, else <config>/lumidex/lumidex.ini.
 QString SettingsFilePath();
-// The database settings, defaults filled in; $LUMIDEX_DB_PASSWORD wins over
-// the file's password.
+// Reads the settings file once, defaults filled in; $LUMIDEX_DB_PASSWORD wins
+// over the file's password.
+Settings LoadSettings();
+// The database settings of LoadSettings().
 DbSettings LoadDbSettings();
 // The user ID and user name of the super-administrator (empty when unset, or
 // when the settings file cannot be used).
@@ -32,3 +48,6 @@ QString SuperAdminID();
 QString SuperAdminName();
 // The folder that holds the embedded SQLite databases: <app data>/lumidex.
 QString DataFolder();
+// Whether a catalog name can name an SQLite file in the data folder: a plain
+// word (letters, digits, "_", ".", "-") that does not start with ".".
+bool IsSqliteCatalogName(const QString& catalog);

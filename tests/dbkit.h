@@ -5,12 +5,14 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
-#include <QSettings>
+#include <QSqlError>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
+
+#include <memory>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -90,14 +92,40 @@ inline QMap<QString, QString> TestDbSettings(const QString& backend, const QStri
 }
 
 // Replaces the settings file (or a folder in its place) by one that holds
-// exactly these values.
+// exactly these values ("Section/Key"), as a deployer writes them: under
+// their [section], each value in double quotes with its quotes and
+// backslashes escaped.
 inline void WriteSettingsFile(const QString& ini, const QMap<QString, QString>& values)
 {
     QFile::remove(ini);
     QDir(ini).removeRecursively();
-    QSettings s(ini, QSettings::IniFormat);
-    for (auto it = values.begin(); it != values.end(); ++it) s.setValue(it.key(), it.value());
-    s.sync();
+    QMap<QString, QByteArray> sections;
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        QString v = it.value();
+        v.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
+        sections[it.key().section(QLatin1Char('/'), 0, 0)] +=
+            it.key().section(QLatin1Char('/'), 1).toUtf8() + "=\"" + v.toUtf8() + "\"\n";
+    }
+    QByteArray text;
+    for (auto it = sections.begin(); it != sections.end(); ++it) text += "[" + it.key().toUtf8() + "]\n" + it.value();
+    QFile f(ini);
+    if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size()) qWarning("cannot write %s", qPrintable(ini));
+}
+
+// Points the settings at an SQLite catalog whose file is no database (as a
+// disk fault or another program's damage leaves it): every read fails, and
+// the settings file is not the cause.
+inline bool UseUnreadableCatalog(const QString& ini)
+{
+    CloseConn();
+    const QString name = QStringLiteral("unreadable");
+    QFile f(SqliteFilePath(name));
+    if (!QDir().mkpath(DataFolder()) || !f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    const QByteArray junk(4096, 'x');
+    if (f.write(junk) != junk.size()) return false;
+    f.close();
+    WriteSettingsFile(ini, TestDbSettings(QStringLiteral("sqlite"), name));
+    return true;
 }
 
 // Hands the test server's password to the program as a deployment does:
@@ -187,15 +215,18 @@ inline QString UseBrokenSettings(const QString& ini, const QString& how)
     return BreakSettingsFile(ini, how) ? defaultCatalog : QString();
 }
 
-// A second connection to a SQLite catalog that holds its write lock (BEGIN
-// IMMEDIATE) while it lives, as another program's unfinished delete does.
+// A second connection to a SQLite catalog that holds a lock while it lives:
+// its write lock (BEGIN IMMEDIATE), as another program's unfinished delete
+// does, or with `exclusive` the lock that keeps readers out too (BEGIN
+// EXCLUSIVE), as a backup or a database tool takes.
 class SqliteWriter {
 public:
-    explicit SqliteWriter(const QString& file)
+    explicit SqliteWriter(const QString& file, bool exclusive = false)
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name());
         db.setDatabaseName(file);
-        holds_ = db.open() && QSqlQuery(db).exec(QStringLiteral("BEGIN IMMEDIATE"));
+        holds_ = db.open()
+                 && QSqlQuery(db).exec(exclusive ? QStringLiteral("BEGIN EXCLUSIVE") : QStringLiteral("BEGIN IMMEDIATE"));
     }
     ~SqliteWriter()
     {
@@ -214,6 +245,67 @@ public:
 private:
     static QString name() { return QStringLiteral("testkit_sqlite_writer"); }
     bool holds_ = false;
+};
+
+// A second session on the PostgreSQL test server, in the database `name`,
+// that holds locks while it lives, as another program's schema change or
+// long transaction does: `lock` runs in its open transaction ("LOCK TABLE t
+// IN ACCESS EXCLUSIVE MODE", "SELECT ... FOR UPDATE").
+class PgLockHolder {
+public:
+    PgLockHolder(const QString& database, const QString& lock)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name());
+        db.setHostName(TestEnv("LUMIDEX_TEST_PG_HOST"));
+        db.setPort(TestEnv("LUMIDEX_TEST_PG_PORT").toInt());
+        db.setDatabaseName(database);
+        db.setUserName(TestEnv("LUMIDEX_TEST_PG_USER"));
+        db.setPassword(TestEnv("LUMIDEX_TEST_PG_PASSWORD"));
+        // Should the program under test wait for the lock without end, the
+        // server ends this session after a while, so the test fails instead
+        // of hanging.
+        holds_ = db.open() && QSqlQuery(db).exec(QStringLiteral("SET idle_in_transaction_session_timeout = 30000"))
+                 && db.transaction() && QSqlQuery(db).exec(lock);
+        if (!holds_) qWarning("cannot take the lock: %s", qPrintable(db.lastError().text()));
+    }
+    ~PgLockHolder()
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::database(name(), false);
+            if (db.isOpen()) db.rollback();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name());
+    }
+    PgLockHolder(const PgLockHolder&) = delete;
+    PgLockHolder& operator=(const PgLockHolder&) = delete;
+
+    bool holds() const { return holds_; }
+
+private:
+    static QString name() { return QStringLiteral("testkit_pg_locker"); }
+    bool holds_ = false;
+};
+
+// Another program's lock on the catalog of one back end, held while it
+// lives: on "sqlite" the file's lock (SqliteWriter, `exclusive` as there),
+// on "qpsql" and "qodbc" a second session on the test server running `lock`
+// (PgLockHolder). The SQLite file and the server's database are named by
+// the catalog the test's settings give.
+class CatalogLock {
+public:
+    CatalogLock(const QString& backend, const QString& catalog, bool exclusive, const QString& lock)
+    {
+        if (backend == QLatin1String("sqlite"))
+            file_ = std::make_unique<SqliteWriter>(SqliteFilePath(catalog), exclusive);
+        else
+            server_ = std::make_unique<PgLockHolder>(catalog, lock);
+    }
+    bool holds() const { return file_ ? file_->holds() : server_ && server_->holds(); }
+
+private:
+    std::unique_ptr<SqliteWriter> file_;
+    std::unique_ptr<PgLockHolder> server_;
 };
 
 // What the program wrote to the log while one lives: the category and the

@@ -115,7 +115,8 @@ private:
     bool m_held = false;
 };
 
-MsgAnswer ShowBox(const QString& text, const QString& title, MsgKind kind, QWidget* parent, bool* gone)
+MsgAnswer ShowBox(const QString& text, const QString& title, MsgKind kind, const QString& informative,
+                  QWidget* parent, bool* gone)
 {
     *gone = false;
     if (parent && Going(parent)) {
@@ -124,13 +125,14 @@ MsgAnswer ShowBox(const QString& text, const QString& title, MsgKind kind, QWidg
     }
     std::function<void(QMessageBox*)> whileOpen;
     if (g_recorder) {
-        g_recorder->records.append({text, title, kind});
+        g_recorder->records.append({text, title, kind, informative});
         if (!g_recorder->whileOpen) return g_recorder->answer;
         whileOpen = g_recorder->whileOpen;
     }
     auto* box = new QMessageBox(parent);
     box->setWindowTitle(title.isEmpty() ? ApplicationTitle() : title);
     box->setText(text);
+    box->setInformativeText(informative);
     switch (kind) {
     case MsgKind::Plain: box->setIcon(QMessageBox::NoIcon); break;
     case MsgKind::Information: box->setIcon(QMessageBox::Information); break;
@@ -233,10 +235,11 @@ int RunDialog(QDialog* dialog, bool* windowGone)
     return gone ? int(QDialog::Rejected) : result;
 }
 
-MsgAnswer MsgBoxEx(const QString& text, const QString& title, MsgKind kind, QWidget* parent)
+MsgAnswer MsgBoxEx(const QString& text, const QString& title, MsgKind kind, QWidget* parent,
+                   const QString& informative)
 {
     bool gone = false;
-    return ShowBox(text, title, kind, parent, &gone);
+    return ShowBox(text, title, kind, informative, parent, &gone);
 }
 
 void MsgBox(const QString& text, QWidget* parent)
@@ -247,7 +250,7 @@ void MsgBox(const QString& text, QWidget* parent)
 bool MsgBoxExAlive(const QString& text, const QString& title, MsgKind kind, QWidget* parent)
 {
     bool gone = false;
-    ShowBox(text, title, kind, parent, &gone);
+    ShowBox(text, title, kind, {}, parent, &gone);
     return !gone;
 }
 
@@ -265,12 +268,13 @@ void WhenOnScreen(QWidget* window, std::function<void()> f)
     new OnScreen(window->window(), std::move(f));
 }
 
-void MsgBoxExWhenShown(const QString& text, const QString& title, MsgKind kind, QWidget* window)
+void MsgBoxExWhenShown(const QString& text, const QString& title, MsgKind kind, QWidget* window,
+                       const QString& informative)
 {
     const QPointer<QWidget> parent(window);
     WhenOnScreen(window, [=] {
         if (window && !parent) return;
-        MsgBoxEx(text, title, kind, parent);
+        MsgBoxEx(text, title, kind, parent, informative);
     });
 }
 

@@ -26,14 +26,16 @@ struct MsgRecord {
     QString text;
     QString title;
     MsgKind kind;
+    QString informative;  // the smaller text below the main one; empty: none
 };
 
 // A plain OK box: title "Lumidex", no icon.
 void MsgBox(const QString& text, QWidget* parent = nullptr);
 // A box with its own title and kind; Question boxes ask yes/no. When the
 // parent's window goes while the box is open the answer is No (Ok for the
-// other kinds).
-MsgAnswer MsgBoxEx(const QString& text, const QString& title, MsgKind kind, QWidget* parent = nullptr);
+// other kinds). `informative` is shown below the text in a smaller face.
+MsgAnswer MsgBoxEx(const QString& text, const QString& title, MsgKind kind, QWidget* parent = nullptr,
+                   const QString& informative = {});
 
 // The same boxes for a handler that goes on after them: true when `parent`
 // and its window are still there, and staying, once the box is closed. A
@@ -48,7 +50,8 @@ MsgAnswer MsgBoxEx(const QString& text, const QString& title, MsgKind kind, QWid
 void WhenOnScreen(QWidget* window, std::function<void()> f);
 // A plain box over `window`, once it is on screen.
 void MsgBoxWhenShown(const QString& text, QWidget* window);
-void MsgBoxExWhenShown(const QString& text, const QString& title, MsgKind kind, QWidget* window);
+void MsgBoxExWhenShown(const QString& text, const QString& title, MsgKind kind, QWidget* window,
+                       const QString& informative = {});
 
 // Runs `dialog`, made on the heap with the widget it belongs to (or none) as
 // its parent, application-modal in a nested event loop, and deletes it. The

@@ -8,6 +8,7 @@
 #include "shell/ui/msgbox.h"
 #include "shell/ui/numbershow.h"
 #include "shell/ui/sheetkit.h"
+#include "shell/ui/unreadable.h"
 #include "teacher/users/export.h"
 
 #include <QEvent>
@@ -285,7 +286,7 @@ GradeFill FillGradeGrid(FlexGrid& grid, GradeVariant variant, const std::functio
     const GradeVariantInfo& info = VariantInfo(variant);
     const QString cls = TrimBlanks(chosenClass);
     // A class with a control character holds no student: the header alone.
-    const bool noStudent = HasControlCharacter(cls);
+    const bool noStudent = HasControlOrLoneSurrogate(cls);
     OpenConn();
     if (!noStudent && !OpenRs(GradeStatement(variant), {cls})) return GradeFill::QueryFailed;
 
@@ -401,7 +402,7 @@ void GradeTable::load()
     // students; the cause is in the warning log.
     if (FillGradeGrid(*GrdTBL, variant_, [this] { return DialogWeightTexts(variant_); }, ChosenClass)
         == GradeFill::QueryFailed)
-        MsgBoxExWhenShown(DatabaseUnreadableText(), QStringLiteral("提示"), MsgKind::Information, this);
+        DatabaseUnreadableWhenShown(this, QStringLiteral("提示"), MsgKind::Information);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "shell/ui/forms.h"
 #include "shell/ui/msgbox.h"
 #include "shell/ui/sheetkit.h"
+#include "shell/ui/unreadable.h"
 #include "teacher/scores/score_report.h"
 #include "teacher/users/export.h"
 #include "teacher/users/flexgrid.h"
@@ -69,7 +70,7 @@ void FrmScoreList::formLoad()
 
 void FrmScoreList::fillFirstPart(const ReportKind& kind)
 {
-    if (!runReport(kind)) MsgBoxWhenShown(DatabaseUnreadableText(), this);
+    if (!runReport(kind)) DatabaseUnreadableWhenShown(this, ApplicationTitle(), MsgKind::Plain);
 }
 
 bool FrmScoreList::runReport(const ReportKind& kind)
@@ -77,7 +78,7 @@ bool FrmScoreList::runReport(const ReportKind& kind)
     const QVariantList params = ReportParameters(kind, QryName, QryClass);
     // A name or class with a control character matches no record: the
     // header alone, as for an empty result.
-    if (HasControlCharacter(params)) {
+    if (HasControlOrLoneSurrogate(params)) {
         writeHeader(kind);
         return true;
     }
@@ -100,7 +101,7 @@ void FrmScoreList::LoadScoreList2()
     }
     if (!runReport(*kind)) {
         // The cause is in the warning log; "no such student" would mislead.
-        MsgBoxWhenShown(DatabaseUnreadableText(), this);
+        DatabaseUnreadableWhenShown(this, ApplicationTitle(), MsgKind::Plain);
         CloseConn();
     }
 }
@@ -110,7 +111,7 @@ void FrmScoreList::fillFromRs(const ReportKind& kind)
     writeHeader(kind);
     Recordset& rs = Rs();
     if (!rs.isOpen()) {
-        MsgBoxWhenShown(DatabaseUnreadableText(), this);
+        DatabaseUnreadableWhenShown(this, ApplicationTitle(), MsgKind::Plain);
         return;
     }
     // An empty result shows the header alone; the connection stays as it is.

@@ -11,6 +11,7 @@
 #include "shell/ui/forms.h"
 #include "shell/ui/msgbox.h"
 #include "shell/ui/sheetkit.h"
+#include "shell/ui/unreadable.h"
 #include "teacher/users/export.h"
 #include "teacher/users/flexgrid.h"
 #include "teacher/users/user_admin.h"
@@ -30,7 +31,9 @@ const QString kNoSuchUser = QStringLiteral("该用户不存在！");
 
 Actor SignedIn()
 {
-    return Actor{Signer{LoginID, LoginName, LoginLevel, IDPrefix}, SuperAdminID(), SuperAdminName()};
+    // Both names from one reading of the settings file.
+    const Settings s = LoadSettings();
+    return Actor{Signer{LoginID, LoginName, LoginLevel, IDPrefix}, s.superAdminID, s.superAdminName};
 }
 
 QString FieldText(const char* name)
@@ -133,6 +136,10 @@ void FrmInfoList::formLoad()
                 }
                 CloseConn();
             }
+        } else {
+            // A list that cannot be read must not look like a class without
+            // accounts; the cause is in the warning log.
+            DatabaseUnreadableWhenShown(this, kTitleTip, MsgKind::Information);
         }
     }
     TxtPWD->setEnabled(IsSuperAdminID(LoginID, superID));

@@ -86,7 +86,7 @@ std::optional<QList<StoredAccount>> BeginDelete(const QString& where, const QStr
 {
     *out = DeleteOutcome::NotFound;
     // A value with a control character names no stored account.
-    if (value.isEmpty() || HasControlCharacter(value)) return std::nullopt;
+    if (value.isEmpty() || HasControlOrLoneSurrogate(value)) return std::nullopt;
     *out = DeleteOutcome::Failed;
     if (!BeginTrans()) return std::nullopt;
     // The check and the whole list are one unit: what was checked is what goes.
@@ -145,7 +145,7 @@ std::optional<Statement> RangeCondition(const Signer& signer, const QString& sup
     if (IsSuperAdminID(signer.loginID, superAdminID) && signer.loginLevel == 2) return Statement{};
     // A prefix with a control character begins no stored ID: the range holds
     // no account (and the value never reaches a statement).
-    if ((signer.loginLevel == 1 || signer.loginLevel == 2) && HasControlCharacter(signer.idPrefix))
+    if ((signer.loginLevel == 1 || signer.loginLevel == 2) && HasControlOrLoneSurrogate(signer.idPrefix))
         return Statement{QStringLiteral("1 = 0"), {}};
     if (signer.loginLevel == 2)
         return Statement{QStringLiteral("Ifadmin <> 2 AND UserID LIKE ? ESCAPE '!'"), {PrefixPattern(signer.idPrefix)}};
@@ -179,7 +179,7 @@ ListingQuery BuildListingQuery(const QString& qryType, const QString& qryID, con
     }
     // A criterion with a control character matches no account, on every
     // back end alike, and never reaches the statement.
-    if (HasControlCharacter(params)) {
+    if (HasControlOrLoneSurrogate(params)) {
         where = QStringLiteral("1 = 0");
         params.clear();
     }
@@ -219,9 +219,10 @@ EditOutcome SaveUserEdit(const UserBoxes& boxes, const Actor& actor)
 {
     const bool admin = TrimBlanks(boxes.ifAdmin) == QStringLiteral("是");
     const QString id = TrimBlanks(boxes.id);
-    OpenConn();
+    // Without a database nothing can be looked up: that is a failure, whatever the ID.
+    if (!OpenConn()) return EditOutcome::LookupFailed;
     // An ID with a control character names no stored account.
-    if (id.isEmpty() || HasControlCharacter(id)) {
+    if (id.isEmpty() || HasControlOrLoneSurrogate(id)) {
         CloseConn();
         return EditOutcome::NotFound;
     }
@@ -237,7 +238,7 @@ EditOutcome SaveUserEdit(const UserBoxes& boxes, const Actor& actor)
     const std::pair<const char*, const QString*> stored[] = {
         {"name", &boxes.name}, {"password", &boxes.pwd}, {"department", &boxes.department}, {"class", &boxes.cls}};
     for (const auto& [what, text] : stored) {
-        if (HasControlCharacter(TrimBlanks(*text))) {
+        if (HasControlOrLoneSurrogate(TrimBlanks(*text))) {
             qCWarning(lcUsers).noquote() << "the account was not saved: its" << what
                                          << "holds a control character (U+0000 to U+001F, or a lone surrogate half)";
             CloseConn();
@@ -299,7 +300,8 @@ QString DeleteStatement(DeleteList list, const QString& table)
 DeleteOutcome DeleteUser(const QString& id, const Actor& actor)
 {
     const QString key = TrimBlanks(id);
-    OpenConn();
+    // Without a database nothing can be looked up: that is a failure, whatever the ID.
+    if (!OpenConn()) return DeleteOutcome::Failed;
     DeleteOutcome out;
     const auto found = BeginDelete(QStringLiteral("UserID = ?"), key, actor, &out);
     if (!found) return out;
@@ -313,7 +315,7 @@ DeleteOutcome DeleteUser(const QString& id, const Actor& actor)
 DeleteOutcome DeleteClassAccounts(const QString& className, const Actor& actor)
 {
     const QString cls = TrimBlanks(className);
-    OpenConn();
+    if (!OpenConn()) return DeleteOutcome::Failed;
     DeleteOutcome out;
     if (!BeginDelete(QStringLiteral("Class = ?"), cls, actor, &out)) return out;
     return FinishDelete(DeleteList::Class, cls);

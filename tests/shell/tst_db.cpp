@@ -12,10 +12,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
-#include <QSettings>
+#include <QDir>
+#include <QSet>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+
+#include <atomic>
+#include <memory>
+#include <thread>
 
 namespace {
 
@@ -75,6 +81,34 @@ int ClosedPort()
     SilentServer s;
     return s.port;
 }
+
+// The default settings path in use while one lives: LUMIDEX_SETTINGS unset,
+// nothing at <config>/lumidex/lumidex.ini nor at its folder. Both are put
+// back as they were.
+struct DefaultPath {
+    QByteArray saved = qgetenv("LUMIDEX_SETTINGS");
+    QString ini;
+    DefaultPath()
+    {
+        qunsetenv("LUMIDEX_SETTINGS");
+        ini = SettingsFilePath();
+        clear();
+    }
+    ~DefaultPath()
+    {
+        clear();
+        qputenv("LUMIDEX_SETTINGS", saved);
+    }
+    DefaultPath(const DefaultPath&) = delete;
+    DefaultPath& operator=(const DefaultPath&) = delete;
+    void clear() const
+    {
+        const QString dir = QFileInfo(ini).path();
+        if (QFileInfo(dir).isSymLink()) QFile::remove(dir);
+        QFile::remove(ini);
+        QDir(dir).removeRecursively();
+    }
+};
 
 } // namespace
 
@@ -171,11 +205,15 @@ private slots:
             }
     }
 
+    // Nothing at the default path: every setting has its default.
     void settingsDefaults()
     {
-        QFile::remove(iniPath_);
+        DefaultPath path;
+        QVERIFY(!QFileInfo::exists(path.ini) && !QFileInfo(path.ini).isSymLink());
         qunsetenv("LUMIDEX_DB_PASSWORD");
         const DbSettings s = LoadDbSettings();
+        QCOMPARE(s.problem, QString());
+        QCOMPARE(s.file, path.ini);
         QCOMPARE(s.driver, QStringLiteral("QSQLITE"));
         QCOMPARE(s.catalog, QStringLiteral("exam_Quellmark"));
         QCOMPARE(s.login, QStringLiteral("sa"));
@@ -193,7 +231,7 @@ private slots:
                        {"Database/Catalog", "scores"},
                        {"Database/Login", "teacher"},
                        {"Database/Password", " from file "},
-                       {"Database/Timeout", "0"},
+                       {"Database/Timeout", "45"},
                        {"Admin/SuperAdminID", "000001"},
                        {"Admin/SuperAdminName", QString::fromUtf8("王老师")}});
         qunsetenv("LUMIDEX_DB_PASSWORD");
@@ -204,7 +242,7 @@ private slots:
         QCOMPARE(s.catalog, QStringLiteral("scores"));
         QCOMPARE(s.login, QStringLiteral("teacher"));
         QCOMPARE(s.password, QStringLiteral(" from file "));
-        QCOMPARE(s.timeoutSeconds, 30);  // 0 would mean "wait for ever"
+        QCOMPARE(s.timeoutSeconds, 45);
         QCOMPARE(SuperAdminID(), QStringLiteral("000001"));
         QCOMPARE(SuperAdminName(), QString::fromUtf8("王老师"));
         qputenv("LUMIDEX_DB_PASSWORD", "from env");
@@ -212,33 +250,218 @@ private slots:
         qunsetenv("LUMIDEX_DB_PASSWORD");
     }
 
-    // A settings file as a deployer types it, not as QSettings writes it.
-    void settingsTypedByHand_data()
+    // A settings file as a deployer types it: every value as a person reads
+    // it, compared value by value with what the program takes. `values`
+    // lists the settings that differ from their defaults.
+    void handWrittenValues_data()
     {
-        QTest::addColumn<QByteArray>("lines");
-        QTest::addColumn<QString>("server");
-        QTest::addColumn<QString>("password");
-        QTest::newRow("plain") << QByteArray("Server=db1\nPassword=secret") << "db1" << "secret";
-        QTest::newRow("comma") << QByteArray("Server=db1,1433\nPassword=a,b") << "db1,1433" << "a,b";
-        QTest::newRow("two commas") << QByteArray("Password=a,b,c") << "" << "a,b,c";
-        QTest::newRow("quoted semicolon and braces") << QByteArray("Password=\"Lx;pw}{=x%9\"") << "" << "Lx;pw}{=x%9";
-        QTest::newRow("quoted blanks") << QByteArray("Password=\" pw \"") << "" << " pw ";
-        QTest::newRow("chinese") << QByteArray("Password=密码1") << "" << QString::fromUtf8("密码1");
-        QTest::newRow("instance, backslash doubled") << QByteArray("Server=sqlhost\\\\SQLEXPRESS") << "sqlhost\\SQLEXPRESS" << "";
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("values");
+        const QByteArray db = "[Database]\n";
+        QTest::newRow("plain") << db + "Driver=QODBC\nServer=db1\nPassword=secret"
+                               << QStringList{"Driver=QODBC", "Server=db1", "Password=secret"};
+        QTest::newRow("comma") << db + "Server=db1,1433\nPassword=a,b" << QStringList{"Server=db1,1433", "Password=a,b"};
+        QTest::newRow("two commas") << db + "Password=a,b,c" << QStringList{"Password=a,b,c"};
+        QTest::newRow("blanks beside a comma kept") << db + "Password = abc, def" << QStringList{"Password=abc, def"};
+        QTest::newRow("quoted semicolon and braces") << db + "Password=\"Lx;pw}{=x%9\"" << QStringList{"Password=Lx;pw}{=x%9"};
+        QTest::newRow("quoted blanks") << db + "Password=\" pw \"" << QStringList{"Password= pw "};
+        QTest::newRow("quoted quote and backslash") << db + "Password=\"say \\\"hi\\\" \\\\ there\" ; set by IT"
+                                                    << QStringList{"Password=say \"hi\" \\ there"};
+        QTest::newRow("quoted, empty") << db + "Password=\"\"" << QStringList{};
+        QTest::newRow("chinese") << db + "Password=密码1" << QStringList{"Password=密码1"};
+        QTest::newRow("instance, backslash doubled") << db + "Server=sqlhost\\\\SQLEXPRESS"
+                                                     << QStringList{"Server=sqlhost\\SQLEXPRESS"};
+        QTest::newRow("hash and equals inside a value") << db + "Password=a#b=c" << QStringList{"Password=a#b=c"};
+        QTest::newRow("hash comment") << "# lab settings\n" + db + "  # the school's server\nDriver=QPSQL"
+                                      << QStringList{"Driver=QPSQL"};
+        QTest::newRow("byte-order mark") << "\xEF\xBB\xBF" + db + "Driver=QPSQL\nServer=h"
+                                         << QStringList{"Driver=QPSQL", "Server=h"};
+        QTest::newRow("byte-order mark before a comment") << "\xEF\xBB\xBF; lab\r\n" + db + "Driver=QPSQL\r\n"
+                                                          << QStringList{"Driver=QPSQL"};
+        QTest::newRow("semicolon comment after a value") << db + "Port=5433 ; main" << QStringList{"Port=5433"};
+        QTest::newRow("letter case of names") << QByteArray("[database]\ndriver=qpsql\nSERVER=h\nodbcdriver=x")
+                                              << QStringList{"Driver=QPSQL", "Server=h", "OdbcDriver=x"};
+        QTest::newRow("a section given twice") << db + "Driver=QPSQL\n[Admin]\nSuperAdminID=1\n[DATABASE]\nServer=h"
+                                               << QStringList{"Driver=QPSQL", "Server=h", "SuperAdminID=1"};
+        QTest::newRow("blanks and tabs around") << QByteArray(" [ Database ] \n\tServer\t=\tdb1\t\n  Port = 1433  ")
+                                                << QStringList{"Server=db1", "Port=1433"};
+        QTest::newRow("empty numbers are their defaults") << db + "Port=\nTimeout=" << QStringList{};
+        QTest::newRow("empty driver, catalog, ODBC driver") << db + "Driver=\nCatalog=\nOdbcDriver=" << QStringList{};
+        QTest::newRow("empty login as written") << db + "Login=" << QStringList{"Login="};
+        QTest::newRow("ranges' upper ends") << db + "Port=65535\nTimeout=3600" << QStringList{"Port=65535", "Timeout=3600"};
+        QTest::newRow("ranges' lower ends") << db + "Port=1\nTimeout=1" << QStringList{"Port=1", "Timeout=1"};
+        QTest::newRow("leading zeros") << db + "Port=0080\nTimeout=007" << QStringList{"Port=80", "Timeout=7"};
+        QTest::newRow("admin") << QByteArray("[Admin]\nSuperAdminID = 000002\nSuperAdminName=张老师")
+                               << QStringList{"SuperAdminID=000002", "SuperAdminName=张老师"};
+        QTest::newRow("a byte-order mark inside a value") << db + "Password=a\xEF\xBB\xBF" "b"
+                                                          << QStringList{QString::fromUtf8("Password=a\xEF\xBB\xBF" "b")};
     }
-    void settingsTypedByHand()
+    void handWrittenValues()
     {
-        QFETCH(QByteArray, lines);
-        QFETCH(QString, server);
-        QFETCH(QString, password);
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, values);
+        QMap<QString, QString> want{{"Driver", "QSQLITE"}, {"Server", ""}, {"Port", "0"}, {"Catalog", "exam_Quellmark"},
+                                    {"Login", "sa"}, {"Password", ""}, {"Timeout", "30"}, {"OdbcDriver", "FreeTDS"},
+                                    {"SuperAdminID", ""}, {"SuperAdminName", ""}};
+        for (const QString& v : values) {
+            QVERIFY2(want.contains(v.section(u'=', 0, 0)), qPrintable(v));
+            want.insert(v.section(u'=', 0, 0), v.section(u'=', 1));
+        }
         QFile f(iniPath_);
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write("[Database]\nDriver=QODBC\n" + lines + "\n");
+        f.write(text + "\n");
         f.close();
         qunsetenv("LUMIDEX_DB_PASSWORD");
+        const Settings s = LoadSettings();
+        QCOMPARE(s.db.problem, QString());
+        const QMap<QString, QString> got{{"Driver", s.db.driver},
+                                         {"Server", s.db.server},
+                                         {"Port", QString::number(s.db.port)},
+                                         {"Catalog", s.db.catalog},
+                                         {"Login", s.db.login},
+                                         {"Password", s.db.password},
+                                         {"Timeout", QString::number(s.db.timeoutSeconds)},
+                                         {"OdbcDriver", s.db.odbcDriver},
+                                         {"SuperAdminID", s.superAdminID},
+                                         {"SuperAdminName", s.superAdminName}};
+        QCOMPARE(got, want);
+    }
+
+    // A file with a mistake in it is refused whole, naming the line and what
+    // is wrong there (never its text: it may hold the password): nothing is
+    // opened and no catalog is made, neither the one the defaults name nor
+    // the one the file does.
+    void handWrittenFileRefused_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("reason");
+        const QByteArray db = "[Database]\nCatalog=chosen\n";  // the file's own catalog on line 2
+        const QByteArray gbk = "\xD5\xC5\xC0\xCF\xCA\xA6";     // 张老师 saved as GBK
+        QTest::newRow("single backslash") << db + "Server=sqlhost\\SQLEXPRESS" << 3 << "single backslash";
+        QTest::newRow("a Windows path") << db + "Server=C:\\temp\\new" << 3 << "single backslash";
+        QTest::newRow("Qt's escape \\0") << db + "Driver=QSQLITE\\0" << 3 << "single backslash";
+        QTest::newRow("Qt's escape \\x01") << db + "Login=cho\\x01sen" << 3 << "single backslash";
+        QTest::newRow("Qt's escape \\xd800") << db + "Login=cho\\xd800sen" << 3 << "single backslash";
+        QTest::newRow("Qt's escape in quotes") << db + "Password=\"a\\tb\"" << 3 << "backslash in double quotes";
+        QTest::newRow("backslash ending a line") << db + "Password=hush\\" << 3 << "single backslash";
+        QTest::newRow("quotes inside a value") << db + "Password=say \"hi\" there" << 3 << "double quotes";
+        QTest::newRow("text after the quotes") << db + "Password=\"hush\" there" << 3 << "double quotes";
+        QTest::newRow("quote not closed") << db + "Password=\"hush" << 3 << "not closed";
+        QTest::newRow("GBK value") << "[Admin]\nSuperAdminName=" + gbk + "\n" + db << 2 << "not UTF-8";
+        QTest::newRow("GBK byte in a header") << QByteArray("[Data\xD5" "base]\nCatalog=chosen") << 1 << "not UTF-8";
+        QTest::newRow("UTF-16 file") << QByteArray("\xFF\xFE[\0D\0]\0", 8) << 1 << "not UTF-8";
+        QTest::newRow("carriage return alone") << db + "Driver=QPSQL\rServer=h" << 3 << "control character";
+        QTest::newRow("misspelt key") << db + "Sever=db1" << 3 << "unknown key Sever in [Database]";
+        QTest::newRow("key of another section") << db + "SuperAdminID=1" << 3 << "unknown key SuperAdminID";
+        QTest::newRow("unknown section") << db + "[General]\nPassword=hush" << 3 << "unknown section [General]";
+        QTest::newRow("key before any section") << "Driver=QPSQL\n" + db << 1 << "before any [section]";
+        QTest::newRow("key given twice") << db + "Driver=QPSQL\nDRIVER=QSQLITE" << 4 << "a second time (first on line 3)";
+        QTest::newRow("key twice in a section given twice") << db + "[Admin]\nSuperAdminID=1\n[database]\ncatalog=x"
+                                                            << 6 << "a second time (first on line 2)";
+        QTest::newRow("text after a header") << QByteArray("[Database] main\nCatalog=chosen") << 1 << "section header";
+        QTest::newRow("header not closed") << QByteArray("[Database\nCatalog=chosen") << 1 << "section header";
+        QTest::newRow("no key") << db + "=QPSQL" << 3 << "neither blank";
+        QTest::newRow("unknown driver") << db + "Driver=QMYSQL3" << 3 << "Driver";
+        QTest::newRow("timeout with a unit") << db + "Timeout=7s" << 3 << "Timeout";
+        QTest::newRow("timeout 0") << db + "Timeout=0" << 3 << "Timeout";
+        QTest::newRow("timeout past an hour") << db + "Timeout=3601" << 3 << "Timeout";
+        QTest::newRow("timeout negative") << db + "Timeout=-5" << 3 << "Timeout";
+        QTest::newRow("port with a blank") << db + "Port=54 32" << 3 << "Port";
+        QTest::newRow("port in full-width digits") << db + "Port=５４３２" << 3 << "Port";
+        QTest::newRow("port with a hash comment") << db + "Port=5433 # main" << 3 << "Port";
+        QTest::newRow("port 0") << db + "Port=0" << 3 << "Port";
+        QTest::newRow("port 65536") << db + "Port=65536" << 3 << "Port";
+        QTest::newRow("port of twenty digits") << db + "Port=18446744073709551617" << 3 << "Port";
+        QTest::newRow("port with a sign") << db + "Port=+5432" << 3 << "Port";
+        QTest::newRow("the earlier of two bad values") << db + "Timeout=x\nPort=y" << 3 << "Timeout";
+        QTest::newRow("catalog outside the data folder") << QByteArray("[Database]\nCatalog=../outside") << 2 << "Catalog";
+    }
+    void handWrittenFileRefused()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, line);
+        QFETCH(QString, reason);
+        CloseConn();
+        qunsetenv("LUMIDEX_DB_PASSWORD");
+        const QString defaultCatalog = SqliteFilePath(QStringLiteral("exam_Quellmark"));
+        const QString chosenCatalog = SqliteFilePath(kDamagedFileCatalog);
+        QFile::remove(defaultCatalog);
+        QFile::remove(chosenCatalog);
+        QFile f(iniPath_);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text + "\n");
+        f.close();
+        const Settings s = LoadSettings();
+        QCOMPARE(s.db.problemLine, line);
+        const QString where = QStringLiteral("line %1 ").arg(line);
+        QVERIFY2(s.db.problem.startsWith(where) && s.db.problem.contains(reason), qPrintable(s.db.problem));
+        QCOMPARE(s.superAdminID, QString());
+        QCOMPARE(s.superAdminName, QString());
+        QCOMPARE(s.db.catalog, QStringLiteral("exam_Quellmark"));  // the defaults, not to be used
+        LogRecorder log;
+        QVERIFY(!OpenConn());
+        QVERIFY(!OpenRs(QStringLiteral("SELECT 1")));
+        const QStringList warnings = log.matching("lumidex.db", iniPath_);
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().contains(iniPath_ + " - " + where), qPrintable(warnings.first()));
+        // What was written on the damaged line is not repeated.
+        for (const char* secret : {"hush", "SQLEXPRESS", "temp", "there", "QMYSQL3", "5433", "54 32", "outside"})
+            QVERIFY2(!log.all().contains(QLatin1String(secret)), qPrintable(log.all()));
+        QCOMPARE(DatabaseUnreadableDetail(), QStringLiteral("设置文件：%1（第 %2 行）").arg(iniPath_).arg(line));
+        QVERIFY(!QFileInfo::exists(defaultCatalog));
+        QVERIFY(!QFileInfo::exists(chosenCatalog));
+    }
+
+    // A settings path that names nothing is not "no settings": only the
+    // default path with nothing at it means every default.
+    void settingsPathNamesNothing_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("reason");  // empty: every default, no problem
+        QTest::newRow("LUMIDEX_SETTINGS names a missing file") << "named missing" << "no such file";
+        QTest::newRow("LUMIDEX_SETTINGS names a link to nowhere") << "named link" << "link that leads nowhere";
+        QTest::newRow("the default path is a link to nowhere") << "default link" << "link that leads nowhere";
+        QTest::newRow("the default folder is a link to an unmounted share") << "default folder link"
+                                                                           << "link that leads nowhere";
+        QTest::newRow("nothing at the default path") << "default nothing" << "";
+    }
+    void settingsPathNamesNothing()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, reason);
+        CloseConn();
+        const QString defaultCatalog = SqliteFilePath(QStringLiteral("exam_Quellmark"));
+        QFile::remove(defaultCatalog);
+        QTemporaryDir scratch;
+        const QString nowhere = scratch.filePath(QStringLiteral("unmounted/share/lumidex.ini"));
+        DefaultPath path;
+        QString file = path.ini;
+        if (how == QLatin1String("named missing") || how == QLatin1String("named link")) {
+            file = scratch.filePath(QStringLiteral("lumidex.ini"));
+            qputenv("LUMIDEX_SETTINGS", file.toUtf8());
+            if (how == QLatin1String("named link")) QVERIFY(QFile::link(nowhere, file));
+        } else if (how == QLatin1String("default link")) {
+            QVERIFY(QDir().mkpath(QFileInfo(path.ini).path()));
+            QVERIFY(QFile::link(nowhere, path.ini));
+        } else if (how == QLatin1String("default folder link")) {
+            QVERIFY(QFile::link(QFileInfo(nowhere).path(), QFileInfo(path.ini).path()));
+        }
         const DbSettings s = LoadDbSettings();
-        QCOMPARE(s.password, password);
-        QCOMPARE(s.server, server);
+        QCOMPARE(s.file, file);
+        QCOMPARE(s.problemLine, 0);
+        LogRecorder log;
+        if (reason.isEmpty()) {
+            QCOMPARE(s.problem, QString());
+            QVERIFY(OpenConn());
+            QVERIFY(QFileInfo::exists(defaultCatalog));
+            return;
+        }
+        QVERIFY2(s.problem.contains(reason), qPrintable(s.problem));
+        QVERIFY(!OpenConn());
+        QCOMPARE(log.matching("lumidex.db", file).size(), 1);
+        QCOMPARE(DatabaseUnreadableDetail(), QStringLiteral("设置文件：") + file);
+        QVERIFY(!QFileInfo::exists(defaultCatalog));
     }
 
     void odbcConnectionString_data()
@@ -341,15 +564,6 @@ private slots:
         QCOMPARE(ExperimentTable(1), QStringLiteral("exam_experiment_01"));
         QCOMPARE(ExperimentTable(10), QStringLiteral("exam_experiment_10"));
         QCOMPARE(ExperimentTable(0), QString());
-    }
-
-    void unknownDriverFails()
-    {
-        writeSettings({{"Database/Driver", "QMYSQL3"}});
-        g_messages.clear();
-        QVERIFY(!OpenConn());
-        QVERIFY(!OpenRs(QStringLiteral("SELECT 1")));
-        QVERIFY(!g_messages.isEmpty());
     }
 
     void catalogCreatedAndReopened_data() { addBackends(); }
@@ -610,7 +824,7 @@ private slots:
     void unusableSettingsFile()
     {
         QFETCH(QString, how);
-        const QString cause = how == QLatin1String("folder") ? QStringLiteral("folder") : QStringLiteral("INI");
+        const QString cause = how == QLatin1String("folder") ? QStringLiteral("folder") : QStringLiteral(" - line ");
         // The catalog the defaults would open and create.
         const QString defaultCatalog = UseBrokenSettings(iniPath_, how);
         QVERIFY(!defaultCatalog.isEmpty());
@@ -628,16 +842,16 @@ private slots:
         }
         QVERIFY(!QFileInfo::exists(defaultCatalog));
         QVERIFY(!QFileInfo::exists(chosenCatalog));
-        // Without a file every setting has its default again.
+        // An empty file gives every setting its default again.
         WriteSettingsFile(iniPath_, {});
-        QFile::remove(iniPath_);
         QCOMPARE(LoadDbSettings().problem, QString());
         QVERIFY(OpenConn());
         QVERIFY(QFileInfo::exists(defaultCatalog));
     }
 
     // A file as a deployer writes one on another system: comments, blank
-    // lines, blanks and tabs around the keys, CR LF line ends.
+    // lines, blanks and tabs around the keys, CR LF line ends, saved by
+    // Notepad as "UTF-8 with BOM".
     void handWrittenFileOpens()
     {
         CloseConn();
@@ -646,7 +860,8 @@ private slots:
         QFile::remove(catalog);
         QFile f(iniPath_);
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write("; the score catalog of the department\r\n"
+        f.write("\xEF\xBB\xBF; the score catalog of the department\r\n"
+                "# kept by the IT office\r\n"
                 "\r\n"
                 "[Admin]\r\n"
                 "SuperAdminID = 000002 ; the head of teaching\r\n"
@@ -665,33 +880,130 @@ private slots:
         CloseConn();
     }
 
-    // A setting's value reaches a log line whole, its control characters
-    // written out (the INI file gives them as escapes).
-    void settingValuesLoggedVisibly_data()
+    // A value that reaches a log line from outside the settings file (the
+    // current-user variable ServerName) is written whole, each control
+    // character written out.
+    void valuesLoggedVisibly_data()
     {
-        QTest::addColumn<QByteArray>("lines");
+        QTest::addColumn<QString>("server");
         QTest::addColumn<QString>("logged");
-        QTest::newRow("NUL after the driver") << QByteArray("Driver=QSQLITE\\0")
-                                              << "unknown database driver QSQLITE\\0 in " + iniPath_;
-        QTest::newRow("control character in the catalog")
-            << QByteArray("Driver=QSQLITE\nCatalog=cho\\x01sen")
-            << QStringLiteral("the catalog name cho\\x01sen cannot be used as a file name");
-        QTest::newRow("lone surrogate half in the catalog")
-            << QByteArray("Driver=QSQLITE\nCatalog=cho\\xd800sen")
-            << QStringLiteral("the catalog name cho\\xd800sen cannot be used as a file name");
+        QTest::newRow("NUL") << QStringLiteral("db") + QChar(0) + QStringLiteral("host") << "db\\0host";
+        QTest::newRow("control character") << QStringLiteral("db") + QChar(1) + QStringLiteral("host") << "db\\x01host";
+        QTest::newRow("lone surrogate half") << QStringLiteral("db") + QChar(0xd800) + QStringLiteral("host")
+                                             << "db\\xd800host";
     }
-    void settingValuesLoggedVisibly()
+    void valuesLoggedVisibly()
     {
-        QFETCH(QByteArray, lines);
+        QFETCH(QString, server);
         QFETCH(QString, logged);
+        if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL"))) QSKIP("Qt SQL driver not installed");
         CloseConn();
-        QFile f(iniPath_);
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write("[Database]\n" + lines + "\n");
-        f.close();
+        writeSettings({{"Database/Driver", "QPSQL"}, {"Database/Port", QString::number(ClosedPort())},
+                       {"Database/Timeout", "2"}});
+        ServerName = server;
         LogRecorder log;
         QVERIFY(!OpenConn());
-        QVERIFY2(log.matching("lumidex.db", logged).size() == 1, qPrintable(log.all()));
+        ServerName.clear();
+        QVERIFY2(log.matching("lumidex.db", "connection to " + logged + ":").size() == 1, qPrintable(log.all()));
+    }
+
+    // Another program holds the whole SQLite catalog (BEGIN EXCLUSIVE, as a
+    // backup or a database tool takes): the opening waits for it once, at
+    // most the time-out, says what it waited for, and tries to create
+    // nothing in a catalog that is whole. Once the lock is gone it opens.
+    void catalogBesideALock()
+    {
+        CloseConn();
+        writeSettings({{"Database/Catalog", "tst_db_locked"}, {"Database/Timeout", "2"}});
+        QVERIFY(OpenConn());  // made whole
+        CloseConn();
+        {
+            SqliteWriter other(SqliteFilePath(QStringLiteral("tst_db_locked")), true);
+            QVERIFY(other.holds());
+            LogRecorder log;
+            QElapsedTimer clock;
+            clock.start();
+            QVERIFY(!OpenConn());
+            QVERIFY(!OpenRs(QStringLiteral("SELECT COUNT(*) FROM user_info")));
+            const qint64 ms = clock.elapsed();
+            QVERIFY2(ms >= 1900 && ms < 3500, qPrintable(QString::number(ms)));  // one wait of 2 s, not two
+            QVERIFY2(log.matching("lumidex.db", "another program holds the lock").size() == 1, qPrintable(log.all()));
+            QVERIFY2(!log.all().contains(QLatin1String("creat")), qPrintable(log.all()));
+        }
+        QVERIFY(OpenConn());
+        QVERIFY(OpenRs(QStringLiteral("SELECT COUNT(*) FROM user_info")));
+    }
+
+    // A statement that waits for another session's lock gives up after the
+    // time-out on every back end: SQLite's busy time-out, the session's lock
+    // time-out on the servers. The connection answers again afterwards.
+    void statementBesideALock_data() { addBackends(); }
+    void statementBesideALock()
+    {
+        QFETCH(QString, backend);
+        if (!useBackend(backend)) QSKIP("no PostgreSQL test server (scripts/services.sh)");
+        QMap<QString, QString> v = TestDbSettings(backend, backend == QLatin1String("sqlite") ? QStringLiteral("tst_db")
+                                                                                               : PgDatabase(backend));
+        v.insert("Database/Timeout", "2");
+        writeSettings(v);
+        QVERIFY(freshCatalog(backend));
+        QVERIFY(ExecSql(QStringLiteral("INSERT INTO user_info (UserID) VALUES (?)"), {QStringLiteral("1")}));
+        {
+            CatalogLock lock(backend, v.value("Database/Catalog"), true,
+                             QStringLiteral("LOCK TABLE user_info IN ACCESS EXCLUSIVE MODE"));
+            QVERIFY(lock.holds());
+            QElapsedTimer clock;
+            clock.start();
+            QVERIFY(!OpenRs(QStringLiteral("SELECT COUNT(*) FROM user_info")));
+            const qint64 ms = clock.elapsed();
+            QVERIFY2(ms >= 1900 && ms < 3500, qPrintable(QString::number(ms)));
+        }
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM user_info")), 1);
+    }
+
+    // Two copies of the program open a fresh catalog at the same moment: the
+    // one that finds tables missing waits for the other's creation and ends
+    // with one whole catalog, and neither says a word.
+    void twoCopiesCreateOneCatalog()
+    {
+        CloseConn();
+        writeSettings({{"Database/Catalog", "tst_db_twice"}, {"Database/Timeout", "10"}});
+        const QString file = SqliteFilePath(QStringLiteral("tst_db_twice"));
+        QFile::remove(file);
+        QVERIFY(QDir().mkpath(DataFolder()));
+        // The other copy, on a thread of its own: it takes the write lock on
+        // the empty file, and creates the catalog once this copy has looked.
+        std::atomic<bool> locked{false}, created{false};
+        std::thread other([&] {
+            const QString name = QStringLiteral("tst_db_other_copy");
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+                db.setDatabaseName(file);
+                db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+                if (db.open() && QSqlQuery(db).exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+                    locked = true;
+                    // The main thread's look at the empty file runs meanwhile.
+                    QThread::msleep(300);
+                    QSqlQuery q(db);
+                    bool ok = true;
+                    for (const QString& sql : CatalogStatements()) ok = ok && q.exec(sql);
+                    created = ok && q.exec(QStringLiteral("COMMIT"));
+                }
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(name);
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(locked.load(), 10000);
+        LogRecorder log;
+        const bool opened = OpenConn();
+        other.join();
+        QVERIFY(created.load());
+        QVERIFY(opened);
+        QCOMPARE(log.matching("lumidex.db").size(), 0);
+        QSet<QString> have;
+        for (const QString& t : Conn().tables()) have.insert(t.toLower());
+        for (const QString& t : CatalogTables()) QVERIFY2(have.contains(t), qPrintable(t));
+        CloseConn();
     }
 
     void controlCharacterTest_data()
@@ -726,14 +1038,14 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(bool, held);
-        QCOMPARE(HasControlCharacter(text), held);
-        QCOMPARE(HasControlCharacter(QVariantList{1, text}), held);
+        QCOMPARE(HasControlOrLoneSurrogate(text), held);
+        QCOMPARE(HasControlOrLoneSurrogate(QVariantList{1, text}), held);
     }
 
     // A value with a control character reaches no statement on any back end
-    // (the ODBC route used to cut it at its NUL and act on "060105"; a lone
-    // surrogate half became "?" on one, merged with the next character on
-    // another, an error on the third).
+    // (sent, the ODBC route would cut it at its NUL and act on "060105"; a
+    // lone surrogate half would become "?" on one, merge with the next
+    // character on another and be an error on the third).
     void controlCharactersNeverReachAStatement_data() { addBackends(); }
     void controlCharactersNeverReachAStatement()
     {

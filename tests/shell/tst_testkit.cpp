@@ -151,13 +151,14 @@ private slots:
         QVERIFY(!f.readAll().contains("kit;pw"));
     }
 
-    // The file holds the new values alone, whatever was in it before.
+    // The file holds the new values alone, whatever was in it before, each
+    // read back by the program as the kit wrote it.
     void writeSettingsFile_data()
     {
         QTest::addColumn<bool>("before");
         QTest::addColumn<QStringList>("keys");
-        QTest::newRow("no file yet") << false << QStringList{"Database/Catalog", "Database/Driver"};
-        QTest::newRow("old file replaced") << true << QStringList{"Database/Catalog", "Database/Driver"};
+        QTest::newRow("no file yet") << false << QStringList{"Database/Server", "Admin/SuperAdminName"};
+        QTest::newRow("old file replaced") << true << QStringList{"Database/Server", "Admin/SuperAdminName"};
         QTest::newRow("nothing to write") << true << QStringList{};
     }
     void writeSettingsFile()
@@ -166,16 +167,20 @@ private slots:
         QFETCH(QStringList, keys);
         QFile::remove(ini_);
         if (before) {
-            QSettings old(ini_, QSettings::IniFormat);
-            old.setValue("Admin/SuperAdminID", "900001");
-            old.setValue("Database/Catalog", "old");
+            QFile old(ini_);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("[Admin]\nSuperAdminID=900001\n[Database]\nLogin=old\n");
         }
+        // Values with what a settings file must quote: blanks, ";", quotes, backslashes.
         QMap<QString, QString> values;
-        for (const QString& k : keys) values.insert(k, k.section(u'/', 1) + QStringLiteral(" value"));
+        for (const QString& k : keys) values.insert(k, k.section(u'/', 1) + QStringLiteral(" \"value\"; \\ 值 "));
         WriteSettingsFile(ini_, values);
-        const QSettings s(ini_, QSettings::IniFormat);
-        QCOMPARE(s.allKeys(), keys);
-        for (const QString& k : keys) QCOMPARE(s.value(k).toString(), k.section(u'/', 1) + QStringLiteral(" value"));
+        const Settings s = LoadSettings();
+        QCOMPARE(s.db.problem, QString());
+        QCOMPARE(s.superAdminID, QString());
+        QCOMPARE(s.db.login, QStringLiteral("sa"));
+        QCOMPARE(s.db.server, values.value("Database/Server"));
+        QCOMPARE(s.superAdminName, values.value("Admin/SuperAdminName"));
     }
 
     // Opening makes every table of the catalog, keeps one that is there, and

@@ -13,7 +13,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <QTemporaryDir>
 
 void RegisterGradesWindows();
@@ -551,17 +550,14 @@ private slots:
     // (the legend test) says nothing.
     void unreachableDatabase()
     {
-        // A catalog name that would leave the data folder cannot be opened.
-        QSettings s(QString::fromLocal8Bit(qgetenv("LUMIDEX_SETTINGS")), QSettings::IniFormat);
-        s.setValue("Database/Catalog", "../elsewhere");
-        s.sync();
-        CloseConn();
+        const QString ini = QString::fromLocal8Bit(qgetenv("LUMIDEX_SETTINGS"));
+        QVERIFY(UseUnreadableCatalog(ini));
         MsgRecorder rec;
         GradeTable* t = openTable(GradeVariant::Paper, {"1"});
-        s.setValue("Database/Catalog", "tst_grades");
-        s.sync();
+        WriteSettingsFile(ini, TestDbSettings(QStringLiteral("sqlite"), QStringLiteral("tst_grades")));
         QVERIFY(t);
         QCOMPARE(rec.texts(), QStringList{QStringLiteral("无法读取数据库！")});
+        QCOMPARE(rec.records.first().informative, QString());
         QCOMPARE(rec.records.first().title, QStringLiteral("提示"));
         QCOMPARE(rec.records.first().kind, MsgKind::Information);
         QCOMPARE(t->GrdTBL->Cols(), 2);

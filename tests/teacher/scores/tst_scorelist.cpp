@@ -111,6 +111,18 @@ class TestScoreList : public QObject {
         return w;
     }
 
+    // The report of a kind on screen; `ms` receives the time of its loading,
+    // where the catalog is read, not the wait for the window system, which a
+    // loaded machine can make long.
+    static const FlexGrid* shownTimed(const QString& type, qint64* ms)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        FrmScoreList* w = open(type, kName, kClass);
+        *ms = clock.elapsed();
+        return onScreen(w)->GrdTBL;
+    }
+
     // The record rows (from row 2 on, the average row left out) in a fixed order.
     static QList<QStringList> recordRows(const FlexGrid* g, bool withAverage)
     {
@@ -422,11 +434,12 @@ private slots:
     void unreachableDatabase()
     {
         QFETCH(QString, type);
-        writeSettings(QStringLiteral("../outside"));
+        QVERIFY(UseUnreadableCatalog(ini_));
         MsgRecorder boxes;
         const FlexGrid* g = shown(type, kName, kClass)->GrdTBL;
         QCOMPARE(boxes.texts(), QStringList{QStringLiteral("无法读取数据库！")});
         QCOMPARE(boxes.records.first().kind, MsgKind::Plain);
+        QCOMPARE(boxes.records.first().informative, QString());
         QCOMPARE(g->Rows(), 2);
         QCOMPARE(g->Cols(), 2);
         for (int r = 0; r < 2; ++r) QCOMPARE(GridRowTexts(g, r), (QStringList{"", ""}));
@@ -479,17 +492,56 @@ private slots:
         SqliteWriter writer(SqliteFilePath(QStringLiteral("tst_scorelist")));
         QVERIFY(writer.holds());
         MsgRecorder boxes;
-        // Timed: the loading, which reads the catalog; not the wait for the
-        // window system, which a loaded machine can make long.
-        QElapsedTimer clock;
-        clock.start();
-        FrmScoreList* w = open(QStringLiteral("Only11"), kName, kClass);
-        const qint64 ms = clock.elapsed();
-        const FlexGrid* g = onScreen(w)->GrdTBL;
+        qint64 ms = 0;
+        const FlexGrid* g = shownTimed(QStringLiteral("Only11"), &ms);
         QCOMPARE(boxes.texts(), QStringList());
         QCOMPARE(g->Rows(), 3);
         QCOMPARE(GridRowTexts(g, 2), (QStringList{kId, kName, kClass, k.label, QStringLiteral("85")}));
         QVERIFY2(ms < 10000, qPrintable(QString::number(ms)));
+    }
+
+    // Another program holds a lock that keeps readers out of the tables the
+    // report reads (SQLite: BEGIN EXCLUSIVE on the file; PostgreSQL: ACCESS
+    // EXCLUSIVE on the tables): the report answers within about one
+    // time-out with one message, and shows its rows once the lock is gone.
+    void reportBesideALock_data()
+    {
+        QTest::addColumn<QString>("backend");
+        for (const char* backend : {"sqlite", "qpsql", "qodbc"}) QTest::newRow(backend) << QString::fromLatin1(backend);
+    }
+    void reportBesideALock()
+    {
+        QFETCH(QString, backend);
+        if (!useBackend(backend)) QSKIP("no PostgreSQL test server (scripts/services.sh)");
+        const ReportKind& k = *KindOf(QStringLiteral("Only11"));
+        addUser(kId, kName, kClass);
+        addMark(k, kId, 85);
+        CloseConn();
+        const QString catalog = backend == QLatin1String("sqlite") ? QStringLiteral("tst_scorelist") : kPgDatabase;
+        QMap<QString, QString> settings = TestDbSettings(backend, catalog);
+        settings.insert(QStringLiteral("Database/Timeout"), QStringLiteral("3"));
+        WriteSettingsFile(ini_, settings);
+        {
+            CatalogLock lock(backend, catalog, true,
+                             QStringLiteral("LOCK TABLE user_info, %1 IN ACCESS EXCLUSIVE MODE").arg(k.table));
+            QVERIFY(lock.holds());
+            LogRecorder log;
+            MsgRecorder boxes;
+            qint64 ms = 0;
+            const FlexGrid* g = shownTimed(QStringLiteral("Only11"), &ms);
+            QCOMPARE(boxes.texts(), QStringList{QStringLiteral("无法读取数据库！")});
+            QCOMPARE(boxes.records.first().informative, QString());  // the settings file is not the cause
+            QVERIFY2(ms < 5000, qPrintable(QString::number(ms)));  // one wait of 3 s, not two
+            QCOMPARE(g->Rows(), 2);
+            QVERIFY2(!log.all().contains(QLatin1String("creat")), qPrintable(log.all()));
+            LoadForm<FrmScoreList>()->close();
+            Settle();
+        }
+        MsgRecorder boxes;
+        const FlexGrid* g = shown(QStringLiteral("Only11"), kName, kClass)->GrdTBL;
+        QCOMPARE(boxes.texts(), QStringList());
+        QCOMPARE(g->Rows(), 3);
+        QCOMPARE(GridRowTexts(g, 2), (QStringList{kId, kName, kClass, k.label, QStringLiteral("85")}));
     }
 
     // A settings file that exists but cannot be used: the message of a
@@ -504,6 +556,8 @@ private slots:
         MsgRecorder boxes;
         const FlexGrid* g = shown(QStringLiteral("Only11"), kName, kClass)->GrdTBL;
         QCOMPARE(boxes.texts(), QStringList{QStringLiteral("无法读取数据库！")});
+        QVERIFY2(boxes.records.first().informative.startsWith(QStringLiteral("设置文件：") + ini_),
+                 qPrintable(boxes.records.first().informative));
         QCOMPARE(g->Rows(), 2);
         QCOMPARE(g->Cols(), 2);
         QCOMPARE(log.matching(QStringLiteral("lumidex.db"), ini_).size(), 1);

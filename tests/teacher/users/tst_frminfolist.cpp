@@ -575,7 +575,7 @@ private slots:
         for (const QString& id : {"060101", "060102"})
             for (const QString& t : CatalogTables()) QCOMPARE(Count(t, id), 1);
         // The connection is still usable: the same delete goes through once
-        // the database no longer refuses.
+        // the database lets it.
         cleanup();
         QVERIFY(useBackend(backend));
         w = open("Department", "数学系");
@@ -588,8 +588,8 @@ private slots:
         QCOMPARE(Count("exam_analyse_03", "060101"), 0);
     }
 
-    // A value with a control character (a NUL: the ODBC route used to cut it
-    // there and act on "060101"; or a lone surrogate half) never reaches a
+    // A value with a control character (a NUL, at which the ODBC route would
+    // cut it and act on "060101"; or a lone surrogate half) never reaches a
     // statement: as an ID or a class it names no account, as a listing
     // criterion it matches none, as a value to store it fails the edit. The
     // same on every back end.
@@ -602,8 +602,8 @@ private slots:
             for (const char* use : {"delete ID", "modify ID", "modify name", "listing", "class delete"})
                 QTest::addRow("%s, %s", backend, use) << QString(backend) << QString(use) << QString(QChar(0));
             // Half of a surrogate pair, as pasted from broken data: the same
-            // outcome everywhere (one back end used to refuse it, one to keep
-            // "?", one to swallow the character after it).
+            // outcome everywhere (sent, one back end would refuse it, one keep
+            // "?", one swallow the character after it).
             QTest::addRow("%s, delete ID, lone low surrogate half", backend)
                 << QString(backend) << "delete ID" << QString(QChar(0xdc00));
             QTest::addRow("%s, modify password, lone high surrogate half", backend)
@@ -679,6 +679,91 @@ private slots:
         QVERIFY2(ms < 10000, qPrintable(QString::number(ms)));
     }
 
+    // Another program holds a lock that keeps readers out (SQLite: BEGIN
+    // EXCLUSIVE on the file; PostgreSQL: ACCESS EXCLUSIVE on user_info): the
+    // list answers within about one time-out with one message, not with an
+    // empty grid in silence, and lists the accounts once the lock is gone.
+    void listBesideALock_data()
+    {
+        QTest::addColumn<QString>("backend");
+        for (const char* backend : {"sqlite", "qpsql", "qodbc"}) QTest::newRow(backend) << QString(backend);
+    }
+    void listBesideALock()
+    {
+        QFETCH(QString, backend);
+        if (!useBackend(backend, {{"Database/Timeout", "3"}})) QSKIP("no PostgreSQL test server (scripts/services.sh)");
+        resetData();
+        SignIn(kSuper);
+        {
+            CatalogLock lock(backend, backend == "sqlite" ? QString("tst_users") : kPgDatabase, true,
+                             "LOCK TABLE user_info IN ACCESS EXCLUSIVE MODE");
+            QVERIFY(lock.holds());
+            MsgRecorder msgs;
+            QElapsedTimer clock;
+            clock.start();
+            FrmInfoList* w = open("Department", "数学系");
+            const qint64 ms = clock.elapsed();
+            QVERIFY(Exposed(w));
+            QTRY_COMPARE(msgs.texts(), QStringList{"无法读取数据库！"});
+            Settle();
+            QCOMPARE(msgs.records.size(), 1);
+            QCOMPARE(msgs.records[0].title, QString("提示"));
+            QCOMPARE(msgs.records[0].informative, QString());  // the settings file is not the cause
+            QVERIFY2(ms < 5000, qPrintable(QString::number(ms)));  // one wait of 3 s, not two
+            QCOMPARE(ListedIds(w->GrdTBL), QStringList());
+        }
+        MsgRecorder msgs;
+        FrmInfoList* w = open("Department", "数学系");
+        QVERIFY(Exposed(w));
+        Settle();
+        QCOMPARE(msgs.texts(), QStringList());
+        QCOMPARE(ListedIds(w->GrdTBL), (QStringList{"060101", "060102", "0012", "900001"}));
+    }
+
+    // A delete or an edit that waits for another program's lock on what it
+    // changes (SQLite: the write lock; PostgreSQL: the rows, SELECT ... FOR
+    // UPDATE) gives up after about one time-out, says it failed, and changes
+    // nothing.
+    void changeBesideALock_data()
+    {
+        QTest::addColumn<QString>("backend");
+        QTest::addColumn<bool>("edit");
+        for (const char* backend : {"sqlite", "qpsql", "qodbc"}) {
+            QTest::addRow("%s, delete", backend) << QString(backend) << false;
+            QTest::addRow("%s, edit", backend) << QString(backend) << true;
+        }
+    }
+    void changeBesideALock()
+    {
+        QFETCH(QString, backend);
+        QFETCH(bool, edit);
+        if (!useBackend(backend, {{"Database/Timeout", "3"}})) QSKIP("no PostgreSQL test server (scripts/services.sh)");
+        resetData();
+        SignIn(kSuper);
+        FrmInfoList* w = open("Department", "数学系");
+        click(w, 2);
+        QCOMPARE(w->TxtID->text(), QString("060101"));
+        w->TxtClass->setText("06级3班");
+        // The delete goes through user_info and exam_score before it meets the
+        // locked row, so what it did before must be undone too.
+        const QString lockedRows = edit ? "SELECT * FROM user_info WHERE UserID = '060101' FOR UPDATE"
+                                        : "SELECT * FROM exam_analyse_03 WHERE Userid = '060101' FOR UPDATE";
+        {
+            CatalogLock lock(backend, backend == "sqlite" ? QString("tst_users") : kPgDatabase, false, lockedRows);
+            QVERIFY(lock.holds());
+            MsgRecorder msgs(MsgAnswer::Yes);
+            QElapsedTimer clock;
+            clock.start();
+            (edit ? w->CmdModify : w->CmdDelect)->click();
+            const qint64 ms = clock.elapsed();
+            QCOMPARE(msgs.texts().last(), edit ? QString("修改信息失败！") : QString("删除用户失败！"));
+            QVERIFY2(ms < 5000, qPrintable(QString::number(ms)));
+        }
+        QCOMPARE(Stored("060101", "Class").toString(), QString("06级1班"));
+        for (const QString& t : CatalogTables()) QCOMPARE(Count(t, "060101"), 1);
+        QCOMPARE(ListedIds(w->GrdTBL), (QStringList{"060101", "060102", "0012", "900001"}));
+    }
+
     // An edit that is not made says so (and only then is nothing shown as
     // saved): the database refusing the UPDATE, or no database to be read.
     void modifyFails_data()
@@ -718,8 +803,9 @@ private slots:
     }
 
     // A settings file that cannot be used: the list as with a database that
-    // cannot be read (nothing listed, no message), an edit and a delete that
-    // say they failed, and no local catalog made from the defaults.
+    // cannot be read (nothing listed, and the message that says so), an edit
+    // and a delete that say they failed, and no local catalog made from the
+    // defaults.
     void unusableSettingsFile_data() { AddBrokenSettingsRows(); }
     void unusableSettingsFile()
     {
@@ -729,15 +815,25 @@ private slots:
         SignIn(kSuper);
         MsgRecorder msgs(MsgAnswer::Yes);
         FrmInfoList* w = open("Department", "数学系");
-        QCOMPARE(msgs.texts(), QStringList{});
+        QVERIFY(Exposed(w));
+        QTRY_COMPARE(msgs.texts(), QStringList{"无法读取数据库！"});
+        QCOMPARE(msgs.records[0].title, QString("提示"));
+        QCOMPARE(msgs.records[0].informative.startsWith("设置文件：" + ini_), true);
+        Settle();
+        QCOMPARE(msgs.records.size(), 1);
+        msgs.clear();
         QCOMPARE(w->GrdTBL->Rows(), 2);
         QCOMPARE(w->GrdTBL->Cols(), 2);
         QCOMPARE(w->TxtPWD->isEnabled(), false);   // no super-administrator without settings
-        w->TxtID->setText("060101");
-        w->CmdModify->click();
-        w->CmdDelect->click();
-        QCOMPARE(msgs.texts().mid(0, 1), QStringList{"修改信息失败！"});
-        QCOMPARE(msgs.texts().mid(2), QStringList{"删除用户失败！"});
+        for (const QString& id : {"060101", ""}) {
+            msgs.clear();
+            w->TxtID->setText(id);
+            w->CmdModify->click();
+            w->CmdDelect->click();
+            // Whatever the ID, nothing could be looked up: no "no such user".
+            QCOMPARE(msgs.texts().mid(0, 1), QStringList{"修改信息失败！"});
+            QCOMPARE(msgs.texts().mid(2), QStringList{"删除用户失败！"});
+        }
         QVERIFY(!QFileInfo::exists(defaultCatalog));
         QVERIFY(useBackend("sqlite"));
         QCOMPARE(Count("user_info", "060101"), 1);
