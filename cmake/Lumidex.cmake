@@ -8,9 +8,10 @@ set(LUMIDEX_AREA_LIBS "" CACHE INTERNAL "")
 # only Qt Core, GMP and, outside the shell, the shell's maths (lx_shell_math),
 # and two build steps keep it so:
 #   lx_<name>_math_includes asks the compiler which files each maths file
-#     takes, through every header, and judges them by where they really lie
-#     (MathsIncludes.cmake): no Qt module but QtCore, no windowing header, no
-#     file of the tree outside a maths folder;
+#     takes, through every header, with the file's own compile command (the
+#     configuration's flags and definitions), and judges them by where they
+#     really lie (MathsIncludes.cmake): no Qt module but QtCore, no windowing
+#     or graphics header, no file of the tree outside a maths folder;
 #   lx_<name>_math_fence links the library whole into a program with Qt Core,
 #     GMP and lx_shell_math only (maths_fence.cpp), so a widget symbol fails
 #     the link.
@@ -55,6 +56,10 @@ endfunction()
 
 # lx_<name>_math from the files `srcs`, and its two fence steps.
 function(lumidex_maths name srcs)
+  if(NOT CMAKE_EXPORT_COMPILE_COMMANDS OR NOT CMAKE_GENERATOR MATCHES "Makefiles|Ninja")
+    message(FATAL_ERROR "The maths include check reads the build's compile_commands.json: configure with "
+                        "CMAKE_EXPORT_COMPILE_COMMANDS on and a Makefile or Ninja generator.")
+  endif()
   set(lib lx_${name}_math)
   add_library(${lib} STATIC ${srcs})
   target_include_directories(${lib} PUBLIC ${CMAKE_SOURCE_DIR})
@@ -66,15 +71,14 @@ function(lumidex_maths name srcs)
   endif()
 
   set(stamp ${CMAKE_BINARY_DIR}/maths_fence/${name}.includes)
-  # The compiler lists the headers with the library's own include path and
-  # definitions, as it takes them when it builds the library.
+  # The compiler lists the headers with each file's own compile command, as
+  # the build's compile_commands.json records it: the configuration's flags,
+  # the library's include path and definitions and the language standard.
+  set(commands ${CMAKE_BINARY_DIR}/compile_commands.json)
   add_custom_command(OUTPUT ${stamp}
     COMMAND ${CMAKE_COMMAND} -DROOT=${CMAKE_SOURCE_DIR} "-DFILES=${srcs}" -DSTAMP=${stamp}
-            -DCXX=${CMAKE_CXX_COMPILER} -DSTD=${CMAKE_CXX${CMAKE_CXX_STANDARD}_STANDARD_COMPILE_OPTION}
-            "-DINCLUDES=$<TARGET_PROPERTY:${lib},INCLUDE_DIRECTORIES>"
-            "-DDEFINES=$<TARGET_PROPERTY:${lib},COMPILE_DEFINITIONS>"
-            -P ${CMAKE_SOURCE_DIR}/cmake/MathsIncludes.cmake
-    DEPENDS ${srcs} ${CMAKE_SOURCE_DIR}/cmake/MathsIncludes.cmake
+            -DCOMMANDS=${commands} -P ${CMAKE_SOURCE_DIR}/cmake/MathsIncludes.cmake
+    DEPENDS ${srcs} ${commands} ${CMAKE_SOURCE_DIR}/cmake/MathsIncludes.cmake
     COMMENT "Checking the includes of ${name}'s maths"
     VERBATIM)
   add_custom_target(${lib}_includes DEPENDS ${stamp})

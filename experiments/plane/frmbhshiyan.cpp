@@ -4,6 +4,7 @@
 #include "shell/maths/numbers.h"
 #include "shell/twips.h"
 #include "shell/ui/enterkeys.h"
+#include "shell/ui/entrycheck.h"
 #include "shell/ui/colours.h"
 #include "shell/ui/formula.h"
 #include "shell/ui/msgbox.h"
@@ -161,6 +162,9 @@ void Frmbhshiyan::P0ToP1() { m_p1 = m_p0; }
 
 void Frmbhshiyan::Command4_Click()
 {
+    // An entry beyond a double stops the transform before anything changes:
+    // both pictures, A and the image that 下一次 carries stay as they were.
+    if (RefuseTooLarge(QList<QLineEdit*>(std::begin(Text1), std::end(Text1)), this)) return;
     Picture2->cls();
     m_a = {NumericValue(Text1[0]->text()), NumericValue(Text1[1]->text()), NumericValue(Text1[2]->text()),
            NumericValue(Text1[3]->text())};

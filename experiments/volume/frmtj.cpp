@@ -81,7 +81,7 @@ void Frmtj::buildPage()
     }
     const double picTop[4] = {9840, 16800, 24120, 37920};
     // Without OpenGL the user is told once and the pictures stay empty; the
-    // rest of the sheet works as ever.
+    // rest of the sheet works without them.
     const bool gl = OpenGLLikelyOrSayOnce(this);
     for (int i = 0; i < 4; ++i) {
         QWidget* view = gl ? Pictimu[i] = new SolidView(i, &Sheet(), Frame1) : EmptyPicture(Frame1);

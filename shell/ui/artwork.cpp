@@ -316,7 +316,7 @@ static QPixmap iconPixmap(int s)
     g.setColorAt(1, kNavy);
     // Drawn in clipped bands of a few rows: a band holds too few spans for
     // the raster engine to hand them to its worker threads (see MenuArtwork),
-    // which the largest size alone used to start before the menu showed.
+    // which the largest size drawn in one go would start before the menu shows.
     // Clipping changes the coverage of no pixel, so the icon is the same.
     constexpr int kBand = 8;
     for (int y = 0; y < s; y += kBand) {

@@ -17,7 +17,8 @@ QList<DialogRun*> g_runs;
 // Windows whose delete has been held back: they are on their way out.
 QList<QPointer<QWidget>> g_going;
 
-bool IsGoing(const QWidget* window)
+// Whether this very window's delete has been held back.
+bool DeleteHeldBack(const QWidget* window)
 {
     return std::any_of(g_going.cbegin(), g_going.cend(), [window](const QPointer<QWidget>& w) { return w == window; });
 }
@@ -25,10 +26,10 @@ bool IsGoing(const QWidget* window)
 // Whether `widget`'s window, or a window it stands on (the window of its
 // parent's window, and so on: a file dialog over a preview over a list), is
 // on its way out.
-bool Going(const QWidget* widget)
+bool StandsOnGoingWindow(const QWidget* widget)
 {
     for (const QWidget* w = widget ? widget->window() : nullptr; w;) {
-        if (IsGoing(w)) return true;
+        if (DeleteHeldBack(w)) return true;
         w = w->parentWidget() ? w->parentWidget()->window() : nullptr;
     }
     return false;
@@ -88,14 +89,15 @@ protected:
     {
         if (o == m_windowObject && e->type() == QEvent::DeferredDelete) {
             m_held = true;
-            if (!IsGoing(m_window)) {
+            if (!DeleteHeldBack(m_window)) {
                 g_going.removeAll(nullptr);
                 g_going.append(m_window);
             }
             // Innermost first, as the loops unwind.
             const QList<DialogRun*> runs = g_runs;
             for (auto it = runs.crbegin(); it != runs.crend(); ++it)
-                if ((*it)->m_dialog && Going((*it)->m_dialog->parentWidget())) (*it)->m_dialog->reject();
+                if ((*it)->m_dialog && StandsOnGoingWindow((*it)->m_dialog->parentWidget()))
+                    (*it)->m_dialog->reject();
             return true;
         }
         // Hidden by code without being finished: the run is over all the same.
@@ -119,7 +121,7 @@ MsgAnswer ShowBox(const QString& text, const QString& title, MsgKind kind, const
                   QWidget* parent, bool* gone)
 {
     *gone = false;
-    if (parent && Going(parent)) {
+    if (parent && StandsOnGoingWindow(parent)) {
         *gone = true;
         return kind == MsgKind::Question ? MsgAnswer::No : MsgAnswer::Ok;
     }
@@ -215,7 +217,7 @@ QStringList MsgRecorder::texts() const
 int RunDialog(QDialog* dialog, bool* windowGone)
 {
     QWidget* owner = dialog->parentWidget();
-    if (owner && Going(owner)) {
+    if (owner && StandsOnGoingWindow(owner)) {
         delete dialog;
         if (windowGone) *windowGone = true;
         return QDialog::Rejected;
@@ -230,7 +232,7 @@ int RunDialog(QDialog* dialog, bool* windowGone)
         held = run.held();
     }
     delete dialogAlive.data();
-    const bool gone = owner && (held || !ownerAlive || Going(owner));
+    const bool gone = owner && (held || !ownerAlive || StandsOnGoingWindow(owner));
     if (windowGone) *windowGone = gone;
     return gone ? int(QDialog::Rejected) : result;
 }

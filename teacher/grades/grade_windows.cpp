@@ -67,9 +67,9 @@ struct LegendRow {
     bool byInk;
 };
 
-// The row's head at its designed left, in the row's size (placed when
-// `apply` is set); the pixel its text ends at.
-int HeadRight(const LegendRow& row, const QFont& headFont, bool apply)
+// Lays the row's head out at its designed left, in the row's size, and
+// returns the pixel its text ends at. Places the head only when `apply` is set.
+int LayOutHead(const LegendRow& row, const QFont& headFont, bool apply)
 {
     const int headLeft = Tw(DesignRect(row.head).left());
     const int headWidth = QFontMetrics(headFont).horizontalAdvance(row.head->text());
@@ -87,7 +87,7 @@ bool LayOutLegendRow(const LegendRow& row, const QList<int>& centresPx, double p
     const QFont font = PointFont(points, row.bold);
     const QFontMetrics fm(font);
     const int gap = QFontInfo(headFont).pixelSize() / 2;
-    int right = HeadRight(row, headFont, apply);
+    int right = LayOutHead(row, headFont, apply);
     bool fits = true;
     for (int k = 0; k < row.labels.size() && k < centresPx.size(); ++k) {
         QLabel* l = row.labels.at(k);
@@ -140,7 +140,7 @@ void LayOutShortenedWeights(const LegendRow& row, const QStringList& texts, cons
     const QFont font = PointFont(points, row.bold);
     const int gap = QFontInfo(headFont).pixelSize() / 2;
     const int n = int(std::min(row.labels.size(), centresPx.size()));
-    int lo = HeadRight(row, headFont, true) + gap;
+    int lo = LayOutHead(row, headFont, true) + gap;
     for (int k = 0; k < n; ++k) {
         const int hi = k + 1 < n ? (centresPx.at(k) + centresPx.at(k + 1)) / 2 - gap / 2 : rightPx;
         QLabel* l = row.labels.at(k);

@@ -201,7 +201,9 @@ private slots:
         QPointer<FrmInfoList> alive(w);
         ModalWatchdog dog;
         QStringList steps;
-        QObject watching;  // a dialog that outlives the test (a failure) no longer writes into steps
+        // The dialogs' connections end with this object, so a dialog that
+        // outlives the test (a failure) writes nothing into steps.
+        QObject watching;
         OnWindowShown shown([&](QWidget* window) {
             auto* preview = qobject_cast<QPrintPreviewDialog*>(window);
             auto* files = qobject_cast<QFileDialog*>(window);

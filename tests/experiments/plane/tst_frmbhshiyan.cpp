@@ -19,6 +19,8 @@ namespace {
 bool Reddish(const QColor& c) { return c.red() > 180 && c.green() < 120 && c.blue() < 120; }
 bool Bluish(const QColor& c) { return c.blue() > 180 && c.red() < 120 && c.green() < 120; }
 
+const QString kRangeHint = QStringLiteral("输入的矩阵元素的绝对值最好不要超 2，否则图形会显示不完整！！");
+
 }  // namespace
 
 class TestFrmbhshiyan : public QObject {
@@ -115,7 +117,6 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::newRow("empty: one dot at the origin") << QString();
         QTest::newRow("word") << QStringLiteral("abc");
-        QTest::newRow("beyond a double") << QStringLiteral("1e999");
         QTest::newRow("huge") << QStringLiteral("1e300");
         QTest::newRow("2 2 2 2 cut at the edge") << QStringLiteral("2");
     }
@@ -133,6 +134,77 @@ private slots:
         if (entry == QStringLiteral("2")) {
             QCOMPARE(w->p2()[Face][0], QPointF(12000, 12000));
             Shot(w, "plane-lab-2222");
+        }
+    }
+
+    // An entry beyond a double is refused at 变 换 with the program's message,
+    // before anything changes: the pictures, the figures, A and the boxes stay,
+    // and 下一次 afterwards carries the image of the last transform that went
+    // through (the half-size face), or with none yet the figure at the origin.
+    void entryBeyondADouble_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("box");
+        QTest::addColumn<bool>("transformedFirst");
+        QTest::newRow("1e999 in A(1,1)") << "1e999" << 0 << true;
+        QTest::newRow("-1e999 in A(1,2)") << "-1e999" << 1 << true;
+        QTest::newRow("1e309 in A(2,1)") << "1e309" << 2 << true;
+        QTest::newRow("1.8e308 in A(2,2)") << "1.8e308" << 3 << true;
+        QTest::newRow("1e999 before any transform") << "1e999" << 0 << false;
+        QTest::newRow("1.8e308 before any transform") << "1.8e308" << 3 << false;
+    }
+    void entryBeyondADouble()
+    {
+        QFETCH(QString, entry);
+        QFETCH(int, box);
+        QFETCH(bool, transformedFirst);
+        auto* w = open();
+        Figure half = w->p0(), origin = w->p0();
+        for (int part = 0; part < PartCount; ++part)
+            for (std::size_t j = 0; j < half[part].size(); ++j) {
+                half[part][j] *= 0.5;
+                origin[part][j] = QPointF(0, 0);
+            }
+        setMatrix(w, 0.5, 0, 0, 0.5);
+        if (transformedFirst) {
+            w->Command4->click();
+            QCOMPARE(w->p2(), half);
+        }
+        const Mat2 a = w->matrix();
+        MsgRecorder rec;
+        w->Text1[box]->setText(entry);
+        // Typing it gives the lab's hint for an entry beyond 2, as any such entry does.
+        QCOMPARE(rec.texts(), QStringList{kRangeHint});
+        rec.clear();
+        QStringList texts;
+        for (QLineEdit* t : w->Text1) texts << t->text();
+        const QImage left = w->Picture1->image(), right = w->Picture2->image();
+        const Figure p1 = w->p1(), p2 = w->p2();
+        w->Command4->click();
+        QCOMPARE(rec.texts(), QStringList{QStringLiteral("您输入的数太大，错误！请重新输入！！")});
+        QCOMPARE(rec.records.first().kind, MsgKind::Plain);
+        QCOMPARE(w->Picture1->image(), left);
+        QCOMPARE(w->Picture2->image(), right);
+        QCOMPARE(w->p1(), p1);
+        QCOMPARE(w->p2(), p2);
+        QCOMPARE(w->matrix(), a);
+        for (int i = 0; i < 4; ++i) QCOMPARE(w->Text1[i]->text(), texts[i]);
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-');
+        Shot(w, "plane-lab-refused-" + tag);
+
+        w->Command5->click();
+        Shot(w, "plane-lab-next-after-refusal-" + tag);
+        QCOMPARE(rec.records.size(), 1);
+        QCOMPARE(w->Picture2->image(), right);
+        if (transformedFirst) {
+            QCOMPARE(w->p1(), half);
+            QVERIFY(PixelNear(w->Picture1, 500, 250, 1, Bluish));    // the face's (1000, 500)
+            QVERIFY(PixelNear(w->Picture1, 218.75, 350, 1, Reddish));  // the left eye's (437.5, 700)
+            QVERIFY(!PixelNear(w->Picture1, 1000, 500, 1, Bluish));
+        } else {
+            QCOMPARE(w->p1(), origin);
+            QVERIFY(!PixelNear(w->Picture1, 1000, 500, 1, Bluish));
+            QVERIFY(PixelNear(w->Picture1, 0, 0, 1, Bluish) || PixelNear(w->Picture1, 0, 0, 1, Reddish));
         }
     }
 
@@ -210,7 +282,7 @@ private slots:
         QTest::keyClicks(w->Text1[2], typed);
         QCOMPARE(rec.records.size(), boxes);
         for (const MsgRecord& r : rec.records) {
-            QCOMPARE(r.text, QStringLiteral("输入的矩阵元素的绝对值最好不要超 2，否则图形会显示不完整！！"));
+            QCOMPARE(r.text, kRangeHint);
             QCOMPARE(r.title, QStringLiteral("Lumidex"));
         }
         QCOMPARE(w->Text1[2]->text(), typed);

@@ -32,6 +32,16 @@ private slots:
         QTest::newRow("identity") << Identity() << 3;
         QTest::newRow("first row zero") << Mat3{0, 0, 0, 1, 0, 0, 0, 1, 0} << 2;
         QTest::newRow("two zero rows") << Mat3{0, 0, 0, 0, 0, 0, 0, 5, 0} << 1;
+        // Rows are parallel by their directions, whatever their size: the
+        // products 1e-300 · 1e-300 vanish and 1e200 · 1e200 overflow in a
+        // double, which would make the axes' rows parallel and equal rows not.
+        QTest::newRow("tiny axes 1e-300, 1e-300, 1") << Mat3{1e-300, 0, 0, 0, 1e-300, 0, 0, 0, 1} << 3;
+        QTest::newRow("tiny axes 1e-200 thrice") << Mat3{1e-200, 0, 0, 0, 1e-200, 0, 0, 0, 1e-200} << 3;
+        QTest::newRow("huge axes 1e200, 1e200, 1") << Mat3{1e200, 0, 0, 0, 1e200, 0, 0, 0, 1} << 3;
+        QTest::newRow("tiny rows in one direction") << Mat3{1e-300, 2e-300, 0, 2e-300, 4e-300, 0, 0, 0, 1} << 2;
+        QTest::newRow("two equal rows of 1e200") << Mat3{1e200, 1e200, 0, 1e200, 1e200, 0, 0, 0, 1} << 2;
+        QTest::newRow("zero row, tiny axes") << Mat3{0, 0, 0, 1e-300, 0, 0, 0, 1e-300, 0} << 2;
+        QTest::newRow("zero row, equal rows of 1e200") << Mat3{0, 0, 0, 1e200, 1e200, 0, 1e200, 1e200, 0} << 1;
     }
     void stepClass()
     {
