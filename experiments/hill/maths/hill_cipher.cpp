@@ -157,7 +157,8 @@ bool HasPlainText(const KeyMatrix& k, const QString& cipher)
 }
 
 // A redraw that the generator could repeat forever (a scripted source)
-// stops after this many tries and takes Z letters, which Z letters encipher to.
+// stops after this many tries and takes Z letters: Z letters encipher to Z
+// letters under any key.
 constexpr int kMaxRedraws = 10000;
 
 }  // namespace

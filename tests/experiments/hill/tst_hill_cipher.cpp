@@ -302,6 +302,20 @@ private slots:
         QCOMPARE(e.expected, encipher ? PageEncipher(key, given) : PageDecipher(key, given));
     }
 
+    // A source that gives only letters no plain letter leads to: the redraw
+    // ends, and the block takes Z, which Z enciphers to.
+    void shortLastBlockRedrawEnds()
+    {
+        const KeyMatrix k = Key2(4, 1, 7, 8);
+        const double keyAndLength[5] = {Entry(4), Entry(1), Entry(7), Entry(8), 0.1};
+        int n = 0;
+        ScriptedRandom s([&] { return n < 5 ? keyAndLength[n++] : Letter('G'); });
+        const Exercise e = MakeExercise(2, false);
+        QCOMPARE(e.given, QStringLiteral("GGGGGGGGGGGGZ"));
+        QCOMPARE(e.expected, PageDecipher(k, e.given));
+        QCOMPARE(PageEncipher(k, e.expected), e.given);
+    }
+
     void marking_data()
     {
         QTest::addColumn<QString>("typed");
