@@ -187,18 +187,6 @@ mpq_class FracValue(const QString& s)
     return v;
 }
 
-std::optional<mpq_class> FracEntry(QStringView s)
-{
-    mpq_class v;
-    const qsizetype slash = s.indexOf(u'/');
-    if (slash >= 0) {
-        readExact(s.mid(slash + 1), v);
-        if (sgn(v) == 0) return std::nullopt;
-    }
-    ReadFrac(s, v);
-    return v;
-}
-
 QString FracText(const mpq_class& v)
 {
     // GMP keeps rationals canonical: positive denominator, lowest terms, and
@@ -256,10 +244,11 @@ std::optional<int32_t> FracDen(const QString& s)
 
 namespace {
 
-// A strict scanner for typed cells.
-class CellScanner {
+// A strict scanner for typed numbers: nothing but blanks may stand beside
+// the number.
+class TypedScanner {
 public:
-    explicit CellScanner(const QString& t) : m_t(t) {}
+    explicit TypedScanner(QStringView t) : m_t(t) {}
     void skipBlanks()
     {
         while (m_i < m_t.size() && m_t[m_i].isSpace()) ++m_i;
@@ -271,61 +260,69 @@ public:
         ++m_i;
         return true;
     }
-    // An optional sign with blanks after it; true when negative.
-    bool sign()
+    // An optional sign with blanks after it, then digits with an optional
+    // decimal point ("3", "-.5", "1.", "- 0.25"); nullopt when no digit
+    // stands there. `point` tells whether a decimal point was written.
+    std::optional<mpq_class> decimal(bool& point)
     {
         bool negative = false;
         if (take(u'-')) negative = true;
         else take(u'+');
         skipBlanks();
-        return negative;
+        const std::string whole = digits();
+        std::string fraction;
+        point = take(u'.');
+        if (point) fraction = digits();
+        if (whole.empty() && fraction.empty()) return std::nullopt;
+        mpq_class v(digitsValue(whole + fraction), pow10(fraction.size()));
+        v.canonicalize();
+        if (negative) v = -v;
+        return v;
     }
+
+private:
     std::string digits()
     {
         std::string d;
         while (!atEnd() && m_t[m_i] >= u'0' && m_t[m_i] <= u'9') d.push_back(static_cast<char>(m_t[m_i++].unicode()));
         return d;
     }
-
-private:
-    const QString& m_t;
+    QStringView m_t;
     qsizetype m_i = 0;
 };
 
+// A typed text that is one number and nothing else: a numerator and an
+// optional "/" with a non-zero denominator, blanks around each part; an empty
+// or blank text is 0. With `decimalSides` false each side of a "/" must be a
+// whole number (a decimal stands only alone).
+std::optional<mpq_class> ReadTyped(QStringView typed, bool decimalSides)
+{
+    TypedScanner sc(typed);
+    sc.skipBlanks();
+    if (sc.atEnd()) return mpq_class(0);
+    bool point = false;
+    std::optional<mpq_class> v = sc.decimal(point);
+    if (!v) return std::nullopt;
+    sc.skipBlanks();
+    if (sc.take(u'/')) {
+        if (point && !decimalSides) return std::nullopt;
+        sc.skipBlanks();
+        const std::optional<mpq_class> den = sc.decimal(point);
+        if (!den || sgn(*den) == 0 || (point && !decimalSides)) return std::nullopt;
+        sc.skipBlanks();
+        *v /= *den;
+    }
+    if (!sc.atEnd()) return std::nullopt;
+    return v;
+}
+
 } // namespace
+
+std::optional<mpq_class> FracEntry(QStringView s) { return ReadTyped(s, true); }
 
 std::optional<QString> ParseFractionCell(const QString& typed)
 {
-    CellScanner sc(typed);
-    sc.skipBlanks();
-    if (sc.atEnd()) return QStringLiteral("0");
-
-    const bool negative = sc.sign();
-    std::string whole = sc.digits();
-    std::string fraction;
-    bool decimal = false;
-    if (sc.take(u'.')) {
-        decimal = true;
-        fraction = sc.digits();
-    }
-    if (whole.empty() && fraction.empty()) return std::nullopt;
-    sc.skipBlanks();
-
-    mpq_class v(mpz_class(digitsValue(whole + fraction)), pow10(fraction.size()));
-    v.canonicalize();
-    if (sc.take(u'/')) {
-        if (decimal) return std::nullopt;  // a fraction of integers only
-        sc.skipBlanks();
-        const bool denNegative = sc.sign();
-        std::string den = sc.digits();
-        if (den.empty()) return std::nullopt;
-        sc.skipBlanks();
-        mpz_class d = digitsValue(den);
-        if (d == 0) return std::nullopt;
-        v /= d;
-        if (denNegative) v = -v;
-    }
-    if (!sc.atEnd()) return std::nullopt;
-    if (negative) v = -v;
-    return FracText(v);
+    const std::optional<mpq_class> v = ReadTyped(typed, false);
+    if (!v) return std::nullopt;
+    return FracText(*v);
 }

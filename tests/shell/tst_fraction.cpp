@@ -43,8 +43,8 @@ private slots:
         QCOMPARE(FracReduce(input), expected);
     }
 
-    // A typed entry: the value as FracValue reads it, or none for a
-    // fraction over 0. Expected values are written as "p/q" for GMP.
+    // A typed entry: its value when all of it is one number, or none.
+    // Expected values are written as "p/q" for GMP.
     void fracEntry_data()
     {
         QTest::addColumn<QString>("input");
@@ -52,17 +52,40 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::newRow("fraction") << "-2/3" << true << "-2/3";
         QTest::newRow("sign below") << "2/-6" << true << "-1/3";
+        QTest::newRow("plus signs") << "+4/+8" << true << "1/2";
+        QTest::newRow("blanks around each part") << " 1 / 2 " << true << "1/2";
+        QTest::newRow("blank after the sign") << "- 3/4" << true << "-3/4";
+        QTest::newRow("whole number") << " 7 " << true << "7";
         QTest::newRow("decimal is exact") << "0.1" << true << "1/10";
+        QTest::newRow("fifths") << "-0.6" << true << "-3/5";
+        QTest::newRow("no leading digit") << "-.5" << true << "-1/2";
+        QTest::newRow("trailing point") << "1." << true << "1";
         QTest::newRow("decimal over integer") << "0.5/3" << true << "1/6";
+        QTest::newRow("decimal over decimal") << "1.5/-0.5" << true << "-3";
         QTest::newRow("empty") << "" << true << "0";
-        QTest::newRow("letters") << "abc" << true << "0";
+        QTest::newRow("blanks") << "   " << true << "0";
         QTest::newRow("zero over a number") << "0/5" << true << "0";
-        QTest::newRow("trailing letters") << "3/4abc" << true << "3/4";
-        QTest::newRow("two slashes") << "1/2/4" << true << "1/2";
+        QTest::newRow("ideographic blanks") << QString::fromUtf8("\u30001/3\u3000") << true << "1/3";
+        QTest::newRow("trailing letters") << "3/4abc" << false << "";
+        QTest::newRow("trailing letters after 1") << "-1/1abc" << false << "";
+        QTest::newRow("letters after a whole number") << "3abc" << false << "";
+        QTest::newRow("letters") << "abc" << false << "";
+        QTest::newRow("two slashes") << "1/2/4" << false << "";
+        QTest::newRow("two slashes from 0") << "0/1/1" << false << "";
+        QTest::newRow("no numerator") << "/3" << false << "";
         QTest::newRow("over 0") << "7/0" << false << "";
+        QTest::newRow("over 0.0") << "1/0.0" << false << "";
         QTest::newRow("0 over 0") << "0/0" << false << "";
         QTest::newRow("over nothing") << "3/" << false << "";
         QTest::newRow("over letters") << "3/x" << false << "";
+        QTest::newRow("blank inside digits") << "1 2" << false << "";
+        QTest::newRow("exponent") << "1e5" << false << "";
+        QTest::newRow("radix prefix") << "&H10" << false << "";
+        QTest::newRow("two signs") << "--3" << false << "";
+        QTest::newRow("sign only") << "-" << false << "";
+        QTest::newRow("point only") << "." << false << "";
+        QTest::newRow("two points") << "1.2.3" << false << "";
+        QTest::newRow("full-width digit") << QString::fromUtf8("\uFF13") << false << "";
     }
     void fracEntry()
     {

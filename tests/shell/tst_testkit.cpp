@@ -1,5 +1,6 @@
-// The shared test helpers of testkit.h and dbkit.h.
+// The shared test helpers of testkit.h, dbkit.h and exactkit.h.
 #include "dbkit.h"
+#include "exactkit.h"
 #include "shell/settings.h"
 #include "testkit.h"
 
@@ -279,6 +280,29 @@ private slots:
         QFETCH(int, places);
         QFETCH(std::optional<qint64>, units);
         QCOMPARE(DecimalUnits(text, places), units);
+    }
+
+    // A rational number's finite decimal, written digit by digit.
+    void decimalText_data()
+    {
+        QTest::addColumn<QString>("value");  // "p/q" for GMP
+        QTest::addColumn<QString>("text");   // empty: no finite decimal
+        QTest::newRow("whole") << "3" << "3";
+        QTest::newRow("zero") << "0" << "0";
+        QTest::newRow("fifths") << "-3/5" << "-0.6";
+        QTest::newRow("a quarter") << "1/4" << "0.25";
+        QTest::newRow("hundredths below a tenth") << "-1/20" << "-0.05";
+        QTest::newRow("whole and eighths") << "-97/8" << "-12.125";
+        QTest::newRow("a power of two") << "1/1024" << "0.0009765625";
+        QTest::newRow("a third") << "1/3" << "";
+        QTest::newRow("sevenths") << "-5/14" << "";
+    }
+    void decimalText()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, text);
+        const std::optional<QString> d = DecimalText(mpq_class(value.toStdString()));
+        QCOMPARE(d.value_or(QString()), text);
     }
 
     // A point of a 10 x 10 picture drawn at (8, 8), its scale one unit a

@@ -133,12 +133,42 @@ KeyMatrix DrawKey(int n)
     return k;
 }
 
+namespace {
+
+QChar DrawLetter() { return QChar(char16_t(Truncate(26 * Random() + 65))); }
+
+// Whether some plain text enciphers to `cipher`. Whole blocks always have
+// one, the key being invertible modulo 26; a short last block keeps only the
+// first letters of its image, and whether any letters lead to those depends
+// on the key, so every plain block (completed with Z) is tried.
+bool HasPlainText(const KeyMatrix& k, const QString& cipher)
+{
+    const qsizetype shown = cipher.size() % k.n;
+    if (shown == 0) return true;
+    const QString last = cipher.right(shown);
+    int tries = 1;
+    for (qsizetype i = 0; i < shown; ++i) tries *= 26;
+    for (int t = 0; t < tries; ++t) {
+        QString plain;
+        for (qsizetype i = 0, rest = t; i < shown; ++i, rest /= 26) plain += CodeLetter(rest % 26);
+        if (Encipher(k, plain) == last) return true;
+    }
+    return false;
+}
+
+// A redraw that the generator could repeat forever (a scripted source)
+// stops after this many tries and takes Z letters: Z letters encipher to Z
+// letters under any key.
+constexpr int kMaxRedraws = 10000;
+
+}  // namespace
+
 QString DrawText(int n)
 {
     const double r = Random();
     const int len = n == 2 ? (r < 0.5 ? 13 : 14) : (r < 0.5 ? 11 : 12);
     QString text;
-    for (int i = 0; i < len; ++i) text += QChar(char16_t(Truncate(26 * Random() + 65)));
+    for (int i = 0; i < len; ++i) text += DrawLetter();
     return text;
 }
 
@@ -148,6 +178,12 @@ Exercise MakeExercise(int n, bool encipher)
     e.key = DrawKey(n);
     e.given = DrawText(n);
     e.encipher = encipher;
+    // A cipher text to decipher has a plain text: the letters of a short last
+    // block are drawn again until some plain letters encipher to them.
+    const qsizetype shown = e.given.size() % n;
+    for (int tries = 0; !encipher && !HasPlainText(e.key, e.given); ++tries)
+        for (qsizetype i = e.given.size() - shown; i < e.given.size(); ++i)
+            e.given[i] = tries < kMaxRedraws ? DrawLetter() : QChar(u'Z');
     // The key's determinant is a key itself, so the inverse always exists.
     e.expected = encipher ? Encipher(e.key, e.given) : Decipher(e.key, e.given).value_or(QString());
     return e;

@@ -68,7 +68,9 @@ struct Exercise {
     QString expected;  // the hidden answer
     bool encipher = true;
 };
-// Key first, then text, as the sheet draws them.
+// Key first, then text, as the sheet draws them. A text to decipher whose
+// last block is short has its last block's letters drawn again until some
+// plain text enciphers to the shown text.
 Exercise MakeExercise(int n, bool encipher);
 
 // Answers are compared after trimming the blanks around them, character for

@@ -31,11 +31,12 @@ QString SingleText(float v)
     return SignedText(QString::number(double(v), 'g', 7).toDouble());
 }
 
-// Task 8 when a factor read holds a typed "p/q", which has no double: the
-// product of the factors, the first applied on the right, is the shown matrix
-// exactly (a decimal beside the fraction read as the decimal it is). A
-// fraction over 0 has no value and fails. Factors without one are multiplied
-// in doubles, as ever.
+// Task 8 in exact rationals: the product of the factors, the first applied
+// on the right, is the shown matrix, each entry read as the one number it
+// spells (0.2 is 1/5, 1/3 a third). An entry that spells no number fails.
+// Factors with no "/" in them pass also when their leading numbers, multiplied
+// in doubles, give the matrix; a typed "p/q" has no double, so factors that
+// hold one are marked exactly only.
 bool ExactFactorsGive(const Answers& in, int count)
 {
     using Exact = std::array<mpq_class, 4>;  // a11, a12, a21, a22
@@ -183,9 +184,8 @@ Marks Mark(const Answers& in)
         const int count = n == 2 ? 2 : n == 3 ? 3 : n == 4 ? 4 : 0;
         const bool fractions = std::any_of(in.text2.begin() + 22, in.text2.begin() + 22 + 4 * count,
                                            [](const QString& t) { return t.contains(u'/'); });
-        if (fractions) {
-            m.pass[Task8] = ExactFactorsGive(in, count);
-        } else {
+        m.pass[Task8] = ExactFactorsGive(in, count);
+        if (!m.pass[Task8] && !fractions) {
             Mat2 f[4];  // A1 (applied first) to A4, the identity unless read
             for (int k = 0; k < count; ++k) f[k] = grid(22 + 4 * k);
             const Mat2 product = Multiply(Multiply(f[3], f[2]), Multiply(f[1], f[0]));

@@ -42,9 +42,12 @@ std::array<double, 9> Values(const Texts& texts)
     return v;
 }
 
-// A typed "p/q" has no double to compare: an answer that holds one is worked
-// out in exact rationals instead (a finite decimal beside it is read as the
-// decimal it is). Answers without one are marked in doubles, as ever.
+// Tasks 5 and 6 mark an answer in exact rationals, each entry read as the one
+// number it spells (0.2 is 1/5, 2/3 two thirds), so the decimals and fractions
+// of a right answer compare as the numbers they write; an entry that spells
+// no number fails that reading. An answer with no "/" in it passes also when
+// its entries, read by their leading numbers, pass in doubles; a typed "p/q"
+// has no double, so an answer that holds one is marked exactly only.
 bool HoldsFraction(const QString& text) { return text.contains(u'/'); }
 
 using ExactMat3 = std::array<mpq_class, 9>;
@@ -59,7 +62,7 @@ ExactMat3 MultiplyExact(const ExactMat3& a, const ExactMat3& b)
 }
 
 // Whether the product of the first `used` grids is the shown matrix, exactly.
-// A fraction over 0 has no value and fails.
+// An entry that is no number fails.
 bool ExactProductIs(const std::array<Texts, 4>& grids, int used, const Captions& shown)
 {
     ExactMat3 p;
@@ -334,14 +337,13 @@ bool MarkTask5Plane(double k1, double k2, int row, const QString& text6, const Q
                     const QString& text8)
 {
     if (text6.isEmpty() || text7.isEmpty() || text8.isEmpty()) return false;
-    if (HoldsFraction(text6) || HoldsFraction(text7) || HoldsFraction(text8)) {
-        const std::optional<mpq_class> t[3] = {FracEntry(text6), FracEntry(text7), FracEntry(text8)};
-        if (!t[0] || !t[1] || !t[2]) return false;
-        if (sgn(*t[0]) == 0 && sgn(*t[1]) == 0 && sgn(*t[2]) == 0) return false;
+    const std::optional<mpq_class> e[3] = {FracEntry(text6), FracEntry(text7), FracEntry(text8)};
+    if (e[0] && e[1] && e[2] && (sgn(*e[0]) != 0 || sgn(*e[1]) != 0 || sgn(*e[2]) != 0)) {
         const auto nd = PlaneNormal(k1, k2, row);
         const mpq_class n[3] = {mpq_class(nd[0]), mpq_class(nd[1]), mpq_class(nd[2])};
-        return *t[0] * n[1] == *t[1] * n[0] && *t[0] * n[2] == *t[2] * n[0] && *t[1] * n[2] == *t[2] * n[1];
+        if (*e[0] * n[1] == *e[1] * n[0] && *e[0] * n[2] == *e[2] * n[0] && *e[1] * n[2] == *e[2] * n[1]) return true;
     }
+    if (HoldsFraction(text6) || HoldsFraction(text7) || HoldsFraction(text8)) return false;
     const double t[3] = {NumericValue(text6), NumericValue(text7), NumericValue(text8)};
     // Three zeros are no plane's equation; a number too large has no value.
     if (t[0] == 0 && t[1] == 0 && t[2] == 0) return false;
@@ -388,12 +390,11 @@ Task6Mark MarkTask6(const QString& text9, const std::array<Texts, 4>& grids, con
     else if (text9 == QLatin1String("3")) m.used = 3;
     else if (text9 == QLatin1String("4")) m.used = 4;
     else return m;
+    m.pass = ExactProductIs(grids, m.used, label10);
+    if (m.pass) return m;
     for (int g = 0; g < m.used; ++g)
         for (const QString& t : grids[g])
-            if (HoldsFraction(t)) {
-                m.pass = ExactProductIs(grids, m.used, label10);
-                return m;
-            }
+            if (HoldsFraction(t)) return m;
     Mat3 p = Identity();
     for (int g = 0; g < m.used; ++g) {
         const auto v = Values(grids[g]);

@@ -64,8 +64,10 @@ Task5 GenerateTask5();
 bool MarkTask5Kind(const QString& label8, const QString& text5);
 // The normal of the image plane (coefficients of X, Y, Z).
 std::array<double, 3> PlaneNormal(double k1, double k2, int row);
-// The typed coefficients pass when they are proportional to the normal. With
-// a typed fraction among them ("1", "-1/4", "1/4") the test is exact.
+// The typed coefficients pass when they are proportional to the normal and
+// not all 0: exactly, each read as the number it spells ("1", "-0.6", "0.2"
+// or "1", "-1/4", "1/4"), or, when none holds "/", in doubles of their
+// leading numbers.
 bool MarkTask5Plane(double k1, double k2, int row, const QString& text6, const QString& text7,
                     const QString& text8);
 
@@ -84,7 +86,8 @@ struct Task6Mark {
     bool pass = false;
 };
 // The typed factors pass when their product, the first grid leftmost, is the
-// shown matrix; with a typed fraction in a grid that is read, exactly.
+// shown matrix: exactly, each entry read as the number it spells, or, when no
+// entry of a grid read holds "/", in doubles of their leading numbers.
 Task6Mark MarkTask6(const QString& text9, const std::array<Texts, 4>& grids, const Captions& label10);
 
 // The score: 15 per task 1 to 4, 10 + 10 for task 5's items, 20 for task 6.

@@ -262,6 +262,60 @@ private slots:
         }
     }
 
+    // A text to decipher whose short last block no plain letters encipher to
+    // has that block's letters drawn again until some do; the letters before
+    // it, a text to encipher and a text of whole blocks stay as drawn. The
+    // keys' corners decide: with (4 1; 7 8) 4p = G (7) has no root, 4p = K
+    // (11) neither, 4p = F (6) has; with (6 1 5; 0 3 0; 7 0 6), 3q = N (14)
+    // gives q = V (22) and 6p = Y - V (3) has no root, 3q = A gives q = I (9)
+    // and 6p = B - I (19) none, 3q = C gives q = A and 6p = A - A (0) has.
+    void shortLastBlockDrawnAgain_data()
+    {
+        QTest::addColumn<KeyMatrix>("key");
+        QTest::addColumn<bool>("encipher");
+        QTest::addColumn<QString>("drawn");   // the letters in drawing order, the length draw before them
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<int>("draws");       // letters drawn
+        const KeyMatrix k2 = Key2(4, 1, 7, 8), k3 = Key3({6, 1, 5, 0, 3, 0, 7, 0, 6});
+        QTest::newRow("2x2 drawn again twice") << k2 << false << "HRIPGXRQZFFEGKFQ" << "HRIPGXRQZFFEF" << 15;
+        QTest::newRow("2x2 to encipher") << k2 << true << "HRIPGXRQZFFEGKFQ" << "HRIPGXRQZFFEG" << 13;
+        QTest::newRow("2x2 with a plain text") << k2 << false << "HRIPGXRQZFFEFKFQ" << "HRIPGXRQZFFEF" << 13;
+        QTest::newRow("3x3 drawn again twice") << k3 << false << "EIYDSBTYIYNBAACQ" << "EIYDSBTYIAC" << 15;
+        QTest::newRow("3x3 to encipher") << k3 << true << "EIYDSBTYIYNBAACQ" << "EIYDSBTYIYN" << 11;
+    }
+    void shortLastBlockDrawnAgain()
+    {
+        QFETCH(KeyMatrix, key);
+        QFETCH(bool, encipher);
+        QFETCH(QString, drawn);
+        QFETCH(QString, given);
+        QFETCH(int, draws);
+        std::vector<double> v;
+        for (int i = 0; i < key.n; ++i)
+            for (int j = 0; j < key.n; ++j) v.push_back(Entry(int(key(i, j))));
+        v.push_back(0.1);  // the shorter length
+        for (QChar c : drawn) v.push_back(Letter(char(c.unicode())));
+        ScriptedRandom s(v);
+        const Exercise e = MakeExercise(key.n, encipher);
+        QCOMPARE(e.given, given);
+        QCOMPARE(s.drawn(), key.n * key.n + 1 + draws);
+        QCOMPARE(e.expected, encipher ? PageEncipher(key, given) : PageDecipher(key, given));
+    }
+
+    // A source that gives only letters no plain letter leads to: the redraw
+    // ends, and the block takes Z, which Z enciphers to.
+    void shortLastBlockRedrawEnds()
+    {
+        const KeyMatrix k = Key2(4, 1, 7, 8);
+        const double keyAndLength[5] = {Entry(4), Entry(1), Entry(7), Entry(8), 0.1};
+        int n = 0;
+        ScriptedRandom s([&] { return n < 5 ? keyAndLength[n++] : Letter('G'); });
+        const Exercise e = MakeExercise(2, false);
+        QCOMPARE(e.given, QStringLiteral("GGGGGGGGGGGGZ"));
+        QCOMPARE(e.expected, PageDecipher(k, e.given));
+        QCOMPARE(PageEncipher(k, e.expected), e.given);
+    }
+
     void marking_data()
     {
         QTest::addColumn<QString>("typed");
@@ -356,9 +410,9 @@ private slots:
     }
 
     // Tasks 4 and 6 over many generated sheets: the sheet's answer, worked
-    // out here from the shown text, passes; for an odd text, each way of
-    // completing the last block passes exactly when it enciphers back to the
-    // shown text (or is the sheet's answer).
+    // out here from the shown text, passes; for an odd text, some way of
+    // completing the last block enciphers back to the shown text, and each
+    // way passes exactly when it does (or is the sheet's answer).
     void everyPlainTextOfAGeneratedCipherTextPasses_data()
     {
         QTest::addColumn<int>("n");
@@ -390,13 +444,16 @@ private slots:
             sheetAnswerNotEnciphering += PageEncipher(e.key, e.expected) != c;
             const int open = int(c.size() - whole);
             const int tries = open == 1 ? 26 : 676;
+            int plainTexts = 0;
             for (int t = 0; t < tries; ++t) {
                 QString plain = e.expected.left(whole);
                 for (int i = 0, rest = t; i < open; ++i, rest /= 26) plain += QChar(u'A' + rest % 26);
                 const bool back = PageEncipher(e.key, plain) == c;
+                plainTexts += back;
                 alternatives += back && plain != e.expected;
                 if (AnswerPasses(plain, e) != (back || plain == e.expected)) QFAIL(qPrintable(c + " " + plain));
             }
+            QVERIFY2(plainTexts > 0, qPrintable(QStringLiteral("seed %1: no plain text enciphers to %2").arg(seed).arg(c)));
         }
         // The generated sheets hold the cases that matter.
         QVERIFY(odd > 0 && alternatives > 0 && sheetAnswerNotEnciphering > 0);

@@ -190,27 +190,35 @@ private slots:
     }
 
     // Task 8's matrix (2 1; 1 -1) factorised otherwise than in the sheet's
-    // own answer above, typed with fractions: the same full score.
-    void otherFactorisations_data()
+    // own answer above, typed with fractions: the same full score. A = A·I
+    // with an entry misspelt after its fraction: task 8 red, its 40 points lost.
+    void typedFactorisations_data()
     {
         QTest::addColumn<QStringList>("factors");  // n, then the factors in the order applied
-        QTest::newRow("the sheet's own, as fractions") << QStringList{"2", "2", "1", "0", "-3/2", "1", "0", "1/2", "1"};
+        QTest::addColumn<bool>("right");
+        QTest::newRow("the sheet's own, as fractions") << QStringList{"2", "2", "1", "0", "-3/2", "1", "0", "1/2", "1"}
+                                                       << true;
         // Clearing the entry above with the second pivot first.
         QTest::newRow("second pivot first") << QStringList{"3", "3", "0", "0", "-1", "1", "0", "1/3", "1",
-                                                           "1", "-1", "0", "1"};
+                                                           "1", "-1", "0", "1"}
+                                            << true;
+        QTest::newRow("trailing text after a fraction") << QStringList{"2", "2", "1", "1", "-1/1abc", "1", "0", "0", "1"}
+                                                        << false;
     }
-    void otherFactorisations()
+    void typedFactorisations()
     {
         QFETCH(QStringList, factors);
+        QFETCH(bool, right);
         auto* w = generated();
         answerTasks1To7(w);
         FillBoxes(w->Text2, 21, factors);
         w->Command2->click();
-        QCOMPARE(w->Label5[6]->text(), QStringLiteral("100"));
+        QCOMPARE(w->Label5[6]->text(), right ? QStringLiteral("100") : QStringLiteral("60"));
         const int open = 21 + int(factors.size());
-        for (int i = 0; i < 38; ++i) QCOMPARE(BackColor(w->Text2[i]), i < open ? kGreen : kClosed);
+        for (int i = 0; i < 38; ++i)
+            QCOMPARE(BackColor(w->Text2[i]), i >= open ? kClosed : i < 21 || right ? kGreen : kRed);
         w->VScroll1->setValue(16767);
-        Shot(w, "plane-fractions-" + QString::number(factors.size()));
+        Shot(w, QStringLiteral("plane-fractions-%1%2").arg(factors.size()).arg(right ? "" : "-misspelt"));
     }
 
     void submitNothing()

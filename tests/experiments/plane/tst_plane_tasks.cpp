@@ -1,3 +1,4 @@
+#include "exactkit.h"
 #include "experiments/plane/maths/plane_tasks.h"
 #include "shell/maths/numbers.h"
 #include "testkit.h"
@@ -263,9 +264,10 @@ private slots:
                                                       "0.5", "-1.5"}
                                        << 12 << 100 << none;
     }
-    // Task 8 typed with fractions, for A = (2 1; 1 -1) (det -3): the sheet's
-    // decimals answer, as fractions, and the factorisation that clears the
-    // entry above with the second pivot first, which needs a third.
+    // Task 8 typed with fractions and decimals, for A = (2 1; 1 -1) (det -3):
+    // the sheet's decimals answer, as fractions, the factorisation that clears
+    // the entry above with the second pivot first, which needs a third, and
+    // entries that are no number.
     void markFractions_data()
     {
         QTest::addColumn<QList<int>>("boxes");
@@ -290,6 +292,23 @@ private slots:
         // Read as 0 the fraction over 0 would complete the product.
         QTest::newRow("fraction over 0") << two << QStringList{"2", "2", "1", "1", "-1", "1", "5/0", "0", "1"} << 8
                                          << false;
+        // (-0.8 -1.4; -0.4 -2.2)·(-2.5 -3; 0 1) = A, but -0.8·-3 + -1.4 in binary
+        // doubles is 1 and a little more.
+        QTest::newRow("decimals that doubles miss") << two << QStringList{"2", "-2.5", "-3", "0", "1", "-0.8", "-1.4",
+                                                                          "-0.4", "-2.2"}
+                                                    << 8 << true;
+        // A1 = A, A2 = the identity, one entry misspelt: read by its leading
+        // number it would give A.
+        QTest::newRow("trailing text after a fraction") << two << QStringList{"2", "2", "1", "1", "-1/1abc", "1", "0",
+                                                                              "0", "1"}
+                                                        << 8 << false;
+        QTest::newRow("two slashes") << two << QStringList{"2", "2", "1", "1", "-1", "1", "0/1/1", "0", "1"} << 8
+                                     << false;
+        QTest::newRow("no numerator") << two << QStringList{"2", "2", "1", "1", "-1", "1", "/3", "0", "1"} << 8
+                                      << false;
+        QTest::newRow("leading number without a fraction") << two << QStringList{"2", "2", "1", "1", "-1abc", "1",
+                                                                                 "0", "0", "1"}
+                                                           << 8 << true;
     }
     void markFractions()
     {
@@ -308,10 +327,11 @@ private slots:
 
     // Over many generated matrices, both Gauss–Jordan factorisations that
     // exist, worked out exactly here and typed as fractions, pass task 8;
-    // with one factor's corner a third off they do not.
+    // with one factor's corner a third off they do not. Typed as finite
+    // decimals where every entry has one, they pass, and a tenth off not.
     void factorisationsPass()
     {
-        int thirds = 0;
+        int thirds = 0, inDecimals = 0;
         for (uint64_t seed = 1; seed <= 10000; ++seed) {
             SeedRandom(seed);
             const Labels shown = GenerateT8();
@@ -328,10 +348,26 @@ private slots:
                 QVERIFY2(Mark(a).pass[Task8], qPrintable(where + QStringList(a.text2.begin() + 21, a.text2.begin() + 34).join(u' ')));
                 a.text2[22] = QString::fromStdString(mpq_class(f[0][0] + mpq_class(1, 3)).get_str());
                 QVERIFY2(!Mark(a).pass[Task8], qPrintable(where + "a third off"));
+
+                bool finite = true, whole = true;
+                for (int k = 0; k < 3; ++k)
+                    for (int i = 0; i < 4; ++i) {
+                        const std::optional<QString> d = DecimalText(f[k][i]);
+                        finite = finite && d.has_value();
+                        whole = whole && f[k][i].get_den() == 1;
+                        a.text2[22 + 4 * k + i] = d.value_or(QString());
+                    }
+                if (!finite) continue;
+                inDecimals += !whole;
+                QVERIFY2(Mark(a).pass[Task8], qPrintable(where + QStringList(a.text2.begin() + 21, a.text2.begin() + 34).join(u' ')));
+                a.text2[23] = *DecimalText(f[0][1] + mpq_class(1, 10));
+                QVERIFY2(!Mark(a).pass[Task8], qPrintable(where + "a tenth off"));
             }
         }
-        // The second pivot first does need thirds on some sheets.
+        // The second pivot first does need thirds on some sheets, and
+        // factorisations in decimals other than whole numbers are many.
         QVERIFY(thirds > 100);
+        QVERIFY(inDecimals > 100);
     }
 
     void mark()

@@ -4,6 +4,7 @@
 // the shown numbers and the drawn factors, apart from the marking: the image
 // plane's equation scaled to a leading 1, and the shown product regrouped as
 // reflection · stretch · sheared shear.
+#include "exactkit.h"
 #include "experiments/transform3d/maths/t3d_tasks.h"
 #include "shell/maths/numbers.h"
 
@@ -81,6 +82,19 @@ inline t3d::Texts Typed(const Q3& m)
 {
     t3d::Texts t;
     for (int k = 0; k < 9; ++k) t[k] = Typed(m[k]);
+    return t;
+}
+
+// A matrix typed in finite decimals ("0.5", "-1.2"), or nullopt when an
+// entry has none.
+inline std::optional<t3d::Texts> Decimals(const Q3& m)
+{
+    t3d::Texts t;
+    for (int k = 0; k < 9; ++k) {
+        const std::optional<QString> d = DecimalText(m[k]);
+        if (!d) return std::nullopt;
+        t[k] = *d;
+    }
     return t;
 }
 

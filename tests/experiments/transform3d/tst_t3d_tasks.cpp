@@ -365,7 +365,8 @@ private slots:
         QTest::newRow("row 1 multiple") << 1 << 2.0 << -3.0 << QStringList{"-2", "4", "-6"} << true;
         QTest::newRow("row 1 wrong signs") << 1 << 2.0 << -3.0 << QStringList{"1", "2", "-3"} << false;
         QTest::newRow("row 1 third empty") << 1 << 2.0 << -3.0 << QStringList{"1", "-2", ""} << false;
-        QTest::newRow("row 1 decimals") << 1 << 2.0 << -3.0 << QStringList{"0.1", "-0.2", "0.3"} << false;
+        // Tenths that miss in binary doubles, read as the decimals they are.
+        QTest::newRow("row 1 decimals") << 1 << 2.0 << -3.0 << QStringList{"0.1", "-0.2", "0.3"} << true;
         QTest::newRow("row 2") << 2 << 4.0 << 1.0 << QStringList{"4", "-1", "1"} << true;
         QTest::newRow("row 3") << 3 << 4.0 << 1.0 << QStringList{"4", "1", "-1"} << true;
         QTest::newRow("row 3 as row 2") << 3 << 4.0 << 1.0 << QStringList{"4", "-1", "1"} << false;
@@ -382,6 +383,17 @@ private slots:
         QTest::newRow("a fraction makes the tenths exact") << 1 << 2.0 << -3.0 << QStringList{"0.1", "-0.2", "3/10"}
                                                            << true;
         QTest::newRow("fractions of 0") << 2 << 4.0 << 1.0 << QStringList{"0/4", "0", "0/1"} << false;
+        // 5X - 3Y + Z = 0 in decimals: with a leading 1 in fifths, in tenths.
+        QTest::newRow("leading 1 in fifths") << 3 << -5.0 << 3.0 << QStringList{"1", "-0.6", "0.2"} << true;
+        QTest::newRow("leading 1 in fifths, a sign off") << 3 << -5.0 << 3.0 << QStringList{"1", "0.6", "0.2"} << false;
+        QTest::newRow("tenths") << 3 << -5.0 << 3.0 << QStringList{"0.5", "-0.3", "0.1"} << true;
+        QTest::newRow("fifths beside a fraction") << 3 << -3.0 << 5.0 << QStringList{"-0.6", "1/1", "-0.2"} << true;
+        // Text beside a fraction is no number; without "/" the leading number counts.
+        QTest::newRow("trailing text after a fraction") << 2 << 4.0 << 1.0 << QStringList{"1", "-1/4abc", "1/4"} << false;
+        QTest::newRow("two slashes") << 2 << 4.0 << 1.0 << QStringList{"1", "-1/4/1", "1/4"} << false;
+        QTest::newRow("blanks around the parts") << 2 << 4.0 << 1.0 << QStringList{"1", " - 1 / 4 ", "1/ 4"} << true;
+        QTest::newRow("leading numbers without a fraction") << 2 << 4.0 << 1.0 << QStringList{"4abc", "-1", "1"}
+                                                            << true;
     }
     void task5Plane()
     {
@@ -487,6 +499,19 @@ private slots:
         // Read as 0 the fraction over 0 would complete the product.
         QTest::newRow("fraction over 0") << "2" << QList<QStringList>{I, {"1", "-2", "5/0", "", "-1", "", "", "", "1"}, {}, {}}
                                          << 2 << false;
+        // (-2.5 -2.9; 0 1)·(-0.4 1.96; 0 -1) in the upper left corners: -2.5·1.96
+        // in binary doubles leaves the product's -2 by the last bit.
+        QTest::newRow("decimals that doubles miss")
+            << "2" << QList<QStringList>{{"-2.5", "-2.9", "", "", "1", "", "", "", "1"},
+                                        {"-0.4", "1.96", "", "", "-1", "", "", "", "1"}, {}, {}}
+            << 2 << true;
+        // Read by its leading number the entry would complete the product.
+        QTest::newRow("trailing text after a fraction") << "2" << QList<QStringList>{I, {"1", "-2", "", "", "-1/1abc", "", "", "", "1"}, {}, {}}
+                                                        << 2 << false;
+        QTest::newRow("two slashes") << "2" << QList<QStringList>{I, {"1", "-2", "0/1/1", "", "-1", "", "", "", "1"}, {}, {}}
+                                     << 2 << false;
+        QTest::newRow("no numerator") << "2" << QList<QStringList>{I, {"1", "-2", "/3", "", "-1", "", "", "", "1"}, {}, {}}
+                                      << 2 << false;
         // A grid beyond the count holds a fraction: not read, the product is whole.
         QTest::newRow("fraction in a grid not read") << "2" << QList<QStringList>{J, E, {"1/3"}, {}} << 2 << true;
     }
@@ -508,10 +533,14 @@ private slots:
     // image plane's equation scaled so that each of its non-zero coefficients
     // is 1, and the product regrouped with the shear last (reflection ·
     // stretch · (RD)⁻¹·J·(RD), or E · E⁻¹·J·E for two factors). The same
-    // answers with one entry a third off do not.
+    // answers with one entry a third off do not. Typed as finite decimals
+    // (the plane with a leading 1, and the plane and that form in tenths and
+    // fifths; the regrouped factors wherever every entry has a finite decimal)
+    // they earn the marks too, and a tenth off they do not.
     void fractionAnswersPass()
     {
         int planesInFractions = 0, productsInFractions = 0;
+        int planesInDecimals = 0, planesDoublesMiss = 0, productsInDecimals = 0;
         for (uint64_t seed = 1; seed <= 10000; ++seed) {
             SeededDraws draws(seed);
             const Task5 t5 = GenerateTask5();
@@ -532,6 +561,27 @@ private slots:
                 QVERIFY2(!MarkTask5Plane(t5.k1, t5.k2, t5.row, typed[0], typed[1], typed[2]),
                          qPrintable(where + typed.join(u' ') + " accepted"));
             }
+            std::vector<mpq_class> scales{1, mpq_class(1, 10), mpq_class(1, 5)};
+            for (const mpq_class& x : n)
+                if (x != 0) scales.insert(scales.end(), {1 / x, 1 / (10 * x), 1 / (5 * x)});
+            for (const mpq_class& scale : scales) {
+                QStringList typed;
+                for (const mpq_class& x : n)
+                    if (const std::optional<QString> d = DecimalText(x * scale)) typed << *d;
+                if (typed.size() < 3) continue;
+                ++planesInDecimals;
+                // The proportionality in binary doubles of the typed decimals.
+                const double t[3] = {typed[0].toDouble(), typed[1].toDouble(), typed[2].toDouble()};
+                const double nd[3] = {n[0].get_d(), n[1].get_d(), n[2].get_d()};
+                planesDoublesMiss += t[0] * nd[1] != t[1] * nd[0] || t[0] * nd[2] != t[2] * nd[0] ||
+                                     t[1] * nd[2] != t[2] * nd[1];
+                QVERIFY2(MarkTask5Plane(t5.k1, t5.k2, t5.row, typed[0], typed[1], typed[2]),
+                         qPrintable(where + typed.join(u' ') + " refused"));
+                const int other = int(seed % 3);
+                typed[other] = *DecimalText(n[other] * scale + mpq_class(1, 10));
+                QVERIFY2(!MarkTask5Plane(t5.k1, t5.k2, t5.row, typed[0], typed[1], typed[2]),
+                         qPrintable(where + typed.join(u' ') + " accepted"));
+            }
 
             // The drawn factors give the shown matrix.
             t3dtruth::Q3 drawn = t3dtruth::Exact(t6.factors[0]);
@@ -549,10 +599,28 @@ private slots:
             // The last factor's first entry off the diagonal a third off.
             grids[g.used - 1][1] = t3dtruth::Typed(g.grids[g.used - 1][1] + mpq_class(1, 3));
             QVERIFY2(!MarkTask6(g.count, grids, t6.label10).pass, qPrintable(where + shown + " a third off accepted"));
+
+            std::array<Texts, 4> decimals{};
+            bool finite = true;
+            for (int f = 0; f < g.used && finite; ++f) {
+                const std::optional<Texts> d = t3dtruth::Decimals(g.grids[f]);
+                finite = d.has_value();
+                if (finite) decimals[f] = *d;
+            }
+            if (!finite) continue;
+            productsInDecimals += !t3dtruth::AllWhole(g.grids[g.used - 1]);
+            QVERIFY2(MarkTask6(g.count, decimals, t6.label10).pass, qPrintable(where + shown + " in decimals refused"));
+            decimals[g.used - 1][1] = *DecimalText(g.grids[g.used - 1][1] + mpq_class(1, 10));
+            QVERIFY2(!MarkTask6(g.count, decimals, t6.label10).pass, qPrintable(where + shown + " a tenth off accepted"));
         }
         // The fractions were not just whole numbers written another way.
         QVERIFY(planesInFractions > 1000);
         QVERIFY(productsInFractions > 1000);
+        // Nor the decimals, and some of the planes miss in binary doubles.
+        qInfo("planes in decimals %d (doubles miss %d), products in decimals %d", planesInDecimals, planesDoublesMiss,
+              productsInDecimals);
+        QVERIFY(planesInDecimals > 1000 && planesDoublesMiss > 100);
+        QVERIFY(productsInDecimals > 100);
     }
 
     void score_data()

@@ -295,6 +295,41 @@ private slots:
         Shot(w, "t3d-fractions-" + answer);
     }
 
+    // A sheet whose image plane is 5X - 3Y + Z = 0: its equation typed in
+    // decimals earns task 5's plane item, with a sign off it does not.
+    void planeInDecimals_data()
+    {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("leading 1") << QStringList{"1", "-0.6", "0.2"} << true;
+        QTest::newRow("tenths") << QStringList{"0.5", "-0.3", "0.1"} << true;
+        QTest::newRow("leading 1, a sign off") << QStringList{"1", "0.6", "0.2"} << false;
+    }
+    void planeInDecimals()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(bool, right);
+        uint64_t seed = 1;
+        for (;; ++seed) {
+            QVERIFY2(seed < 5000, "no sheet shows the plane 5X - 3Y + Z = 0");
+            const auto n = t3dtruth::ImageNormal(DrawSheet(seed).t5.label9);
+            if (n[2] != 0 && n[0] == 5 * n[2] && n[1] == -3 * n[2]) break;
+        }
+        auto* w = open();
+        {
+            SeededDraws d(seed);
+            w->cmdCreate->click();
+        }
+        AnswerAll(w);
+        w->Text6->setText(typed[0]);
+        w->Text7->setText(typed[1]);
+        w->Text8->setText(typed[2]);
+        w->cmdTijiao->click();
+        QCOMPARE(w->lblScore->text(), right ? QStringLiteral("100") : QStringLiteral("90"));
+        for (QLineEdit* t : {w->Text6, w->Text7, w->Text8}) QCOMPARE(BackColor(t), right ? kGreen : kRed);
+        QCOMPARE(BackColor(w->Text5), kGreen);
+    }
+
     void submitEmpty()
     {
         auto* w = generated();
