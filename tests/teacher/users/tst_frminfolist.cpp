@@ -721,22 +721,34 @@ private slots:
     }
 
     // A delete or an edit that waits for another program's lock on what it
-    // changes (SQLite: the write lock; PostgreSQL: the rows, SELECT ... FOR
-    // UPDATE) gives up after about one time-out, says it failed, and changes
-    // nothing.
+    // changes gives up after about one time-out, says it failed, and changes
+    // nothing. The locks: SQLite's write lock, or the one that keeps readers
+    // out too; on PostgreSQL the rows (SELECT ... FOR UPDATE) or the whole
+    // table (ACCESS EXCLUSIVE). The delete goes through user_info and
+    // exam_score before it meets exam_analyse_03, so what it did before must
+    // be undone too.
     void changeBesideALock_data()
     {
         QTest::addColumn<QString>("backend");
         QTest::addColumn<bool>("edit");
+        QTest::addColumn<bool>("exclusive");
+        QTest::addColumn<QString>("lock");
         for (const char* backend : {"sqlite", "qpsql", "qodbc"}) {
-            QTest::addRow("%s, delete", backend) << QString(backend) << false;
-            QTest::addRow("%s, edit", backend) << QString(backend) << true;
+            QTest::addRow("%s, delete beside a row lock", backend)
+                << QString(backend) << false << false
+                << "SELECT * FROM exam_analyse_03 WHERE Userid = '060101' FOR UPDATE";
+            QTest::addRow("%s, delete beside a table lock", backend)
+                << QString(backend) << false << true << "LOCK TABLE exam_analyse_03 IN ACCESS EXCLUSIVE MODE";
+            QTest::addRow("%s, edit beside a row lock", backend)
+                << QString(backend) << true << false << "SELECT * FROM user_info WHERE UserID = '060101' FOR UPDATE";
         }
     }
     void changeBesideALock()
     {
         QFETCH(QString, backend);
         QFETCH(bool, edit);
+        QFETCH(bool, exclusive);
+        QFETCH(QString, lock);
         if (!useBackend(backend, {{"Database/Timeout", "3"}})) QSKIP("no PostgreSQL test server (scripts/services.sh)");
         resetData();
         SignIn(kSuper);
@@ -744,13 +756,9 @@ private slots:
         click(w, 2);
         QCOMPARE(w->TxtID->text(), QString("060101"));
         w->TxtClass->setText("06级3班");
-        // The delete goes through user_info and exam_score before it meets the
-        // locked row, so what it did before must be undone too.
-        const QString lockedRows = edit ? "SELECT * FROM user_info WHERE UserID = '060101' FOR UPDATE"
-                                        : "SELECT * FROM exam_analyse_03 WHERE Userid = '060101' FOR UPDATE";
         {
-            CatalogLock lock(backend, backend == "sqlite" ? QString("tst_users") : kPgDatabase, false, lockedRows);
-            QVERIFY(lock.holds());
+            CatalogLock held(backend, backend == "sqlite" ? QString("tst_users") : kPgDatabase, exclusive, lock);
+            QVERIFY(held.holds());
             MsgRecorder msgs(MsgAnswer::Yes);
             QElapsedTimer clock;
             clock.start();
