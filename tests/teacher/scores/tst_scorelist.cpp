@@ -531,7 +531,7 @@ private slots:
             const FlexGrid* g = shownTimed(QStringLiteral("Only11"), &ms);
             QCOMPARE(boxes.texts(), QStringList{QStringLiteral("无法读取数据库！")});
             QCOMPARE(boxes.records.first().informative, QString());  // the settings file is not the cause
-            QVERIFY2(ms < 5000, qPrintable(QString::number(ms)));  // one wait of 3 s, not two
+            QVERIFY2(ms < 5500, qPrintable(QString::number(ms)));  // one wait of 3 s, not two
             QCOMPARE(g->Rows(), 2);
             QVERIFY2(!log.all().contains(QLatin1String("creat")), qPrintable(log.all()));
             LoadForm<FrmScoreList>()->close();

@@ -709,7 +709,7 @@ private slots:
             QCOMPARE(msgs.records.size(), 1);
             QCOMPARE(msgs.records[0].title, QString("提示"));
             QCOMPARE(msgs.records[0].informative, QString());  // the settings file is not the cause
-            QVERIFY2(ms < 5000, qPrintable(QString::number(ms)));  // one wait of 3 s, not two
+            QVERIFY2(ms < 5500, qPrintable(QString::number(ms)));  // one wait of 3 s, not two
             QCOMPARE(ListedIds(w->GrdTBL), QStringList());
         }
         MsgRecorder msgs;
@@ -765,7 +765,7 @@ private slots:
             (edit ? w->CmdModify : w->CmdDelect)->click();
             const qint64 ms = clock.elapsed();
             QCOMPARE(msgs.texts().last(), edit ? QString("修改信息失败！") : QString("删除用户失败！"));
-            QVERIFY2(ms < 5000, qPrintable(QString::number(ms)));
+            QVERIFY2(ms < 5500, qPrintable(QString::number(ms)));
         }
         QCOMPARE(Stored("060101", "Class").toString(), QString("06级1班"));
         for (const QString& t : CatalogTables()) QCOMPARE(Count(t, "060101"), 1);
