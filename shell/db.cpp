@@ -73,8 +73,9 @@ bool ControlOrLoneSurrogateAt(const QString& text, qsizetype i)
     return false;
 }
 
-// A setting's value as a log line shows it: each control character written
-// out (\0, \x01, \xd800), so that none is hidden and no line ends at a NUL.
+// A value as a log line shows it: each control character and lone surrogate
+// half written out (\0, \x01, \xd800), so that none is hidden and no line
+// ends at a NUL.
 QString EscapedForLog(const QString& value)
 {
     QString v;

@@ -84,12 +84,9 @@ Look LookAtCatalog(const QSqlDatabase& db, QSet<QString>* have, QSqlError* error
     have->clear();
     if (db.driverName() == QLatin1String("QSQLITE")) {
         QSqlQuery q(db);
-        if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
-            *error = q.lastError();
-            return IsBusy(*error) ? Look::Busy : Look::Failed;
-        }
-        while (q.next()) have->insert(q.value(0).toString().toLower());
-        if (q.lastError().isValid()) {
+        const bool ran = q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+        while (ran && q.next()) have->insert(q.value(0).toString().toLower());
+        if (!ran || q.lastError().isValid()) {
             *error = q.lastError();
             return IsBusy(*error) ? Look::Busy : Look::Failed;
         }
@@ -112,6 +109,24 @@ void WarnCatalog(const QSqlDatabase& db, const char* doing, const QSqlError& e, 
                                        << doing << "after waiting" << waitedMs << "ms for it";
     else
         qCWarning(lcCatalog).noquote() << "cannot" << doing << "in" << where << ":" << e.text();
+}
+
+// Runs the CREATE statements of the tables not in `have`; false (cause
+// logged) at the first that fails.
+bool CreateMissing(QSqlQuery& q, const QSet<QString>& have)
+{
+    for (const QString& sql : CatalogStatements()) {
+        // Each CREATE names its table as the third word; its index follows it.
+        const QString table = sql.startsWith(QLatin1String("CREATE TABLE"))
+            ? sql.section(QLatin1Char(' '), 2, 2)
+            : sql.section(QLatin1Char(' '), 4, 4);
+        if (!CatalogTables().contains(table) || have.contains(table)) continue;
+        if (!q.exec(sql)) {
+            qCWarning(lcCatalog).noquote() << "cannot create table" << table << ":" << q.lastError().text();
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -147,22 +162,18 @@ bool CreateCatalog(QSqlDatabase& db)
         WarnCatalog(db, "adding the missing tables", sqlite ? q.lastError() : db.lastError(), clock.elapsed());
         return false;
     }
-    const Look under = LookAtCatalog(db, &have, &error);
-    const QStringList& names = CatalogTables();
-    const QStringList& statements = CatalogStatements();
-    bool ok = under != Look::Busy && under != Look::Failed;
-    if (!ok) WarnCatalog(db, "reading the catalog's table list", error, clock.elapsed());
-    for (const QString& sql : statements) {
-        if (!ok || under == Look::Whole) break;
-        // Each CREATE names its table as the third word; its index follows it.
-        const QString table = sql.startsWith(QLatin1String("CREATE TABLE"))
-            ? sql.section(QLatin1Char(' '), 2, 2)
-            : sql.section(QLatin1Char(' '), 4, 4);
-        if (!names.contains(table) || have.contains(table)) continue;
-        if (!q.exec(sql)) {
-            qCWarning(lcCatalog).noquote() << "cannot create table" << table << ":" << q.lastError().text();
-            ok = false;
-        }
+    bool ok = true;
+    switch (LookAtCatalog(db, &have, &error)) {
+    case Look::Whole:  // the other program made it meanwhile
+        break;
+    case Look::Missing:
+        ok = CreateMissing(q, have);
+        break;
+    case Look::Busy:
+    case Look::Failed:
+        WarnCatalog(db, "reading the catalog's table list", error, clock.elapsed());
+        ok = false;
+        break;
     }
     q.finish();
     if (sqlite) {

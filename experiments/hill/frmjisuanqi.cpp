@@ -1,6 +1,7 @@
 #include "experiments/hill/frmjisuanqi.h"
 
 #include "shell/twips.h"
+#include "shell/ui/screenfit.h"
 #include "shell/ui/brackets.h"
 #include "shell/ui/colours.h"
 #include "shell/ui/forms.h"
@@ -217,6 +218,7 @@ void Frmjisuanqi::modAll()
         // The remainders stay as they were until the modulus is usable again.
         SetCaption(Label2, ModulusMessage(check));
         Label2->show();
+        BringIntoView(Label2);
         return;
     }
     Label2->hide();

@@ -201,6 +201,17 @@ void KeepOnScreenWhenShown(QWidget* window)
     new ScreenFit(window);
 }
 
+void BringIntoView(QWidget* control)
+{
+    for (QWidget* p = control ? control->parentWidget() : nullptr; p && !p->isWindow(); p = p->parentWidget()) {
+        auto* area = qobject_cast<QScrollArea*>(p);
+        if (area && area->objectName() == QLatin1String(kAreaName)) {
+            area->ensureWidgetVisible(control, 0, 0);
+            return;
+        }
+    }
+}
+
 void PaintBehindControls(QWidget* window, std::function<void(QPainter&)> paint)
 {
     new BehindPainter(window, std::move(paint));

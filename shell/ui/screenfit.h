@@ -18,6 +18,12 @@ class QWidget;
 // (they have a page scroll bar) are left to that page.
 void KeepOnScreenWhenShown(QWidget* window);
 
+// Scrolls `control`, as little as needed, into view when it stands on the
+// scroll area a window was given on a small screen: a message line shown in
+// answer to typing would otherwise appear below the window's visible part.
+// Elsewhere it does nothing.
+void BringIntoView(QWidget* control);
+
 // For a window that draws on its own surface, between its controls (a
 // bracket, a rule): the drawing is made by `paint`, behind the controls, on
 // the window, or on the surface that scrolls with the controls once they are

@@ -104,7 +104,7 @@ private slots:
         QCOMPARE(rec.records[0].informative, detail);
         const bool report = form == "FrmScoreList";
         QCOMPARE(rec.records[0].kind, report ? MsgKind::Plain : MsgKind::Information);
-        QCOMPARE(rec.records[0].title, report ? ApplicationTitle() : QString("提示"));
+        QCOMPARE(rec.records[0].title, report ? QString("Lumidex") : QString("提示"));
         const FlexGrid* g = w->findChild<FlexGrid*>("GrdTBL");
         QVERIFY(g);
         for (int r = 1; r < g->Rows(); ++r)

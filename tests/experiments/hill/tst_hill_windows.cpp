@@ -294,6 +294,35 @@ private slots:
         QCOMPARE(label(w, 45), QStringLiteral("2"));
     }
 
+    // On a small screen the calculator scrolls; the refusal note appears
+    // below the modulus box, and is brought into view with it as the student
+    // types, not left below the window's visible part.
+    void modulusNoteInView_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("960x540") << QSize(960, 540);
+        QTest::newRow("1093x614") << QSize(1093, 614);
+        QTest::newRow("1024x768") << QSize(1024, 768);
+    }
+    void modulusNoteInView()
+    {
+        QFETCH(QSize, screen);
+        SetScreenOverride(screen);
+        Frmjisuanqi* w = OpenForm<Frmjisuanqi>();
+        QLineEdit* t3 = Find<QLineEdit>(w, "Text3");
+        t3->setFocus();
+        type(w, "Text3", -1, "0");
+        QLabel* note = Find<QLabel>(w, "Label2");
+        QVERIFY(note->isVisible());
+        // Wholly within the window's visible part, and the box too.
+        for (QWidget* c : {static_cast<QWidget*>(note), static_cast<QWidget*>(t3)}) {
+            const QRect inWindow(c->mapTo(w, QPoint(0, 0)), c->size());
+            QVERIFY2(w->rect().contains(inWindow), qPrintable(c->objectName()));
+            QCOMPARE(c->visibleRegion().boundingRect(), c->rect());
+        }
+        Shot(w, QStringLiteral("frmjisuanqi_note_%1x%2").arg(screen.width()).arg(screen.height()));
+    }
+
     void halvesToEven_data()
     {
         QTest::addColumn<QString>("text");

@@ -511,6 +511,7 @@ private slots:
             QStringList(5, "0.02000000") << "0.1000000" << "0.5000000" << QStringList(10, "0.03000000");
         QTest::newRow("paper and labs, 1024") << GradeVariant::PaperAndLabs << QSize(1024, 768) << seventeen;
         QTest::newRow("paper and labs, 960") << GradeVariant::PaperAndLabs << QSize(960, 540) << seventeen;
+        QTest::newRow("paper and labs, 1093") << GradeVariant::PaperAndLabs << QSize(1093, 614) << seventeen;
         QTest::newRow("labs, 960") << GradeVariant::Labs << QSize(960, 540)
                                    << (QStringList(5, "0.05") << "0.15" << QStringList(10, "0.06"));
     }
@@ -673,6 +674,7 @@ private slots:
             QTest::addRow("%s 1024", qPrintable(VariantInfo(v).tableForm)) << v << QSize(1024, 768);
             QTest::addRow("%s 1920", qPrintable(VariantInfo(v).tableForm)) << v << QSize(1920, 1080);
             QTest::addRow("%s 960", qPrintable(VariantInfo(v).tableForm)) << v << QSize(960, 540);
+            QTest::addRow("%s 1093", qPrintable(VariantInfo(v).tableForm)) << v << QSize(1093, 614);
         }
     }
     void layoutAndExit()

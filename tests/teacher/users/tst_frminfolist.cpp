@@ -154,6 +154,19 @@ class TstFrmInfoList : public QObject {
         return ShowForm<FrmInfoList>();
     }
 
+    // The department's list as the super-administrator sees it, its first
+    // account (060101) clicked into the boxes and its class box changed to
+    // 06级3班.
+    void openFirstAccountEdited(FrmInfoList** w)
+    {
+        resetData();
+        SignIn(kSuper);
+        *w = open("Department", "数学系");
+        click(*w, 2);
+        QCOMPARE((*w)->TxtID->text(), QString("060101"));
+        (*w)->TxtClass->setText("06级3班");
+    }
+
     static void click(FrmInfoList* w, int row, int col = 3)
     {
         QVERIFY(Exposed(w));
@@ -750,12 +763,9 @@ private slots:
         QFETCH(bool, exclusive);
         QFETCH(QString, lock);
         if (!useBackend(backend, {{"Database/Timeout", "3"}})) QSKIP("no PostgreSQL test server (scripts/services.sh)");
-        resetData();
-        SignIn(kSuper);
-        FrmInfoList* w = open("Department", "数学系");
-        click(w, 2);
-        QCOMPARE(w->TxtID->text(), QString("060101"));
-        w->TxtClass->setText("06级3班");
+        FrmInfoList* w = nullptr;
+        openFirstAccountEdited(&w);
+        if (QTest::currentTestFailed()) return;
         {
             CatalogLock held(backend, backend == "sqlite" ? QString("tst_users") : kPgDatabase, exclusive, lock);
             QVERIFY(held.holds());
@@ -786,12 +796,9 @@ private slots:
         QFETCH(QString, backend);
         QFETCH(QString, cause);
         if (!useBackend(backend)) QSKIP("no PostgreSQL test server (scripts/services.sh)");
-        resetData();
-        SignIn(kSuper);
-        FrmInfoList* w = open("Department", "数学系");
-        click(w, 2);
-        QCOMPARE(w->TxtID->text(), QString("060101"));
-        w->TxtClass->setText("06级3班");
+        FrmInfoList* w = nullptr;
+        openFirstAccountEdited(&w);
+        if (QTest::currentTestFailed()) return;
         LogRecorder log;
         if (cause == "refused") {
             QVERIFY(OpenConn());
