@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineF>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QTextDocument>
@@ -311,6 +312,44 @@ bool PixelNear(const PictureBox* pb, double x, double y, int reach, Test test)
             if (img.rect().contains(p) && test(img.pixelColor(p))) return true;
         }
     return false;
+}
+
+// What is wrong with a picture whose ink (the pixels passing
+// isInk(QColor)) should be the given segments and nothing else, or an empty
+// text: every two pixels along each segment (given in the picture's own
+// scale) some pixel within `reach` passes, and every pixel that passes lies
+// within three pixels of one of the segments.
+template <class Test>
+QString InkOnlyAlong(const PictureBox* pb, const QList<QLineF>& segments, int reach, Test isInk)
+{
+    QList<QLineF> px;
+    for (const QLineF& l : segments) px << QLineF(pb->toPixels(l.x1(), l.y1()), pb->toPixels(l.x2(), l.y2()));
+    for (qsizetype n = 0; n < segments.size(); ++n) {
+        const int steps = std::max(1, int(px[n].length() / 2));
+        for (int i = 0; i <= steps; ++i) {
+            const QPointF at = segments[n].pointAt(double(i) / steps);
+            if (!PixelNear(pb, at.x(), at.y(), reach, isInk))
+                return QStringLiteral("no ink at (%1, %2) on segment %3").arg(at.x()).arg(at.y()).arg(n);
+        }
+    }
+    // The distance from the centre of a pixel to a segment, in pixels.
+    auto distance = [](QPointF p, const QLineF& l) {
+        const QPointF d = l.p2() - l.p1();
+        const double len2 = QPointF::dotProduct(d, d);
+        const double t = len2 > 0 ? std::clamp(QPointF::dotProduct(p - l.p1(), d) / len2, 0.0, 1.0) : 0.0;
+        const QPointF q = l.p1() + t * d - p;
+        return std::sqrt(QPointF::dotProduct(q, q));
+    };
+    const QImage& img = pb->image();
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            if (!isInk(img.pixelColor(x, y))) continue;
+            const QPointF centre(x + 0.5, y + 0.5);
+            double nearest = HUGE_VAL;
+            for (const QLineF& l : px) nearest = std::min(nearest, distance(centre, l));
+            if (nearest > 3) return QStringLiteral("ink at pixel (%1, %2) off the segments").arg(x).arg(y);
+        }
+    return {};
 }
 
 // The texts of one row of a grid (a FlexGrid or anything with Cols() and

@@ -499,8 +499,8 @@ void Frmxier::setTask(int task)
 {
     const KeyTaskDesign d = Design(task);
     const bool encipher = task == 3 || task == 5;
-    const Exercise e = MakeExercise(d.size, encipher);
-    keys[task - 3] = e.key;
+    exercises[task - 3] = MakeExercise(d.size, encipher);
+    const Exercise& e = exercises[task - 3];
     for (int i = 0; i < d.size; ++i)
         for (int j = 0; j < d.size; ++j)
             SetCaption(Label4[d.keyBase + d.size * i + j], GeneralText(double(e.key(i, j))));
@@ -511,16 +511,12 @@ void Frmxier::setTask(int task)
 
 void Frmxier::submit()
 {
-    const std::array<QLabel*, 4> expected{LabT3, LabT4, LabT5, LabT6};
     std::array<QString, 4> typed;
-    std::array<Exercise, 4> sheet;
     for (int i = 0; i < 4; ++i) {
         SetBackColor(Text1[2 + i], kRed);
         typed[i] = Text1[2 + i]->text();
-        const int task = 3 + i;
-        sheet[i] = {keys[i], Label4[Design(task).text]->text(), expected[i]->text(), task == 3 || task == 5};
     }
-    const Marking m = MarkAnswers(typed, sheet);
+    const Marking m = MarkAnswers(typed, exercises);
     for (int i = 0; i < 4; ++i)
         if (m.passed[i]) SetBackColor(Text1[2 + i], kGreen);
     SetCaption(Label5[2], GeneralText(m.score));

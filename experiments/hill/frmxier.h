@@ -47,8 +47,9 @@ public:
     QLabel* LabT5 = nullptr;
     QLabel* LabT6 = nullptr;
 
-    // The keys of tasks 3 to 6 as last drawn.
-    std::array<hill::KeyMatrix, 4> keys;
+    // The exercises of tasks 3 to 6 as last drawn: what the sheet shows and
+    // what submit marks against.
+    std::array<hill::Exercise, 4> exercises;
     // The inverse element found by task 1's second step.
     long long xFound = 0;
 

@@ -5,6 +5,8 @@
 
 using OptInt = std::optional<int32_t>;
 Q_DECLARE_METATYPE(OptInt)
+using OptText = std::optional<QString>;
+Q_DECLARE_METATYPE(OptText)
 
 class TestFraction : public QObject {
     Q_OBJECT
@@ -43,58 +45,91 @@ private slots:
         QCOMPARE(FracReduce(input), expected);
     }
 
-    // A typed entry: its value when all of it is one number, or none.
-    // Expected values are written as "p/q" for GMP.
-    void fracEntry_data()
+    // A typed number read whole, by the two readers that share one scanner:
+    // as an answer entry (FracEntry, its value) and as a cell of a fraction
+    // grid (ParseFractionCell, its canonical text), which takes a decimal
+    // only alone. A text that is no number has neither. Values are written
+    // as "p/q" for GMP, a cell's text as it comes out: canonical.
+    void typedNumber_data()
     {
         QTest::addColumn<QString>("input");
-        QTest::addColumn<bool>("hasValue");
-        QTest::addColumn<QString>("value");
-        QTest::newRow("fraction") << "-2/3" << true << "-2/3";
-        QTest::newRow("sign below") << "2/-6" << true << "-1/3";
-        QTest::newRow("plus signs") << "+4/+8" << true << "1/2";
-        QTest::newRow("blanks around each part") << " 1 / 2 " << true << "1/2";
-        QTest::newRow("blank after the sign") << "- 3/4" << true << "-3/4";
-        QTest::newRow("whole number") << " 7 " << true << "7";
-        QTest::newRow("decimal is exact") << "0.1" << true << "1/10";
-        QTest::newRow("fifths") << "-0.6" << true << "-3/5";
-        QTest::newRow("no leading digit") << "-.5" << true << "-1/2";
-        QTest::newRow("trailing point") << "1." << true << "1";
-        QTest::newRow("decimal over integer") << "0.5/3" << true << "1/6";
-        QTest::newRow("decimal over decimal") << "1.5/-0.5" << true << "-3";
-        QTest::newRow("empty") << "" << true << "0";
-        QTest::newRow("blanks") << "   " << true << "0";
-        QTest::newRow("zero over a number") << "0/5" << true << "0";
-        QTest::newRow("ideographic blanks") << QString::fromUtf8("\u30001/3\u3000") << true << "1/3";
-        QTest::newRow("trailing letters") << "3/4abc" << false << "";
-        QTest::newRow("trailing letters after 1") << "-1/1abc" << false << "";
-        QTest::newRow("letters after a whole number") << "3abc" << false << "";
-        QTest::newRow("letters") << "abc" << false << "";
-        QTest::newRow("two slashes") << "1/2/4" << false << "";
-        QTest::newRow("two slashes from 0") << "0/1/1" << false << "";
-        QTest::newRow("no numerator") << "/3" << false << "";
-        QTest::newRow("over 0") << "7/0" << false << "";
-        QTest::newRow("over 0.0") << "1/0.0" << false << "";
-        QTest::newRow("0 over 0") << "0/0" << false << "";
-        QTest::newRow("over nothing") << "3/" << false << "";
-        QTest::newRow("over letters") << "3/x" << false << "";
-        QTest::newRow("blank inside digits") << "1 2" << false << "";
-        QTest::newRow("exponent") << "1e5" << false << "";
-        QTest::newRow("radix prefix") << "&H10" << false << "";
-        QTest::newRow("two signs") << "--3" << false << "";
-        QTest::newRow("sign only") << "-" << false << "";
-        QTest::newRow("point only") << "." << false << "";
-        QTest::newRow("two points") << "1.2.3" << false << "";
-        QTest::newRow("full-width digit") << QString::fromUtf8("\uFF13") << false << "";
+        QTest::addColumn<OptText>("entry");
+        QTest::addColumn<OptText>("cell");
+        const OptText none;
+        auto both = [](const char* name, const QString& input, const QString& value) {
+            QTest::newRow(name) << input << OptText(value) << OptText(value);
+        };
+        auto neither = [&](const char* name, const QString& input) { QTest::newRow(name) << input << none << none; };
+        both("fraction", "-2/3", "-2/3");
+        both("sign below", "2/-6", "-1/3");
+        both("sign in denominator", "3/-4", "-3/4");
+        both("plus signs", "+4/+8", "1/2");
+        both("plus", "+5", "5");
+        both("blanks around each part", " 1 / 2 ", "1/2");
+        both("blanks and sign", " - 3 / 4 ", "-3/4");
+        both("blank after the sign", "- 3/4", "-3/4");
+        both("integer", "3", "3");
+        both("whole number", " 7 ", "7");
+        both("leading zeros", "007", "7");
+        both("minus zero", "-0", "0");
+        both("unreduced", "4/6", "2/3");
+        both("decimal is exact", "0.1", "1/10");
+        both("fifths", "-0.6", "-3/5");
+        both("decimal", "0.25", "1/4");
+        both("decimal trailing zero", "1.50", "3/2");
+        both("no leading digit", "-.5", "-1/2");
+        both("trailing point", "1.", "1");
+        both("empty", "", "0");
+        both("blanks", "   ", "0");
+        both("zero over a number", "0/5", "0");
+        both("huge integer", "99999999999999999999/3", "33333333333333333333");
+        both("ideographic blanks", QString::fromUtf8("\u30001/3\u3000"), "1/3");
+        both("ideographic blank", QString::fromUtf8("\u30003\u3000"), "3");
+        // A paste as long as a box takes: 10^32767 - 1, and (10^16383 - 1)
+        // over a third of itself.
+        both("32,767 nines", QString(32767, u'9'), QString(32767, u'9'));
+        both("16,383 nines over as many threes", QString(16383, u'9') + u'/' + QString(16383, u'3'), "3");
+        // Decimals beside a "/": a number to the entry, no cell.
+        QTest::newRow("decimal over integer") << "0.5/3" << OptText("1/6") << none;
+        QTest::newRow("decimal numerator") << "0.5/2" << OptText("1/4") << none;
+        QTest::newRow("decimal denominator") << "1/2.0" << OptText("1/2") << none;
+        QTest::newRow("decimal over decimal") << "1.5/-0.5" << OptText("-3") << none;
+        neither("trailing letters", "3/4abc");
+        neither("trailing letters after 1", "-1/1abc");
+        neither("letters after a whole number", "3abc");
+        neither("a paste ending in a letter", QString(32766, u'9') + u'x');
+        neither("letters", "abc");
+        neither("two slashes", "1/2/4");
+        neither("two slashes, three numbers", "3/4/5");
+        neither("two slashes from 0", "0/1/1");
+        neither("no numerator", "/3");
+        neither("zero denominator", "1/0");
+        neither("over 0", "7/0");
+        neither("over 0.0", "1/0.0");
+        neither("0 over 0", "0/0");
+        neither("over nothing", "3/");
+        neither("over letters", "3/x");
+        neither("blank inside digits", "1 2");
+        neither("exponent", "1e5");
+        neither("radix prefix", "&H10");
+        neither("two signs", "--3");
+        neither("sign only", "-");
+        neither("point only", ".");
+        neither("two points", "1.2.3");
+        neither("full-width digit", QString::fromUtf8("\uFF13"));
     }
-    void fracEntry()
+    void typedNumber()
     {
         QFETCH(QString, input);
-        QFETCH(bool, hasValue);
-        QFETCH(QString, value);
+        QFETCH(OptText, entry);
+        QFETCH(OptText, cell);
         const std::optional<mpq_class> v = FracEntry(input);
-        QCOMPARE(v.has_value(), hasValue);
-        if (hasValue) QCOMPARE(QString::fromStdString(v->get_str()), QString::fromStdString(mpq_class(value.toStdString()).get_str()));
+        QCOMPARE(v.has_value(), entry.has_value());
+        if (entry)
+            QCOMPARE(QString::fromStdString(v->get_str()), QString::fromStdString(mpq_class(entry->toStdString()).get_str()));
+        const std::optional<QString> got = ParseFractionCell(input);
+        QCOMPARE(got.has_value(), cell.has_value());
+        if (cell) QCOMPARE(*got, *cell);
     }
 
     void fracMul_data()
@@ -188,52 +223,6 @@ private slots:
         QFETCH(OptInt, den);
         QCOMPARE(FracNum(text), num);
         QCOMPARE(FracDen(text), den);
-    }
-
-    void parseCell_data()
-    {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<bool>("valid");
-        QTest::addColumn<QString>("canonical");
-        QTest::newRow("empty") << "" << true << "0";
-        QTest::newRow("blanks") << "   " << true << "0";
-        QTest::newRow("integer") << "3" << true << "3";
-        QTest::newRow("blanks and sign") << " - 3 / 4 " << true << "-3/4";
-        QTest::newRow("plus") << "+5" << true << "5";
-        QTest::newRow("minus zero") << "-0" << true << "0";
-        QTest::newRow("leading zeros") << "007" << true << "7";
-        QTest::newRow("unreduced") << "4/6" << true << "2/3";
-        QTest::newRow("sign in denominator") << "3/-4" << true << "-3/4";
-        QTest::newRow("decimal") << "0.25" << true << "1/4";
-        QTest::newRow("decimal trailing zero") << "1.50" << true << "3/2";
-        QTest::newRow("no leading digit") << "-.5" << true << "-1/2";
-        QTest::newRow("trailing point") << "1." << true << "1";
-        QTest::newRow("huge integer") << "99999999999999999999/3" << true << "33333333333333333333";
-        QTest::newRow("ideographic blank") << QString::fromUtf8("\u30003\u3000") << true << "3";
-        QTest::newRow("zero denominator") << "1/0" << false << "";
-        QTest::newRow("letters") << "abc" << false << "";
-        QTest::newRow("number then letters") << "3abc" << false << "";
-        QTest::newRow("exponent") << "1e5" << false << "";
-        QTest::newRow("two slashes") << "3/4/5" << false << "";
-        QTest::newRow("decimal numerator") << "0.5/2" << false << "";
-        QTest::newRow("decimal denominator") << "1/2.0" << false << "";
-        QTest::newRow("blank inside digits") << "1 2" << false << "";
-        QTest::newRow("sign only") << "-" << false << "";
-        QTest::newRow("point only") << "." << false << "";
-        QTest::newRow("no numerator") << "/3" << false << "";
-        QTest::newRow("no denominator") << "3/" << false << "";
-        QTest::newRow("two signs") << "--3" << false << "";
-        QTest::newRow("full-width digit") << QString::fromUtf8("\uFF13") << false << "";
-        QTest::newRow("radix prefix") << "&H10" << false << "";
-    }
-    void parseCell()
-    {
-        QFETCH(QString, typed);
-        QFETCH(bool, valid);
-        QFETCH(QString, canonical);
-        std::optional<QString> got = ParseFractionCell(typed);
-        QCOMPARE(got.has_value(), valid);
-        if (valid) QCOMPARE(*got, canonical);
     }
 
     // Canonical texts are equal exactly when the values are: every

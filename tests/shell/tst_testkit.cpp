@@ -362,6 +362,56 @@ private slots:
         QCOMPARE(PixelsNear(img, QColor(100, 100, 100), tolerance), count);
     }
 
+    // A 40 x 40 picture, one unit a pixel, holding the level stroke from
+    // (5, 20) to (35, 20) (its ink in pixel rows 19 and 20, whose centres lie
+    // half a pixel from it) and maybe one dot. The ink is the given segments
+    // when some lies within the reach every two pixels along each of them and
+    // none lies more than 3 pixels from them all.
+    void inkOnlyAlong_data()
+    {
+        QTest::addColumn<QList<QLineF>>("segments");
+        QTest::addColumn<int>("reach");
+        QTest::addColumn<QPoint>("dot");      // drawn where inside the picture
+        QTest::addColumn<QString>("wrong");   // how the answer starts; empty: nothing wrong
+        const QLineF stroke(5, 20, 35, 20);
+        const QPoint none(-1, -1);
+        QTest::newRow("the stroke") << QList<QLineF>{stroke} << 1 << none << "";
+        QTest::newRow("the stroke in two halves") << QList<QLineF>{QLineF(5, 20, 20, 20), QLineF(20, 20, 35, 20)} << 1
+                                                  << none << "";
+        QTest::newRow("a segment with no ink") << QList<QLineF>{stroke, QLineF(5, 30, 35, 30)} << 1 << none
+                                               << "no ink";
+        QTest::newRow("longer than the stroke") << QList<QLineF>{QLineF(5, 20, 39, 20)} << 1 << none << "no ink";
+        // Ink from x = 5 lies 7 pixels from (12, 20).
+        QTest::newRow("part of the stroke") << QList<QLineF>{QLineF(12, 20, 35, 20)} << 1 << none << "ink at";
+        // Pixel row 19 is 2.5 pixels from y = 22: near enough, but the rows
+        // a reach of 1 looks at are 21 to 23.
+        QTest::newRow("2 pixels beside, reach 2") << QList<QLineF>{QLineF(5, 22, 35, 22)} << 2 << none << "";
+        QTest::newRow("2 pixels beside, reach 1") << QList<QLineF>{QLineF(5, 22, 35, 22)} << 1 << none << "no ink";
+        // The dot's pixel centre 2.5 and 3.5 pixels below the stroke.
+        QTest::newRow("a dot 2.5 pixels off") << QList<QLineF>{stroke} << 1 << QPoint(20, 22) << "";
+        QTest::newRow("a dot 3.5 pixels off") << QList<QLineF>{stroke} << 1 << QPoint(20, 23) << "ink at";
+        // Beyond an end the distance is to the end: 3.5 across and 0.5 down.
+        QTest::newRow("a dot beyond the end") << QList<QLineF>{stroke} << 1 << QPoint(38, 20) << "ink at";
+    }
+    void inkOnlyAlong()
+    {
+        QFETCH(QList<QLineF>, segments);
+        QFETCH(int, reach);
+        QFETCH(QPoint, dot);
+        QFETCH(QString, wrong);
+        PictureBox pb;
+        pb.resize(40, 40);
+        pb.cls();
+        pb.setScale(0, 0, 40, 40);
+        pb.line(5, 20, 35, 20, Qt::black);
+        auto ink = [](const QColor& c) { return c.lightness() < 250; };
+        // The stroke's ink as described above.
+        QCOMPARE(CountPixels(pb.image(), ink), CountPixels(pb.image().copy(0, 19, 40, 2), ink));
+        if (dot.x() >= 0) pb.pset(dot.x(), dot.y(), Qt::black);
+        const QString got = InkOnlyAlong(&pb, segments, reach, ink);
+        QVERIFY2(wrong.isEmpty() ? got.isEmpty() : got.startsWith(wrong), qPrintable(got));
+    }
+
     // A control counts as shown when its rectangle lies inside the window's,
     // edges included, and below the band where one is given. The window is
     // 200 x 100, its band the top 30 pixels; a holder at (100, 50) offsets

@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QLineF>
 #include <QTest>
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -28,41 +27,14 @@ bool Blue(const QColor& c) { return c.blue() > 200 && c.red() < 120 && c.green()
 // picture's scale is 200 of its units to one of the figure's.
 bool BlueNear(PictureBox* pb, double x, double y) { return PixelNear(pb, 200 * x, 200 * y, 2, Blue); }
 
-// The distance in pixels from p to the segment a-b.
-double Distance(QPointF p, QPointF a, QPointF b)
-{
-    const QPointF d = b - a;
-    const double len2 = QPointF::dotProduct(d, d);
-    const double t = len2 > 0 ? std::clamp(QPointF::dotProduct(p - a, d) / len2, 0.0, 1.0) : 0.0;
-    const QPointF q = a + t * d - p;
-    return std::sqrt(QPointF::dotProduct(q, q));
-}
-
 // Whether the blue of the picture is the outline and nothing else: along
 // each of its segments (in figure units) blue every two pixels, and every
 // blue pixel within three pixels of one of them. Tells what is wrong.
 QString AgainstOutline(PictureBox* pb, const QList<QLineF>& outline)
 {
-    QList<QLineF> px;
-    for (const QLineF& l : outline) px << QLineF(pb->toPixels(200 * l.x1(), 200 * l.y1()), pb->toPixels(200 * l.x2(), 200 * l.y2()));
-    for (int n = 0; n < outline.size(); ++n) {
-        const int steps = std::max(1, int(px[n].length() / 2));
-        for (int i = 0; i <= steps; ++i) {
-            const QPointF at = outline[n].pointAt(double(i) / steps);
-            if (!BlueNear(pb, at.x(), at.y()))
-                return QStringLiteral("no blue at (%1, %2) on segment %3").arg(at.x()).arg(at.y()).arg(n);
-        }
-    }
-    const QImage& img = pb->image();
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) {
-            if (!Blue(img.pixelColor(x, y))) continue;
-            const QPointF p(x + 0.5, y + 0.5);
-            double nearest = HUGE_VAL;
-            for (const QLineF& l : px) nearest = std::min(nearest, Distance(p, l.p1(), l.p2()));
-            if (nearest > 3) return QStringLiteral("blue pixel (%1, %2) off the outline").arg(x).arg(y);
-        }
-    return {};
+    QList<QLineF> scaled;
+    for (const QLineF& l : outline) scaled << QLineF(200 * l.p1(), 200 * l.p2());
+    return InkOnlyAlong(pb, scaled, 2, Blue);
 }
 
 } // namespace

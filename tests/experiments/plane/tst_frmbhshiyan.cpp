@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QLineF>
 #include <QTest>
-#include <algorithm>
 #include <cmath>
 
 using namespace plane;
@@ -216,7 +215,8 @@ private slots:
     // face falls onto the y axis, from 0 to 1000: blue, but where the red
     // left eye lies on the blue right one (y = 1.4 ± 0.08, the dots 15 units
     // wide). The blue of the right picture is those lines, whole, and nothing
-    // else.
+    // else: blue every two pixels along each, and every blue pixel within 3
+    // pixels of one.
     void farOrTinyFace_data()
     {
         QTest::addColumn<QString>("x");
@@ -235,29 +235,8 @@ private slots:
         FillBoxes(w->Text1, 0, {x, "-" + x, "0", "1"});
         w->Command4->click();
         Shot(w, "plane-lab-far-" + x);
-        PictureBox* pb = w->Picture2;
-        // Each line has blue at 81 points along it, and every blue pixel lies
-        // within 3 pixels of one of the lines (level or upright, so the pixels
-        // near one make a rectangle).
-        QList<QRectF> near;
-        for (const QLineF& l : lines) {
-            for (int i = 0; i <= 80; ++i) {
-                const QPointF at = l.pointAt(i / 80.0);
-                QVERIFY2(PixelNear(pb, at.x(), at.y(), 1, Bluish),
-                         qPrintable(QStringLiteral("no blue at (%1, %2)").arg(at.x()).arg(at.y())));
-            }
-            const QRectF ends(pb->toPixels(l.x1(), l.y1()), pb->toPixels(l.x2(), l.y2()));
-            near << ends.normalized().adjusted(-3, -3, 3, 3);
-        }
-        const QImage& img = pb->image();
-        for (int py = 0; py < img.height(); ++py)
-            for (int px = 0; px < img.width(); ++px) {
-                const QPointF centre(px + 0.5, py + 0.5);
-                const bool onALine =
-                    std::any_of(near.begin(), near.end(), [&](const QRectF& r) { return r.contains(centre); });
-                QVERIFY2(!Bluish(img.pixelColor(px, py)) || onALine,
-                         qPrintable(QStringLiteral("blue pixel (%1, %2) off the lines").arg(px).arg(py)));
-            }
+        const QString wrong = InkOnlyAlong(w->Picture2, lines, 1, Bluish);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 
     void warning_data()
