@@ -11,6 +11,7 @@
 #include "shell/ui/numbershow.h"
 #include "shell/ui/brackets.h"
 #include "shell/ui/sheetkit.h"
+#include "shell/maths/typednumber.h"
 
 #include <QFontMetricsF>
 #include <cmath>
@@ -164,10 +165,10 @@ Frms1shiyanqu::Frms1shiyanqu(QWidget* parent) : QWidget(parent)
 
 void Frms1shiyanqu::readMatrix()
 {
-    m_m.a11 = NumericValue(Text1[0]->text());
-    m_m.a12 = NumericValue(Text1[1]->text());
-    m_m.a21 = NumericValue(Text1[2]->text());
-    m_m.a22 = NumericValue(Text1[3]->text());
+    m_m.a11 = LabNumber(Text1[0]->text());
+    m_m.a12 = LabNumber(Text1[1]->text());
+    m_m.a21 = LabNumber(Text1[2]->text());
+    m_m.a22 = LabNumber(Text1[3]->text());
 }
 
 void Frms1shiyanqu::Text1_Change(int index)
@@ -211,7 +212,7 @@ void Frms1shiyanqu::Command2_Click()
 {
     double i = NumericValue(Text1[5]->text());
     double j = NumericValue(Text1[7]->text());
-    double k = NumericValue(Text1[4]->text());
+    double k = LabNumber(Text1[4]->text());
     ColumnOp op = ColumnOperation(m_w, i, j, k);
     if (op.refusal != OpRefusal::None) {
         MsgBox(RefusalMessage(op.refusal), this);
@@ -222,10 +223,10 @@ void Frms1shiyanqu::Command2_Click()
     ShowNumberText(Text1[8], op.t21);
     ShowNumberText(Text1[6], op.t22);
     // Read back whole, whatever the boxes had room to show.
-    m_w.a11 = NumericValue(WholeText(Text1[10]));
-    m_w.a12 = NumericValue(WholeText(Text1[9]));
-    m_w.a21 = NumericValue(WholeText(Text1[8]));
-    m_w.a22 = NumericValue(WholeText(Text1[6]));
+    m_w.a11 = LabNumber(WholeText(Text1[10]));
+    m_w.a12 = LabNumber(WholeText(Text1[9]));
+    m_w.a21 = LabNumber(WholeText(Text1[8]));
+    m_w.a22 = LabNumber(WholeText(Text1[6]));
 }
 
 void Frms1shiyanqu::drawAxes()

@@ -8,6 +8,7 @@
 #include "shell/ui/numbershow.h"
 #include "shell/ui/brackets.h"
 #include "shell/ui/sheetkit.h"
+#include "shell/maths/typednumber.h"
 
 hlsjs::hlsjs(QWidget* parent) : QWidget(parent)
 {
@@ -40,10 +41,10 @@ hlsjs::hlsjs(QWidget* parent) : QWidget(parent)
 void hlsjs::Command1_Click()
 {
     AreaLab::Mat2 m;
-    m.a11 = NumericValue(Text1[0]->text());
-    m.a12 = NumericValue(Text1[1]->text());
-    m.a21 = NumericValue(Text1[2]->text());
-    m.a22 = NumericValue(Text1[3]->text());
+    m.a11 = LabNumber(Text1[0]->text());
+    m.a12 = LabNumber(Text1[1]->text());
+    m.a21 = LabNumber(Text1[2]->text());
+    m.a22 = LabNumber(Text1[3]->text());
     const double d = AreaLab::Det(m);
     // The result may run to the window's edge.
     ShowNumber(Label1, d, NumberForm::Signed, QStringLiteral(" ="), QString(), width() - Label1->x() - Tw(60));

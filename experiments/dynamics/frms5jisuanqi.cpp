@@ -9,6 +9,7 @@
 #include "shell/ui/forms.h"
 #include "shell/ui/numbershow.h"
 #include "shell/ui/sheetkit.h"
+#include "shell/maths/typednumber.h"
 
 #include <QFontMetricsF>
 #include <algorithm>
@@ -137,7 +138,7 @@ void Frms5jisuanqi::Command3_Click()
 {
     Mat2 A{};
     for (int i = 0; i < 2; ++i)
-        for (int j = 0; j < 2; ++j) A[i][j] = NumericValue(Text1[2 * i + j]->text());
+        for (int j = 0; j < 2; ++j) A[i][j] = LabNumber(Text1[2 * i + j]->text());
     const CalcResult r = Calculate(A);
     Label1[0]->setText(QStringLiteral("特征值"));
     ShowResult(Label1[1], r.lambda1, m_lambda1Room);

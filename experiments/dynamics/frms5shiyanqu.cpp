@@ -12,6 +12,7 @@
 #include "shell/ui/msgbox.h"
 #include "shell/ui/numbershow.h"
 #include "shell/ui/sheetkit.h"
+#include "shell/maths/typednumber.h"
 
 
 using namespace dyn;
@@ -133,7 +134,7 @@ void Frms5shiyanqu::Command1_Click()
     fillColor = Qt::black;
     Mat2 A{};
     for (int i = 0; i < 2; ++i)
-        for (int j = 0; j < 2; ++j) A[i][j] = NumericValue(WholeText(Text1[2 * i + j]));
+        for (int j = 0; j < 2; ++j) A[i][j] = LabNumber(WholeText(Text1[2 * i + j]));
 
     // The axes, over whatever was drawn before.
     Picture1->setDrawWidth(2);
@@ -141,7 +142,7 @@ void Frms5shiyanqu::Command1_Click()
     Picture1->line(0, -3000, 0, 3000, kBlue);
     Picture1->setDrawWidth(1);
 
-    const QPointF x0(NumericValue(Text1[4]->text()), NumericValue(Text1[5]->text()));
+    const QPointF x0(LabNumber(Text1[4]->text()), LabNumber(Text1[5]->text()));
     const Trajectory t = ComputeTrajectory(A, x0);
     if (t.equalEigenvalues) {
         MsgBox(QStringLiteral("两个特征值相等，矩阵不能对角化，请重新输入！！"), this);

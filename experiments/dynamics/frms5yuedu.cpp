@@ -9,6 +9,7 @@
 #include "shell/twips.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/sheetkit.h"
+#include "shell/maths/typednumber.h"
 
 #include <cmath>
 
@@ -69,7 +70,7 @@ Frms6shiyanqu::Frms6shiyanqu(QWidget* parent) : QWidget(parent)
 void Frms6shiyanqu::readMatrix()
 {
     for (int i = 0; i < 2; ++i)
-        for (int j = 0; j < 2; ++j) A[i][j] = NumericValue(Text1[2 * i + j]->text());
+        for (int j = 0; j < 2; ++j) A[i][j] = LabNumber(Text1[2 * i + j]->text());
 }
 
 void Frms6shiyanqu::startPictures()

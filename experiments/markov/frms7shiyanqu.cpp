@@ -9,6 +9,7 @@
 #include "shell/ui/msgbox.h"
 #include "shell/ui/numbershow.h"
 #include "shell/ui/sheetkit.h"
+#include "shell/maths/typednumber.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -163,8 +164,8 @@ Frms7shiyanqu::Frms7shiyanqu(QWidget* parent) : QWidget(parent)
 void Frms7shiyanqu::Text1_Change()
 {
     for (int i = 0; i < 3; ++i) {
-        for (int j = 0; j < 3; ++j) tmat[i][j] = NumericValue(Text1[3 * i + j]->text());
-        tx0[i] = NumericValue(Text1[9 + i]->text());
+        for (int j = 0; j < 3; ++j) tmat[i][j] = LabNumber(Text1[3 * i + j]->text());
+        tx0[i] = LabNumber(Text1[9 + i]->text());
     }
 }
 
@@ -203,7 +204,7 @@ void Frms7shiyanqu::Command3_Click()
 {
     Mat3 m{};
     for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) m[i][j] = NumericValue(Text1[14 + 3 * i + j]->text());
+        for (int j = 0; j < 3; ++j) m[i][j] = LabNumber(Text1[14 + 3 * i + j]->text());
     const Solution s = NonZeroSolution(m);
     switch (s.status) {
     case Solution::Empty:

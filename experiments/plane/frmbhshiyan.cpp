@@ -10,6 +10,7 @@
 #include "shell/ui/msgbox.h"
 #include "shell/ui/picturebox.h"
 #include "shell/ui/sheetkit.h"
+#include "shell/maths/typednumber.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -166,8 +167,8 @@ void Frmbhshiyan::Command4_Click()
     // both pictures, A and the image that 下一次 carries stay as they were.
     if (RefuseTooLarge(QList<QLineEdit*>(std::begin(Text1), std::end(Text1)), this)) return;
     Picture2->cls();
-    m_a = {NumericValue(Text1[0]->text()), NumericValue(Text1[1]->text()), NumericValue(Text1[2]->text()),
-           NumericValue(Text1[3]->text())};
+    m_a = {LabNumber(Text1[0]->text()), LabNumber(Text1[1]->text()), LabNumber(Text1[2]->text()),
+           LabNumber(Text1[3]->text())};
     SetPicture2();
 }
 
@@ -187,7 +188,7 @@ void Frmbhshiyan::Command6_Click()
 void Frmbhshiyan::Text1_Change(int index)
 {
     // A number too large for a double is certainly beyond 2.
-    const std::optional<double> v = NumericValueChecked(Text1[index]->text());
+    const std::optional<double> v = LabNumberChecked(Text1[index]->text());
     if (!v || std::fabs(*v) > 2)
         MsgBox(QStringLiteral("输入的矩阵元素的绝对值最好不要超 2，否则图形会显示不完整！！"), this);
 }

@@ -8,6 +8,7 @@
 #include "shell/ui/msgbox.h"
 #include "shell/ui/numbershow.h"
 #include "shell/ui/sheetkit.h"
+#include "shell/maths/typednumber.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -66,8 +67,8 @@ void calculatorform::clean_Click()
 
 void calculatorform::compute_Click()
 {
-    for (int k = 0; k < 9; ++k) m_a[k] = NumericValue(WholeText(Text1[k]));
-    for (int k = 0; k < 9; ++k) m_b[k] = NumericValue(WholeText(Text2[k]));
+    for (int k = 0; k < 9; ++k) m_a[k] = LabNumber(WholeText(Text1[k]));
+    for (int k = 0; k < 9; ++k) m_b[k] = LabNumber(WholeText(Text2[k]));
     m_c = Multiply(m_a, m_b);
     for (int k = 0; k < 9; ++k) ShowNumber(Text3[k], m_c[k], NumberForm::General);
 }

@@ -9,6 +9,7 @@
 #include "shell/ui/entrycheck.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/sheetkit.h"
+#include "shell/maths/typednumber.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,7 +37,7 @@ void experiment::generate_Click()
 {
     if (RefuseTooLarge(QList<QLineEdit*>(std::begin(Text1), std::end(Text1)), this)) return;
     Mat3 data{};
-    for (int k = 0; k < 9; ++k) data[k] = NumericValue(Text1[k]->text());
+    for (int k = 0; k < 9; ++k) data[k] = LabNumber(Text1[k]->text());
     const Points figure = Apply(data, Scaled(UnitCube(), std::pow(1.2, zoom)));
     if (RefuseOverflow(figure, this)) return;
     data_array = data;
@@ -55,7 +56,7 @@ void experiment::change_Click()
 {
     if (RefuseTooLarge(QList<QLineEdit*>(std::begin(Text2), std::end(Text2)), this)) return;
     Mat3 step{};
-    for (int k = 0; k < 9; ++k) step[k] = NumericValue(Text2[k]->text());
+    for (int k = 0; k < 9; ++k) step[k] = LabNumber(Text2[k]->text());
     if (RefuseOverflow(Apply(step, now_point), this)) return;
     change_array = step;
     chan_array_r = Multiply(change_array, chan_array_r);
@@ -90,7 +91,7 @@ void experiment::key_enabled()
 
 void experiment::change_array_change()
 {
-    for (int k = 0; k < 9; ++k) change_array[k] = NumericValue(Text2[k]->text());
+    for (int k = 0; k < 9; ++k) change_array[k] = LabNumber(Text2[k]->text());
     new_point = Apply(change_array, now_point);
 }
 
@@ -183,7 +184,7 @@ void experiment::help_Click() { ShowForm<helpform>(); }
 
 void experiment::Text1_Change()
 {
-    for (int k = 0; k < 9; ++k) data_new[k] = NumericValue(Text1[k]->text());
+    for (int k = 0; k < 9; ++k) data_new[k] = LabNumber(Text1[k]->text());
     bool differs = false;
     for (int k = 0; k < 9; ++k)
         if (data_new[k] != data_old[k]) differs = true;

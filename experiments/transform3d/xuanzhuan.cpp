@@ -8,6 +8,7 @@
 #include "shell/ui/forms.h"
 #include "shell/ui/msgbox.h"
 #include "shell/ui/sheetkit.h"
+#include "shell/maths/typednumber.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -68,8 +69,8 @@ void xuanzhuan::Command1_Click()
     // Every parameter is there, but one is beyond a double: said as such,
     // and the dialog stays open with the boxes as typed.
     if (RefuseTooLarge({Text1, Text2, Text3, Text4}, this)) return;
-    const auto r = RotationAbout(NumericValue(Text1->text()), NumericValue(Text2->text()),
-                                 NumericValue(Text3->text()), NumericValue(Text4->text()));
+    const auto r = RotationAbout(LabNumber(Text1->text()), LabNumber(Text2->text()),
+                                 LabNumber(Text3->text()), LabNumber(Text4->text()));
     // An axis without a direction gives no rotation: the same message.
     if (!r) {
         MsgBox(QStringLiteral("参数不全，无法进行旋转"), this);

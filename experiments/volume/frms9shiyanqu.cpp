@@ -12,6 +12,7 @@
 #include "shell/ui/forms.h"
 #include "shell/ui/numbershow.h"
 #include "shell/ui/sheetkit.h"
+#include "shell/maths/typednumber.h"
 
 #include <GL/gl.h>
 #include <QGuiApplication>
@@ -180,7 +181,7 @@ void Frms9shiyanqu::cmdDraw_Click(int index)
         // picture and the button as they were.
         if (RefuseTooLarge(QList<QLineEdit*>(std::begin(txtIn), std::end(txtIn)), this)) return;
         Mat3 m{};
-        for (int k = 0; k < 9; ++k) m[k % 3][k / 3] = NumericValue(txtIn[k]->text());
+        for (int k = 0; k < 9; ++k) m[k % 3][k / 3] = LabNumber(txtIn[k]->text());
         Pts<8> v{};
         MtoV(m, v);
         if (RefuseOverflow(v, this)) return;

@@ -1,6 +1,7 @@
 #include "shell/maths/fraction.h"
 
 #include "shell/maths/numbers.h"
+#include "shell/maths/typednumber.h"
 
 #include <cctype>
 #include <string>
@@ -291,11 +292,10 @@ private:
     qsizetype m_i = 0;
 };
 
-// A typed text that is one number and nothing else: a numerator and an
-// optional "/" with a non-zero denominator, blanks around each part; an empty
-// or blank text is 0. With `decimalSides` false each side of a "/" must be a
-// whole number (a decimal stands only alone).
-std::optional<mpq_class> ReadTyped(QStringView typed, bool decimalSides)
+// A cell of a fraction grid that is one number and nothing else: an integer
+// numerator and an optional "/" with a non-zero integer denominator, or a
+// decimal alone, blanks around each part; an empty or blank text is 0.
+std::optional<mpq_class> ReadCell(QStringView typed)
 {
     TypedScanner sc(typed);
     sc.skipBlanks();
@@ -305,10 +305,10 @@ std::optional<mpq_class> ReadTyped(QStringView typed, bool decimalSides)
     if (!v) return std::nullopt;
     sc.skipBlanks();
     if (sc.take(u'/')) {
-        if (point && !decimalSides) return std::nullopt;
+        if (point) return std::nullopt;
         sc.skipBlanks();
         const std::optional<mpq_class> den = sc.decimal(point);
-        if (!den || sgn(*den) == 0 || (point && !decimalSides)) return std::nullopt;
+        if (!den || sgn(*den) == 0 || point) return std::nullopt;
         sc.skipBlanks();
         *v /= *den;
     }
@@ -318,11 +318,11 @@ std::optional<mpq_class> ReadTyped(QStringView typed, bool decimalSides)
 
 } // namespace
 
-std::optional<mpq_class> FracEntry(QStringView s) { return ReadTyped(s, true); }
+std::optional<mpq_class> FracEntry(QStringView s) { return AnswerExact(s, 0); }
 
 std::optional<QString> ParseFractionCell(const QString& typed)
 {
-    const std::optional<mpq_class> v = ReadTyped(typed, false);
+    const std::optional<mpq_class> v = ReadCell(typed);
     if (!v) return std::nullopt;
     return FracText(*v);
 }

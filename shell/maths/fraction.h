@@ -26,13 +26,9 @@ mpq_class FracValue(const QString& s);
 void ReadFrac(QStringView s, mpq_class& out);
 // The canonical text of a value.
 QString FracText(const mpq_class& v);
-// A typed answer entry read exactly when all of it is one number: a
-// numerator and an optional "/" with a non-zero denominator, each side a
-// decimal with an optional sign, blanks around each part ("-2/3", "2/-6",
-// "0.5/3", " 1 / 2 ", "0.2" is 1/5). An empty or blank entry is 0. Anything
-// else has no value: nullopt for trailing text ("3abc", "1/2abc"), a second
-// "/" ("1/2/3"), a missing numerator or denominator ("/3", "3/"), a zero
-// denominator ("7/0"), an exponent ("1e5") or a blank inside a number ("1 2").
+// A typed answer entry read exactly as ReadTypedNumber reads it
+// (shell/maths/typednumber.h); an empty or blank entry is 0, text that is no
+// number has no value.
 std::optional<mpq_class> FracEntry(QStringView s);
 
 // Canonical form of s, with two kept behaviours callers rely on: a text whose
@@ -54,11 +50,10 @@ int32_t Gcd(int32_t x, int32_t y);
 std::optional<int32_t> FracNum(const QString& s);
 std::optional<int32_t> FracDen(const QString& s);
 
-// What a student may type into a cell of a fraction grid: read as FracEntry
-// reads an entry, except that the sides of a "/" are integers: an integer, a
+// What a student may type into a cell of a fraction grid: an integer, a
 // fraction of integers with a non-zero denominator, or a finite decimal, each
 // with optional blanks and sign ("-3/4", " 2 ", "0.25", "3/-4", ".5"). An
 // empty or blank cell is 0. Returns the canonical text of the value
 // ("0.25" -> "1/4", "4/6" -> "2/3"), or nullopt for anything else ("1/0",
-// "abc", "1e5", "3/4/5", "0.5/2", "1 2").
+// "abc", "1e5", "3/4/5", "0.5/2", "1 2", full-width digits).
 std::optional<QString> ParseFractionCell(const QString& typed);

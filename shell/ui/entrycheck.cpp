@@ -2,6 +2,7 @@
 
 #include "shell/ui/msgbox.h"
 #include "shell/ui/numbershow.h"
+#include "shell/maths/typednumber.h"
 
 #include <QLineEdit>
 
@@ -10,7 +11,7 @@ void SayTooLarge(QWidget* parent) { MsgBox(TooLargeText(), parent); }
 bool RefuseTooLarge(const QList<QLineEdit*>& boxes, QWidget* parent)
 {
     for (const QLineEdit* box : boxes)
-        if (!NumericValueChecked(WholeText(box))) {
+        if (!LabNumberChecked(WholeText(box))) {
             SayTooLarge(parent);
             return true;
         }

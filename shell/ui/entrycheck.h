@@ -12,8 +12,9 @@ class QWidget;
 // Tells the user, with TooLargeText().
 void SayTooLarge(QWidget* parent);
 
-// Whether one of `boxes` holds a number beyond a double (such as 1e999); if
-// one does, the user is told. Such an entry is never read as some other number.
+// Whether one of `boxes` holds a number beyond a double (such as 1e999, or
+// 1/1e-400), read as LabNumberChecked reads it; if one does, the user is
+// told. Such an entry is never read as some other number.
 bool RefuseTooLarge(const QList<QLineEdit*>& boxes, QWidget* parent);
 
 // Whether some value of a figure (an array of numbers, or of arrays of them)

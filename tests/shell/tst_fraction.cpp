@@ -1,4 +1,5 @@
 #include "shell/maths/fraction.h"
+#include "shell/maths/typednumber.h"
 
 #include <QTest>
 #include <climits>
@@ -45,10 +46,10 @@ private slots:
         QCOMPARE(FracReduce(input), expected);
     }
 
-    // A typed number read whole, by the two readers that share one scanner:
-    // as an answer entry (FracEntry, its value) and as a cell of a fraction
-    // grid (ParseFractionCell, its canonical text), which takes a decimal
-    // only alone. A text that is no number has neither. Values are written
+    // A typed number read whole, by the two readers: as an answer entry
+    // (FracEntry, its value) and as a cell of a fraction grid
+    // (ParseFractionCell, its canonical text), which takes a decimal only
+    // alone and no exponent or full-width form. A text that is no number has neither. Values are written
     // as "p/q" for GMP, a cell's text as it comes out: canonical.
     void typedNumber_data()
     {
@@ -87,7 +88,8 @@ private slots:
         both("ideographic blank", QString::fromUtf8("\u30003\u3000"), "3");
         // A paste as long as a box takes: 10^32767 - 1, and (10^16383 - 1)
         // over a third of itself.
-        both("32,767 nines", QString(32767, u'9'), QString(32767, u'9'));
+        QTest::newRow("32,767 nines: beyond a double, a whole cell")
+            << QString(32767, u'9') << none << OptText(QString(32767, u'9'));
         both("16,383 nines over as many threes", QString(16383, u'9') + u'/' + QString(16383, u'3'), "3");
         // Decimals beside a "/": a number to the entry, no cell.
         QTest::newRow("decimal over integer") << "0.5/3" << OptText("1/6") << none;
@@ -110,13 +112,17 @@ private slots:
         neither("over nothing", "3/");
         neither("over letters", "3/x");
         neither("blank inside digits", "1 2");
-        neither("exponent", "1e5");
+        QTest::newRow("exponent") << "1e5" << OptText("100000") << none;
+        QTest::newRow("exponent over an exponent") << "2.5e-1/1E1" << OptText("1/40") << none;
         neither("radix prefix", "&H10");
         neither("two signs", "--3");
         neither("sign only", "-");
         neither("point only", ".");
         neither("two points", "1.2.3");
-        neither("full-width digit", QString::fromUtf8("\uFF13"));
+        QTest::newRow("full-width digit") << QString::fromUtf8("\uFF13") << OptText("3") << none;
+        QTest::newRow("full-width fraction")
+            << QString::fromUtf8("\uFF0D\uFF12\uFF0F\uFF15") << OptText("-2/5") << none;
+        neither("beyond a double", "1e309");
     }
     void typedNumber()
     {

@@ -1,6 +1,7 @@
 #include "experiments/conics/maths/conic_lab.h"
 
 #include "shell/maths/numbers.h"
+#include "shell/maths/typednumber.h"
 
 #include <cmath>
 
@@ -14,7 +15,7 @@ Kind KindOf(double m, double n)
 
 double ParameterValue(const QString& text)
 {
-    const double v = NumericValue(text);
+    const double v = LabNumber(text);
     if (!std::isfinite(v)) return 0;
     const double a = std::abs(v);
     if (a > 1e75 || a < 1e-75) return 0;
@@ -23,7 +24,7 @@ double ParameterValue(const QString& text)
 
 double AngleValue(const QString& text)
 {
-    const double v = NumericValue(text);
+    const double v = LabNumber(text);
     // NaN (a number too large for a double) fails both tests; it is out of range too.
     if (!(v >= 0 && v <= 180)) return 0;
     return v;

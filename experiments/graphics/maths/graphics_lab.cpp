@@ -1,6 +1,7 @@
 #include "experiments/graphics/maths/graphics_lab.h"
 
 #include "shell/maths/numbers.h"
+#include "shell/maths/typednumber.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,7 +27,7 @@ VertexMatrix ReadVertices(const QStringList& boxes)
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < kColumns; ++c) {
             const int i = kColumns * r + c;
-            v[r][c] = i < boxes.size() ? NumericValue(boxes[i]) : 0;
+            v[r][c] = i < boxes.size() ? LabNumber(boxes[i]) : 0;
         }
     return v;
 }
@@ -37,7 +38,7 @@ Transform ReadTransform(const QStringList& boxes)
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) {
             const int k = 3 * i + j;
-            t[i][j] = k < boxes.size() ? NumericValue(boxes[k]) : 0;
+            t[i][j] = k < boxes.size() ? LabNumber(boxes[k]) : 0;
         }
     return t;
 }

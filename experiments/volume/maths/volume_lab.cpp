@@ -1,6 +1,7 @@
 #include "experiments/volume/maths/volume_lab.h"
 
 #include "shell/maths/numbers.h"
+#include "shell/maths/typednumber.h"
 
 #include <cfloat>
 #include <cmath>
@@ -38,7 +39,7 @@ ColumnResult ApplyColumnStep(LabData& lab, const QString& iText, const QString& 
     if (*i == *j) return {ColumnOutcome::EqualColumns, 0};
     // The multiplier is held in single precision; one that does not fit is
     // refused rather than filling the matrix with infinities.
-    const double kd = NumericValue(kText);
+    const double kd = LabNumber(kText);
     if (!std::isfinite(kd) || std::fabs(kd) > FLT_MAX) return {ColumnOutcome::TooLarge, 0};
     const double k = double(float(kd));
     Mat3* from = nullptr;
