@@ -86,9 +86,10 @@ private slots:
         QCOMPARE(Find<QLabel>(w, "Laby", 0)->text(), QStringLiteral("1/2"));
         QCOMPARE(Find<QLabel>(w, "Laby", 1)->text(), QStringLiteral("2"));
         QCOMPARE(Find<QLabel>(w, "Laby", 2)->text(), QStringLiteral("3"));
-        QCOMPARE(w->matrix().a11, 1.0);
-        QCOMPARE(Find<QLabel>(w, "Label4", 13)->text(), QStringLiteral("-2,"));
-        QCOMPARE(Find<QLabel>(w, "Label4", 15)->text(), QStringLiteral(" 2。"));
+        // A fraction at its value: D = 1/2 * 4 - 2 * 3.
+        QCOMPARE(w->matrix().a11, 0.5);
+        QCOMPARE(Find<QLabel>(w, "Label4", 13)->text(), QStringLiteral("-4,"));
+        QCOMPARE(Find<QLabel>(w, "Label4", 15)->text(), QStringLiteral(" 4。"));
         Type(w, 0, "0.25");
         QCOMPARE(Find<QLabel>(w, "Label4", 13)->text(), QStringLiteral("-5,"));
         Type(w, 3, "32");
