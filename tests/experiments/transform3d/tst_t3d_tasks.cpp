@@ -659,6 +659,13 @@ private slots:
                                      << 2 << false;
         QTest::newRow("no numerator") << "2" << QList<QStringList>{I, {"1", "-2", "/3", "", "-1", "", "", "", "1"}, {}, {}}
                                       << 2 << false;
+        {
+            // Every box a paste as long as a box takes, a third to 32,765
+            // places: marked at once, wrong.
+            const QString third = "0." + QString(32765, u'3');
+            const QStringList pasted(9, third);
+            QTest::newRow("pastes") << "4" << QList<QStringList>{pasted, pasted, pasted, pasted} << 4 << false;
+        }
         // A grid beyond the count holds a fraction: not read, the product is whole.
         QTest::newRow("fraction in a grid not read") << "2" << QList<QStringList>{J, E, {"1/3"}, {}} << 2 << true;
     }
