@@ -305,6 +305,28 @@ private slots:
         QCOMPARE(d.value_or(QString()), text);
     }
 
+    // A right answer spelled another way: full-width forms, and a blank
+    // inside a number that a reader skipping blanks would not see.
+    void spellings_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("fullWidth");
+        QTest::addColumn<QString>("blankInside");
+        QTest::newRow("whole") << "12" << "１２" << "1 2";
+        QTest::newRow("one digit") << "5" << "５" << "5 .0";
+        QTest::newRow("signed decimal") << "-0.25" << "－０．２５" << "-0 .25";
+        QTest::newRow("fraction") << "+1/3" << "＋１／３" << "+1 .0/3";
+        QTest::newRow("apex") << "(0,3.5,0)" << "(０,３．５,０)" << "(0,3 .5,0)";
+    }
+    void spellings()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, fullWidth);
+        QFETCH(QString, blankInside);
+        QCOMPARE(FullWidth(text), fullWidth);
+        QCOMPARE(BlankInside(text), blankInside);
+    }
+
     // A point of a 10 x 10 picture drawn at (8, 8), its scale one unit a
     // pixel: found from a point at most `reach` pixels away across and down,
     // whole pixels counted from the point's own; nothing beside the picture

@@ -2,6 +2,7 @@
 
 #include "shell/maths/fraction.h"
 #include "shell/maths/numbers.h"
+#include "shell/maths/typednumber.h"
 
 #include <cmath>
 #include <gmpxx.h>
@@ -35,21 +36,20 @@ Mat3 Diag(double a, double b, double c)
     return m;
 }
 
-std::array<double, 9> Values(const Texts& texts)
+// The whole number a count or choice box spells, judged by its value (" 2",
+// "2.0", "+2", "２" and "4/2" are 2); nullopt for an empty box, text that is
+// no number and a value that is not whole.
+std::optional<long> TypedWhole(const QString& text)
 {
-    std::array<double, 9> v{};
-    for (int k = 0; k < 9; ++k) v[k] = NumericValue(texts[k]);
-    return v;
+    const TypedNumber n = ReadTypedNumber(text);
+    if (!n.isNumber() || n.value.get_den() != 1 || !n.value.get_num().fits_slong_p()) return std::nullopt;
+    return n.value.get_num().get_si();
 }
 
 // Tasks 5 and 6 mark an answer in exact rationals, each entry read as the one
 // number it spells (0.2 is 1/5, 2/3 two thirds), so the decimals and fractions
 // of a right answer compare as the numbers they write; an entry that spells
-// no number fails that reading. An answer with no "/" in it passes also when
-// its entries, read by their leading numbers, pass in doubles; a typed "p/q"
-// has no double, so an answer that holds one is marked exactly only.
-bool HoldsFraction(const QString& text) { return text.contains(u'/'); }
-
+// no number fails.
 using ExactMat3 = std::array<mpq_class, 9>;
 
 ExactMat3 MultiplyExact(const ExactMat3& a, const ExactMat3& b)
@@ -69,7 +69,7 @@ bool ExactProductIs(const std::array<Texts, 4>& grids, int used, const Captions&
     for (int g = 0; g < used; ++g) {
         ExactMat3 f;
         for (int k = 0; k < 9; ++k) {
-            const auto v = FracEntry(grids[g][k]);
+            const auto v = AnswerExact(grids[g][k], 0);
             if (!v) return false;
             f[k] = *v;
         }
@@ -80,11 +80,14 @@ bool ExactProductIs(const std::array<Texts, 4>& grids, int used, const Captions&
     return true;
 }
 
+// Tasks 1 to 4: every box is its expected entry, read as one number at its
+// nearest double (an empty box is 0); a box that is no number fails.
 bool AllEqual(const Texts& typed, const Mat3& expected)
 {
-    const auto v = Values(typed);
-    for (int k = 0; k < 9; ++k)
-        if (!(v[k] == expected[k])) return false;  // NaN (a number too large) never matches
+    for (int k = 0; k < 9; ++k) {
+        const auto v = AnswerDouble(typed[k], 0);
+        if (!v || !(*v == expected[k])) return false;
+    }
     return true;
 }
 
@@ -167,32 +170,12 @@ Task1 GenerateTask1()
     return t;
 }
 
-std::optional<double> TypedEntry(const QString& text)
-{
-    const qsizetype slash = text.indexOf(u'/');
-    if (slash < 0) {
-        const auto v = NumericValueChecked(text);
-        return v;
-    }
-    const auto a = NumericValueChecked(text);
-    const auto b = NumericValueChecked(text.mid(slash + 1));
-    // A fraction over nothing, or over 0, has no value.
-    if (!a || !b || *b == 0) return std::nullopt;
-    const double q = *a / *b;
-    if (!std::isfinite(q)) return std::nullopt;
-    return q;
-}
-
 bool MarkTask1(const Captions& label2, const QString& label3, const Texts& text1)
 {
     const double L = NumericValue(label3);
     Mat3 e = Zero();
     for (int k : {0, 4, 8}) e[k] = L / NumericValue(label2[k]);
-    for (int k = 0; k < 9; ++k) {
-        const auto t = TypedEntry(text1[k]);
-        if (!t || !(*t == e[k])) return false;
-    }
-    return true;
+    return AllEqual(text1, e);
 }
 
 // ---- Task 2
@@ -320,10 +303,11 @@ Task5 GenerateTask5()
 
 bool MarkTask5Kind(const QString& label8, const QString& text5)
 {
-    if (label8 == QStringLiteral("原点")) return text5 == QLatin1String("0");
-    if (label8 == QStringLiteral("直线")) return text5 == QLatin1String("1");
-    if (label8 == QStringLiteral("平面")) return text5 == QLatin1String("2");
-    return false;
+    const long rank = label8 == QStringLiteral("原点")   ? 0
+                      : label8 == QStringLiteral("直线") ? 1
+                      : label8 == QStringLiteral("平面") ? 2
+                                                         : -1;
+    return rank >= 0 && TypedWhole(text5) == rank;
 }
 
 std::array<double, 3> PlaneNormal(double k1, double k2, int row)
@@ -336,21 +320,19 @@ std::array<double, 3> PlaneNormal(double k1, double k2, int row)
 bool MarkTask5Plane(double k1, double k2, int row, const QString& text6, const QString& text7,
                     const QString& text8)
 {
-    if (text6.isEmpty() || text7.isEmpty() || text8.isEmpty()) return false;
-    const std::optional<mpq_class> e[3] = {FracEntry(text6), FracEntry(text7), FracEntry(text8)};
-    if (e[0] && e[1] && e[2] && (sgn(*e[0]) != 0 || sgn(*e[1]) != 0 || sgn(*e[2]) != 0)) {
-        const auto nd = PlaneNormal(k1, k2, row);
-        const mpq_class n[3] = {mpq_class(nd[0]), mpq_class(nd[1]), mpq_class(nd[2])};
-        if (*e[0] * n[1] == *e[1] * n[0] && *e[0] * n[2] == *e[2] * n[0] && *e[1] * n[2] == *e[2] * n[1]) return true;
-    }
-    if (HoldsFraction(text6) || HoldsFraction(text7) || HoldsFraction(text8)) return false;
-    const double t[3] = {NumericValue(text6), NumericValue(text7), NumericValue(text8)};
-    // Three zeros are no plane's equation; a number too large has no value.
-    if (t[0] == 0 && t[1] == 0 && t[2] == 0) return false;
-    if (!AllFinite(t)) return false;
-    const auto n = PlaneNormal(k1, k2, row);
-    auto zero = [](double p, double q) { return std::isfinite(p) && std::isfinite(q) && p - q == 0; };
-    return zero(t[0] * n[1], t[1] * n[0]) && zero(t[0] * n[2], t[2] * n[0]) && zero(t[1] * n[2], t[2] * n[1]);
+    // Every box must hold a number: an empty one, or text that is no
+    // number, fails the item.
+    const TypedNumber typed[3] = {ReadTypedNumber(text6), ReadTypedNumber(text7), ReadTypedNumber(text8)};
+    for (const TypedNumber& t : typed)
+        if (!t.isNumber()) return false;
+    const mpq_class& x = typed[0].value;
+    const mpq_class& y = typed[1].value;
+    const mpq_class& z = typed[2].value;
+    // Three zeros are no plane's equation.
+    if (sgn(x) == 0 && sgn(y) == 0 && sgn(z) == 0) return false;
+    const auto nd = PlaneNormal(k1, k2, row);
+    const mpq_class n[3] = {mpq_class(nd[0]), mpq_class(nd[1]), mpq_class(nd[2])};
+    return x * n[1] == y * n[0] && x * n[2] == z * n[0] && y * n[2] == z * n[1];
 }
 
 // ---- Task 6
@@ -377,37 +359,18 @@ Task6 GenerateTask6(bool& mirrorUsed)
 
 std::optional<int> OpenGrids(const QString& countText)
 {
-    const double v = NumericValue(countText);
-    for (int n = 1; n <= 4; ++n)
-        if (v == n) return n;
-    return std::nullopt;
+    const auto v = TypedWhole(countText);
+    if (!v || *v < 1 || *v > 4) return std::nullopt;
+    return int(*v);
 }
 
 Task6Mark MarkTask6(const QString& text9, const std::array<Texts, 4>& grids, const Captions& label10)
 {
     Task6Mark m;
-    if (text9 == QLatin1String("2")) m.used = 2;
-    else if (text9 == QLatin1String("3")) m.used = 3;
-    else if (text9 == QLatin1String("4")) m.used = 4;
-    else return m;
+    const auto count = TypedWhole(text9);
+    if (!count || *count < 2 || *count > 4) return m;
+    m.used = int(*count);
     m.pass = ExactProductIs(grids, m.used, label10);
-    if (m.pass) return m;
-    for (int g = 0; g < m.used; ++g)
-        for (const QString& t : grids[g])
-            if (HoldsFraction(t)) return m;
-    Mat3 p = Identity();
-    for (int g = 0; g < m.used; ++g) {
-        const auto v = Values(grids[g]);
-        Mat3 f;
-        std::copy(v.begin(), v.end(), f.begin());
-        p = g == 0 ? f : Multiply(p, f);
-    }
-    m.pass = true;
-    for (int i = 0; i < 9; ++i) {
-        const double shown = NumericValue(label10[i]);
-        // A product that left the double range (or a typed NaN) never matches.
-        if (!std::isfinite(p[i]) || !(shown == p[i])) m.pass = false;
-    }
     return m;
 }
 

@@ -31,9 +31,9 @@ struct Task1 {
     QString label3;   // the cube's edge L
 };
 Task1 GenerateTask1();
-// A typed entry: a number, or a / b when the text holds a slash. nullopt when
-// it has no value (the part after the slash reads as 0, or too large).
-std::optional<double> TypedEntry(const QString& text);
+// Tasks 1 to 4 pass when every box is its expected entry: each box read as
+// one number (a decimal or a fraction, an empty box 0) at its nearest double;
+// a box that is no number ("8/9/2", "1abc") fails.
 bool MarkTask1(const Captions& label2, const QString& label3, const Texts& text1);
 
 // ---- Task 2: reflection in a coordinate plane ("XOY", "XOZ", "YOZ").
@@ -61,13 +61,14 @@ struct Task5 {
     int row = 1;      // 1, 2, 3: position of the combined row
 };
 Task5 GenerateTask5();
+// The rank typed for the shown kind of image, by its value: for "平面" the
+// texts "2", " 2", "2.0", "２" and "4/2" pass; an empty box fails.
 bool MarkTask5Kind(const QString& label8, const QString& text5);
 // The normal of the image plane (coefficients of X, Y, Z).
 std::array<double, 3> PlaneNormal(double k1, double k2, int row);
 // The typed coefficients pass when they are proportional to the normal and
-// not all 0: exactly, each read as the number it spells ("1", "-0.6", "0.2"
-// or "1", "-1/4", "1/4"), or, when none holds "/", in doubles of their
-// leading numbers.
+// not all 0, exactly, each read as the number it spells ("1", "-0.6", "0.2"
+// or "1", "-1/4", "1/4"). An empty box or text that is no number fails.
 bool MarkTask5Plane(double k1, double k2, int row, const QString& text6, const QString& text7,
                     const QString& text8);
 
@@ -79,15 +80,18 @@ struct Task6 {
 };
 // mirrorUsed as the sheet keeps it (generate resets it before).
 Task6 GenerateTask6(bool& mirrorUsed);
-// How many factor grids a count text opens (1 to 4), or nullopt: leave them.
+// How many factor grids a count text opens: its value when that is a whole
+// number from 1 to 4 (" 2", "2.0", "4/2" open two), or nullopt: leave them
+// ("3.5", "4abc", an empty box).
 std::optional<int> OpenGrids(const QString& countText);
 struct Task6Mark {
     int used = 0;  // grids read and coloured: 2..4, or 0 for a bad count (all red)
     bool pass = false;
 };
-// The typed factors pass when their product, the first grid leftmost, is the
-// shown matrix: exactly, each entry read as the number it spells, or, when no
-// entry of a grid read holds "/", in doubles of their leading numbers.
+// A count whose value is 2, 3 or 4 reads that many grids. The typed factors
+// pass when their product, the first grid leftmost, is the shown matrix,
+// exactly, each entry read as the number it spells (an empty box 0); an entry
+// that is no number fails.
 Task6Mark MarkTask6(const QString& text9, const std::array<Texts, 4>& grids, const Captions& label10);
 
 // The score: 15 per task 1 to 4, 10 + 10 for task 5's items, 20 for task 6.

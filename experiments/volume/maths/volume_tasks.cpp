@@ -1,6 +1,7 @@
 #include "experiments/volume/maths/volume_tasks.h"
 
 #include "shell/maths/numbers.h"
+#include "shell/maths/typednumber.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,12 +51,13 @@ QString Mid(const QString& s, qsizetype start, qsizetype count, bool& ok)
     return s.mid(start - 1, count);
 }
 
-// The value of the substring (s, start, count); a failing one leaves the piece at 0.
-double Piece(const QString& s, qsizetype start, qsizetype count)
+// The value of the substring (s, start, count): a failing substring, or one
+// of nothing but blanks, is 0; nullopt when it holds text that is no number.
+std::optional<double> Piece(const QString& s, qsizetype start, qsizetype count)
 {
     bool ok = true;
     const QString part = Mid(s, start, count, ok);
-    return ok ? NumericValue(part) : 0;
+    return ok ? AnswerDouble(part, 0) : 0.0;
 }
 
 }  // namespace
@@ -220,15 +222,17 @@ QString ApexCaption(const Vec3& v)
     return QStringLiteral("(%1,%2,%3)").arg(SignedText(v[0]), SignedText(v[1]), SignedText(v[2]));
 }
 
-Vec3 ReadApex(const QString& t)
+std::optional<Vec3> ReadApex(const QString& text)
 {
+    const QString t = text.trimmed();
     const qsizetype p1 = t.indexOf(u',') + 1;
-    const double x = Piece(t, 2, p1 - 2);
+    const auto x = Piece(t, 2, p1 - 2);
     const QString u = p1 == 0 ? t : t.right(t.size() - p1);
     const qsizetype p2 = u.indexOf(u',') + 1;
-    const double y = Piece(u, 1, p2 - 1);
-    const double z = Piece(u, p2 + 1, u.size() - p2 - 1);
-    return {x, y, z};
+    const auto y = Piece(u, 1, p2 - 1);
+    const auto z = Piece(u, p2 + 1, u.size() - p2 - 1);
+    if (!x || !y || !z) return std::nullopt;
+    return Vec3{*x, *y, *z};
 }
 
 bool HasFullWidthPunctuation(const QString& text)
@@ -239,9 +243,7 @@ bool HasFullWidthPunctuation(const QString& text)
 Marks MarkSheet(const std::array<QString, 5>& typed, const Expected& e)
 {
     Marks m;
-    QString t = typed[2];
-    t.remove(u' ');
-    if (HasFullWidthPunctuation(t)) {
+    if (HasFullWidthPunctuation(typed[2])) {
         m.formatError = true;
         return m;
     }
@@ -260,17 +262,18 @@ Marks MarkSheet(const std::array<QString, 5>& typed, const Expected& e)
     };
     for (int i = 0; i < 5; ++i) {
         bool full = false, part = false;
+        // Text that is no number ("5abc", "1 2", a value beyond a double)
+        // marks the item wrong; an empty box is 0.
         if (i == 2) {
-            const Vec3 p = ReadApex(t);
-            full = part = true;
-            for (int c = 0; c < 3; ++c) {
-                const double d = std::fabs(p[c] - e.apex[c]);
+            const auto p = ReadApex(typed[i]);
+            full = part = p.has_value();
+            for (int c = 0; c < 3 && p; ++c) {
+                const double d = std::fabs((*p)[c] - e.apex[c]);
                 full = full && within(d, items[i].full);
                 part = part && within(d, 1);
             }
         } else {
-            // A number too large for a double marks the item wrong.
-            const auto v = NumericValueChecked(typed[i]);
+            const auto v = AnswerDouble(typed[i], 0);
             if (v) {
                 const double d = distance(i, *v);
                 full = within(d, items[i].full);

@@ -5,6 +5,7 @@
 // so a student working from the printed vertices reaches it.
 #include <QString>
 #include <array>
+#include <optional>
 
 namespace volume {
 
@@ -75,9 +76,12 @@ QString VertexCaption(const Vec3& v);
 // Caption of the apex label of task 5: "( 0, 45.3, 0)".
 QString ApexCaption(const Vec3& v);
 
-// The apex as read from its box (blanks already removed): the first character
-// and the last are skipped as brackets, the pieces split at the first two commas.
-Vec3 ReadApex(const QString& t);
+// The apex as read from its box: blanks at both ends aside, the first
+// character and the last are skipped as brackets and the rest is split at the
+// first two commas. Each piece is one number, blanks around it allowed; a
+// piece of nothing but blanks, or one the commas leave no room for, is 0.
+// nullopt when a piece is text that is no number ("1 .5", "30.25)").
+std::optional<Vec3> ReadApex(const QString& text);
 // True when the text holds a full-width bracket or comma.
 bool HasFullWidthPunctuation(const QString& text);
 

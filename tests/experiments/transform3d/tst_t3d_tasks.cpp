@@ -28,11 +28,79 @@ Texts FromMat(const Mat3& m)
     return t;
 }
 
+QString Join(const Texts& t) { return QStringList(t.begin(), t.end()).join(u' '); }
+
 Captions Cap(const QStringList& l)
 {
     Captions c;
     for (int k = 0; k < 9; ++k) c[k] = l[k];
     return c;
+}
+
+// The reflection in a coordinate plane named by its two axes ("XOZ"): the
+// third axis turned.
+t3dtruth::Q3 Reflection(const QString& plane)
+{
+    t3dtruth::Q3 m;
+    for (int i = 0; i < 3; ++i) m[4 * i] = plane.contains(QChar(u'X' + i)) ? 1 : -1;
+    return m;
+}
+
+// The quarter turn about a coordinate axis that carries the unit axis n (the
+// normal of a face of the lab's cube) onto the unit axis t: R = t·nᵀ − n·tᵀ +
+// a·aᵀ with a = ±(n × t) the third axis, which takes n to t, t to −n and
+// keeps a.
+t3dtruth::Q3 QuarterTurn(int n, int t)
+{
+    const int a = 3 - n - t;
+    t3dtruth::Q3 m;
+    m[3 * t + n] = 1;
+    m[3 * n + t] = -1;
+    m[3 * a + a] = 1;
+    return m;
+}
+
+// The rank of a matrix whose image is the named kind.
+int RankOf(const QString& kind) { return kind == "原点" ? 0 : kind == "直线" ? 1 : 2; }
+
+using Values9 = std::array<std::optional<mpq_class>, 9>;
+
+Values9 Right(const t3dtruth::Q3& m)
+{
+    Values9 v;
+    for (int k = 0; k < 9; ++k) v[k] = m[k];
+    return v;
+}
+
+// Every box a number and that number the matrix's entry.
+bool IsMatrix(const Values9& typed, const t3dtruth::Q3& m)
+{
+    for (int k = 0; k < 9; ++k)
+        if (!typed[k] || *typed[k] != m[k]) return false;
+    return true;
+}
+
+// The ways of typing each box of a matrix grid: the spellings of its entry,
+// and a box left empty or blank, which is 0.
+using GridWays = std::array<std::vector<Spelled>, 9>;
+GridWays Ways(const t3dtruth::Q3& m)
+{
+    GridWays w;
+    for (int k = 0; k < 9; ++k) {
+        w[k] = Spellings(t3dtruth::Typed(m[k]), m[k]);
+        w[k].push_back({QString(), mpq_class(0), QStringLiteral("empty")});
+        w[k].push_back({QStringLiteral(" \u3000"), mpq_class(0), QStringLiteral("blanks only")});
+    }
+    return w;
+}
+
+// Ways of Spellings that type every value rightly.
+const char* const kRightWays[] = {"as shown", "blanks around", "full width", "fraction", "fraction not in lowest terms"};
+QString SpelledAs(const std::vector<Spelled>& ways, const char* how)
+{
+    for (const Spelled& sp : ways)
+        if (sp.how == QLatin1String(how)) return sp.text;
+    qFatal("no spelling %s", how);
 }
 
 int OffDiagonalNonZero(const Mat3& m, int* row)
@@ -156,28 +224,38 @@ private slots:
         QCOMPARE(t.label3, QStringLiteral("7"));
     }
 
-    void typedEntry_data()
+    // Task 1's first diagonal box, L/d expected, read whole: a decimal or a
+    // fraction at its nearest double; anything else is no number and fails.
+    void task1Entry_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("hasValue");
-        QTest::addColumn<double>("value");
-        QTest::newRow("number") << "2.5" << true << 2.5;
-        QTest::newRow("empty") << "" << true << 0.0;
-        QTest::newRow("fraction") << "10/3" << true << 10.0 / 3;
-        QTest::newRow("sign below") << "10/-3" << true << -10.0 / 3;
-        QTest::newRow("two slashes") << "10/3/2" << true << 10.0 / 3;
-        QTest::newRow("over zero") << "10/0" << false << 0.0;
-        QTest::newRow("over nothing") << "10/" << false << 0.0;
-        QTest::newRow("too large") << "1e400" << false << 0.0;
+        QTest::addColumn<int>("L");
+        QTest::addColumn<int>("d");
+        QTest::addColumn<bool>("pass");
+        QTest::newRow("decimal") << "2.5" << 5 << 2 << true;
+        QTest::newRow("fraction") << "10/3" << 10 << 3 << true;
+        QTest::newRow("signs both below") << "-10/-3" << 10 << 3 << true;
+        QTest::newRow("blanks around") << " 10 / 3 " << 10 << 3 << true;
+        QTest::newRow("full width") << "１０／３" << 10 << 3 << true;
+        QTest::newRow("the same double as a decimal") << "3.3333333333333335" << 10 << 3 << true;
+        QTest::newRow("a decimal short of it") << "3.3333" << 10 << 3 << false;
+        QTest::newRow("two slashes") << "10/3/1" << 10 << 3 << false;
+        QTest::newRow("8/9 over 2") << "8/9/2" << 8 << 9 << false;
+        QTest::newRow("over zero") << "10/0" << 10 << 3 << false;
+        QTest::newRow("over nothing") << "10/" << 10 << 3 << false;
+        QTest::newRow("letters after") << "5abc" << 5 << 1 << false;
+        QTest::newRow("blank inside") << "1 0/3" << 10 << 3 << false;
+        QTest::newRow("too large") << "1e400" << 10 << 3 << false;
     }
-    void typedEntry()
+    void task1Entry()
     {
         QFETCH(QString, text);
-        QFETCH(bool, hasValue);
-        QFETCH(double, value);
-        const auto v = TypedEntry(text);
-        QCOMPARE(bool(v), hasValue);
-        if (hasValue) QCOMPARE(*v, value);
+        QFETCH(int, L);
+        QFETCH(int, d);
+        QFETCH(bool, pass);
+        const Captions D = Cap({QString::number(d), "0", "0", "0", "1", "0", "0", "0", "1"});
+        const QString l = QString::number(L);
+        QCOMPARE(MarkTask1(D, l, T({text, "", "", "", l, "", "", "", l})), pass);
     }
 
     void markTask1_data()
@@ -192,6 +270,9 @@ private slots:
         QTest::newRow("over zero") << QStringList{"10/3", "", "", "", "5/0", "", "", "", "1"} << false;
         QTest::newRow("zero over zero off diagonal") << QStringList{"10/3", "0/0", "", "", "5/3", "", "", "", "1"} << false;
         QTest::newRow("wrong off diagonal") << QStringList{"10/3", "1", "", "", "5/3", "", "", "", "1"} << false;
+        QTest::newRow("letters off diagonal") << QStringList{"10/3", "abc", "", "", "5/3", "", "", "", "1"} << false;
+        QTest::newRow("存在 off diagonal") << QStringList{"10/3", "", "", "存在", "5/3", "", "", "", "1"} << false;
+        QTest::newRow("blanks only off diagonal") << QStringList{"10/3", " ", "\t", "　", "5/3", "", "", "", "1"} << true;
         QTest::newRow("all empty") << QStringList{} << false;
     }
     void markTask1()
@@ -222,6 +303,30 @@ private slots:
         wrong[4] = wrong[4] == "1" ? "-1" : "1";
         QVERIFY(!MarkTask2(plane, T(wrong)));
         QVERIFY(!MarkTask2(plane, T({})));
+    }
+
+    // Tasks 2 to 4 read every box whole: a 1 typed as 1/2 is a half.
+    void task2Readings_data()
+    {
+        QTest::addColumn<QString>("first");   // typed for the 1 of "XOY"
+        QTest::addColumn<QString>("second");  // typed for a 0
+        QTest::addColumn<bool>("pass");
+        QTest::newRow("as shown") << "1" << "0" << true;
+        QTest::newRow("2/2 and 0/5") << "2/2" << "0/5" << true;
+        QTest::newRow("full width") << "１" << "０" << true;
+        QTest::newRow("decimal and blanks") << " 1.0 " << "\u3000" << true;
+        QTest::newRow("1/2 for a 1") << "1/2" << "0" << false;
+        QTest::newRow("letters after") << "1abc" << "0" << false;
+        QTest::newRow("letters for 0") << "1" << "abc" << false;
+        QTest::newRow("存在 for 0") << "1" << "存在" << false;
+        QTest::newRow("½ for 0") << "1" << "½" << false;
+    }
+    void task2Readings()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(bool, pass);
+        QCOMPARE(MarkTask2("XOY", T({first, second, "", "", "1", "", "", "", "-1"})), pass);
     }
 
     void task3()
@@ -340,11 +445,24 @@ private slots:
         QTest::newRow("line") << "直线" << "1" << true;
         QTest::newRow("plane") << "平面" << "2" << true;
         QTest::newRow("plane wrong") << "平面" << "1" << false;
-        QTest::newRow("blank before") << "平面" << " 2" << false;
-        QTest::newRow("blank after") << "平面" << "2 " << false;
-        QTest::newRow("decimal") << "平面" << "2.0" << false;
-        QTest::newRow("full width") << "平面" << "２" << false;
+        // The rank is read by its value.
+        QTest::newRow("blank before") << "平面" << " 2" << true;
+        QTest::newRow("blank after") << "平面" << "2 " << true;
+        QTest::newRow("decimal") << "平面" << "2.0" << true;
+        QTest::newRow("full width") << "平面" << "２" << true;
+        QTest::newRow("plus sign") << "平面" << "+2" << true;
+        QTest::newRow("fraction of 2") << "平面" << "4/2" << true;
+        QTest::newRow("2/2 is 1") << "平面" << "2/2" << false;
+        QTest::newRow("2/2 for a line") << "直线" << "2/2" << true;
+        QTest::newRow("exponent") << "直线" << "1e0" << true;
+        QTest::newRow("a half") << "直线" << "1/2" << false;
+        QTest::newRow("letters after") << "平面" << "2abc" << false;
+        QTest::newRow("blank inside") << "平面" << "2 .0" << false;
+        QTest::newRow("letters for 0") << "原点" << "abc" << false;
+        QTest::newRow("存在 for 0") << "原点" << "存在" << false;
+        QTest::newRow("minus 0") << "原点" << "-0" << true;
         QTest::newRow("empty") << "原点" << "" << false;
+        QTest::newRow("blanks only") << "原点" << "  " << false;
     }
     void task5Kind()
     {
@@ -388,12 +506,19 @@ private slots:
         QTest::newRow("leading 1 in fifths, a sign off") << 3 << -5.0 << 3.0 << QStringList{"1", "0.6", "0.2"} << false;
         QTest::newRow("tenths") << 3 << -5.0 << 3.0 << QStringList{"0.5", "-0.3", "0.1"} << true;
         QTest::newRow("fifths beside a fraction") << 3 << -3.0 << 5.0 << QStringList{"-0.6", "1/1", "-0.2"} << true;
-        // Text beside a fraction is no number; without "/" the leading number counts.
+        // Text beside a number is no number, with a fraction or without.
         QTest::newRow("trailing text after a fraction") << 2 << 4.0 << 1.0 << QStringList{"1", "-1/4abc", "1/4"} << false;
         QTest::newRow("two slashes") << 2 << 4.0 << 1.0 << QStringList{"1", "-1/4/1", "1/4"} << false;
         QTest::newRow("blanks around the parts") << 2 << 4.0 << 1.0 << QStringList{"1", " - 1 / 4 ", "1/ 4"} << true;
         QTest::newRow("leading numbers without a fraction") << 2 << 4.0 << 1.0 << QStringList{"4abc", "-1", "1"}
-                                                            << true;
+                                                            << false;
+        QTest::newRow("-24abc") << 1 << 2.0 << -3.0 << QStringList{"-24abc", "48", "-72"} << false;
+        QTest::newRow("1abc") << 1 << 2.0 << -3.0 << QStringList{"1abc", "-2", "3"} << false;
+        QTest::newRow("0x1") << 1 << 2.0 << -3.0 << QStringList{"0x1", "-2", "3"} << false;
+        QTest::newRow("½") << 2 << 4.0 << 1.0 << QStringList{"2", "-½", "½"} << false;
+        QTest::newRow("blank inside") << 1 << 2.0 << -3.0 << QStringList{"1", "-2", "3 .0"} << false;
+        QTest::newRow("full width") << 2 << 4.0 << 1.0 << QStringList{"４", "－１", "１"} << true;
+        QTest::newRow("blanks only") << 1 << 2.0 << -3.0 << QStringList{"1", "-2", " "} << false;
     }
     void task5Plane()
     {
@@ -451,6 +576,16 @@ private slots:
         QTest::newRow("0") << "0" << -1;
         QTest::newRow("5") << "5" << -1;
         QTest::newRow("2.5") << "2.5" << -1;
+        QTest::newRow("blank before") << " 2" << 2;
+        QTest::newRow("plus sign") << "+2" << 2;
+        QTest::newRow("full width") << "２" << 2;
+        QTest::newRow("fraction of 2") << "4/2" << 2;
+        QTest::newRow("2/2 is 1") << "2/2" << 1;
+        QTest::newRow("exponent") << "1e0" << 1;
+        QTest::newRow("3.5") << "3.5" << -1;
+        QTest::newRow("letters after") << "4abc" << -1;
+        QTest::newRow("blank inside") << "4 .0" << -1;
+        QTest::newRow("blanks only") << "  " << -1;
         QTest::newRow("empty") << "" << -1;
         QTest::newRow("letters") << "ab" << -1;
     }
@@ -479,8 +614,14 @@ private slots:
         QTest::newRow("three") << "3" << QList<QStringList>{J, I, E, {"9"}} << 3 << true;
         QTest::newRow("four") << "4" << QList<QStringList>{I, J, I, E} << 4 << true;
         QTest::newRow("count 1") << "1" << QList<QStringList>{A, {}, {}, {}} << 0 << false;
-        QTest::newRow("count 2.0") << "2.0" << QList<QStringList>{J, E, {}, {}} << 0 << false;
-        QTest::newRow("count blank") << "2 " << QList<QStringList>{J, E, {}, {}} << 0 << false;
+        // The count is read by its value.
+        QTest::newRow("count 2.0") << "2.0" << QList<QStringList>{J, E, {}, {}} << 2 << true;
+        QTest::newRow("count blank") << "2 " << QList<QStringList>{J, E, {}, {}} << 2 << true;
+        QTest::newRow("count 4/2") << "4/2" << QList<QStringList>{J, E, {}, {}} << 2 << true;
+        QTest::newRow("count full width") << "３" << QList<QStringList>{J, I, E, {}} << 3 << true;
+        QTest::newRow("count 2/2") << "2/2" << QList<QStringList>{J, E, {}, {}} << 0 << false;
+        QTest::newRow("count 2abc") << "2abc" << QList<QStringList>{J, E, {}, {}} << 0 << false;
+        QTest::newRow("count 2.5") << "2.5" << QList<QStringList>{J, E, {}, {}} << 0 << false;
         QTest::newRow("count empty") << "" << QList<QStringList>{J, E, {}, {}} << 0 << false;
         QTest::newRow("decimal thirds") << "2" << QList<QStringList>{{"3", "", "", "", "1", "", "", "", "1"},
                                                                     {"0.3333", "-0.6667", "", "", "-1", "", "", "", "1"}, {}, {}}
@@ -510,8 +651,21 @@ private slots:
                                                         << 2 << false;
         QTest::newRow("two slashes") << "2" << QList<QStringList>{I, {"1", "-2", "0/1/1", "", "-1", "", "", "", "1"}, {}, {}}
                                      << 2 << false;
+        QTest::newRow("trailing text without a fraction")
+            << "2" << QList<QStringList>{I, {"1", "-2abc", "", "", "-1", "", "", "", "1"}, {}, {}} << 2 << false;
+        QTest::newRow("letters for 0") << "2" << QList<QStringList>{I, {"1", "-2", "abc", "", "-1", "", "", "", "1"}, {}, {}}
+                                       << 2 << false;
+        QTest::newRow("0x1 for a 1") << "2" << QList<QStringList>{I, {"0x1", "-2", "", "", "-1", "", "", "", "1"}, {}, {}}
+                                     << 2 << false;
         QTest::newRow("no numerator") << "2" << QList<QStringList>{I, {"1", "-2", "/3", "", "-1", "", "", "", "1"}, {}, {}}
                                       << 2 << false;
+        {
+            // Every box a paste as long as a box takes, a third to 32,765
+            // places: marked at once, wrong.
+            const QString third = "0." + QString(32765, u'3');
+            const QStringList pasted(9, third);
+            QTest::newRow("pastes") << "4" << QList<QStringList>{pasted, pasted, pasted, pasted} << 4 << false;
+        }
         // A grid beyond the count holds a fraction: not read, the product is whole.
         QTest::newRow("fraction in a grid not read") << "2" << QList<QStringList>{J, E, {"1/3"}, {}} << 2 << true;
     }
@@ -621,6 +775,185 @@ private slots:
               productsInDecimals);
         QVERIFY(planesInDecimals > 1000 && planesDoublesMiss > 100);
         QVERIFY(productsInDecimals > 100);
+    }
+
+    // Over a thousand generated sheets, one box after another of every task
+    // typed in each way of Spellings, the other boxes right: the task is
+    // marked as the values typed are by its own rule, worked here apart from
+    // the marking (tasks 1 to 4: the matrix, exactly; task 5: the rank, and
+    // coefficients proportional to the image's normal; task 6: the product of
+    // as many grids as the count's value), and text that is no number fails
+    // its task. Every right way at once, in every box, passes.
+    void everyBoxReadWhole()
+    {
+        using t3dtruth::Q3;
+        int fractionsInTask1 = 0, fractionsInTask6 = 0, checked = 0;
+        for (uint64_t seed = 1; seed <= 1000; ++seed) {
+            SeededDraws draws(seed);
+            const Task1 t1 = GenerateTask1();
+            const QString plane = GenerateTask2();
+            const Captions shear = GenerateTask3();
+            const Task4 t4 = GenerateTask4();
+            const Task5 t5 = GenerateTask5();
+            bool mirror = false;
+            const Task6 t6 = GenerateTask6(mirror);
+            const QString where = QStringLiteral("seed %1, ").arg(seed);
+            auto expect = [&](bool marked, bool right, const QString& what, const QString& text) {
+                ++checked;
+                QVERIFY2(marked == right, qPrintable(where + what + ": \"" + text + (right ? "\" refused" : "\" accepted")));
+            };
+
+            // Tasks 1 to 4: one matrix each.
+            Q3 stretch;
+            for (int k : {0, 4, 8}) stretch[k] = t3dtruth::Whole(t1.label3) / t3dtruth::Whole(t1.label2[k]);
+            const Q3 expected[4] = {stretch, Reflection(plane), t3dtruth::Inverse(t3dtruth::Exact(shear)),
+                                    QuarterTurn(t4.label6 == "绿" ? 0 : t4.label6 == "红" ? 1 : 2,
+                                                t4.label7 == "X" ? 0 : t4.label7 == "Y" ? 1 : 2)};
+            auto mark = [&](int task, const Texts& t) {
+                switch (task) {
+                case 0: return MarkTask1(t1.label2, t1.label3, t);
+                case 1: return MarkTask2(plane, t);
+                case 2: return MarkTask3(shear, t);
+                default: return MarkTask4(t4.label6, t4.label7, t);
+                }
+            };
+            for (int task = 0; task < 4; ++task) {
+                const Q3& e = expected[task];
+                const Texts right = t3dtruth::Typed(e);
+                const GridWays ways = Ways(e);
+                // Task 1's diagonal every third seed, the other boxes in turn.
+                const int k = task == 0 && seed % 3 == 0 ? int(seed / 3 % 3 * 4) : int((seed + task) % 9);
+                fractionsInTask1 += task == 0 && e[k].get_den() != 1;
+                for (const Spelled& sp : ways[k]) {
+                    Texts t = right;
+                    t[k] = sp.text;
+                    Values9 v = Right(e);
+                    v[k] = sp.value;
+                    expect(mark(task, t), IsMatrix(v, e), QStringLiteral("task %1 box %2 %3").arg(task + 1).arg(k).arg(sp.how),
+                           sp.text);
+                }
+                for (const char* how : kRightWays) {
+                    Texts t;
+                    for (int k = 0; k < 9; ++k) t[k] = SpelledAs(ways[k], how);
+                    expect(mark(task, t), true, QStringLiteral("task %1 every box %2").arg(task + 1).arg(how), Join(t));
+                }
+                if (const auto d = t3dtruth::Decimals(e))
+                    expect(mark(task, *d), true, QStringLiteral("task %1 in decimals").arg(task + 1), Join(*d));
+            }
+
+            // Task 5: the rank of a kind of image.
+            const int rank = RankOf(t5.label8);
+            std::vector<Spelled> ranks = Spellings(QString::number(rank), rank);
+            ranks.push_back({QString(), std::nullopt, QStringLiteral("empty")});
+            ranks.push_back({QStringLiteral("  "), std::nullopt, QStringLiteral("blanks only")});
+            ranks.push_back({QString::number(rank) + QStringLiteral(".0"), mpq_class(rank), QStringLiteral("point 0")});
+            for (const Spelled& sp : ranks)
+                expect(MarkTask5Kind(t5.label8, sp.text), sp.value && *sp.value == rank, "task 5 kind " + sp.how, sp.text);
+
+            // Task 5: the plane through the origin the shown matrix maps onto.
+            const auto n = t3dtruth::ImageNormal(t5.label9);
+            auto proportional = [&](const std::array<std::optional<mpq_class>, 3>& c) {
+                if (!c[0] || !c[1] || !c[2] || (*c[0] == 0 && *c[1] == 0 && *c[2] == 0)) return false;
+                return *c[0] * n[1] == *c[1] * n[0] && *c[0] * n[2] == *c[2] * n[0] && *c[1] * n[2] == *c[2] * n[1];
+            };
+            const QString coeff[3] = {t3dtruth::Typed(n[0]), t3dtruth::Typed(n[1]), t3dtruth::Typed(n[2])};
+            {
+                const int k = int(seed % 3);
+                std::vector<Spelled> ways = Spellings(coeff[k], n[k]);
+                ways.push_back({QString(), std::nullopt, QStringLiteral("empty")});
+                ways.push_back({QStringLiteral("\t"), std::nullopt, QStringLiteral("blank only")});
+                for (const Spelled& sp : ways) {
+                    QString t[3] = {coeff[0], coeff[1], coeff[2]};
+                    std::array<std::optional<mpq_class>, 3> v{n[0], n[1], n[2]};
+                    t[k] = sp.text;
+                    v[k] = sp.value;
+                    expect(MarkTask5Plane(t5.k1, t5.k2, t5.row, t[0], t[1], t[2]), proportional(v),
+                           QStringLiteral("task 5 plane box %1 %2").arg(k).arg(sp.how), sp.text);
+                }
+                for (const char* how : kRightWays) {
+                    QString t[3];
+                    for (int i = 0; i < 3; ++i) t[i] = SpelledAs(Spellings(coeff[i], n[i]), how);
+                    expect(MarkTask5Plane(t5.k1, t5.k2, t5.row, t[0], t[1], t[2]), true,
+                           QStringLiteral("task 5 plane every box ") + how, t[0] + " " + t[1] + " " + t[2]);
+                }
+                // Each coefficient over 2: the same plane.
+                expect(MarkTask5Plane(t5.k1, t5.k2, t5.row, coeff[0] + "/2", coeff[1] + "/2", coeff[2] + "/2"), true,
+                       "task 5 plane every box over 2", coeff[0] + "/2");
+            }
+
+            // Task 6: the drawn factors, or (on odd seeds) the product
+            // regrouped with the shear last, which brings fractions.
+            t3dtruth::Regrouped g;
+            if (seed % 2 == 0) {
+                g.used = t6.count == 2 ? 2 : 3;
+                g.count = QString::number(g.used);
+                for (int f = 0; f < g.used; ++f) g.grids[f] = t3dtruth::Exact(t6.factors[f]);
+            } else {
+                g = t3dtruth::ShearLast(t6);
+            }
+            fractionsInTask6 += !t3dtruth::AllWhole(g.grids[g.used - 1]);
+            const Q3 shown = t3dtruth::Exact(t6.label10);
+            std::array<Texts, 4> grids{};
+            std::array<Values9, 4> values{};
+            for (int f = 0; f < 4; ++f) values[f].fill(mpq_class(0));  // empty boxes
+            for (int f = 0; f < g.used; ++f) {
+                grids[f] = t3dtruth::Typed(g.grids[f]);
+                values[f] = Right(g.grids[f]);
+            }
+            // The task's rule on the values typed: a count that is a whole 2,
+            // 3 or 4 names the grids, whose product must be the shown matrix.
+            auto rule = [&](const std::optional<mpq_class>& count, const std::array<Values9, 4>& v) {
+                Task6Mark m;
+                if (!count || count->get_den() != 1 || *count < 2 || *count > 4) return m;
+                m.used = int(count->get_num().get_si());
+                Q3 p;
+                for (int f = 0; f < m.used; ++f) {
+                    Q3 q;
+                    for (int k = 0; k < 9; ++k) {
+                        if (!v[f][k]) return m;
+                        q[k] = *v[f][k];
+                    }
+                    p = f == 0 ? q : t3dtruth::Mul(p, q);
+                }
+                m.pass = p == shown;
+                return m;
+            };
+            auto expect6 = [&](const QString& count, const std::optional<mpq_class>& countValue,
+                               const std::array<Texts, 4>& t, const std::array<Values9, 4>& v, const QString& what,
+                               const QString& text) {
+                const Task6Mark got = MarkTask6(count, t, t6.label10), want = rule(countValue, v);
+                expect(got.pass, want.pass, "task 6 " + what, text);
+                QCOMPARE(got.used, want.used);
+            };
+            std::vector<Spelled> counts = Spellings(g.count, g.used);
+            counts.push_back({QString(), std::nullopt, QStringLiteral("empty")});
+            counts.push_back({QStringLiteral(" "), std::nullopt, QStringLiteral("blank only")});
+            counts.push_back({g.count + QStringLiteral(".0"), mpq_class(g.used), QStringLiteral("point 0")});
+            for (const Spelled& sp : counts) expect6(sp.text, sp.value, grids, values, "count " + sp.how, sp.text);
+            std::array<GridWays, 3> ways;
+            for (int f = 0; f < g.used; ++f) ways[f] = Ways(g.grids[f]);
+            {
+                const int f = int(seed / 2 % g.used), k = int(seed / 7 % 9);
+                for (const Spelled& sp : ways[f][k]) {
+                    std::array<Texts, 4> t = grids;
+                    std::array<Values9, 4> v = values;
+                    t[f][k] = sp.text;
+                    v[f][k] = sp.value;
+                    expect6(g.count, mpq_class(g.used), t, v, QStringLiteral("grid %1 box %2 %3").arg(f + 1).arg(k).arg(sp.how),
+                            sp.text);
+                }
+            }
+            for (const char* how : kRightWays) {
+                std::array<Texts, 4> t{};
+                for (int f = 0; f < g.used; ++f)
+                    for (int k = 0; k < 9; ++k) t[f][k] = SpelledAs(ways[f][k], how);
+                const QString count = SpelledAs(counts, how);
+                expect6(count, mpq_class(g.used), t, values, QStringLiteral("every box ") + how, count);
+            }
+        }
+        QVERIFY(fractionsInTask1 > 100);
+        QVERIFY(fractionsInTask6 > 200);
+        qInfo("%d markings checked", checked);
     }
 
     void score_data()

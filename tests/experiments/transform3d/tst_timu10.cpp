@@ -6,6 +6,7 @@
 #include "support_t3d.h"
 #include "testkit.h"
 
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,6 +26,21 @@ QList<QLineEdit*> Grid(timu10* w, const char* name)
     QList<QLineEdit*> g;
     for (int k = 0; k < 9; ++k) g << Find<QLineEdit>(w, name, k);
     return g;
+}
+
+// Types the text into the box as a person does: a key for each ASCII
+// character, an input method's commit for any other (a full-width digit).
+void TypeInto(QLineEdit* box, const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(box, c.toLatin1());
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(QString(c));
+            QCoreApplication::sendEvent(box, &commit);
+        }
+    }
 }
 
 // Types the right answer into every task of the generated sheet.
@@ -232,6 +248,36 @@ private slots:
             for (QLineEdit* g : Grid(w, qPrintable(box))) QCOMPARE(BackColor(g), kRed);
     }
 
+    // The count of task 6 is read by its value: " 2" names the two grids of
+    // the answer and earns its 20; a count whose value is no 2, 3 or 4, or
+    // text that is no number, earns nothing and paints every grid red.
+    void countByValue_data()
+    {
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<int>("score");
+        QTest::newRow("blank before") << " 2" << 100;
+        QTest::newRow("full width") << "２" << 100;
+        QTest::newRow("4/2") << "4/2" << 100;
+        QTest::newRow("2/2 is 1") << "2/2" << 80;
+        QTest::newRow("letters after") << "2abc" << 80;
+    }
+    void countByValue()
+    {
+        QFETCH(QString, count);
+        QFETCH(int, score);
+        auto* w = generated();
+        AnswerAll(w);
+        w->Text9->setText(count);
+        w->cmdTijiao->click();
+        QCOMPARE(w->lblScore->text(), QString::number(score));
+        const QColor colour = score == 100 ? kGreen : kRed;
+        QCOMPARE(BackColor(w->Text9), colour);
+        const int painted = score == 100 ? 2 : 4;
+        const char* grids[4] = {"Text10", "Text11", "Text12", "Text13"};
+        for (int g = 0; g < painted; ++g)
+            for (QLineEdit* t : Grid(w, grids[g])) QCOMPARE(BackColor(t), colour);
+    }
+
     // A sheet whose plane has no whole-number equation with a leading 1 and
     // whose product, regrouped with the shear last, has a fraction in the
     // shear: each of these answers, typed with fractions, earns what the
@@ -348,6 +394,9 @@ private slots:
         QTest::newRow("3") << "3" << 3;
         QTest::newRow("4") << "4" << 4;
         QTest::newRow("2.0") << "2.0" << 2;
+        QTest::newRow("blank before") << " 2" << 2;
+        QTest::newRow("full width") << "２" << 2;
+        QTest::newRow("4/2") << "4/2" << 2;
         QTest::newRow("0 leaves them") << "0" << 0;
         QTest::newRow("letters leave them") << "x" << 0;
     }
@@ -357,7 +406,7 @@ private slots:
         QFETCH(int, open);
         auto* w = generated();
         w->Text9->setFocus();
-        QTest::keyClicks(w->Text9, count);
+        TypeInto(w->Text9, count);
         const char* grids[4] = {"Text10", "Text11", "Text12", "Text13"};
         for (int g = 0; g < 4; ++g)
             for (QLineEdit* t : Grid(w, grids[g])) {

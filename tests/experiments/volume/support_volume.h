@@ -44,21 +44,25 @@ inline Exact3 ShownPoint(const QString& caption)
 // face 4..7, apex 8, its volume the pyramid over the base less the pyramid
 // over the top face, each cut into two tetrahedra by a diagonal. The base is
 // cut along 0-2; the top face along 4-6 or along 5-7.
+// Six times the volume of the tetrahedron with vertices o, p, q, r: |det| of
+// its three edges from o, expanded along the first edge.
+inline mpq_class SixTetra(const Exact3& o, const Exact3& p, const Exact3& q, const Exact3& r)
+{
+    Exact3 a, b, c;
+    for (int i = 0; i < 3; ++i) {
+        a[i] = p[i] - o[i];
+        b[i] = q[i] - o[i];
+        c[i] = r[i] - o[i];
+    }
+    const mpq_class d =
+        a[0] * (b[1] * c[2] - b[2] * c[1]) - a[1] * (b[0] * c[2] - b[2] * c[0]) + a[2] * (b[0] * c[1] - b[1] * c[0]);
+    return abs(d);
+}
+
 inline mpq_class ShownFrustumVolume(const std::array<Exact3, 9>& v, bool topAlong57)
 {
-    // Six times a tetrahedron with the apex: |det| of its three edges from
-    // the apex, expanded along the first edge.
-    auto six = [&](int i, int j, int k) {
-        Exact3 a, b, c;
-        for (int r = 0; r < 3; ++r) {
-            a[r] = v[i][r] - v[8][r];
-            b[r] = v[j][r] - v[8][r];
-            c[r] = v[k][r] - v[8][r];
-        }
-        const mpq_class d = a[0] * (b[1] * c[2] - b[2] * c[1]) - a[1] * (b[0] * c[2] - b[2] * c[0]) +
-                            a[2] * (b[0] * c[1] - b[1] * c[0]);
-        return mpq_class(abs(d));
-    };
+    // Six times a tetrahedron with the apex.
+    auto six = [&](int i, int j, int k) { return SixTetra(v[8], v[i], v[j], v[k]); };
     const mpq_class base = six(0, 1, 2) + six(0, 2, 3);
     const mpq_class top = topAlong57 ? six(4, 5, 7) + six(5, 6, 7) : six(4, 5, 6) + six(4, 6, 7);
     return (base - top) / 6;

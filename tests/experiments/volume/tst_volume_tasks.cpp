@@ -2,6 +2,7 @@
 // random solids, the label captions, the apex reading and the marking.
 #include <QtTest>
 
+#include "exactkit.h"
 #include "experiments/volume/maths/volume_tasks.h"
 #include "shell/maths/numbers.h"
 #include "support_volume.h"
@@ -30,6 +31,40 @@ Frustum4 SheetFrustum()
     GenerateParallelepiped();
     GenerateFrustum3();
     return GenerateFrustum4();
+}
+
+// The point where the line through p and q meets the line through r and s,
+// exactly; nullopt when they do not meet in one point.
+std::optional<Exact3> Meet(const Exact3& p, const Exact3& q, const Exact3& r, const Exact3& s)
+{
+    // p + a (q - p) = r + b (s - r), solved in two coordinates by Cramer's
+    // rule and checked in the third.
+    Exact3 u, w, d;
+    for (int i = 0; i < 3; ++i) {
+        u[i] = q[i] - p[i];
+        w[i] = s[i] - r[i];
+        d[i] = r[i] - p[i];
+    }
+    for (int i = 0; i < 3; ++i) {
+        const int j = (i + 1) % 3, k = (i + 2) % 3;
+        const mpq_class det = w[i] * u[j] - u[i] * w[j];
+        if (det == 0) continue;
+        const mpq_class a = (w[i] * d[j] - d[i] * w[j]) / det;
+        const mpq_class b = (u[i] * d[j] - d[i] * u[j]) / det;
+        if (p[k] + a * u[k] != r[k] + b * w[k]) return std::nullopt;
+        Exact3 m;
+        for (int c = 0; c < 3; ++c) m[c] = p[c] + a * u[c];
+        return m;
+    }
+    return std::nullopt;
+}
+
+template <std::size_t N>
+std::array<Exact3, N> ShownPoints(const Pts<N>& v)
+{
+    std::array<Exact3, N> s;
+    for (std::size_t k = 0; k < N; ++k) s[k] = ShownPoint(VertexCaption(v[k]));
+    return s;
 }
 
 bool Near(double x, const mpq_class& q) { return std::fabs(x - q.get_d()) <= 1e-9 * std::max(1.0, std::fabs(x)); }
@@ -198,19 +233,36 @@ private slots:
     void readApex_data()
     {
         QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("number");
         QTest::addColumn<Vec3>("apex");
-        QTest::newRow("brackets") << "(1.5,-2,30.25)" << Vec3{1.5, -2, 30.25};
-        QTest::newRow("no brackets") << "1,2,3" << Vec3{0, 2, 0};
-        QTest::newRow("two parts") << "(1,2)" << Vec3{1, 0, 2};
-        QTest::newRow("empty") << "" << Vec3{0, 0, 0};
-        QTest::newRow("no commas: the bracket stays in z") << "(5)" << Vec3{0, 0, 0};
-        QTest::newRow("open end") << "(1,2,3" << Vec3{1, 2, 0};
+        QTest::newRow("brackets") << "(1.5,-2,30.25)" << true << Vec3{1.5, -2, 30.25};
+        QTest::newRow("blanks around brackets and pieces") << " ( 1.5 , - 2 ,\u300030.25 ) " << true << Vec3{1.5, -2, 30.25};
+        QTest::newRow("fractions") << "(3/2,-4/2,121/4)" << true << Vec3{1.5, -2, 30.25};
+        QTest::newRow("full-width digits") << "(１.５,－２,３０.２５)" << true << Vec3{1.5, -2, 30.25};
+        QTest::newRow("no brackets") << "1,2,3" << true << Vec3{0, 2, 0};
+        QTest::newRow("two parts") << "(1,2)" << true << Vec3{1, 0, 2};
+        QTest::newRow("empty") << "" << true << Vec3{0, 0, 0};
+        QTest::newRow("blanks only") << "   " << true << Vec3{0, 0, 0};
+        QTest::newRow("blank pieces") << "( ,2, )" << true << Vec3{0, 2, 0};
+        QTest::newRow("open end") << "(1,2,3" << true << Vec3{1, 2, 0};
+        // A piece is read whole.
+        QTest::newRow("no commas: the bracket stays in z") << "(5)" << false << Vec3{};
+        QTest::newRow("blank inside a piece") << "(1 .5,-2,30.25)" << false << Vec3{};
+        QTest::newRow("letters after a piece") << "(1.5,-2abc,30.25)" << false << Vec3{};
+        QTest::newRow("two closing brackets") << "(1.5,-2,30.25))" << false << Vec3{};
+        QTest::newRow("letters for 0") << "(abc,30,0)" << false << Vec3{};
+        QTest::newRow("存在 for 0") << "(0,30,存在)" << false << Vec3{};
+        QTest::newRow("a fraction over 2") << "(1/2/2,30,0)" << false << Vec3{};
+        QTest::newRow("too large") << "(0,1e999,0)" << false << Vec3{};
     }
     void readApex()
     {
         QFETCH(QString, text);
+        QFETCH(bool, number);
         QFETCH(Vec3, apex);
-        QCOMPARE(ReadApex(text), apex);
+        const auto got = ReadApex(text);
+        QCOMPARE(got.has_value(), number);
+        if (number) QCOMPARE(*got, apex);
     }
 
     void marking_data()
@@ -224,7 +276,17 @@ private slots:
         QTest::newRow("edge 0.0001 is partial") << QStringList{"12.3457", "2.5001", "(1.5001,-2,30.25)", "100.1235", "77.778"} << "PPPPP" << 51.0;
         QTest::newRow("edge 1 is wrong") << QStringList{"13.3456", "1.5", "(2.5,-2,30.25)", "101.1234", "76.777"} << "WWWWW" << 0.0;
         QTest::newRow("item 5 full at 0.0005") << QStringList{"", "", "", "", "77.7775"} << "WWWWF" << 30.0;
-        QTest::newRow("letters and empty read 0") << QStringList{"abc", "", "", "x", "y"} << "WWWWW" << 0.0;
+        QTest::newRow("letters and empty") << QStringList{"abc", "", "", "x", "y"} << "WWWWW" << 0.0;
+        QTest::newRow("fractions") << QStringList{"7716/625", "5/2", "(3/2,-2/1,121/4)", "500617/5000", "77777/1000"}
+                                   << "FFFFF" << 100.0;
+        QTest::newRow("over 2") << QStringList{"24.6912/2", "2.5/2", "(3/2,-2,30.25/2)", "200.2468 / 2", "77.777/2"}
+                                << "FWWFW" << 35.0;
+        QTest::newRow("full-width digits") << QStringList{"１２.３４５６", "２.５", "(１.５,－２,３０.２５)", "１００.１２３４", "７７.７７７"}
+                                           << "FFFFF" << 100.0;
+        QTest::newRow("letters after") << QStringList{"12.3456abc", "2.5x", "(1.5,-2,30.25x)", "100.1234=", "77.777abc"}
+                                       << "WWWWW" << 0.0;
+        QTest::newRow("blank inside") << QStringList{"12.34 56", "2 .5", "(1.5,-2,30 .25)", "100. 1234", "77 .777"}
+                                      << "WWWWW" << 0.0;
         QTest::newRow("number too large") << QStringList{"1e999", "2.5", "(1.5,-2,1e999)", "100.1234", "77.777"} << "WFWFF" << 65.0;
         QTest::newRow("one coordinate off") << QStringList{"12.3456", "2.5", "(1.5,-2,31.25)", "100.1234", "77.777"} << "FFWFF" << 80.0;
     }
@@ -369,6 +431,135 @@ private slots:
         // The readings part on most sheets, so the property was put to work.
         QVERIFY(apart > 9000);
         QVERIFY(partial > 0 && wrong > 0);
+    }
+
+    // Over two thousand generated sheets, every item typed in each way of
+    // Spellings, its right value worked here from the shown vertices: the
+    // volumes as determinants of the shown coordinates, the apex of task 4 as
+    // the point where the lines through two pairs of shown vertices meet. An
+    // item is graded as the value typed is, by its own rule (full within the
+    // fine tolerance, partial within 1; item 5 against the nearer reading of
+    // its frustum); text that is no number earns nothing. Values within a hair
+    // of a tolerance are left out: the exact rule and the program's doubles
+    // may part there.
+    void everyItemReadWhole()
+    {
+        const mpq_class hair("1/1000000");
+        int fractions = 0, wrong = 0;
+        for (int seed = 1; seed <= 2000; ++seed) {
+            SeedRandom(uint64_t(seed));
+            const Tetrahedron t = GenerateTetrahedron();
+            const Parallelepiped p = GenerateParallelepiped();
+            const Frustum3 f3 = GenerateFrustum3();
+            const Frustum4 f4 = GenerateFrustum4();
+            const Expected e{p.volume, t.volume, f3.volume, f4.volume, Frustum4Volume(f4.v, TopSplit::Along57), f3.v[6]};
+            const QString where = QStringLiteral("seed %1, ").arg(seed);
+
+            const auto sp = ShownPoints(p.v);
+            const auto st = ShownPoints(t.v);
+            const auto s3 = ShownPoints(Pts<6>{f3.v[0], f3.v[1], f3.v[2], f3.v[3], f3.v[4], f3.v[5]});
+            const std::optional<Exact3> apex = Meet(s3[0], s3[3], s3[1], s3[4]);
+            QVERIFY2(apex, qPrintable(where + "the edges do not meet"));
+            QVERIFY2(Meet(s3[0], s3[3], s3[2], s3[5]) == apex, qPrintable(where + "the third edge misses the apex"));
+            const auto s4 = Shown(f4);
+            // The right values of the items in marking order; item 5 has two.
+            const std::vector<mpq_class> right[5] = {
+                {SixTetra(sp[0], sp[1], sp[2], sp[3])},
+                {SixTetra(st[0], st[1], st[2], st[3]) / 6},
+                {},
+                {(SixTetra(*apex, s3[0], s3[1], s3[2]) - SixTetra(*apex, s3[3], s3[4], s3[5])) / 6},
+                {ShownFrustumVolume(s4, false), ShownFrustumVolume(s4, true)}};
+            const mpq_class fine[5] = {mpq_class(1, 10000), mpq_class(1, 10000), mpq_class(1, 10000), mpq_class(1, 10000),
+                                       mpq_class(1, 1000)};
+            // The grade the rule gives distances d (one per coordinate, or
+            // one), or nullopt within a hair of a tolerance.
+            auto rule = [&](const std::vector<mpq_class>& d, const mpq_class& full) -> std::optional<Grade> {
+                bool allFull = true, allNear = true;
+                for (const mpq_class& x : d) {
+                    if (abs(x - full) <= hair || abs(x - 1) <= hair) return std::nullopt;
+                    allFull = allFull && x < full;
+                    allNear = allNear && x < 1;
+                }
+                return allFull ? Grade::Full : allNear ? Grade::Partial : Grade::Wrong;
+            };
+            auto check = [&](int item, const QString& typed, const std::optional<Grade>& want, const QString& how) {
+                if (!want) return;
+                std::array<QString, 5> texts;
+                texts[item] = typed;
+                const Grade got = MarkSheet(texts, e).grade[item];
+                wrong += *want == Grade::Wrong;
+                QVERIFY2(got == *want, qPrintable(where + QStringLiteral("item %1 %2: \"%3\" graded %4, not %5")
+                                                              .arg(item + 1)
+                                                              .arg(how, typed)
+                                                              .arg(int(got))
+                                                              .arg(int(*want))));
+            };
+
+            // The volumes: each spelling of the value to four decimals, the
+            // right value as a fraction, twice the value over 2, an empty box.
+            for (int item : {0, 1, 3, 4}) {
+                const mpq_class& r = right[item][int(seed) % right[item].size()];
+                const QString shown = DecimalText(r, 4);
+                std::vector<Spelled> ways = Spellings(shown, ExactDecimal(shown, 4));
+                ways.push_back({QString::fromStdString(r.get_str()), r, QStringLiteral("the right fraction")});
+                const QString twice = DecimalText(2 * r, 4);
+                ways.push_back({twice + "/2", ExactDecimal(twice, 4) / 2, QStringLiteral("twice over 2")});
+                ways.push_back({QString(), mpq_class(0), QStringLiteral("empty")});
+                ways.push_back({QStringLiteral(" \t"), mpq_class(0), QStringLiteral("blanks only")});
+                fractions += mpz_class(10000 % r.get_den()) != 0;
+                for (const Spelled& w : ways) {
+                    std::optional<Grade> want = Grade::Wrong;
+                    if (w.value) {
+                        mpq_class d = abs(*w.value - right[item][0]);
+                        for (const mpq_class& other : right[item]) d = std::min(d, mpq_class(abs(*w.value - other)));
+                        want = rule({d}, fine[item]);
+                    }
+                    check(item, w.text, want, w.how);
+                }
+            }
+
+            // The apex: one coordinate after another typed in each way, the
+            // other two as shown.
+            {
+                const int c = seed % 3;
+                QString piece[3];
+                for (int i = 0; i < 3; ++i) piece[i] = *DecimalText((*apex)[i]);
+                std::vector<Spelled> ways = Spellings(piece[c], (*apex)[c]);
+                ways.push_back({QString(), mpq_class(0), QStringLiteral("empty")});
+                ways.push_back({QStringLiteral("\u3000"), mpq_class(0), QStringLiteral("blank only")});
+                for (const Spelled& w : ways) {
+                    QString typed[3] = {piece[0], piece[1], piece[2]};
+                    typed[c] = w.text;
+                    std::optional<Grade> want = Grade::Wrong;
+                    if (w.value) {
+                        std::vector<mpq_class> d;
+                        for (int i = 0; i < 3; ++i) d.push_back(abs((i == c ? *w.value : (*apex)[i]) - (*apex)[i]));
+                        want = rule(d, fine[2]);
+                    }
+                    check(2, "(" + typed[0] + "," + typed[1] + "," + typed[2] + ")", want, "apex " + w.how);
+                }
+            }
+
+            // The whole sheet as shown, and in fractions.
+            std::array<QString, 5> shown, exact;
+            for (int item : {0, 1, 3, 4}) {
+                shown[item] = DecimalText(right[item][0], 4);
+                exact[item] = QString::fromStdString(right[item][0].get_str());
+            }
+            auto apexText = [&](auto text) {
+                return "(" + text((*apex)[0]) + "," + text((*apex)[1]) + "," + text((*apex)[2]) + ")";
+            };
+            shown[2] = apexText([](const mpq_class& x) { return DecimalText(x, 4); });
+            exact[2] = apexText([](const mpq_class& x) { return QString::fromStdString(x.get_str()); });
+            for (const auto& sheet : {shown, exact}) {
+                const Marks m = MarkSheet(sheet, e);
+                QVERIFY2(m.score == 100, qPrintable(where + QStringList(sheet.begin(), sheet.end()).join(u' ')));
+            }
+        }
+        // Volumes that are no exact four-decimal number were typed as fractions,
+        // and the wrong grades were put to work too.
+        QVERIFY(fractions > 1000);
+        QVERIFY(wrong > 1000);
     }
 
     void fullWidthPunctuationStopsTheMarking_data()
