@@ -150,6 +150,28 @@ private slots:
         Shot(w, "markov_marked_1024");
     }
 
+    // Typed as a student may: fractions, a percentage with the "%" the page
+    // prints after its box; text after a number is no number.
+    void fractionsAndPercentSigns()
+    {
+        SeedRandom(12);
+        button("Command1")->click();
+        const markovcheck::Sheet right = solve();
+        QStringList answers = right.text;
+        auto fraction = [&](int i) { return QString::fromStdString(right.exact[i].get_str()); };
+        answers[18] = fraction(18);
+        answers[24] += QStringLiteral("%");
+        answers[30] = fraction(30) + QStringLiteral(" %");
+        answers[41] = fraction(41);
+        answers[31] += QStringLiteral("abc");
+        QVERIFY(answers[18].contains(u'/') && answers[30].contains(u'/') && answers[41].contains(u'/'));
+        for (int i = 0; i < kAnswerBoxes; ++i) type(i, answers[i]);
+        button("Command2")->click();
+        QCOMPARE(score(), QStringLiteral("85"));
+        for (int i = 0; i < kAnswerBoxes; ++i)
+            QCOMPARE(BackColor(box(i)), i == 31 ? QColor(255, 0, 0) : QColor(0, 255, 0));
+    }
+
     void emptySubmitPaintsEveryBoxRed()
     {
         SeedRandom(9);
