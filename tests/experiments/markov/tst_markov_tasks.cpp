@@ -1,7 +1,7 @@
 #include "experiments/markov/maths/markov_tasks.h"
 #include "shell/maths/numbers.h"
-#include "exactkit.h"
 #include "support_markov.h"
+#include "typingkit.h"
 
 #include <QSet>
 #include <QTest>
@@ -61,43 +61,6 @@ QStringList RightAnswers()
                            "0.5", "0.2", "0.1", "0.3", "0.6", "0.3", "0.2", "0.2", "0.6",  // task 7 P
                            "0.32", "0.239"};
     for (int i = 0; i < rest.size(); ++i) t[18 + i] = rest[i];
-    return t;
-}
-
-// The exact value of an answer written as a plain decimal ("-0.35", "30").
-mpq_class DecimalValue(const QString& text)
-{
-    const qsizetype point = text.indexOf(u'.');
-    QString digits = text;
-    mpz_class scale = 1;
-    if (point >= 0) {
-        digits.remove(point, 1);
-        mpz_ui_pow_ui(scale.get_mpz_t(), 10, static_cast<unsigned long>(text.size() - point - 1));
-    }
-    mpq_class v(mpz_class(digits.toStdString(), 10), scale);
-    v.canonicalize();
-    return v;
-}
-
-QString FractionText(const mpq_class& v) { return QString::fromStdString(v.get_str()); }
-
-// The answer with a blank between two of its characters that belong
-// together ("0.3 5", "1 .0").
-QString BlankInside(const QString& text)
-{
-    const QString t = text.contains(u'.') || text.size() > 1 + text.startsWith(u'-') ? text : text + ".0";
-    auto part = [](QChar c) { return c.isDigit() || c == u'.'; };
-    for (qsizetype i = 0; i + 1 < t.size(); ++i)
-        if (part(t[i]) && part(t[i + 1])) return t.left(i + 1) + u' ' + t.mid(i + 1);
-    return t;
-}
-
-// The answer as a Chinese input method types it in full-width mode.
-QString FullWidth(const QString& text)
-{
-    QString t;
-    for (QChar c : text)
-        t += c.isDigit() ? QChar(0xFF10 + c.digitValue()) : c == u'.' ? QChar(0xFF0E) : c == u'-' ? QChar(0xFF0D) : c;
     return t;
 }
 
@@ -459,22 +422,22 @@ private slots:
             };
 
             ExpectFailedItems(Mark(sheet([&](int b) {
-                                  return FractionText(right.exact[b]) + (Percentage(b) ? "%" : "");
+                                  return typing::FractionText(right.exact[b]) + (Percentage(b) ? "%" : "");
                               }), e),
                               {}, where + " fractions");
-            ExpectFailedItems(Mark(sheet([&](int b) { return FullWidth(right.text[b]); }), e), {},
+            ExpectFailedItems(Mark(sheet([&](int b) { return typing::FullWidth(right.text[b]); }), e), {},
                               where + " full width");
 
             const Marks halves = Mark(sheet([&](int b) { return right.text[b] + "/2"; }), e);
             const Marks halfValues =
-                Mark(sheet([&](int b) { return *DecimalText(DecimalValue(right.text[b]) / 2); }), e);
+                Mark(sheet([&](int b) { return *DecimalText(typing::DecimalValue(right.text[b]) / 2); }), e);
             QVERIFY2(halves.score == halfValues.score && halves.green == halfValues.green, where.constData());
 
             QSet<const Item*> all;
             for (const Item& i : Items())
                 if (i.boxes.front() != kConclusion) all << &i;
             ExpectFailedItems(Mark(sheet([&](int b) { return right.text[b] + "abc"; }), e), all, where + " abc");
-            ExpectFailedItems(Mark(sheet([&](int b) { return BlankInside(right.text[b]); }), e), all,
+            ExpectFailedItems(Mark(sheet([&](int b) { return typing::BlankInside(right.text[b]); }), e), all,
                               where + " blank inside");
 
             // The boxes where 0 is right: 0 passes there, words do not.
@@ -494,11 +457,12 @@ private slots:
             // One box alone, a different one on each sheet.
             int box = int(seed % (kAnswerBoxes - 1));
             if (box >= kConclusion) ++box;
-            for (const QString& typed : {right.text[box] + "abc", BlankInside(right.text[box])}) {
+            for (const QString& typed : {right.text[box] + "abc", typing::BlankInside(right.text[box])}) {
                 QStringList t = right.text;
                 t[box] = typed;
                 ExpectFailedItems(Mark(t, e), {&ItemOf(box)}, where + " " + typed.toUtf8());
             }
+            if (QTest::currentTestFailed()) return;  // one sheet's messages are enough
         }
     }
 
