@@ -2,11 +2,13 @@
 
 #include "shell/maths/fraction.h"
 #include "shell/maths/numbers.h"
+#include "shell/maths/typednumber.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <gmpxx.h>
+#include <optional>
 
 namespace dyn {
 
@@ -286,6 +288,22 @@ bool Tezhengzhi(const Mat2& A, Eigen& e)
     return true;
 }
 
+namespace {
+
+// A numeric answer box: its value; 0 for an empty box (nothing but blanks),
+// as the sheet reads one; nullopt for text that is no number, which fails
+// every check that needs the box.
+std::optional<double> Answer(const QStringList& boxes, int i) { return AnswerDouble(boxes.value(i)); }
+
+// The same for a box that must be filled: nullopt for an empty box too.
+std::optional<double> FilledAnswer(const QStringList& boxes, int i)
+{
+    const TypedNumber n = ReadTypedNumber(boxes.value(i));
+    return n.isNumber() ? std::optional<double>(n.nearest) : std::nullopt;
+}
+
+}  // namespace
+
 QString ReducedLine(const QString& text)
 {
     QString t = TrimBlanks(text);
@@ -297,18 +315,28 @@ Mark MarkEigenPairs(const Mat2& A, double l1, double l2, const QStringList& boxe
 {
     Mark r;
     r.green.assign(11, false);
-    auto N = [&](int i) { return NumericValue(boxes.value(i)); };
     auto pass = [&](std::initializer_list<int> idx) {
         ++r.points;
         for (int i : idx) r.green[i] = true;
     };
-    const double n0 = N(0), n1 = N(1);
-    if (n0 == l1 || n0 == l2) pass({0});
-    if ((n1 == l1 || n1 == l2) && n1 != n0) pass({1});
-    if (IsEigenvector(A, n0, N(2), N(3))) pass({2, 3});
-    if (IsEigenvector(A, n1, N(4), N(5))) pass({4, 5});
-    if (N(6) != 0 && N(6) == n0) pass({6});
-    if (N(7) != 0 && N(7) == n1) pass({7});
+    const std::optional<double> n0 = Answer(boxes, 0), n1 = Answer(boxes, 1);
+    auto eigenvalue = [&](const std::optional<double>& n) { return n && (*n == l1 || *n == l2); };
+    // The vector in boxes i and i + 1 against the typed eigenvalue n.
+    auto eigenvector = [&](const std::optional<double>& n, int i) {
+        const std::optional<double> x = Answer(boxes, i), y = Answer(boxes, i + 1);
+        return n && x && y && IsEigenvector(A, *n, *x, *y);
+    };
+    // The base in box i repeats the typed eigenvalue n.
+    auto base = [&](const std::optional<double>& n, int i) {
+        const std::optional<double> b = Answer(boxes, i);
+        return b && n && *b != 0 && *b == *n;
+    };
+    if (eigenvalue(n0)) pass({0});
+    if (eigenvalue(n1) && n0 && *n1 != *n0) pass({1});
+    if (eigenvector(n0, 2)) pass({2, 3});
+    if (eigenvector(n1, 4)) pass({4, 5});
+    if (base(n0, 6)) pass({6});
+    if (base(n1, 7)) pass({7});
     return r;
 }
 
@@ -320,7 +348,7 @@ Mark MarkDiagonal(const Mat2& M, int kind, const QStringList& boxes)
         ++r.points;
         for (int i : idx) r.green[i] = true;
     };
-    if (NumericValue(boxes.value(8)) == kind) pass({8});
+    if (Answer(boxes, 8) == kind) pass({8});
 
     const QString xAxis = QStringLiteral("y=0"), yAxis = QStringLiteral("x=0"), none = QStringLiteral("0");
     QString attract, repel;
@@ -350,19 +378,22 @@ Mark MarkTask4(const Mat2& A, Eigen& e, const QStringList& boxes)
     Tezhengzhi(A, e);
     const double l1 = e.E[0][2], l2 = e.E[1][2];
     Mark r = MarkEigenPairs(A, l1, l2, boxes);
-    auto N = [&](int i) { return NumericValue(boxes.value(i)); };
     auto pass = [&](std::initializer_list<int> idx) {
         ++r.points;
         for (int i : idx) r.green[i] = true;
     };
 
     const int kind = (l1 < 1 && l2 < 1) ? 1 : (l1 > 1 && l2 > 1) ? 2 : 3;
-    if (N(8) == kind) pass({8});
+    if (Answer(boxes, 8) == kind) pass({8});
     const double k1 = kind == 2 ? 0 : e.slope[1];
     const double k2 = kind == 1 ? 0 : e.slope[0];
-    auto slopeAnswer = [&](int i) { return TrimBlanks(boxes.value(i)).isEmpty() ? -1000.0 : N(i); };
-    if (Within(std::abs(slopeAnswer(9) - k1), 0.001)) pass({9});
-    if (Within(std::abs(slopeAnswer(10) - k2), 0.001)) pass({10});
+    // An empty slope box is never near: the student has to type 0.
+    auto slope = [&](int i, double k) {
+        const std::optional<double> typed = FilledAnswer(boxes, i);
+        return typed && Within(std::abs(*typed - k), 0.001);
+    };
+    if (slope(9, k1)) pass({9});
+    if (slope(10, k2)) pass({10});
     if (r.points == 9) r.points = 10;
     return r;
 }
@@ -387,7 +418,6 @@ Mark MarkTask6(double a, double b, double d, double p0, double pcrit, const QStr
 {
     Mark r;
     r.green.assign(7, false);
-    auto N = [&](int i) { return NumericValue(boxes.value(i)); };
     auto pass = [&](int i, int points) {
         r.points += points;
         r.green[i] = true;
@@ -396,24 +426,29 @@ Mark MarkTask6(double a, double b, double d, double p0, double pcrit, const QStr
     const double root = std::sqrt(std::max(disc, 0.0));
     const double l1 = (a + d + root) / 2, l2 = (a + d - root) / 2;
 
-    const double n47 = N(0), n48 = N(1);
-    if (Within(std::abs(n47 - l1), 0.001) || Within(std::abs(n47 - l2), 0.001)) pass(0, 6);
     // Both boxes take the same band: the sheet asks for at most 4 significant
     // digits, which puts an eigenvalue above 1 up to 0.0005 off.
-    if ((Within(std::abs(n48 - l1), 0.001) || Within(std::abs(n48 - l2), 0.001)) && n48 != n47) pass(1, 6);
-
-    const bool grow = p0 < pcrit;
-    for (int i : {2, 3}) {
-        const bool ok = grow ? N(i) == 1 : (N(i) == 0 && !boxes.value(i).isEmpty());
-        if (ok) pass(i, 6);
-    }
-
-    // "=p" and ">p" against the critical rate.
-    auto relation = [&](int i, QChar sign) {
-        const QString t = TrimBlanks(boxes.value(i));
-        return t.startsWith(sign) && Within(std::abs(NumericValue(t.mid(1)) - pcrit), 0.001);
+    auto eigenvalue = [&](const std::optional<double>& n) {
+        return n && (Within(std::abs(*n - l1), 0.001) || Within(std::abs(*n - l2), 0.001));
     };
-    if (relation(4, u'=')) pass(4, 7);
+    const std::optional<double> n47 = Answer(boxes, 0), n48 = Answer(boxes, 1);
+    if (eigenvalue(n47)) pass(0, 6);
+    if (eigenvalue(n48) && n47 && *n48 != *n47) pass(1, 6);
+
+    // 1 for growth, 0 for decline; an empty box is neither.
+    const bool grow = p0 < pcrit;
+    for (int i : {2, 3})
+        if (FilledAnswer(boxes, i) == (grow ? 1 : 0)) pass(i, 6);
+
+    // "=p" and ">p" against the critical rate: the sign, in either width,
+    // then one number.
+    auto relation = [&](int i, char16_t sign, char16_t fullWidthSign) {
+        const QString t = boxes.value(i).trimmed();
+        if (t.isEmpty() || (t[0] != sign && t[0] != fullWidthSign)) return false;
+        const TypedNumber p = ReadTypedNumber(QStringView(t).mid(1));
+        return p.isNumber() && Within(std::abs(p.nearest - pcrit), 0.001);
+    };
+    if (relation(4, u'=', u'＝')) pass(4, 7);
 
     // The ratio asked for is the one at which both populations stay level:
     // at p = pcrit the larger eigenvalue is 1 and its eigenvector is (1, r)
@@ -423,13 +458,13 @@ Mark MarkTask6(double a, double b, double d, double p0, double pcrit, const QStr
     // same in both units (10 rats per owl), and an empty box, read as 0, is
     // never near a ratio of owls per rat.
     const double ratio = b != 0 ? (1 - a) / b : 0;
-    const double n52 = N(5);
+    const std::optional<double> n52 = Answer(boxes, 5);
     auto near = [](double typed, double want) { return Within(std::abs(typed - RoundHalfAway(want, 4)), 0.01); };
-    if (ratio != 0 && (near(n52, ratio) || near(n52, 1 / ratio) || near(n52 / 1000, ratio) ||
-                       near(n52 * 1000, 1 / ratio)))
+    if (n52 && ratio != 0 &&
+        (near(*n52, ratio) || near(*n52, 1 / ratio) || near(*n52 / 1000, ratio) || near(*n52 * 1000, 1 / ratio)))
         pass(5, 7);
 
-    if (relation(6, u'>')) pass(6, 7);
+    if (relation(6, u'>', u'＞')) pass(6, 7);
     return r;
 }
 

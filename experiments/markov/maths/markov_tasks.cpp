@@ -1,6 +1,7 @@
 #include "experiments/markov/maths/markov_tasks.h"
 
 #include "shell/maths/numbers.h"
+#include "shell/maths/typednumber.h"
 
 #include <algorithm>
 #include <cmath>
@@ -272,42 +273,66 @@ const QStringList& AcceptedConclusions()
 
 namespace {
 
+// A percentage may be typed with the "%" the page prints after its box.
+QString WithoutPercentSign(const QString& text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1].isSpace()) --end;
+    return end > 0 && text[end - 1] == u'%' ? text.left(end - 1) : text;
+}
+
+// What a word problem's box holds: a probability, or a percentage, which the
+// page prints "%" after.
+enum class Unit { Probability, Percent };
+
 // One marking pass: the boxes' texts, the points and the green boxes.
 class Marker {
 public:
     Marker(const QStringList& text1, Marks& marks) : m_text(text1), m_marks(marks) {}
 
-    bool filled(int box) const { return box < m_text.size() && !m_text[box].isEmpty(); }
-    double value(int box) const { return filled(box) ? NumericValue(m_text[box]) : 0; }
+    QString text(int box) const { return box < m_text.size() ? m_text[box] : QString(); }
+    // A numeric box's value; nullopt for an empty box (nothing but blanks)
+    // and for text that is no number, both of which fail their item.
+    std::optional<double> number(int box, Unit unit = Unit::Probability) const
+    {
+        const QString t = text(box);
+        const TypedNumber n = ReadTypedNumber(unit == Unit::Percent ? WithoutPercentSign(t) : t);
+        return n.isNumber() ? std::optional<double>(n.nearest) : std::nullopt;
+    }
 
-    // An item: every box filled and passing, or nothing.
+    // An item: every box passing, or nothing.
     template <class Test>
     int item(std::initializer_list<int> boxes, int points, Test test)
     {
         for (int b : boxes)
-            if (!filled(b) || !test(b)) return 0;
+            if (!test(b)) return 0;
         for (int b : boxes) m_marks.green[b] = true;
         return points;
     }
     // An item of numeric boxes, each strictly within t of its expected value.
     int near(std::initializer_list<int> boxes, std::initializer_list<double> expected, double t, int points)
     {
-        const int* b = boxes.begin();
         const double* e = expected.begin();
-        for (; b != boxes.end(); ++b, ++e)
-            if (!filled(*b) || !Within(value(*b), *e, t)) return 0;
-        for (int box : boxes) m_marks.green[box] = true;
-        return points;
+        return item(boxes, points, [&](int b) {
+            const std::optional<double> v = number(b);
+            return v && Within(*v, *e++, t);
+        });
     }
-    // A word problem's one box: the typed value, divided by scale (100 for a
-    // percentage), within the word band of the probability or on its edge.
-    int word(int box, double expected, int points, double scale = 1)
+    // An item of numeric boxes that must hold their expected values exactly.
+    int exactly(std::initializer_list<int> boxes, std::initializer_list<double> expected, int points)
     {
-        if (!filled(box) || !WithinOrOn(value(box) / scale, expected, kWordBand)) return 0;
+        const double* e = expected.begin();
+        return item(boxes, points, [&](int b) { return number(b) == *e++; });
+    }
+    // A word problem's one box: the typed probability, or percentage of it,
+    // within the word band of the expected probability or on its edge.
+    int word(int box, double expected, int points, Unit unit = Unit::Probability)
+    {
+        const std::optional<double> v = number(box, unit);
+        if (!v || !WithinOrOn(unit == Unit::Percent ? *v / 100 : *v, expected, kWordBand)) return 0;
         m_marks.green[box] = true;
         return points;
     }
-    QString text(int box) const { return box < m_text.size() ? m_text[box] : QString(); }
 
 private:
     const QStringList& m_text;
@@ -354,9 +379,9 @@ int ScoreT5(Marker& m, const Exercise& page)
     a[0][1] = Caption(page, 41) / 100;
     a[1][1] = Caption(page, 42) / 100;
     int points = m.near({18, 19, 20, 21}, {a[0][0], a[0][1], a[1][0], a[1][1]}, 0.001, 10);
-    points += m.item({22, 23}, 5, [&](int b) { return m.value(b) == (b == 22 ? 1.0 : 0.0); });
+    points += m.exactly({22, 23}, {1, 0}, 5);
     const double p = Power(a, 2)[1][0];
-    points += m.word(24, p, 5, 100);
+    points += m.word(24, p, 5, Unit::Percent);
     return points;
 }
 
@@ -370,8 +395,8 @@ int ScoreT6(Marker& m, const Exercise& page)
     s[0][1] = 1 - b;
     int points = m.near({25, 26, 27, 28}, {s[0][0], s[0][1], s[1][0], s[1][1]}, 0.001, 5);
     const Vec3 monday{1 - c, c, 0};
-    points += m.word(29, Apply(Power(s, 1), monday)[1], 5, 100);
-    points += m.word(30, Apply(Power(s, 2), monday)[1], 5, 100);
+    points += m.word(29, Apply(Power(s, 1), monday)[1], 5, Unit::Percent);
+    points += m.word(30, Apply(Power(s, 2), monday)[1], 5, Unit::Percent);
     points += m.word(31, Apply(Power(s, 4), Vec3{1, 0, 0})[0], 5);
     return points;
 }
@@ -403,8 +428,8 @@ Marks Mark(const QStringList& text1, const Exercise& page)
 {
     Marks marks;
     Marker m(text1, marks);
-    marks.points[0] = m.item({0}, 5, [&](int b) { return m.value(b) == NumericValue(page.labjd[0]); });
-    marks.points[1] = m.item({1}, 5, [&](int b) { return m.value(b) == NumericValue(page.labjd[1]); });
+    marks.points[0] = m.exactly({0}, {NumericValue(page.labjd[0])}, 5);
+    marks.points[1] = m.exactly({1}, {NumericValue(page.labjd[1])}, 5);
     marks.points[2] = ScoreT3(m, page);
     marks.points[3] = ScoreT4(m, page);
     marks.points[4] = ScoreT5(m, page);

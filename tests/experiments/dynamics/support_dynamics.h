@@ -5,6 +5,7 @@
 // eigen-analysis. Shared by the marking tests and the sheet's window test;
 // with them the Random() values that make a generate draw given numbers.
 #include "testkit.h"
+#include "typingkit.h"
 
 #include <QString>
 #include <QStringList>
@@ -68,6 +69,7 @@ inline QString Significant4(long long p, long long q)
 
 struct Sheet {
     QStringList answers;    // Text1(0..53): a right answer for each box
+    QStringList fractions;  // Text1(0..53): the same as an exact fraction where there is one
     QStringList wrong;      // Text1(0..53): a wrong answer for each box
     std::vector<int> cost;  // the points lost when box i alone holds its wrong answer
     QString problem;        // why the sheet has no right answer, or empty
@@ -94,6 +96,17 @@ inline QString WrongEntry(long long self, long long other)
 }
 
 inline QString EigenText(long long hundredths) { return DecimalText(hundredths, 100, 2); }
+
+// p / q as a fraction in lowest terms.
+inline QString Fraction(long long p, long long q)
+{
+    mpq_class v(mpz_class(static_cast<long>(p)), mpz_class(static_cast<long>(q)));
+    v.canonicalize();
+    return typing::FractionText(v);
+}
+inline QString EigenFraction(long long hundredths) { return Fraction(hundredths, 100); }
+// A kind, a trend or another whole answer n as a fraction: 2n/2.
+inline QString WholeFraction(long long n) { return QStringLiteral("%1/2").arg(2 * n); }
 inline QString OffEigenText(long long hundredths) { return DecimalText(10 * hundredths + 5, 1000, 3); }
 
 // Tasks 1 to 3 from a diagonal block's four labels.
@@ -121,6 +134,8 @@ inline void DiagonalTask(Sheet& s, const QStringList& l)
     }
     s.answers << EigenText(m1) << EigenText(m2) << "1" << "0" << "0" << "1" << EigenText(m1) << EigenText(m2)
               << QString::number(kind) << attract << repel;
+    s.fractions << EigenFraction(m1) << EigenFraction(m2) << "1/3" << "0/3" << "0/3" << "1/3" << EigenFraction(m1)
+                << EigenFraction(m2) << WholeFraction(kind) << attract << repel;
     auto otherLine = [&](const QString& t) { return t == along1 ? along2 : along1; };
     s.wrong << OffEigenText(m1) << OffEigenText(m2) << WrongEntry(1, 0) << WrongEntry(0, 1) << WrongEntry(0, 1)
             << WrongEntry(1, 0) << OffEigenText(m1) << OffEigenText(m2) << QString::number(kind % 3 + 1)
@@ -170,6 +185,12 @@ inline void Task4(Sheet& s, const QStringList& l)
     s.answers << EigenText(big) << EigenText(small) << QString::number(x1) << QString::number(y1)
               << QString::number(x2) << QString::number(y2) << EigenText(big) << EigenText(small)
               << QString::number(kind) << k1 << k2;
+    // The eigenvectors scaled to a first component 1, the slopes exact.
+    auto slopeFraction = [](long long x, long long y) { return x != 0 ? Fraction(y, x) : QString(); };
+    s.fractions << EigenFraction(big) << EigenFraction(small) << "1" << slopeFraction(x1, y1) << "1"
+                << slopeFraction(x2, y2) << EigenFraction(big) << EigenFraction(small) << WholeFraction(kind)
+                << (kind == 2 ? QStringLiteral("0") : slopeFraction(x2, y2))
+                << (kind == 1 ? QStringLiteral("0") : slopeFraction(x1, y1));
     s.wrong << OffEigenText(big) << OffEigenText(small) << WrongEntry(x1, y1) << WrongEntry(y1, x1)
             << WrongEntry(x2, y2) << WrongEntry(y2, x2) << OffEigenText(big) << OffEigenText(small)
             << QString::number(kind % 3 + 1) << k1Off << k2Off;
@@ -199,6 +220,10 @@ inline void Task6(Sheet& s, const QStringList& l)
     s.answers << QString::number(static_cast<double>(l1), 'g', 4) << QString::number(static_cast<double>(l2), 'g', 4)
               << (grow ? "1" : "0") << (grow ? "1" : "0") << "=" + pcrit
               << Significant4(100 - A, std::max(B, 1LL)) << ">" + pcrit;
+    // The eigenvalues are irrational; the critical rate exact, not cut to 4 decimals.
+    const QString pcritExact = Fraction(level, 100 * std::max(B, 1LL));
+    s.fractions << s.answers.mid(s.answers.size() - 7, 2) << WholeFraction(grow) << WholeFraction(grow)
+                << "=" + pcritExact << Fraction(100 - A, std::max(B, 1LL)) << ">" + pcritExact;
     s.wrong << "-1" << "-1" << (grow ? "0" : "1") << (grow ? "0" : "1")
             << "=" + Significant4(level + B, 100 * std::max(B, 1LL)) << "-1" << "<" + pcrit;
     for (int c : {6, 6, 6, 6, 7, 7, 7}) s.cost.push_back(c);
@@ -221,6 +246,7 @@ inline Sheet Solve(const QStringList& labels)
     for (int t = 0; t < 3; ++t) DiagonalTask(s, labels.mid(4 * t, 4));
     Task4(s, labels.mid(12, 4));
     s.answers << "=1" << ">1" << "<1";
+    s.fractions << "=1" << ">1" << "<1";
     s.wrong << "<1" << "=1" << ">1";
     for (int i = 0; i < 3; ++i) s.cost.push_back(5);
     Task6(s, labels.mid(16, 8));

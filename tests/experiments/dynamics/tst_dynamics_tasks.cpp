@@ -3,7 +3,9 @@
 #include "shell/maths/numbers.h"
 #include "support_dynamics.h"
 
+#include <QSet>
 #include <QTest>
+#include <functional>
 
 using namespace dyn;
 
@@ -62,6 +64,68 @@ static Mark Submit(const Generated& g, const QStringList& boxes)
     add(MarkTask5(boxes.mid(44, 3)));
     add(MarkTask6(n(16), n(17), n(18), n(23), g.pcrit, boxes.mid(47, 7)));
     return all;
+}
+
+// The checks of the sheet: the boxes each reads, the boxes it turns green and
+// its points. In tasks 1 to 4 nine one-point checks that all pass give 10.
+struct Check {
+    int task;  // 0..3 the matrix tasks; 4 and 5 tasks 5 and 6
+    QList<int> reads;
+    QList<int> greens;
+    int points;
+};
+static const QList<Check>& Checks()
+{
+    static const QList<Check> checks = [] {
+        QList<Check> c;
+        for (int t = 0; t < 4; ++t) {
+            const int b = 11 * t;
+            c << Check{t, {b}, {b}, 1} << Check{t, {b, b + 1}, {b + 1}, 1}
+              << Check{t, {b, b + 2, b + 3}, {b + 2, b + 3}, 1} << Check{t, {b + 1, b + 4, b + 5}, {b + 4, b + 5}, 1}
+              << Check{t, {b, b + 6}, {b + 6}, 1} << Check{t, {b + 1, b + 7}, {b + 7}, 1};
+            for (int i = 8; i <= 10; ++i) c << Check{t, {b + i}, {b + i}, 1};
+        }
+        for (int i = 44; i <= 46; ++i) c << Check{4, {i}, {i}, 5};
+        c << Check{5, {47}, {47}, 6} << Check{5, {47, 48}, {48}, 6};
+        for (int i = 49; i <= 53; ++i) c << Check{5, {i}, {i}, i < 51 ? 6 : 7};
+        return c;
+    }();
+    return checks;
+}
+
+// The score and green boxes of a sheet whose boxes are right but for those in
+// `broken`, which hold no number.
+static Mark Expected(const QSet<int>& broken)
+{
+    Mark m;
+    m.green.assign(54, false);
+    int passed[4] = {};
+    for (const Check& c : Checks()) {
+        bool ok = true;
+        for (int b : c.reads) ok = ok && !broken.contains(b);
+        if (!ok) continue;
+        for (int b : c.greens) m.green[b] = true;
+        if (c.task < 4) ++passed[c.task];
+        else m.points += c.points;
+    }
+    for (int n : passed) m.points += n == 9 ? 10 : n;
+    return m;
+}
+
+// The boxes read as numbers: all but the line boxes of tasks 1 to 3 and task
+// 5's relations. Task 6's "=p" and ">p" boxes hold a sign before theirs.
+static QList<int> NumericBoxes()
+{
+    QList<int> boxes;
+    for (int i = 0; i < 54; ++i) {
+        const bool line = i < 33 && i % 11 >= 9;
+        if (!line && (i < 44 || i > 46)) boxes << i;
+    }
+    return boxes;
+}
+static QString SignOf(const QString& answer)
+{
+    return answer.startsWith(u'=') || answer.startsWith(u'>') ? answer.left(1) : QString();
 }
 
 class TestDynamicsTasks : public QObject {
@@ -261,6 +325,27 @@ private slots:
                                                                      << 4 << "0167";
         QTest::newRow("task-4 matrix, zero repeats pass nothing") << full << 3.0 << 1.0
                                                                   << Boxes({"0", "0", "", "", "", "", "0", "0"}) << 0 << "";
+        // [[2, 3], [1, 4]]: 5 along (1, 1), 1 along (3, -1), that is (1, -1/3).
+        const Mat2 third{{{2, 3}, {1, 4}}};
+        QTest::newRow("eigenvector with a fraction component")
+            << third << 5.0 << 1.0 << Boxes({"5", "1", "1", "1", "1", "-1/3", "10/2", "1"}) << 6 << "01234567";
+        QTest::newRow("eigenvector in full-width digits")
+            << third << 5.0 << 1.0 << Boxes({"5", "1", "1", "1", "３", "－１", "5", "1"}) << 6 << "01234567";
+        QTest::newRow("a fraction is not its numerator")
+            << third << 5.0 << 1.0 << Boxes({"5/1", "1/3", "1", "1", "1", "-1", "5", "1"}) << 3 << "0236";
+        // A first eigenvalue that is no number fails every check that reads
+        // it, the second eigenvalue's among them; an empty box reads 0.
+        QTest::newRow("first eigenvalue no number") << third << 5.0 << 1.0
+                                                    << Boxes({"5abc", "1", "1", "1", "1", "-1/3", "5", "1"}) << 2 << "457";
+        QTest::newRow("eigenvector with a blank inside") << third << 5.0 << 1.0
+                                                         << Boxes({"5", "1", "1 .0", "1", "1", "-1/3", "5", "1"}) << 5
+                                                         << "014567";
+        QTest::newRow("empty eigenvector entry reads 0") << diag << 0.3 << 0.8
+                                                         << Boxes({"0.3", "0.8", "1", "", "", "1", "0.3", "0.8"}) << 6
+                                                         << "01234567";
+        QTest::newRow("base that is no number") << diag << 0.3 << 0.8
+                                                << Boxes({"0.3", "0.8", "1", "0", "0", "1", "0.3abc", "0.8 0"}) << 4
+                                                << "012345";
     }
     void eigenPairs()
     {
@@ -314,6 +399,18 @@ private slots:
                                             << 10 << "0123456789a";
         QTest::newRow("huge number") << 0.3 << 0.8 << 1 << Boxes({"1e999", "", "1e999", "0", "", "", "1e999"}) << 0
                                      << "";
+        QTest::newRow("saddle typed as fractions")
+            << 2.15 << 0.52 << 3
+            << Boxes({"43/20", "13/25", "1/3", "0/3", "0", "2", "43/20", "13/25", "6/2", "x=0", "y=0"}) << 10
+            << "0123456789a";
+        QTest::newRow("numerator only is another value")
+            << 3.92 << 1.2 << 2 << Boxes({"3.92/2", "1.2", "1", "0", "0", "1", "3.92", "1.2", "2", "0", "y=0"}) << 6
+            << "145789a";
+        QTest::newRow("kind spelled otherwise") << 0.3 << 0.8 << 1
+                                                << Boxes({"", "", "", "", "", "", "", "", "２/2", "", ""})
+                                                << 1 << "8";
+        QTest::newRow("kind followed by letters")
+            << 0.3 << 0.8 << 1 << Boxes({"", "", "", "", "", "", "", "", "1abc", "", ""}) << 0 << "";
     }
     void diagonalMarking()
     {
@@ -361,6 +458,19 @@ private slots:
             << 10 << "0123456789a";
         QTest::newRow("negative slope of v2") << 2 << 0.8 << 0.4 << Boxes({"", "", "", "", "", "", "", "", "1", "-0.667", "0"})
                                               << 3 << "89a";
+        // (2, -1) for 0.8 and (-3, 2) for 0.4, typed with a first component 1.
+        QTest::newRow("fractions") << 2 << 0.8 << 0.4
+                                   << Boxes({"4/5", "2/5", "1", "-1/2", "1", "-2/3", "4/5", "2/5", "1", "-2/3", "0/3"})
+                                   << 10 << "0123456789a";
+        QTest::newRow("slope not in lowest terms") << 2 << 0.8 << 0.4
+                                                   << Boxes({"", "", "", "", "", "", "", "", "1", "-4/6", "0"}) << 3
+                                                   << "89a";
+        QTest::newRow("slopes that are no numbers")
+            << 2 << 0.8 << 0.4 << Boxes({"", "", "", "", "", "", "", "", "1", "-2/3abc", "存在"}) << 1
+            << "8";
+        QTest::newRow("slope of blanks is empty")
+            << 2 << 0.8 << 0.4 << Boxes({"", "", "", "", "", "", "", "", "1", "-0.667", " \u3000"})
+            << 2 << "89";
         QTest::newRow("saddle") << 1 << 1.5 << 0.3 << Boxes({"", "", "", "", "", "", "", "", "3", "-2", "-1"}) << 3
                                 << "89a";
         // v1 = (3, -2): slope -2/3 rounds to -0.6667; -0.66 is 0.0067 off.
@@ -419,7 +529,7 @@ private slots:
         QTest::newRow("second band is strict") << 0.1 << Boxes({"", "1.0247", "", "", "", "", ""}) << 0 << "";
         QTest::newRow("same value twice") << 0.1 << Boxes({"1.0236", "1.0236"}) << 6 << "0";
         QTest::newRow("decline needs a typed 0") << 0.2 << Boxes({"", "", "0", "", "0.125", "", "0.125"}) << 6 << "2";
-        QTest::newRow("decline, blank counts as typed") << 0.2 << Boxes({"", "", " ", "0"}) << 12 << "23";
+        QTest::newRow("decline, blanks are empty") << 0.2 << Boxes({"", "", " ", "0"}) << 6 << "3";
         QTest::newRow("band edge of pcrit") << 0.1 << Boxes({"", "", "", "", "=0.126", "1.26", ">0.124"}) << 0 << "";
         // r = 1.25 thousand rats per owl: 1250 rats per owl, 0.0008 owls per rat.
         QTest::newRow("ratio in rats per owl") << 0.1 << Boxes({"", "", "", "", "", "1250", ""}) << 7 << "5";
@@ -429,6 +539,19 @@ private slots:
         QTest::newRow("owls per rat, 0.00001 off") << 0.1 << Boxes({"", "", "", "", "", "0.00081", ""}) << 0 << "";
         QTest::newRow("ratio left empty") << 0.1 << Boxes({"", "", "", "", "", "", ""}) << 0 << "";
         QTest::newRow("ratio typed 0") << 0.1 << Boxes({"", "", "", "", "", "0", ""}) << 0 << "";
+        QTest::newRow("fractions") << 0.1 << Boxes({"1.024", "0.5764", "2/2", "1", "=1/8", "5/4", "> 1/8"}) << 45
+                                   << "0123456";
+        QTest::newRow("full-width signs and digits")
+            << 0.1 << Boxes({"１．０２４", "0.5764", "１", "1", "＝０．１２５", "4/5", "＞0.125"}) << 45 << "0123456";
+        QTest::newRow("numbers followed by letters")
+            << 0.1 << Boxes({"1.024", "0.5764", "1abc", "1", "=0.125abc", "5/4abc", ">0.125 0"}) << 18 << "013";
+        QTest::newRow("a sign with no number") << 0.1 << Boxes({"", "", "", "", "=", "", ">abc"}) << 0 << "";
+        QTest::newRow("a sign twice") << 0.1 << Boxes({"", "", "", "", "==0.125", "", ">>0.125"}) << 0 << "";
+        // The second eigenvalue is checked against the first: with no first
+        // number it fails too.
+        QTest::newRow("first eigenvalue no number") << 0.1 << Boxes({"1.024abc", "0.5764"}) << 0 << "";
+        QTest::newRow("decline, a word for 0") << 0.2 << Boxes({"", "", "存在", "abc"}) << 0 << "";
+        QTest::newRow("decline as fractions") << 0.2 << Boxes({"", "", "0/2", "０"}) << 12 << "23";
     }
     void task6Marking()
     {
@@ -465,6 +588,67 @@ private slots:
                 QVERIFY2(m.points == 100 - s.cost[i] && !m.green[i],
                          qPrintable(where + QStringLiteral("box %1 = %2 gives %3 points").arg(i).arg(boxes[i]).arg(m.points)));
             }
+        }
+    }
+
+    // Over a thousand sheets every number box is read whole: the right values
+    // as exact fractions (an eigenvector with a fraction component, the slopes,
+    // the critical rate and the ratio) or in full-width digits and signs earn
+    // full marks; x/2 is marked as the decimal x/2 is; x followed by letters,
+    // x with a blank inside and, where 0 is right, a word fail the checks that
+    // read the box and no other.
+    void generatedSheetsReadEveryBoxWhole()
+    {
+        const QList<int> numeric = NumericBoxes();
+        auto expect = [](const Mark& got, const Mark& want, const QString& where) {
+            QVERIFY2(got.points == want.points && got.green == want.green,
+                     qPrintable(where + QStringLiteral(": %1 points, %2 expected").arg(got.points).arg(want.points)));
+        };
+        for (uint64_t seed = 1; seed <= 1000; ++seed) {
+            SeedRandom(seed);
+            const Generated g = Generate();
+            const truth::Sheet s = truth::Solve(g.labels);
+            const QString where = QStringLiteral("seed %1, labels %2").arg(seed).arg(g.labels.join(u'|'));
+            QVERIFY2(s.problem.isEmpty(), qPrintable(where + s.problem));
+            auto typed = [&](const std::function<QString(int)>& f, const QList<int>& boxes) {
+                QStringList t = s.answers;
+                for (int b : boxes) t[b] = f(b);
+                return t;
+            };
+            const Mark full = Expected({});
+
+            expect(Submit(g, s.fractions), full, where + " fractions " + s.fractions.join(u'|'));
+            expect(Submit(g, typed([&](int b) { return typing::FullWidth(s.answers[b]); }, numeric)), full,
+                   where + " full width");
+
+            const Mark halves = Submit(g, typed([&](int b) { return s.answers[b] + "/2"; }, numeric));
+            const Mark halfValues = Submit(g, typed(
+                                                  [&](int b) {
+                                                      const QString sign = SignOf(s.answers[b]);
+                                                      const mpq_class v = typing::DecimalValue(s.answers[b].mid(sign.size()));
+                                                      return sign + *DecimalText(v / 2);
+                                                  },
+                                                  numeric));
+            expect(halves, halfValues, where + " halves");
+
+            const QSet<int> all(numeric.begin(), numeric.end());
+            expect(Submit(g, typed([&](int b) { return s.answers[b] + "abc"; }, numeric)), Expected(all),
+                   where + " letters after");
+            expect(Submit(g, typed([&](int b) { return typing::BlankInside(s.answers[b]); }, numeric)), Expected(all),
+                   where + " blank inside");
+
+            QList<int> zero;
+            for (int b : numeric)
+                if (s.answers[b] == "0") zero << b;
+            for (const QString& word : {QStringLiteral("abc"), QStringLiteral("存在")})
+                expect(Submit(g, typed([&](int) { return word; }, zero)), Expected({zero.begin(), zero.end()}),
+                       where + " " + word + " where 0 is right");
+
+            // One box alone, a different one on each sheet.
+            const int box = numeric[int(seed % numeric.size())];
+            for (const QString& t : {s.answers[box] + "abc", typing::BlankInside(s.answers[box])})
+                expect(Submit(g, typed([&](int) { return t; }, {box})), Expected({box}), where + " " + t);
+            if (QTest::currentTestFailed()) return;  // one sheet's messages are enough
         }
     }
 

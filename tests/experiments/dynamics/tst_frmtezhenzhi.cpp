@@ -22,6 +22,28 @@ static std::vector<double> KnownDraws()
             Cut(0.3, 1.1, 1.1),     Cut(0.3, 0.1, 0.1)};
 }
 
+// The same with the saddle diag(2.15, 0.52), P number 2 and d1 0.8, d2 0.4:
+// task 4's eigenvectors (2, -1) and (-3, 2), slopes -1/2 and -2/3.
+static std::vector<double> FractionDraws()
+{
+    std::vector<double> d = KnownDraws();
+    d[4] = Rounded(3, 1, 2.15);
+    d[5] = Rounded(0.8, 0.2, 0.52);
+    d[6] = 0.3;
+    d[8] = Rounded(1.8, 0.2, 0.8);
+    d[9] = Rounded(1.8, 0.2, 0.4);
+    return d;
+}
+
+// Its right answers typed as fractions where the value has one.
+static const char* const kFractions[54] = {
+    "7/2", "6/5", "1", "0", "0", "1", "7/2", "6/5", "2", "0", "y=0",                        // task 1: repeller
+    "43/20", "13/25", "1", "0", "0", "1", "43/20", "13/25", "6/2", "x=0", "y=0",            // task 2: saddle
+    "3/10", "4/5", "1/3", "0", "0", "1/3", "3/10", "4/5", "1", "y=0", "0",                  // task 3: attractor
+    "4/5", "2/5", "1", "-1/2", "1", "-2/3", "4/5", "2/5", "1", "-2/3", "0",                 // task 4
+    "=1", ">1", "<1",                                                                      // task 5
+    "1.024", "0.5764", "2/2", "1", "=1/8", "5/4", ">1/8"};                                  // task 6
+
 static const char* const kPerfect[54] = {
     "3.5", "1.2", "1", "0", "0", "1", "3.5", "1.2", "2", "0",   "y=0",    // task 1: repeller
     "2.4", "0.6", "1", "0", "0", "1", "2.4", "0.6", "3", "x=0", "y=0",    // task 2: saddle
@@ -37,10 +59,10 @@ class TestFrmtezhenzhi : public QObject {
     {
         return OpenForm<Frmtezhenzhi>();
     }
-    Frmtezhenzhi* generated()
+    Frmtezhenzhi* generated(const std::vector<double>& draws = KnownDraws())
     {
         auto* w = open();
-        ScriptedRandom s(KnownDraws());
+        ScriptedRandom s(draws);
         w->Command1_Click();
         return w;
     }
@@ -100,28 +122,37 @@ private slots:
 
     void marking_data()
     {
+        QTest::addColumn<bool>("fractions");  // the fraction sheet and answers, not the known ones
         QTest::addColumn<Changes>("changes");
         QTest::addColumn<int>("score");
         QTest::addColumn<QList<int>>("red");
-        QTest::newRow("perfect") << Changes{} << 100 << QList<int>{};
-        QTest::newRow("task 1 line wrong: 8 points") << Changes{{10, "x=0"}} << 98 << QList<int>{10};
-        QTest::newRow("task 4 k2 empty") << Changes{{43, ""}} << 98 << QList<int>{43};
-        QTest::newRow("task 5 bare number") << Changes{{44, "1"}} << 95 << QList<int>{44};
-        QTest::newRow("task 6 ratio at p0") << Changes{{52, "1.309"}} << 93 << QList<int>{52};
+        QTest::newRow("perfect") << false << Changes{} << 100 << QList<int>{};
+        QTest::newRow("task 1 line wrong: 8 points") << false << Changes{{10, "x=0"}} << 98 << QList<int>{10};
+        QTest::newRow("task 4 k2 empty") << false << Changes{{43, ""}} << 98 << QList<int>{43};
+        QTest::newRow("task 5 bare number") << false << Changes{{44, "1"}} << 95 << QList<int>{44};
+        QTest::newRow("task 6 ratio at p0") << false << Changes{{52, "1.309"}} << 93 << QList<int>{52};
         // The level ratio 1.25 thousand rats per owl, in other units.
-        QTest::newRow("task 6 ratio in rats per owl") << Changes{{52, "1250"}} << 100 << QList<int>{};
-        QTest::newRow("task 6 ratio in owls per rat") << Changes{{52, "0.0008"}} << 100 << QList<int>{};
-        QTest::newRow("task 6 ratio at p0 in rats per owl") << Changes{{52, "1309"}} << 93 << QList<int>{52};
+        QTest::newRow("task 6 ratio in rats per owl") << false << Changes{{52, "1250"}} << 100 << QList<int>{};
+        QTest::newRow("task 6 ratio in owls per rat") << false << Changes{{52, "0.0008"}} << 100 << QList<int>{};
+        QTest::newRow("task 6 ratio at p0 in rats per owl") << false << Changes{{52, "1309"}} << 93 << QList<int>{52};
         QTest::newRow("wrong eigenvalue drags its vector")
-            << Changes{{22, "0.5"}} << 96 << QList<int>{22, 24, 25, 28};
+            << false << Changes{{22, "0.5"}} << 96 << QList<int>{22, 24, 25, 28};
+        // Fractions earn the points of their values; text after a number is
+        // no number; the eigenvector and base read with an eigenvalue go with it.
+        QTest::newRow("fractions") << true << Changes{} << 100 << QList<int>{};
+        QTest::newRow("a slope followed by letters") << true << Changes{{42, "-2/3abc"}} << 98 << QList<int>{42};
+        QTest::newRow("another fraction is another value")
+            << true << Changes{{11, "43/2"}} << 96 << QList<int>{11, 13, 14, 17};
     }
     void marking()
     {
+        QFETCH(bool, fractions);
         QFETCH(Changes, changes);
         QFETCH(int, score);
         QFETCH(QList<int>, red);
-        auto* w = generated();
-        for (int i = 0; i < 54; ++i) w->Text1[i]->setText(changes.value(i, QString::fromUtf8(kPerfect[i])));
+        auto* w = generated(fractions ? FractionDraws() : KnownDraws());
+        const char* const* answers = fractions ? kFractions : kPerfect;
+        for (int i = 0; i < 54; ++i) w->Text1[i]->setText(changes.value(i, QString::fromUtf8(answers[i])));
         QTest::mouseClick(w->Command2, Qt::LeftButton);
         QCOMPARE(w->Score->text(), QString::number(score));
         for (int i = 0; i < 54; ++i)

@@ -2,7 +2,8 @@
 // The right answers to a Markov sheet, worked out from its data captions alone
 // (never from the keys the sheet hides): the yes/no keys by exact tests on whole
 // hundredths, the word problems in exact decimal arithmetic, the steady state by
-// the principal minors of I - P, and the long powers by repeated squaring.
+// the principal minors of I - P, and the long powers by repeated squaring; the
+// exact value of every numeric answer in whole-number powers of the hundredths.
 #include "experiments/markov/maths/markov_tasks.h"
 #include "shell/maths/numbers.h"
 #include "testkit.h"
@@ -10,6 +11,7 @@
 #include <QStringList>
 #include <array>
 #include <cmath>
+#include <gmpxx.h>
 #include <vector>
 
 namespace markovcheck {
@@ -110,6 +112,15 @@ struct Word {
     {
         return DecimalText(n + shift, percent ? decimals - 2 : decimals);
     }
+    // The exact value the box asks for, in the unit it is typed in.
+    mpq_class value() const
+    {
+        mpz_class scale;
+        mpz_ui_pow_ui(scale.get_mpz_t(), 10, percent ? decimals - 2 : decimals);
+        mpq_class v(mpz_class(static_cast<long>(n)), scale);
+        v.canonicalize();
+        return v;
+    }
     // shift that moves the probability by thousandths / 1000.
     long long thousandths(int t) const
     {
@@ -120,10 +131,48 @@ struct Word {
 };
 
 struct Sheet {
-    QStringList text;         // Text1(0..42)
-    std::vector<Word> words;  // the six word-problem boxes
-    IMat task2{};             // task 2's matrix, whole hundredths
+    QStringList text;           // Text1(0..42)
+    std::vector<Word> words;    // the six word-problem boxes
+    IMat task2{};               // task 2's matrix, whole hundredths
+    // Text1(0..42): the exact right value; 0 for the conclusion, and for the
+    // powers of tasks 3 and 4 until AddExactPowers.
+    std::vector<mpq_class> exact;
 };
+
+using ZMat = std::array<std::array<mpz_class, 3>, 3>;
+
+inline ZMat Mul(const ZMat& a, const ZMat& b)
+{
+    ZMat r;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            for (int m = 0; m < 3; ++m) r[i][j] += a[i][m] * b[m][j];
+    return r;
+}
+// (a / 100)^n exactly, a in whole hundredths: the whole-number power by
+// repeated squaring, over 100^n.
+inline std::array<std::array<mpq_class, 3>, 3> ExactPower(const IMat& a, int n)
+{
+    ZMat r, b;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            r[i][j] = i == j;
+            b[i][j] = static_cast<long>(a[i][j]);
+        }
+    for (int k = n; k > 0; k >>= 1) {
+        if (k & 1) r = Mul(r, b);
+        b = Mul(b, b);
+    }
+    mpz_class scale;
+    mpz_ui_pow_ui(scale.get_mpz_t(), 100, static_cast<unsigned long>(n));
+    std::array<std::array<mpq_class, 3>, 3> q;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            q[i][j] = mpq_class(r[i][j], scale);
+            q[i][j].canonicalize();
+        }
+    return q;
+}
 
 // P^n by repeated squaring in long double.
 inline markov::Mat3 SquarePower(const markov::Mat3& p, int n)
@@ -156,6 +205,7 @@ inline Sheet Solve(const QStringList& labdata, const QString& label12, const QSt
 {
     Sheet s;
     for (int i = 0; i < markov::kAnswerBoxes; ++i) s.text << QString();
+    s.exact.resize(markov::kAnswerBoxes);
     auto h = [&](int i) { return Hundredths(labdata.value(i)); };
     auto pc = [&](int i) { return Percent(labdata.value(i)); };
     auto grid = [&](int first) {
@@ -168,6 +218,8 @@ inline Sheet Solve(const QStringList& labdata, const QString& label12, const QSt
     s.text[0] = Stochastic(grid(0)) ? "1" : "0";
     s.task2 = grid(9);
     s.text[1] = Regular(s.task2) ? "1" : "0";
+    s.exact[0] = s.text[0] == "1";
+    s.exact[1] = s.text[1] == "1";
 
     // Task 3: the steady state q of a chain whose row 2 is positive is
     // proportional to the principal 2x2 minors of I - P; its power P^n.
@@ -183,9 +235,15 @@ inline Sheet Solve(const QStringList& labdata, const QString& label12, const QSt
         s.text[2] = QString::number(q0 / sum, 'f', 5);
         s.text[3] = QString::number(q1 / sum, 'f', 5);
         s.text[4] = QString::number(q2 / sum, 'f', 5);
+        const long long q[3] = {q0, q1, q2};
+        for (int i = 0; i < 3; ++i) {
+            s.exact[2 + i] = mpq_class(mpz_class(static_cast<long>(q[i])), mpz_class(static_cast<long>(q0 + q1 + q2)));
+            s.exact[2 + i].canonicalize();
+        }
         markov::Mat3 pd{};
         for (int i = 0; i < 9; ++i) pd[i / 3][i % 3] = p[i / 3][i % 3] / 100.0;
-        const markov::Mat3 pn = SquarePower(pd, int(NumericValue(label12)));
+        const int n = int(NumericValue(label12));
+        const markov::Mat3 pn = SquarePower(pd, n);
         for (int i = 0; i < 9; ++i) s.text[5 + i] = QString::number(pn[i / 3][i % 3], 'f', 5);
     }
     s.text[14] = QStringLiteral("当P的幂的次数很大时，可把幂的任一列作为稳态向量");
@@ -247,10 +305,37 @@ inline Sheet Solve(const QStringList& labdata, const QString& label12, const QSt
         s.words.push_back({41, Mul(w, today)[2], 4, false});
         s.words.push_back({42, Mul(Pow(w, 5), monday)[0], 12, false});
     }
-    for (const Word& word : s.words) s.text[word.box] = word.text();
+    for (const Word& word : s.words) {
+        s.text[word.box] = word.text();
+        s.exact[word.box] = word.value();
+    }
+    // The matrices of the word problems, in whole hundredths.
+    for (int box : {18, 19, 20, 21, 25, 26, 27, 28, 32, 33, 34, 35, 36, 37, 38, 39, 40}) {
+        s.exact[box] = mpq_class(static_cast<long>(Hundredths(s.text[box])), 100);
+        s.exact[box].canonicalize();
+    }
+    s.exact[22] = 1;
     return s;
 }
 
 inline Sheet Solve(const markov::Exercise& e) { return Solve(e.labdata, e.label12, e.label19); }
+
+// The exact values of P^n in task 3 and of x_k in task 4 (long to work out).
+inline void AddExactPowers(Sheet& s, const markov::Exercise& e)
+{
+    auto grid = [&](int first) {
+        IMat m{};
+        for (int i = 0; i < 9; ++i) m[i / 3][i % 3] = Hundredths(e.labdata.value(first + i));
+        return m;
+    };
+    const auto pn = ExactPower(grid(18), int(NumericValue(e.label12)));
+    for (int i = 0; i < 9; ++i) s.exact[5 + i] = pn[i / 3][i % 3];
+    const auto pk = ExactPower(grid(27), int(NumericValue(e.label19)));
+    for (int i = 0; i < 3; ++i) {
+        s.exact[15 + i] = 0;
+        for (int j = 0; j < 3; ++j)
+            s.exact[15 + i] += pk[i][j] * mpq_class(static_cast<long>(Hundredths(e.labdata.value(36 + j))), 100);
+    }
+}
 
 } // namespace markovcheck

@@ -5,6 +5,7 @@
 #include "shell/twips.h"
 #include "support_markov.h"
 #include "testkit.h"
+#include "typingkit.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -148,6 +149,28 @@ private slots:
         for (int i : {29, 41}) QCOMPARE(BackColor(box(i)), QColor(0, 255, 0));
         w->VScroll1->setValue(20000);
         Shot(w, "markov_marked_1024");
+    }
+
+    // Typed as a student may: fractions, a percentage with the "%" the page
+    // prints after its box; text after a number is no number.
+    void fractionsAndPercentSigns()
+    {
+        SeedRandom(12);
+        button("Command1")->click();
+        const markovcheck::Sheet right = solve();
+        QStringList answers = right.text;
+        auto fraction = [&](int i) { return typing::FractionText(right.exact[i]); };
+        answers[18] = fraction(18);
+        answers[24] += QStringLiteral("%");
+        answers[30] = fraction(30) + QStringLiteral(" %");
+        answers[41] = fraction(41);
+        answers[31] += QStringLiteral("abc");
+        QVERIFY(answers[18].contains(u'/') && answers[30].contains(u'/') && answers[41].contains(u'/'));
+        for (int i = 0; i < kAnswerBoxes; ++i) type(i, answers[i]);
+        button("Command2")->click();
+        QCOMPARE(score(), QStringLiteral("85"));
+        for (int i = 0; i < kAnswerBoxes; ++i)
+            QCOMPARE(BackColor(box(i)), i == 31 ? QColor(255, 0, 0) : QColor(0, 255, 0));
     }
 
     void emptySubmitPaintsEveryBoxRed()

@@ -1,8 +1,11 @@
 #include "experiments/markov/maths/markov_tasks.h"
 #include "shell/maths/numbers.h"
 #include "support_markov.h"
+#include "typingkit.h"
 
+#include <QSet>
 #include <QTest>
+#include <functional>
 
 using namespace markov;
 
@@ -59,6 +62,52 @@ QStringList RightAnswers()
                            "0.32", "0.239"};
     for (int i = 0; i < rest.size(); ++i) t[18 + i] = rest[i];
     return t;
+}
+
+// The items of the sheet: their boxes and points.
+struct Item {
+    QList<int> boxes;
+    int points;
+};
+const QList<Item>& Items()
+{
+    static const QList<Item> items{
+        {{0}, 5}, {{1}, 5}, {{2, 3, 4}, 5}, {{5, 6, 7, 8, 9, 10, 11, 12, 13}, 5}, {{14}, 5}, {{15, 16, 17}, 5},
+        {{18, 19, 20, 21}, 10}, {{22, 23}, 5}, {{24}, 5}, {{25, 26, 27, 28}, 5}, {{29}, 5}, {{30}, 5}, {{31}, 5},
+        {{32, 33, 34, 35, 36, 37, 38, 39, 40}, 10}, {{41}, 5}, {{42}, 5}};
+    return items;
+}
+const Item& ItemOf(int box)
+{
+    for (const Item& i : Items())
+        if (i.boxes.contains(box)) return i;
+    return Items().front();
+}
+constexpr int kConclusion = 14;
+bool Percentage(int box) { return box == 24 || box == 29 || box == 30; }
+
+// Whether 0 is a right answer for a box whose right value is v: the band of
+// its item, strict but in the word problems, applied to the probability.
+bool ZeroIsRight(int box, const mpq_class& v)
+{
+    const mpq_class size = abs(v);
+    switch (box) {
+    case 0: case 1: case 22: case 23: return size == 0;
+    case 24: case 29: case 30: return size <= mpq_class(1, 2);  // percent: 0.005 of the probability
+    case 31: case 41: case 42: return size <= mpq_class(1, 200);
+    default: return size < (box >= 32 ? mpq_class(1, 100) : mpq_class(1, 1000));
+    }
+}
+
+// Marks and the item points they should show: every box green except those of
+// the failed items, and 90 less those items' points.
+void ExpectFailedItems(const Marks& m, const QSet<const Item*>& failed, const QByteArray& where)
+{
+    int lost = 0;
+    for (const Item* i : failed) lost += i->points;
+    QVERIFY2(m.score == 90 - lost, (where + " scored " + QByteArray::number(m.score)).constData());
+    for (int b = 0; b < kAnswerBoxes; ++b)
+        QVERIFY2(m.green[b] == !failed.contains(&ItemOf(b)), (where + " box " + QByteArray::number(b)).constData());
 }
 
 }  // namespace
@@ -352,6 +401,71 @@ private slots:
         QVERIFY(regular > 1000 && irregular > 1000);
     }
 
+    // Over a thousand sheets every numeric box is read whole: the right
+    // value typed as a fraction (a percentage with its "%") or in full-width
+    // digits passes; x/2 is marked as the decimal x/2 is; x followed by
+    // letters, x with a blank inside and, where 0 is right, a word fail their
+    // item and nothing else.
+    void generatedSheetsReadEveryBoxWhole()
+    {
+        for (uint64_t seed = 1; seed <= 1000; ++seed) {
+            SeedRandom(seed);
+            const Exercise e = Generate();
+            markovcheck::Sheet right = markovcheck::Solve(e);
+            markovcheck::AddExactPowers(right, e);
+            const QByteArray where = "seed " + QByteArray::number(qulonglong(seed));
+            auto sheet = [&](const std::function<QString(int)>& typed) {
+                QStringList t = right.text;
+                for (int b = 0; b < kAnswerBoxes; ++b)
+                    if (b != kConclusion) t[b] = typed(b);
+                return t;
+            };
+
+            ExpectFailedItems(Mark(sheet([&](int b) {
+                                  return typing::FractionText(right.exact[b]) + (Percentage(b) ? "%" : "");
+                              }), e),
+                              {}, where + " fractions");
+            ExpectFailedItems(Mark(sheet([&](int b) { return typing::FullWidth(right.text[b]); }), e), {},
+                              where + " full width");
+
+            const Marks halves = Mark(sheet([&](int b) { return right.text[b] + "/2"; }), e);
+            const Marks halfValues =
+                Mark(sheet([&](int b) { return *DecimalText(typing::DecimalValue(right.text[b]) / 2); }), e);
+            QVERIFY2(halves.score == halfValues.score && halves.green == halfValues.green, where.constData());
+
+            QSet<const Item*> all;
+            for (const Item& i : Items())
+                if (i.boxes.front() != kConclusion) all << &i;
+            ExpectFailedItems(Mark(sheet([&](int b) { return right.text[b] + "abc"; }), e), all, where + " abc");
+            ExpectFailedItems(Mark(sheet([&](int b) { return typing::BlankInside(right.text[b]); }), e), all,
+                              where + " blank inside");
+
+            // The boxes where 0 is right: 0 passes there, words do not.
+            QSet<int> zero;
+            QSet<const Item*> zeroItems;
+            for (int b = 0; b < kAnswerBoxes; ++b)
+                if (b != kConclusion && ZeroIsRight(b, right.exact[b])) {
+                    zero << b;
+                    zeroItems << &ItemOf(b);
+                }
+            for (const QString& word : {QStringLiteral("0"), QStringLiteral("abc"), QStringLiteral("存在")}) {
+                QStringList t = right.text;
+                for (int b : zero) t[b] = word;
+                ExpectFailedItems(Mark(t, e), word == "0" ? QSet<const Item*>{} : zeroItems, where + " " + word.toUtf8());
+            }
+
+            // One box alone, a different one on each sheet.
+            int box = int(seed % (kAnswerBoxes - 1));
+            if (box >= kConclusion) ++box;
+            for (const QString& typed : {right.text[box] + "abc", typing::BlankInside(right.text[box])}) {
+                QStringList t = right.text;
+                t[box] = typed;
+                ExpectFailedItems(Mark(t, e), {&ItemOf(box)}, where + " " + typed.toUtf8());
+            }
+            if (QTest::currentTestFailed()) return;  // one sheet's messages are enough
+        }
+    }
+
     void powers()
     {
         const Mat3 a{{{0.5, 0.2, 0.1}, {0.3, 0.6, 0.3}, {0.2, 0.2, 0.6}}};
@@ -392,8 +506,17 @@ private slots:
         QTest::newRow("yes after a blank") << 0 << " 1" << 0;
         QTest::newRow("yes answered no") << 0 << "0" << 5;
         QTest::newRow("no left empty") << 1 << "" << 5;
-        QTest::newRow("no as letters reads 0") << 1 << "abc" << 0;
-        QTest::newRow("no as blanks reads 0") << 1 << "  " << 0;
+        QTest::newRow("yes as a fraction") << 0 << "3/3" << 0;
+        QTest::newRow("yes in full-width digits") << 0 << QStringLiteral("１") << 0;
+        QTest::newRow("yes followed by letters") << 0 << "1abc" << 5;
+        QTest::newRow("yes with a blank inside") << 0 << "1 .0" << 5;
+        QTest::newRow("no as letters") << 1 << "abc" << 5;
+        QTest::newRow("no as a word") << 1 << QStringLiteral("存在") << 5;
+        QTest::newRow("no as blanks is empty") << 1 << "  " << 5;
+        QTest::newRow("no as an ideographic blank is empty") << 1 << QStringLiteral("\u3000") << 5;
+        QTest::newRow("no as a fraction") << 1 << "0/7" << 0;
+        QTest::newRow("q as a third") << 3 << "1/3" << 0;
+        QTest::newRow("q read by its numerator only would pass") << 3 << "0.333/2" << 5;
         QTest::newRow("q inside 0.001") << 3 << "0.3342" << 0;
         QTest::newRow("q outside 0.001") << 3 << "0.3345" << 5;
         QTest::newRow("power entry wrong") << 13 << "0.5" << 5;
@@ -406,6 +529,11 @@ private slots:
         QTest::newRow("initial vector 1.000") << 22 << "1.000" << 0;
         QTest::newRow("initial vector 0.999") << 22 << "0.999" << 5;
         QTest::newRow("initial vector too large for a number") << 23 << "1e999" << 5;
+        QTest::newRow("initial vector 2/2") << 22 << "2/2" << 0;
+        QTest::newRow("initial vector 0 as letters") << 23 << "abc" << 5;
+        QTest::newRow("initial vector 0 as a word") << 23 << QStringLiteral("无") << 5;
+        QTest::newRow("radio matrix as a fraction") << 18 << "4/5" << 0;
+        QTest::newRow("radio matrix with a percent sign") << 18 << "0.8%" << 10;
         // The word problems pass within half a percentage point (0.005 of the
         // probability), its edge included. Music after two breaks: 0.8 * 0.2 +
         // 0.2 * 0.7 = 0.3; ill on Tuesday 0.05 * 0.9 + 0.5 * 0.1 = 0.095, on
@@ -419,16 +547,29 @@ private slots:
         QTest::newRow("music share just past the edge") << 24 << "30.51" << 5;
         QTest::newRow("music share one point off") << 24 << "29" << 5;
         QTest::newRow("music share as a probability") << 24 << "0.3" << 5;
+        QTest::newRow("music share with its percent sign") << 24 << "30%" << 0;
+        QTest::newRow("music share, blanks around the percent sign") << 24 << " 30 % " << 0;
+        QTest::newRow("music share, two percent signs") << 24 << "30%%" << 5;
+        QTest::newRow("music share, percent sign alone") << 24 << "%" << 5;
+        QTest::newRow("music share, percent sign first") << 24 << "%30" << 5;
+        QTest::newRow("music share as a fraction") << 24 << "3/10" << 5;
+        QTest::newRow("music share as a fraction of percent") << 24 << "60/2%" << 0;
+        QTest::newRow("music share followed by letters") << 24 << "30abc" << 5;
         QTest::newRow("Tuesday rounded to 10") << 29 << "10" << 0;
         QTest::newRow("Tuesday 10.01") << 29 << "10.01" << 5;
         QTest::newRow("Wednesday rounded to 9.3") << 30 << "9.3" << 0;
         QTest::newRow("Wednesday on the lower edge") << 30 << "8.775" << 0;
         QTest::newRow("Wednesday 8.77") << 30 << "8.77" << 5;
+        QTest::newRow("Wednesday as a fraction with its percent sign") << 30 << "371/40%" << 0;
+        QTest::newRow("Tuesday as a fraction") << 29 << "19/2" << 0;
         QTest::newRow("Friday on the upper edge") << 31 << "0.91781875" << 0;
         QTest::newRow("Friday 0.918") << 31 << "0.918" << 5;
+        QTest::newRow("Friday with a percent sign") << 31 << "0.913%" << 5;
         QTest::newRow("poor tomorrow on the edge") << 41 << "0.325" << 0;
         QTest::newRow("poor tomorrow 0.3251") << 41 << "0.3251" << 5;
         QTest::newRow("poor tomorrow 0.31") << 41 << "0.31" << 5;
+        QTest::newRow("poor tomorrow as a fraction") << 41 << "8/25" << 0;
+        QTest::newRow("poor tomorrow, a blank inside") << 41 << "0.3 2" << 5;
         QTest::newRow("Saturday on the lower edge") << 42 << "0.234287" << 0;
         QTest::newRow("Saturday 0.234") << 42 << "0.234" << 5;
         QTest::newRow("Saturday 0.249") << 42 << "0.249" << 5;
