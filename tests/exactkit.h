@@ -27,14 +27,34 @@ inline std::optional<QString> DecimalText(const mpq_class& x)
     return QString::fromStdString((sgn(scaled) < 0 ? "-" : "") + digits);
 }
 
+// The exact value of a plain decimal as the tests write answers ("-0.35", "30").
+inline mpq_class DecimalValue(const QString& text)
+{
+    const qsizetype point = text.indexOf(u'.');
+    QString digits = text;
+    mpz_class scale = 1;
+    if (point >= 0) {
+        digits.remove(point, 1);
+        mpz_ui_pow_ui(scale.get_mpz_t(), 10, static_cast<unsigned long>(text.size() - point - 1));
+    }
+    mpq_class v(mpz_class(digits.toStdString(), 10), scale);
+    v.canonicalize();
+    return v;
+}
+
+// A rational number as a fraction in lowest terms ("-2/3"); a whole number without "/".
+inline QString FractionText(const mpq_class& v) { return QString::fromStdString(v.get_str()); }
+
 // The text as a Chinese input method's full-width mode types it: digits,
-// signs, point and slash in their full-width forms ("-2/5" to "－２／５").
+// signs, point, slash and the relation signs in their full-width forms
+// ("-2/5" to "－２／５", ">0.1" to "＞０．１").
 inline QString FullWidth(const QString& text)
 {
     QString out;
     for (const QChar c : text) {
         const char16_t u = c.unicode();
-        const bool shifted = (u >= '0' && u <= '9') || u == '+' || u == '-' || u == '.' || u == '/';
+        const bool shifted = (u >= '0' && u <= '9') || u == '+' || u == '-' || u == '.' || u == '/' || u == '=' ||
+                             u == '>';
         out += shifted ? QChar(char16_t(u - 0x20 + 0xFF00)) : c;
     }
     return out;

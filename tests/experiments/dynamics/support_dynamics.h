@@ -5,7 +5,7 @@
 // eigen-analysis. Shared by the marking tests and the sheet's window test;
 // with them the Random() values that make a generate draw given numbers.
 #include "testkit.h"
-#include "typingkit.h"
+#include "exactkit.h"
 
 #include <QString>
 #include <QStringList>
@@ -102,7 +102,7 @@ inline QString Fraction(long long p, long long q)
 {
     mpq_class v(mpz_class(static_cast<long>(p)), mpz_class(static_cast<long>(q)));
     v.canonicalize();
-    return typing::FractionText(v);
+    return FractionText(v);
 }
 inline QString EigenFraction(long long hundredths) { return Fraction(hundredths, 100); }
 // A kind, a trend or another whole answer n as a fraction: 2n/2.

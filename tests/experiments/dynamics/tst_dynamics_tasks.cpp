@@ -618,14 +618,14 @@ private slots:
             const Mark full = Expected({});
 
             expect(Submit(g, s.fractions), full, where + " fractions " + s.fractions.join(u'|'));
-            expect(Submit(g, typed([&](int b) { return typing::FullWidth(s.answers[b]); }, numeric)), full,
+            expect(Submit(g, typed([&](int b) { return FullWidth(s.answers[b]); }, numeric)), full,
                    where + " full width");
 
             const Mark halves = Submit(g, typed([&](int b) { return s.answers[b] + "/2"; }, numeric));
             const Mark halfValues = Submit(g, typed(
                                                   [&](int b) {
                                                       const QString sign = SignOf(s.answers[b]);
-                                                      const mpq_class v = typing::DecimalValue(s.answers[b].mid(sign.size()));
+                                                      const mpq_class v = DecimalValue(s.answers[b].mid(sign.size()));
                                                       return sign + *DecimalText(v / 2);
                                                   },
                                                   numeric));
@@ -634,7 +634,7 @@ private slots:
             const QSet<int> all(numeric.begin(), numeric.end());
             expect(Submit(g, typed([&](int b) { return s.answers[b] + "abc"; }, numeric)), Expected(all),
                    where + " letters after");
-            expect(Submit(g, typed([&](int b) { return typing::BlankInside(s.answers[b]); }, numeric)), Expected(all),
+            expect(Submit(g, typed([&](int b) { return BlankInside(s.answers[b]); }, numeric)), Expected(all),
                    where + " blank inside");
 
             QList<int> zero;
@@ -646,7 +646,7 @@ private slots:
 
             // One box alone, a different one on each sheet.
             const int box = numeric[int(seed % numeric.size())];
-            for (const QString& t : {s.answers[box] + "abc", typing::BlankInside(s.answers[box])})
+            for (const QString& t : {s.answers[box] + "abc", BlankInside(s.answers[box])})
                 expect(Submit(g, typed([&](int) { return t; }, {box})), Expected({box}), where + " " + t);
             if (QTest::currentTestFailed()) return;  // one sheet's messages are enough
         }

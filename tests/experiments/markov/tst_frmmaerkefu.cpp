@@ -5,7 +5,7 @@
 #include "shell/twips.h"
 #include "support_markov.h"
 #include "testkit.h"
-#include "typingkit.h"
+#include "exactkit.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -159,7 +159,7 @@ private slots:
         button("Command1")->click();
         const markovcheck::Sheet right = solve();
         QStringList answers = right.text;
-        auto fraction = [&](int i) { return typing::FractionText(right.exact[i]); };
+        auto fraction = [&](int i) { return FractionText(right.exact[i]); };
         answers[18] = fraction(18);
         answers[24] += QStringLiteral("%");
         answers[30] = fraction(30) + QStringLiteral(" %");

@@ -1,7 +1,7 @@
 #include "experiments/markov/maths/markov_tasks.h"
 #include "shell/maths/numbers.h"
 #include "support_markov.h"
-#include "typingkit.h"
+#include "exactkit.h"
 
 #include <QSet>
 #include <QTest>
@@ -422,22 +422,22 @@ private slots:
             };
 
             ExpectFailedItems(Mark(sheet([&](int b) {
-                                  return typing::FractionText(right.exact[b]) + (Percentage(b) ? "%" : "");
+                                  return FractionText(right.exact[b]) + (Percentage(b) ? "%" : "");
                               }), e),
                               {}, where + " fractions");
-            ExpectFailedItems(Mark(sheet([&](int b) { return typing::FullWidth(right.text[b]); }), e), {},
+            ExpectFailedItems(Mark(sheet([&](int b) { return FullWidth(right.text[b]); }), e), {},
                               where + " full width");
 
             const Marks halves = Mark(sheet([&](int b) { return right.text[b] + "/2"; }), e);
             const Marks halfValues =
-                Mark(sheet([&](int b) { return *DecimalText(typing::DecimalValue(right.text[b]) / 2); }), e);
+                Mark(sheet([&](int b) { return *DecimalText(DecimalValue(right.text[b]) / 2); }), e);
             QVERIFY2(halves.score == halfValues.score && halves.green == halfValues.green, where.constData());
 
             QSet<const Item*> all;
             for (const Item& i : Items())
                 if (i.boxes.front() != kConclusion) all << &i;
             ExpectFailedItems(Mark(sheet([&](int b) { return right.text[b] + "abc"; }), e), all, where + " abc");
-            ExpectFailedItems(Mark(sheet([&](int b) { return typing::BlankInside(right.text[b]); }), e), all,
+            ExpectFailedItems(Mark(sheet([&](int b) { return BlankInside(right.text[b]); }), e), all,
                               where + " blank inside");
 
             // The boxes where 0 is right: 0 passes there, words do not.
@@ -457,7 +457,7 @@ private slots:
             // One box alone, a different one on each sheet.
             int box = int(seed % (kAnswerBoxes - 1));
             if (box >= kConclusion) ++box;
-            for (const QString& typed : {right.text[box] + "abc", typing::BlankInside(right.text[box])}) {
+            for (const QString& typed : {right.text[box] + "abc", BlankInside(right.text[box])}) {
                 QStringList t = right.text;
                 t[box] = typed;
                 ExpectFailedItems(Mark(t, e), {&ItemOf(box)}, where + " " + typed.toUtf8());
