@@ -26,14 +26,20 @@ struct MsgRecord {
     QString text;
     QString title;
     MsgKind kind;
-    QString informative;  // the smaller text below the main one; empty: none
+    QString informative;  // the text below the main one; empty: none
 };
 
-// A plain OK box: title "Lumidex", no icon.
+// The buttons are Qt's standard ones, so their words are those of Qt's
+// catalogue that the application set-up installs (确定, 是(&Y), 否(&N)); no
+// button text is written here.
+//
+// A plain box with one button, OK: title "Lumidex", no icon.
 void MsgBox(const QString& text, QWidget* parent = nullptr);
-// A box with its own title and kind; Question boxes ask yes/no. When the
+// A box with its own title and kind; Question boxes ask yes/no, Yes being the
+// default button that Enter answers, the others have OK alone. When the
 // parent's window goes while the box is open the answer is No (Ok for the
-// other kinds). `informative` is shown below the text in a smaller face.
+// other kinds). `informative` is shown below the text, in the same face and
+// size, as a paragraph of its own.
 MsgAnswer MsgBoxEx(const QString& text, const QString& title, MsgKind kind, QWidget* parent = nullptr,
                    const QString& informative = {});
 

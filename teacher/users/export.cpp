@@ -72,6 +72,8 @@ QPrintPreviewDialog* MakeSheetPreview(const SheetModel& sheet, const QString& xl
                               + QStringLiteral("/Book1.xlsx");
         auto* files = new QFileDialog(dlg, QStringLiteral("另存为"), start, QStringLiteral("Excel 工作簿 (*.xlsx)"));
         files->setAcceptMode(QFileDialog::AcceptSave);
+        // Qt's own dialog on every desktop, so its words are Qt's Chinese ones.
+        files->setOption(QFileDialog::DontUseNativeDialog);
         QString target;
         QObject::connect(files, &QFileDialog::fileSelected, files, [&target](const QString& f) { target = f; });
         bool gone = false;

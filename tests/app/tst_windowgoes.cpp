@@ -4,8 +4,7 @@
 // further and shows nothing more, and the window is deleted only once nothing
 // of it is running. Run on the AddressSanitizer build, any use of the deleted
 // window is a failure.
-#include "dbkit.h"
-#include "testkit.h"
+#include "userlistkit.h"
 
 #include "experiments/linsys/frmfangchengzu.h"
 #include "experiments/plane/frmbhshiyan.h"
@@ -24,8 +23,6 @@
 #include <QTimer>
 
 namespace {
-
-const QString kAccount = "060101";
 
 int RowsOf(const QString& table, const QString& id)
 {
@@ -53,26 +50,6 @@ private:
     std::function<void(QWidget*)> m_f;
 };
 
-// The user list over a catalog with one student account and a score row in
-// every table, as the super-administrator sees it.
-FrmInfoList* OpenUserList()
-{
-    if (!OpenCatalog() || !ClearCatalog()) return nullptr;
-    if (!ExecSql("INSERT INTO user_info (UserID, UserName, Pwd, Department, Class, Ifadmin) "
-                 "VALUES (?, ?, ?, ?, ?, ?)",
-                 {kAccount, "张三", "p1", "数学系", "06级1班", 0}))
-        return nullptr;
-    for (const QString& t : CatalogTables().mid(1))
-        if (!ExecSql("INSERT INTO " + t + " (Userid, Testid, score) VALUES (?, ?, ?)", {kAccount, "t", 80}))
-            return nullptr;
-    LoginID = "900001";
-    LoginName = "超级管理员";
-    LoginLevel = 2;
-    QryType = "Department";
-    QryDepartment = "数学系";
-    return OpenForm<FrmInfoList>();
-}
-
 }  // namespace
 
 class TestWindowGoes : public QObject {
@@ -83,20 +60,10 @@ private slots:
     void initTestCase()
     {
         QVERIFY(home_.isValid());
-        const QString ini = UseTestHome(home_);
-        QMap<QString, QString> v = TestDbSettings("sqlite", "tst_windowgoes");
-        v.insert("Admin/SuperAdminID", "900001");
-        v.insert("Admin/SuperAdminName", "超级管理员");
-        WriteSettingsFile(ini, v);
+        UseUserListHome(home_, "tst_windowgoes");
     }
     void init() { SetScreenOverride(QSize(1024, 768)); }
-    void cleanup()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets()) w->close();
-        Settle();
-        CloseConn();
-        SetScreenOverride(QSize());
-    }
+    void cleanup() { CloseWindowsAndConnection(); }
 
     // Experiment 10's rotation dialog with "参数不全" open: "旋转" clicked
     // again with a whole axis closes the dialog, or a queued call deletes it.
@@ -165,7 +132,7 @@ private slots:
         FrmInfoList* w = OpenUserList();
         QVERIFY(w);
         QPointer<FrmInfoList> alive(w);
-        w->TxtID->setText(kAccount);
+        w->TxtID->setText(kUserListAccount);
         ModalWatchdog dog;
         MsgRecorder rec(MsgAnswer::Yes);
         rec.whileOpen = [&](QMessageBox* box) {
@@ -178,7 +145,7 @@ private slots:
         QCOMPARE(rec.texts(), QStringList{"数据删除后将不能恢复，确认要删除当前数据吗？"});
         Settle();
         QVERIFY(alive.isNull());
-        for (const QString& t : CatalogTables()) QCOMPARE(RowsOf(t, kAccount), 1);
+        for (const QString& t : CatalogTables()) QCOMPARE(RowsOf(t, kUserListAccount), 1);
     }
 
     // The user list told to go while the print button's preview is open, or
