@@ -21,7 +21,7 @@ void BuildStepWindow(QWidget* w, std::array<QLabel*, 11>& labels, const StepWind
     SetUpWindow(w, d.formName, d.caption, {.font = font, .pageColour = false});
 
     // The content is read once, here: the window keeps it while it stays open.
-    StepLines s = ComputeStepLines(sheetText(d.keyBox), sheetText(d.letterBox), sheetText(d.resultBox));
+    StepLines s = ComputeStepLines(sheetText(d.keyBox), sheetText(d.letterBox));
     std::array<QString, 11> texts = d.fixedTexts;
     texts[1] = s.key;
     texts[3] = s.letter;
@@ -63,6 +63,5 @@ Frmjiami::Frmjiami(QWidget* parent) : QWidget(parent)
     d.clientHeightTw = 2310;
     d.keyBox = 1;
     d.letterBox = 12;
-    d.resultBox = 13;
     BuildStepWindow(this, Label1, d);
 }

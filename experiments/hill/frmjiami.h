@@ -21,6 +21,6 @@ struct StepWindowDesign {
     std::array<double, 4> lineTopsTw;
     double clientWidthTw;
     double clientHeightTw;
-    int keyBox, letterBox, resultBox;     // Text1 indices on Frmxier
+    int keyBox, letterBox;  // Text1 indices on Frmxier
 };
 void BuildStepWindow(QWidget* w, std::array<QLabel*, 11>& labels, const StepWindowDesign& d);

@@ -17,6 +17,5 @@ Frmjiemi::Frmjiemi(QWidget* parent) : QWidget(parent)
     d.clientHeightTw = 2250;
     d.keyBox = 16;
     d.letterBox = 15;
-    d.resultBox = 14;
     BuildStepWindow(this, Label1, d);
 }

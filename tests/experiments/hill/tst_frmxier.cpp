@@ -409,8 +409,21 @@ private slots:
                              << "输入错误！！ a = 2没有逆元素，不能做为加密密钥，请重新输入！！" << "";
         QTest::newRow("x=13") << false << "13" << "B"
                               << "输入错误！！ x = 13没有逆元素，不能做为解密密钥，请重新输入！！" << "";
-        QTest::newRow("huge key") << true << "4294967299" << "B"
-                                  << "输入错误！！ a = 4294967299没有逆元素，不能做为加密密钥，请重新输入！！" << "";
+        // Keys count modulo 26.
+        QTest::newRow("27 B") << true << "27" << "B" << "" << "B";
+        QTest::newRow("x=-3 F") << false << "-3" << "F" << "" << "H";  // 23 * 6 = 138 = 5 * 26 + 8
+        // 2^32 = 22 (mod 26), so 2^32 + 3 is the key 25; 25 * 2 = 50 = 24: X.
+        QTest::newRow("huge key") << true << "4294967299" << "B" << "" << "X";
+        QTest::newRow("a=28") << true << "28" << "B"
+                              << "输入错误！！ a = 28（模 26 余 2）没有逆元素，不能做为加密密钥，请重新输入！！" << "";
+        QTest::newRow("x=-13") << false << "-13" << "B"
+                               << "输入错误！！ x = -13（模 26 余 13）没有逆元素，不能做为解密密钥，请重新输入！！" << "";
+        QTest::newRow("a=1/3") << true << "1/3" << "B"
+                               << "输入错误！！ a = 1/3不是整数，不能做为加密密钥，请重新输入！！" << "";
+        QTest::newRow("x=2.5") << false << "2.5" << "B"
+                               << "输入错误！！ x = 2.5不是整数，不能做为解密密钥，请重新输入！！" << "";
+        QTest::newRow("a=abc") << true << "abc" << "B"
+                               << "输入错误！！ a = abc不是整数，不能做为加密密钥，请重新输入！！" << "";
         QTest::newRow("no letter") << true << "3" << "" << "加密密钥和明文字母均不能为空，请输入！！" << "";
         QTest::newRow("no key") << false << "" << "F" << "解密密钥和密文字母均不能为空，请输入！！" << "";
         QTest::newRow("pasted lower case") << true << "3" << "b"
@@ -428,6 +441,8 @@ private slots:
         MsgRecorder rec;
         QLineEdit* keyBox = box(encipher ? 1 : 16);
         QLineEdit* letterBox = box(encipher ? 12 : 15);
+        // An earlier letter stands in the answer box: a refusal empties it.
+        box(encipher ? 13 : 14)->setText(QStringLiteral("Q"));
         keyBox->setText(key);
         letterBox->setText(letter);  // as if pasted: the keystroke filter is not involved
         button(encipher ? "Command4" : "Command7")->click();
@@ -435,7 +450,7 @@ private slots:
         QCOMPARE(box(encipher ? 13 : 14)->text(), out);
         QPushButton* steps = button(encipher ? "Command5" : "Command6");
         QCOMPARE(steps->isEnabled(), !out.isEmpty());
-        if (message.contains(QStringLiteral("没有逆元素"))) QVERIFY(keyBox->text().isEmpty());
+        if (message.contains(QStringLiteral("密钥，"))) QVERIFY(keyBox->text().isEmpty());
         if (message.contains(QStringLiteral("大写"))) QVERIFY(letterBox->text().isEmpty());
         if (!out.isEmpty()) {
             // Changing the key or the letter closes the way to the step window.
