@@ -492,6 +492,52 @@ private slots:
         }
     }
 
+    // A step window left open shows the latest letter when its button is
+    // pressed again, with the key as it is used.
+    void stepWindowFollowsTheSheet_data()
+    {
+        QTest::addColumn<bool>("encipher");
+        QTest::addColumn<QStringList>("first");   // key, letter, product line, result letter
+        QTest::addColumn<QStringList>("second");
+        QTest::newRow("encipher") << true << QStringList{"5", "B", "5 * 2 mod 26 = 10,", "J"}
+                                  << QStringList{"7", "C", "7 * 3 mod 26 = 21,", "U"};
+        QTest::newRow("key 27") << true << QStringList{"3", "B", "3 * 2 mod 26 = 6,", "F"}
+                                << QStringList{"27", "B", "1 * 2 mod 26 = 2,", "B"};
+        // 29 is 3: 3 * 6 = 18, R.
+        QTest::newRow("decipher") << false << QStringList{"9", "F", "9 * 6 mod 26 = 2,", "B"}
+                                  << QStringList{"29", "F", "3 * 6 mod 26 = 18,", "R"};
+    }
+    void stepWindowFollowsTheSheet()
+    {
+        QFETCH(bool, encipher);
+        QFETCH(QStringList, first);
+        QFETCH(QStringList, second);
+        QLineEdit* keyBox = box(encipher ? 1 : 16);
+        QLineEdit* letterBox = box(encipher ? 12 : 15);
+        QPushButton* compute = button(encipher ? "Command4" : "Command7");
+        QPushButton* steps = button(encipher ? "Command5" : "Command6");
+        const QString name = encipher ? QStringLiteral("Frmjiami") : QStringLiteral("Frmjiemi");
+        QWidget* window = nullptr;
+        MsgRecorder rec;
+        for (const QStringList& round : {first, second}) {
+            keyBox->setText(round[0]);
+            letterBox->setText(round[1]);
+            compute->click();
+            QCOMPARE(rec.texts(), QStringList());
+            QCOMPARE(box(encipher ? 13 : 14)->text(), round[3]);
+            steps->click();
+            QWidget* shown = LoadedForm(name);
+            QVERIFY(shown);
+            if (window) QCOMPARE(shown, window);  // still open: the same window
+            window = shown;
+            QCOMPARE(Find<QLabel>(window, "Label1", 6)->text(), round[2]);
+            QCOMPARE(Find<QLabel>(window, "Label1", 9)->text(), round[3]);
+            QTRY_VERIFY(window->isActiveWindow());
+            QVERIFY(Activate(w));
+        }
+        Shot(window, name + QStringLiteral("_") + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_'));
+    }
+
     void buttonsOpenTheOtherWindows()
     {
         box(1)->setText(QStringLiteral("3"));
