@@ -9,7 +9,6 @@
 #include "shell/ui/forms.h"
 #include "shell/ui/numbershow.h"
 #include "shell/ui/sheetkit.h"
-#include "shell/maths/typednumber.h"
 
 #include <QFontMetricsF>
 #include <algorithm>
@@ -106,15 +105,17 @@ Frms5jisuanqi::Frms5jisuanqi(QWidget* parent) : QWidget(parent)
     label(2, 5100, 1680, 2400)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     OLE3 = Group(this, QStringLiteral("OLE3"));
+    // v2's frame on its own, for a matrix with a single eigenvector.
+    m_v2Frame = Group(OLE3, QStringLiteral("v2Frame"));
     const double vTop = 2520, vH = 2 * 375;
-    auto column = [&](const QString& name, double left) {
-        CentreOn(Bracket(name + QStringLiteral(" ="), true, 2, Tw(vH), text, OLE3),
+    auto column = [&](const QString& name, double left, QWidget* frame) {
+        CentreOn(Bracket(name + QStringLiteral(" ="), true, 2, Tw(vH), text, frame),
                  Tw(left) - 4, true, vTop, vH);
-        CentreOn(Bracket(QString(), false, 2, Tw(vH), text, OLE3), Tw(left + 1095) + 4,
+        CentreOn(Bracket(QString(), false, 2, Tw(vH), text, frame), Tw(left + 1095) + 4,
                  false, vTop, vH);
     };
-    column(QStringLiteral("v_{1}"), 2640);
-    column(QStringLiteral("v_{2}"), 5640);
+    column(QStringLiteral("v_{1}"), 2640, OLE3);
+    column(QStringLiteral("v_{2}"), 5640, m_v2Frame);
     label(4, 2640, 2520, 1095);
     label(5, 2640, 2895, 1095);
     label(6, 5640, 2520, 1095);
@@ -136,10 +137,8 @@ void Frms5jisuanqi::clearResults()
 
 void Frms5jisuanqi::Command3_Click()
 {
-    Mat2 A{};
-    for (int i = 0; i < 2; ++i)
-        for (int j = 0; j < 2; ++j) A[i][j] = LabNumber(Text1[2 * i + j]->text());
-    const CalcResult r = Calculate(A);
+    const CalcResult r =
+        Calculate(ReadTypedMatrix({Text1[0]->text(), Text1[1]->text(), Text1[2]->text(), Text1[3]->text()}));
     Label1[0]->setText(QStringLiteral("特征值"));
     ShowResult(Label1[1], r.lambda1, m_lambda1Room);
     ShowResult(Label1[2], r.lambda2);
@@ -147,6 +146,7 @@ void Frms5jisuanqi::Command3_Click()
     if (r.real) {
         Label1[3]->setText(QStringLiteral("特征值向量"));
         for (int i = 0; i < 4; ++i) ShowResult(Label1[4 + i], r.vectors[i]);
+        m_v2Frame->setVisible(!r.oneVector);
         OLE3->show();
     } else {
         Label1[3]->clear();

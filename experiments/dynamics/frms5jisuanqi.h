@@ -26,4 +26,5 @@ protected:
 private:
     void clearResults();
     int m_lambda1Room = 0;  // pixels the first eigenvalue may take
+    QWidget* m_v2Frame = nullptr;  // inside OLE3
 };

@@ -132,9 +132,8 @@ void Frms5shiyanqu::Command1_Click()
 {
     ++drawcount;
     fillColor = Qt::black;
-    Mat2 A{};
-    for (int i = 0; i < 2; ++i)
-        for (int j = 0; j < 2; ++j) A[i][j] = LabNumber(WholeText(Text1[2 * i + j]));
+    const TypedMatrix A =
+        ReadTypedMatrix({WholeText(Text1[0]), WholeText(Text1[1]), WholeText(Text1[2]), WholeText(Text1[3])});
 
     // The axes, over whatever was drawn before.
     Picture1->setDrawWidth(2);
@@ -144,7 +143,7 @@ void Frms5shiyanqu::Command1_Click()
 
     const QPointF x0(LabNumber(Text1[4]->text()), LabNumber(Text1[5]->text()));
     const Trajectory t = ComputeTrajectory(A, x0);
-    if (t.equalEigenvalues) {
+    if (t.notDiagonalisable) {
         MsgBox(QStringLiteral("两个特征值相等，矩阵不能对角化，请重新输入！！"), this);
         return;
     }

@@ -15,13 +15,21 @@ QString sheetText(int index)
 }
 }
 
-void BuildStepWindow(QWidget* w, std::array<QLabel*, 11>& labels, const StepWindowDesign& d)
+StepWindow::StepWindow(const StepWindowDesign& d, QWidget* parent) : QWidget(parent), m_design(d)
 {
     const QFont font = BoldPageFont();
-    SetUpWindow(w, d.formName, d.caption, {.font = font, .pageColour = false});
+    SetUpWindow(this, d.formName, d.caption, {.font = font, .pageColour = false});
+    for (int i = 0; i < 11; ++i) {
+        Label1[i] = PlaceLabel(this, QStringLiteral("Label1"), i, QString(), 0, 0);
+        Label1[i]->setFont(font);
+    }
+    refill();
+}
 
-    // The content is read once, here: the window keeps it while it stays open.
-    StepLines s = ComputeStepLines(sheetText(d.keyBox), sheetText(d.letterBox), sheetText(d.resultBox));
+void StepWindow::refill()
+{
+    const StepWindowDesign& d = m_design;
+    const StepLines s = ComputeStepLines(sheetText(d.keyBox), sheetText(d.letterBox));
     std::array<QString, 11> texts = d.fixedTexts;
     texts[1] = s.key;
     texts[3] = s.letter;
@@ -36,19 +44,20 @@ void BuildStepWindow(QWidget* w, std::array<QLabel*, 11>& labels, const StepWind
     for (int line = 0; line < 4; ++line) {
         double left = line == 3 ? 360 : 480;
         for (int i = lines[line].first; i <= lines[line].second; ++i) {
-            labels[i] = PlaceLabel(w, QStringLiteral("Label1"), i, texts[i], left, d.lineTopsTw[line]);
-            labels[i]->setFont(font);
-            labels[i]->adjustSize();
-            left += WidthTw(labels[i]);
+            QLabel* l = Label1[i];
+            SetCaption(l, texts[i]);
+            MoveTw(l, left, d.lineTopsTw[line]);
+            left += WidthTw(l);
         }
         right = std::max(right, left);
     }
     // A long key typed on the sheet would run past the designed edge.
-    double width = std::max(d.clientWidthTw, right + 360);
-    w->resize(Tw(width), Tw(d.clientHeightTw));
+    const double width = std::max(d.clientWidthTw, right + 360);
+    resize(Tw(width), Tw(d.clientHeightTw));
 }
 
-Frmjiami::Frmjiami(QWidget* parent) : QWidget(parent)
+namespace {
+StepWindowDesign EncipheringSteps()
 {
     StepWindowDesign d;
     d.caption = QStringLiteral("加密过程");
@@ -63,6 +72,8 @@ Frmjiami::Frmjiami(QWidget* parent) : QWidget(parent)
     d.clientHeightTw = 2310;
     d.keyBox = 1;
     d.letterBox = 12;
-    d.resultBox = 13;
-    BuildStepWindow(this, Label1, d);
+    return d;
 }
+}  // namespace
+
+Frmjiami::Frmjiami(QWidget* parent) : StepWindow(EncipheringSteps(), parent) {}

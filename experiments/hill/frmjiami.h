@@ -5,15 +5,8 @@
 #include <QWidget>
 #include <array>
 
-class Frmjiami : public QWidget {
-    Q_OBJECT
-public:
-    explicit Frmjiami(QWidget* parent = nullptr);
-    std::array<QLabel*, 11> Label1{};
-};
-
 // What the two step windows share: the eleven labels in four lines, their
-// fixed texts and the lines read from the sheet's boxes.
+// fixed texts and the lines worked from the sheet's boxes.
 struct StepWindowDesign {
     QString caption;
     QString formName;
@@ -21,6 +14,26 @@ struct StepWindowDesign {
     std::array<double, 4> lineTopsTw;
     double clientWidthTw;
     double clientHeightTw;
-    int keyBox, letterBox, resultBox;     // Text1 indices on Frmxier
+    int keyBox, letterBox;  // Text1 indices on Frmxier
 };
-void BuildStepWindow(QWidget* w, std::array<QLabel*, 11>& labels, const StepWindowDesign& d);
+
+class StepWindow : public QWidget {
+public:
+    std::array<QLabel*, 11> Label1{};
+    // Works the lines from the key and the letter on the sheet now and lays
+    // them out: a window that stays open shows the latest letter when its
+    // button is pressed again.
+    void refill();
+
+protected:
+    StepWindow(const StepWindowDesign& d, QWidget* parent);
+
+private:
+    StepWindowDesign m_design;
+};
+
+class Frmjiami : public StepWindow {
+    Q_OBJECT
+public:
+    explicit Frmjiami(QWidget* parent = nullptr);
+};

@@ -1,8 +1,7 @@
 #include "experiments/hill/frmjiemi.h"
 
-#include "experiments/hill/frmjiami.h"
-
-Frmjiemi::Frmjiemi(QWidget* parent) : QWidget(parent)
+namespace {
+StepWindowDesign DecipheringSteps()
 {
     StepWindowDesign d;
     d.caption = QStringLiteral("解密过程");
@@ -17,6 +16,8 @@ Frmjiemi::Frmjiemi(QWidget* parent) : QWidget(parent)
     d.clientHeightTw = 2250;
     d.keyBox = 16;
     d.letterBox = 15;
-    d.resultBox = 14;
-    BuildStepWindow(this, Label1, d);
+    return d;
 }
+}  // namespace
+
+Frmjiemi::Frmjiemi(QWidget* parent) : StepWindow(DecipheringSteps(), parent) {}

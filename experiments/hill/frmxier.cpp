@@ -603,7 +603,17 @@ void Frmxier::cipherLetter(bool encipher)
     QLineEdit* keyBox = Text1[encipher ? 1 : 16];
     QLineEdit* letterBox = Text1[encipher ? 12 : 15];
     QLineEdit* out = Text1[encipher ? 13 : 14];
-    const LetterResult r = CipherLetter(keyBox->text(), letterBox->text());
+    QPushButton* steps = encipher ? Command5 : Command6;
+    const QString keyText = keyBox->text();
+    const LetterResult r = CipherLetter(keyText, letterBox->text());
+    if (r.status == LetterStatus::Ok) {
+        out->setText(QString(r.letter));
+        steps->setEnabled(true);
+        return;
+    }
+    // No earlier letter stands beside a refusal.
+    out->clear();
+    steps->setEnabled(false);
     switch (r.status) {
     case LetterStatus::Empty:
         MsgBox(encipher ? QStringLiteral("加密密钥和明文字母均不能为空，请输入！！")
@@ -611,12 +621,7 @@ void Frmxier::cipherLetter(bool encipher)
                this);
         return;
     case LetterStatus::BadKey:
-        if (!MsgBoxAlive(encipher ? QStringLiteral("输入错误！！ a = ") + keyBox->text()
-                                        + QStringLiteral("没有逆元素，不能做为加密密钥，请重新输入！！")
-                                  : QStringLiteral("输入错误！！ x = ") + keyBox->text()
-                                        + QStringLiteral("没有逆元素，不能做为解密密钥，请重新输入！！"),
-                         this))
-            return;
+        if (!MsgBoxAlive(KeyRefusal(r.key, keyText, encipher), this)) return;
         keyBox->clear();
         keyBox->setFocus();
         return;
@@ -629,8 +634,6 @@ void Frmxier::cipherLetter(bool encipher)
         letterBox->setFocus();
         return;
     case LetterStatus::Ok:
-        out->setText(QString(r.letter));
-        (encipher ? Command5 : Command6)->setEnabled(true);
         return;
     }
 }

@@ -1,6 +1,7 @@
 #include "experiments/dynamics/maths/dynamics_lab.h"
 
 #include "shell/maths/numbers.h"
+#include "shell/maths/typednumber.h"
 
 #include <cmath>
 #include <tuple>
@@ -33,16 +34,74 @@ std::pair<double, double> DrawPair(double (*draw)(), bool (*fits)(double, double
 
 }  // namespace
 
-CalcResult Calculate(const Mat2& A)
+TypedMatrix ReadTypedMatrix(const std::array<QString, 4>& boxes)
+{
+    TypedMatrix m;
+    m.finite = true;
+    for (int i = 0; i < 4; ++i) {
+        const double x = LabNumber(boxes[i]);
+        m.A[i / 2][i % 2] = x;
+        if (!std::isfinite(x)) {
+            m.finite = false;
+            continue;
+        }
+        const TypedNumber typed = ReadTypedNumber(boxes[i]);
+        m.exact[i] = typed.isNumber() ? typed.value : ExactEntry(x);
+    }
+    return m;
+}
+
+TypedMatrix ShownMatrix(const Mat2& A)
+{
+    TypedMatrix m;
+    m.A = A;
+    m.finite = AllFinite(A);
+    if (m.finite)
+        for (int i = 0; i < 4; ++i) m.exact[i] = ExactEntry(A[i / 2][i % 2]);
+    return m;
+}
+
+EigenSystem Analyse(const TypedMatrix& m) { return m.finite ? Analyse(m.exact) : Analyse(m.A); }
+
+RepeatedVectors VectorsOfRepeated(const TypedMatrix& m)
+{
+    const mpq_class &a = m.exact[0], &b = m.exact[1], &c = m.exact[2], &d = m.exact[3];
+    RepeatedVectors r;
+    // The eigenvalue is (a + d) / 2, so the first row of A - l I is ((a - d) / 2, b).
+    r.scalar = sgn(b) == 0 && sgn(c) == 0;
+    if (r.scalar)
+        r.v1 = {1, 0};
+    else if (sgn(b) != 0)
+        r.v1 = {1, NearestDouble((d - a) / (2 * b))};
+    else
+        r.v1 = {0, 1};
+    return r;
+}
+
+CalcResult Calculate(const TypedMatrix& m)
 {
     CalcResult r;
-    const EigenSystem e = Analyse(A);
+    auto eigenvalue = [](double l) { return GeneralTextOrOverflow(RoundHalfAway(l, 4)); };
+    auto component = [](double x) { return GeneralTextOrOverflow(CutHundredths(x)); };
+    const EigenSystem e = Analyse(m);
     if (e.kind == EigenSystem::Kind::Real) {
         r.real = true;
-        r.lambda1 = GeneralTextOrOverflow(RoundHalfAway(e.l1, 4));
-        r.lambda2 = GeneralTextOrOverflow(RoundHalfAway(e.l2, 4));
-        r.vectors = {GeneralTextOrOverflow(CutHundredths(e.v1[0])), GeneralTextOrOverflow(CutHundredths(e.v1[1])),
-                     GeneralTextOrOverflow(CutHundredths(e.v2[0])), GeneralTextOrOverflow(CutHundredths(e.v2[1]))};
+        r.lambda1 = eigenvalue(e.l1);
+        r.lambda2 = eigenvalue(e.l2);
+        r.vectors = {component(e.v1[0]), component(e.v1[1]), component(e.v2[0]), component(e.v2[1])};
+        return r;
+    }
+    if (e.kind == EigenSystem::Kind::Repeated) {
+        // One real eigenvalue, twice.
+        r.real = true;
+        r.lambda1 = r.lambda2 = eigenvalue(e.re);
+        const RepeatedVectors v = VectorsOfRepeated(m);
+        r.oneVector = !v.scalar;
+        r.vectors = {component(v.v1[0]), component(v.v1[1])};
+        if (v.scalar) {
+            r.vectors[2] = component(0);
+            r.vectors[3] = component(1);
+        }
         return r;
     }
     const double alpha = RoundHalfAway(e.re, 4);
@@ -114,13 +173,30 @@ Mat2 GenerateComplexMatrix()
     return A;
 }
 
-Trajectory ComputeTrajectory(const Mat2& A, QPointF x0)
+namespace {
+// The plot scale of real eigenvalues whose larger size is m.
+double RealScale(double m) { return m < 1 ? 1500 : m < 1.5 ? 800 : m < 2 ? 300 : 500; }
+}  // namespace
+
+Trajectory ComputeTrajectory(const TypedMatrix& m, QPointF x0)
 {
     Trajectory t;
     t.points[0] = x0;
-    const EigenSystem e = Analyse(A);
+    const Mat2& A = m.A;
+    const EigenSystem e = Analyse(m);
     if (e.kind == EigenSystem::Kind::Repeated) {
-        t.equalEigenvalues = true;
+        if (!VectorsOfRepeated(m).scalar) {
+            t.notDiagonalisable = true;
+            return t;
+        }
+        // A multiple of the identity: x(k) = l^k x0. A zero component stays
+        // 0 even where l^k leaves a double's range.
+        const double l = e.re;
+        for (int k = 1; k <= 30; ++k) {
+            const double p = std::pow(l, k);
+            t.points[k] = QPointF(x0.x() == 0 ? 0 : p * x0.x(), x0.y() == 0 ? 0 : p * x0.y());
+        }
+        t.scale = RealScale(std::abs(l));
         return t;
     }
     if (e.kind == EigenSystem::Kind::Real) {
@@ -134,8 +210,7 @@ Trajectory ComputeTrajectory(const Mat2& A, QPointF x0)
             const double p1 = c1 * std::pow(l1, k), p2 = c2 * std::pow(l2, k);
             t.points[k] = QPointF(p1 * w1[0] + p2 * w2[0], p1 * w1[1] + p2 * w2[1]);
         }
-        const double m = std::max(std::abs(l1), std::abs(l2));
-        t.scale = m < 1 ? 1500 : m < 1.5 ? 800 : m < 2 ? 300 : 500;
+        t.scale = RealScale(std::max(std::abs(l1), std::abs(l2)));
         return t;
     }
     // Complex pair alpha +- beta i (or an entry too large to read: the dots

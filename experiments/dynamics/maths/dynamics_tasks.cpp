@@ -179,16 +179,6 @@ namespace {
 
 constexpr mp_bitcnt_t kBits = 256;
 
-// An entry as the exact rational it stands for: its 15-digit decimal form when
-// that reads back as the same double (so 0.1 is 1/10, as typed), otherwise the
-// double's own binary value (a long typed number is nearer to it than to any
-// shorter decimal).
-mpq_class ExactEntry(double x)
-{
-    const QString shown = GeneralText(x);
-    return NumericValue(shown) == x ? FracValue(shown) : mpq_class(x);
-}
-
 mpf_class Float(const mpq_class& q) { return mpf_class(q, kBits); }
 
 // The double nearest to x: infinite beyond the largest double, gradually
@@ -211,15 +201,29 @@ double Nearest(const mpf_class& x)
 
 }  // namespace
 
+// A long typed number is nearer to its double's binary value than to any
+// shorter decimal.
+mpq_class ExactEntry(double x)
+{
+    const QString shown = GeneralText(x);
+    return NumericValue(shown) == x ? FracValue(shown) : mpq_class(x);
+}
+
 EigenSystem Analyse(const Mat2& A)
 {
-    EigenSystem r;
     if (!AllFinite(A)) {
+        EigenSystem r;
         r.re = r.im = std::nan("");
         return r;
     }
-    const mpq_class a = ExactEntry(A[0][0]), b = ExactEntry(A[0][1]), c = ExactEntry(A[1][0]),
-                    d = ExactEntry(A[1][1]);
+    return Analyse(
+        std::array<mpq_class, 4>{ExactEntry(A[0][0]), ExactEntry(A[0][1]), ExactEntry(A[1][0]), ExactEntry(A[1][1])});
+}
+
+EigenSystem Analyse(const std::array<mpq_class, 4>& m)
+{
+    EigenSystem r;
+    const mpq_class &a = m[0], &b = m[1], &c = m[2], &d = m[3];
     const mpq_class delta = a - d, trace = a + d;
     const mpq_class disc = delta * delta + 4 * b * c;
     if (sgn(disc) <= 0) {
@@ -235,13 +239,13 @@ EigenSystem Analyse(const Mat2& A)
         // Triangular: the eigenvalues are the diagonal entries, exactly, and
         // each eigenvector follows from the zeros of A - l I.
         if (sgn(delta) > 0) {  // l1 = a, l2 = d
-            r.l1 = A[0][0];
-            r.l2 = A[1][1];
+            r.l1 = Nearest(Float(a));
+            r.l2 = Nearest(Float(d));
             r.v1 = {1, quotient(c, delta)};   // (a - d, c)
             r.v2 = {quotient(-b, delta), 1};  // (-b, a - d)
         } else {  // l1 = d, l2 = a
-            r.l1 = A[1][1];
-            r.l2 = A[0][0];
+            r.l1 = Nearest(Float(d));
+            r.l2 = Nearest(Float(a));
             r.v1 = sgn(b) != 0 ? std::array<double, 2>{1, quotient(-delta, b)} : std::array<double, 2>{0, 1};
             r.v2 = sgn(c) != 0 ? std::array<double, 2>{quotient(delta, c), 1} : std::array<double, 2>{1, 0};
         }

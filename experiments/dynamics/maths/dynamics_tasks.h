@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <gmpxx.h>
 #include <utility>
 #include <vector>
 
@@ -92,6 +93,12 @@ struct EigenSystem {
     std::array<double, 2> v1{}, v2{};
 };
 EigenSystem Analyse(const Mat2& A);
+// The same for finite entries given as exact rationals, row by row: a, b, c, d.
+EigenSystem Analyse(const std::array<mpq_class, 4>& m);
+// An entry as the exact rational it stands for: its 15-digit decimal form
+// when that reads back as the same double (so 0.1 is 1/10, as typed),
+// otherwise the double's own binary value.
+mpq_class ExactEntry(double x);
 
 // The result of one marker: its points and which of its boxes passed.
 struct Mark {

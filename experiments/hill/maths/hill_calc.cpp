@@ -1,38 +1,28 @@
 #include "experiments/hill/maths/hill_calc.h"
 
+#include "experiments/hill/maths/hill_cipher.h"
 #include "shell/maths/numbers.h"
 
 #include <cmath>
 
-std::optional<int> LetterNumber(QChar c)
-{
-    if (c < u'A' || c > u'Z') return std::nullopt;
-    return (c.unicode() - 64) % 26;
-}
-
-StepLines ComputeStepLines(const QString& keyText, const QString& letterText, const QString& resultText)
+StepLines ComputeStepLines(const QString& keyText, const QString& letterText)
 {
     StepLines s;
-    s.key = keyText + QStringLiteral(",");
-    s.letter = letterText + QStringLiteral(",");
-    s.resultLetter = resultText;
-
-    std::optional<int> p = letterText.isEmpty() ? std::nullopt : LetterNumber(letterText.at(0));
-    if (!p) return s;
-    s.number = SignedText(*p) + QStringLiteral(",");
-
-    // The key is whatever number the box begins with; the product is taken
-    // to the nearest whole number (halves to even) before the remainder.
-    // Beyond 2^53 a double no longer holds every whole number, so such a
-    // product has no exact remainder to show.
-    double key = NumericValue(keyText);
-    double prod = *p * key;
-    if (!std::isfinite(prod) || std::fabs(prod) >= 9007199254740992.0) return s;
-    auto whole = static_cast<int64_t>(std::nearbyint(prod));
-    int64_t r = whole % 26;  // the remainder takes the sign of the product
-    s.product = keyText + QStringLiteral(" *") + SignedText(*p) + QStringLiteral(" mod 26 =") +
-                SignedText(static_cast<double>(r)) + QStringLiteral(",");
-    s.result = SignedText(static_cast<double>(r));
+    const hill::LetterResult r = hill::CipherLetter(keyText, letterText);
+    if (r.status != hill::LetterStatus::Ok) {
+        s.key = keyText + QStringLiteral(",");
+        s.letter = letterText + QStringLiteral(",");
+        return s;
+    }
+    // The key as it is used: its remainder modulo 26.
+    const QString key = GeneralText(r.key.remainder);
+    s.key = key + QStringLiteral(",");
+    s.letter = QString(r.plain) + QStringLiteral(",");
+    s.number = SignedText(r.number) + QStringLiteral(",");
+    s.product = key + QStringLiteral(" *") + SignedText(r.number) + QStringLiteral(" mod 26 =") +
+                SignedText(r.product) + QStringLiteral(",");
+    s.result = SignedText(r.product);
+    s.resultLetter = QString(r.letter);
     return s;
 }
 

@@ -22,13 +22,11 @@ struct StepLines {
     QString resultLetter; // Label1(9)
 };
 
-// The letter code: A..Y -> 1..25, Z -> 0; nullopt for anything but A..Z.
-std::optional<int> LetterNumber(QChar c);
-
-// From the key box, the letter box and the result box of the sheet. A letter
-// box that does not start with a capital letter, or a key that is no finite
-// number, leaves the number, product and result labels empty.
-StepLines ComputeStepLines(const QString& keyText, const QString& letterText, const QString& resultText);
+// From the key box and the letter box of the sheet, worked as the sheet
+// enciphers or deciphers one letter: the key at its remainder modulo 26 and
+// the first letter of the letter box. A key or letter the sheet refuses
+// leaves the key and letter labels as typed and the others empty.
+StepLines ComputeStepLines(const QString& keyText, const QString& letterText);
 
 // ---- Calculator ----------------------------------------------------------
 

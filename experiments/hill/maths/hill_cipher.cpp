@@ -1,6 +1,7 @@
 #include "experiments/hill/maths/hill_cipher.h"
 
 #include "shell/maths/numbers.h"
+#include "shell/maths/typednumber.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,8 +31,6 @@ QChar CodeLetter(long long v)
 }
 
 bool IsKey(double v) { return std::find(kKeys.begin(), kKeys.end(), v) != kKeys.end(); }
-
-bool iskeni(const QString& text) { return IsKey(NumericValue(text)); }
 
 std::optional<int> InverseMod26(long long a)
 {
@@ -251,11 +250,41 @@ QString VerificationText(const QString& aText, long long xFound, const QString& 
 
 bool IsCapitalLetter(QChar c) { return c >= u'A' && c <= u'Z'; }
 
+LetterKey ReadLetterKey(const QString& text)
+{
+    LetterKey k;
+    const TypedNumber n = ReadTypedNumber(text);
+    if (n.isEmpty()) return k;
+    if (!n.isNumber() || n.value.get_den() != 1) {
+        k.kind = LetterKey::Kind::NotWhole;
+        return k;
+    }
+    const mpz_class& whole = n.value.get_num();
+    mpz_class r;
+    mpz_fdiv_r_ui(r.get_mpz_t(), whole.get_mpz_t(), 26);  // 0..25 for either sign
+    k.remainder = static_cast<int>(r.get_si());
+    k.reduced = whole != r;
+    k.kind = InverseMod26(k.remainder) ? LetterKey::Kind::Key : LetterKey::Kind::NoInverse;
+    return k;
+}
+
+QString KeyRefusal(const LetterKey& key, const QString& typed, bool encipher)
+{
+    const QString name = encipher ? QStringLiteral("输入错误！！ a = ") : QStringLiteral("输入错误！！ x = ");
+    const QString use = encipher ? QStringLiteral("，不能做为加密密钥，请重新输入！！")
+                                 : QStringLiteral("，不能做为解密密钥，请重新输入！！");
+    if (key.kind == LetterKey::Kind::NotWhole) return name + typed + QStringLiteral("不是整数") + use;
+    const QString remainder =
+        key.reduced ? QStringLiteral("（模 26 余 %1）").arg(key.remainder) : QString();
+    return name + typed + remainder + QStringLiteral("没有逆元素") + use;
+}
+
 LetterResult CipherLetter(const QString& keyText, const QString& letterText)
 {
     LetterResult r;
-    if (keyText.isEmpty() || letterText.isEmpty()) return r;
-    if (!iskeni(keyText)) {
+    r.key = ReadLetterKey(keyText);
+    if (r.key.kind == LetterKey::Kind::Empty || letterText.isEmpty()) return r;
+    if (r.key.kind != LetterKey::Kind::Key) {
         r.status = LetterStatus::BadKey;
         return r;
     }
@@ -263,9 +292,11 @@ LetterResult CipherLetter(const QString& keyText, const QString& letterText)
         r.status = LetterStatus::BadLetter;
         return r;
     }
-    const long long key = static_cast<long long>(NumericValue(keyText));
     r.status = LetterStatus::Ok;
-    r.letter = CodeLetter(key * LetterCode(letterText[0]));
+    r.plain = letterText[0];
+    r.number = LetterCode(r.plain);
+    r.product = Mod26(static_cast<long long>(r.key.remainder) * r.number);
+    r.letter = CodeLetter(r.product);
     return r;
 }
 

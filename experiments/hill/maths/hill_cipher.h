@@ -23,9 +23,8 @@ QChar CodeLetter(long long v);
 // v mod 26 in 0..25 for any sign.
 int Mod26(long long v);
 
-// True when the number the text begins with is one of the twelve keys itself
-// (nothing is reduced modulo 26: 27, -1 and 3.5 are not keys).
-bool iskeni(const QString& text);
+// True when v is one of the twelve keys itself (nothing is reduced modulo 26:
+// 27, -1 and 3.5 are not keys): the test on a drawn key's determinant.
 bool IsKey(double v);
 // The inverse modulo 26 of any integer, or nullopt when it has none.
 std::optional<int> InverseMod26(long long a);
@@ -112,13 +111,33 @@ QString VerificationText(const QString& aText, long long xFound, const QString& 
 
 // --- Task 2: one letter ------------------------------------------------------
 
+// The key of one letter as typed. It is read whole (a decimal or a fraction,
+// full-width digits too) and must be a whole number; it counts modulo 26, so
+// 27 is the key 1 and -3 the key 23, and it is a key when that remainder has
+// an inverse element.
+struct LetterKey {
+    enum class Kind { Empty, NotWhole, NoInverse, Key };
+    Kind kind = Kind::Empty;
+    int remainder = 0;     // the whole number modulo 26, 0..25
+    bool reduced = false;  // the whole number lies outside 0..25
+};
+LetterKey ReadLetterKey(const QString& text);
+// The message that refuses a key (NotWhole or NoInverse) typed as `typed`
+// into the enciphering key box (a) or the deciphering one (x).
+QString KeyRefusal(const LetterKey& key, const QString& typed, bool encipher);
+
 enum class LetterStatus { Empty, BadKey, BadLetter, Ok };
 struct LetterResult {
     LetterStatus status = LetterStatus::Empty;
-    QChar letter;
+    LetterKey key;
+    QChar plain;       // the letter used: the first one of the letter text
+    int number = 0;    // its letter code
+    int product = 0;   // key * number mod 26, the code of the result
+    QChar letter;      // the result
 };
-// The key text must pass iskeni, the first character of the letter text must
-// be a capital letter; the rest of the letter text is ignored.
+// The key must be a key (ReadLetterKey), the first character of the letter
+// text a capital letter; the rest of the letter text is ignored. An empty key
+// (blanks only) or letter text is Empty.
 LetterResult CipherLetter(const QString& keyText, const QString& letterText);
 // A keystroke a letter box takes: capitals only.
 bool IsCapitalLetter(QChar c);

@@ -59,6 +59,7 @@ mpq_class Exact(const QString& text)
 
 struct Eigen2 {
     enum Kind { Real, Repeated, Complex } kind = Complex;
+    bool scalar = false;  // Repeated: a multiple of the identity
     mpf_class l1{0, kBits}, l2{0, kBits}, re{0, kBits}, im{0, kBits};
     mpf_class v[4] = {mpf_class(0, kBits), mpf_class(0, kBits), mpf_class(0, kBits), mpf_class(0, kBits)};
 };
@@ -74,6 +75,16 @@ Eigen2 Solve(const QStringList& typed)
         r.kind = sgn(disc) == 0 ? Eigen2::Repeated : Eigen2::Complex;
         r.re = F((a + d) / 2);
         r.im = sqrt(F(-disc)) / 2;
+        if (r.kind == Eigen2::Repeated) {
+            // Every vector when A = l I, shown as the unit vectors; otherwise
+            // the null space of A - l I, one line: (b, l - a) from its first
+            // row, or, where that row is zero, (0, 1).
+            r.scalar = sgn(b) == 0 && sgn(c) == 0;
+            r.v[0] = sgn(b) != 0 || r.scalar ? 1 : 0;
+            r.v[1] = sgn(b) != 0 ? mpf_class((r.re - F(a)) / F(b), kBits) : mpf_class(r.scalar ? 0 : 1, kBits);
+            r.v[2] = 0;
+            r.v[3] = 1;
+        }
         return r;
     }
     r.kind = Eigen2::Real;
@@ -166,9 +177,17 @@ QString CalculatorMismatch(const QStringList& typed)
     for (int i = 0; i < 4; ++i) A[i / 2][i % 2] = NumericValue(typed[i]);
     const CalcResult got = Calculate(A);
     const Eigen2 want = Solve(typed);
-    if (got.real != (want.kind == Eigen2::Real)) return QStringLiteral("wrong kind: ") + got.lambda1;
+    if (got.real == (want.kind == Eigen2::Complex)) return QStringLiteral("wrong kind: ") + got.lambda1;
+    if (got.oneVector != (want.kind == Eigen2::Repeated && !want.scalar))
+        return QStringLiteral("wrong number of eigenvectors: ") + got.lambda1;
     QStringList errors;
-    if (got.real) {
+    if (want.kind == Eigen2::Repeated) {
+        // A double eigenvalue, written twice in the real form.
+        errors << Mismatch(got.lambda1, want.re, Rule::FourDecimals) << Mismatch(got.lambda2, want.re, Rule::FourDecimals);
+        for (int i = 0; i < (want.scalar ? 4 : 2); ++i) errors << Mismatch(got.vectors[i], want.v[i], Rule::Hundredths);
+        if (!want.scalar && !(got.vectors[2].isEmpty() && got.vectors[3].isEmpty()))
+            errors << QStringLiteral("a second eigenvector: ") + got.vectors[2];
+    } else if (got.real) {
         errors << Mismatch(got.lambda1, want.l1, Rule::FourDecimals) << Mismatch(got.lambda2, want.l2, Rule::FourDecimals);
         for (int i = 0; i < 4; ++i) errors << Mismatch(got.vectors[i], want.v[i], Rule::Hundredths);
     } else {
@@ -176,6 +195,18 @@ QString CalculatorMismatch(const QStringList& typed)
     }
     errors.removeAll(QString());
     return errors.join(QStringLiteral("; "));
+}
+
+// A typed entry as the test reads it: empty is 0, a decimal by ReadDecimal,
+// a fraction by GMP, full-width forms as their ASCII ones.
+mpq_class Typed(const QString& text)
+{
+    const QString t = text.normalized(QString::NormalizationForm_KC).trimmed();
+    if (t.isEmpty()) return 0;
+    if (!t.contains(u'/')) return Exact(t);
+    mpq_class q(t.toStdString());
+    q.canonicalize();
+    return q;
 }
 
 }  // namespace exact
@@ -197,9 +228,11 @@ private slots:
                                         << QStringList{"0.5", "0.3", "1", "-1", "-0.5", "1"};
         QTest::newRow("rotation") << QList<double>{0.8, -0.6, 0.6, 0.8} << false
                                   << QStringList{"( .8, .6)", "( .8,-.6)"};
-        QTest::newRow("shear, repeated eigenvalue") << QList<double>{1, 1, 0, 1} << false
-                                                    << QStringList{"( 1, 0)", "( 1, 0)"};
-        QTest::newRow("all empty") << QList<double>{0, 0, 0, 0} << false << QStringList{"( 0, 0)", "( 0, 0)"};
+        // A double eigenvalue is real, written twice: a shear has one
+        // eigenvector, the zero matrix (all boxes empty) takes every vector.
+        QTest::newRow("shear, repeated eigenvalue") << QList<double>{1, 1, 0, 1} << true
+                                                    << QStringList{"1", "1", "1", "0", "", ""};
+        QTest::newRow("all empty") << QList<double>{0, 0, 0, 0} << true << QStringList{"0", "0", "1", "0", "0", "1"};
         // (5 -+ sqrt 33) / 2 = 5.37228..., -0.37228...: halves away from zero on both sides.
         QTest::newRow("1 2 3 4") << QList<double>{1, 2, 3, 4} << true
                                  << QStringList{"5.3723", "-0.3723", "1", "2.18", "-1.45", "1"};
@@ -229,6 +262,7 @@ private slots:
         QFETCH(QStringList, shown);
         const CalcResult r = Calculate(Mat2{{{a[0], a[1]}, {a[2], a[3]}}});
         QCOMPARE(r.real, real);
+        QCOMPARE(r.oneVector, real && shown.value(4).isEmpty());
         QStringList got{r.lambda1, r.lambda2};
         if (real) got << QStringList(r.vectors.begin(), r.vectors.end());
         QCOMPARE(got, shown);
@@ -419,7 +453,7 @@ private slots:
             const double alpha = 2 * p00 - p01, beta = 2 * p10 - p11;
             const double x = seed % 2 ? 1 : -3, y = seed % 3 ? 0.5 : 2;
             const Trajectory tr = ComputeTrajectory(A, QPointF(x, y));
-            QVERIFY(!tr.equalEigenvalues);
+            QVERIFY(!tr.notDiagonalisable);
             for (int k = 0; k <= 30; ++k) {
                 const auto [ex, ey] = truth::RotationPower(alpha, beta, k, x, y);
                 const double tol = 1e-9 * std::max(1.0, std::pow(std::hypot(alpha, beta), k)) * 10;
@@ -440,7 +474,7 @@ private slots:
     void realTrajectory()
     {
         const Trajectory t = ComputeTrajectory(Mat2{{{2, 0}, {0, 0.5}}}, QPointF(1, 1));
-        QVERIFY(!t.equalEigenvalues);
+        QVERIFY(!t.notDiagonalisable);
         QCOMPARE(t.scale, 500.0);
         QCOMPARE(t.points[1], QPointF(2, 0.5));
         QCOMPARE(t.points[3], QPointF(8, 0.125));
@@ -476,12 +510,113 @@ private slots:
         }
     }
 
-    void equalEigenvalues()
+    // Only a matrix that cannot be diagonalised is refused: equal
+    // eigenvalues and not a multiple of the identity. A multiple of the
+    // identity is drawn as x(k) = l^k x0, every other matrix as A^k x0.
+    void trajectoryRule_data()
     {
-        QVERIFY(ComputeTrajectory(Mat2{{{1, 1}, {0, 1}}}, QPointF(1, 1)).equalEigenvalues);
-        QVERIFY(ComputeTrajectory(Mat2{}, QPointF(1, 1)).equalEigenvalues);
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<bool>("drawn");
+        QTest::addColumn<double>("scale");
+        QTest::newRow("2I") << QStringList{"2", "0", "0", "2"} << true << 500.0;
+        QTest::newRow("0.5I") << QStringList{"0.5", "0", "0", "0.5"} << true << 1500.0;
+        QTest::newRow("I") << QStringList{"1", "0", "0", "1"} << true << 800.0;
+        QTest::newRow("-1.6I") << QStringList{"-1.6", "0", "0", "-1.6"} << true << 300.0;
+        QTest::newRow("a third of I") << QStringList{"1/3", "0", "0", "1/3"} << true << 1500.0;
+        QTest::newRow("all empty: the zero matrix") << QStringList{"", "", "", ""} << true << 1500.0;
+        QTest::newRow("shear") << QStringList{"1", "1", "0", "1"} << false << 0.0;
+        QTest::newRow("lower shear") << QStringList{"2", "0", "-1", "2"} << false << 0.0;
+        QTest::newRow("decimal, triangular") << QStringList{"0.5", "0.25", "0", "0.5"} << false << 0.0;
         // (0.4 - 0.2)^2 + 4 (0.01)(-1) = 0 in the typed decimals, though not in binary.
-        QVERIFY(ComputeTrajectory(Mat2{{{0.4, 0.01}, {-1, 0.2}}}, QPointF(1, 1)).equalEigenvalues);
+        QTest::newRow("decimal, full") << QStringList{"0.4", "0.01", "-1", "0.2"} << false << 0.0;
+        // (0 - 1)^2 + 4 (1/3)(-3/4) = 0 in the typed fractions, though not in binary.
+        QTest::newRow("fractions") << QStringList{"0", "1/3", "-3/4", "1"} << false << 0.0;
+        QTest::newRow("diagonal") << QStringList{"2", "0", "0", "0.5"} << true << 500.0;
+        QTest::newRow("two eigenvectors") << QStringList{"0.7", "0.2", "-0.4", "0.1"} << true << 1500.0;
+        QTest::newRow("diagonal fractions") << QStringList{"1/2", "0", "0", "1/3"} << true << 1500.0;
+    }
+    void trajectoryRule()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(bool, drawn);
+        const TypedMatrix m = ReadTypedMatrix({typed[0], typed[1], typed[2], typed[3]});
+        const QPointF x0(1, -2);
+        const Trajectory t = ComputeTrajectory(m, x0);
+        QCOMPARE(t.notDiagonalisable, !drawn);
+        if (!drawn) return;
+        QTEST(t.scale, "scale");
+        // A^k x0 by the matrix applied again and again, from the typed values.
+        mpq_class a[4];
+        for (int i = 0; i < 4; ++i) a[i] = exact::Typed(typed[i]);
+        mpq_class x = 1, y = -2;
+        for (int k = 1; k <= 12; ++k) {
+            const mpq_class nx = a[0] * x + a[1] * y, ny = a[2] * x + a[3] * y;
+            x = nx;
+            y = ny;
+            const double ex = x.get_d(), ey = y.get_d();
+            QVERIFY2(std::abs(t.points[k].x() - ex) <= 1e-12 * std::max(1.0, std::abs(ex)) &&
+                         std::abs(t.points[k].y() - ey) <= 1e-12 * std::max(1.0, std::abs(ey)),
+                     qPrintable(QStringLiteral("k=%1: (%2, %3)").arg(k).arg(t.points[k].x()).arg(t.points[k].y())));
+        }
+    }
+
+    // The eigenvalue calculator on a double eigenvalue: the real form twice;
+    // a multiple of the identity shows two eigenvectors, any other matrix its
+    // one eigenvector. Each row's eigenvalue and eigenvector are checked here
+    // to satisfy A v = l v exactly in the typed values.
+    void doubleEigenvalue_data()
+    {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("lambda");  // exact, as the test checks it
+        QTest::addColumn<QString>("shown");   // the calculator's eigenvalue
+        QTest::addColumn<QStringList>("v1");
+        QTest::addColumn<bool>("scalar");
+        QTest::newRow("2I") << QStringList{"2", "0", "0", "2"} << "2" << "2" << QStringList{"1", "0"} << true;
+        QTest::newRow("0.5I") << QStringList{"0.5", "0", "0", "0.5"} << "1/2" << "0.5" << QStringList{"1", "0"} << true;
+        QTest::newRow("I") << QStringList{"1", "0", "0", "1"} << "1" << "1" << QStringList{"1", "0"} << true;
+        QTest::newRow("-1/3 I") << QStringList{"-1/3", "0", "0", "-1/3"} << "-1/3" << "-0.3333"
+                                << QStringList{"1", "0"} << true;
+        QTest::newRow("all empty") << QStringList{"", "", "", ""} << "0" << "0" << QStringList{"1", "0"} << true;
+        QTest::newRow("shear") << QStringList{"1", "1", "0", "1"} << "1" << "1" << QStringList{"1", "0"} << false;
+        QTest::newRow("lower shear") << QStringList{"1", "0", "1", "1"} << "1" << "1" << QStringList{"0", "1"}
+                                     << false;
+        QTest::newRow("integers") << QStringList{"3", "-4", "1", "-1"} << "1" << "1" << QStringList{"1", "1/2"}
+                                  << false;
+        QTest::newRow("decimal, triangular") << QStringList{"0.5", "0.25", "0", "0.5"} << "1/2" << "0.5"
+                                             << QStringList{"1", "0"} << false;
+        QTest::newRow("decimals") << QStringList{"0.4", "0.01", "-1", "0.2"} << "3/10" << "0.3"
+                                  << QStringList{"1", "-10"} << false;
+        QTest::newRow("hundredths") << QStringList{"0.13", "0.01", "-0.01", "0.11"} << "3/25" << "0.12"
+                                    << QStringList{"1", "-1"} << false;
+        QTest::newRow("fractions") << QStringList{"0", "1/3", "-3/4", "1"} << "1/2" << "0.5"
+                                   << QStringList{"1", "3/2"} << false;
+        QTest::newRow("full-width") << QStringList{QStringLiteral("２"), QStringLiteral("１"), QStringLiteral("－１"),
+                                                   QStringLiteral("０")}
+                                    << "1" << "1" << QStringList{"1", "-1"} << false;
+    }
+    void doubleEigenvalue()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(QString, lambda);
+        QFETCH(QString, shown);
+        QFETCH(QStringList, v1);
+        QFETCH(bool, scalar);
+        // The row itself: A v = l v, v not zero, exactly.
+        mpq_class a[4];
+        for (int i = 0; i < 4; ++i) a[i] = exact::Typed(typed[i]);
+        const mpq_class l = exact::Typed(lambda), x = exact::Typed(v1[0]), y = exact::Typed(v1[1]);
+        QVERIFY(sgn(x) != 0 || sgn(y) != 0);
+        QVERIFY(a[0] * x + a[1] * y == l * x && a[2] * x + a[3] * y == l * y);
+        QCOMPARE(scalar, sgn(a[1]) == 0 && sgn(a[2]) == 0 && a[0] == a[3]);
+
+        const CalcResult r = Calculate(ReadTypedMatrix({typed[0], typed[1], typed[2], typed[3]}));
+        QVERIFY(r.real);
+        QCOMPARE(r.lambda1, shown);
+        QCOMPARE(r.lambda2, shown);
+        QCOMPARE(r.oneVector, !scalar);
+        const QStringList second = scalar ? QStringList{"0", "1"} : QStringList{"", ""};
+        QCOMPARE(QStringList(r.vectors.begin(), r.vectors.end()),
+                 (QStringList{GeneralText(x.get_d()), GeneralText(y.get_d())} + second));
     }
 
     void hugeEntriesStayOffThePicture()

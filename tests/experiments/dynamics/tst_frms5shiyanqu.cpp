@@ -17,6 +17,15 @@ class TestFrms5shiyanqu : public QObject {
     {
         return OpenForm<Frms5shiyanqu>();
     }
+    // The calculator, opened from the lab, with a matrix typed and calculated.
+    Frms5jisuanqi* calculate(const QStringList& typed)
+    {
+        open()->Command5_Click();
+        auto* c = LoadForm<Frms5jisuanqi>();
+        for (int i = 0; i < 4; ++i) c->Text1[i]->setText(typed[i]);
+        c->Command3->click();
+        return c;
+    }
     static void type(Frms5shiyanqu* w, const QStringList& texts)
     {
         FillBoxes(w->Text1, 0, texts);
@@ -79,7 +88,8 @@ private slots:
     {
         QTest::addColumn<QStringList>("texts");
         QTest::newRow("shear") << QStringList{"1", "1", "0", "1", "1", "1"};
-        QTest::newRow("all empty") << QStringList{};
+        QTest::newRow("decimals") << QStringList{"0.4", "0.01", "-1", "0.2", "1", "1"};
+        QTest::newRow("fractions") << QStringList{"0", "1/3", "-3/4", "1", "1", "1"};
     }
     void equalEigenvaluesMessage()
     {
@@ -92,6 +102,35 @@ private slots:
         QCOMPARE(w->drawcount, 1);
         QCOMPARE(at(w, 1500, 0), QColor(255, 0, 0));  // the axes are drawn
         QCOMPARE(at(w, 1500, 1500), QColor(224, 224, 224));
+    }
+
+    // A multiple of the identity is drawn, x(k) = l^k x0, with no message.
+    void scalarMatrixDrawn_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<double>("lambda");
+        QTest::addColumn<double>("scale");
+        QTest::newRow("2I") << QStringList{"2", "0", "0", "2", "1", "0.5"} << 2.0 << 500.0;
+        QTest::newRow("0.5I") << QStringList{"0.5", "0", "0", "0.5", "1", "0.5"} << 0.5 << 1500.0;
+        QTest::newRow("I") << QStringList{"1", "0", "0", "1", "1", "0.5"} << 1.0 << 800.0;
+    }
+    void scalarMatrixDrawn()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(double, lambda);
+        QFETCH(double, scale);
+        auto* w = open();
+        type(w, texts);
+        MsgRecorder rec;
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QVERIFY(rec.records.isEmpty());
+        QCOMPARE(w->drawcount, 1);
+        for (int k = 0; k <= 30; ++k) QCOMPARE(w->orbit[k], QPointF(std::pow(lambda, k), 0.5 * std::pow(lambda, k)));
+        if (lambda != 1) {  // (the identity's dots all lie on x0)
+            QCOMPARE(at(w, scale, scale * 0.5), QColor(0, 0, 0));                            // dot 0 at x0
+            QCOMPARE(at(w, scale * lambda, scale * lambda * 0.5), QColor(0, 255, 0));  // dot 1
+        }
+        Shot(w, QStringLiteral("dynamics-lab-scalar-") + QString::fromLatin1(QTest::currentDataTag()));
     }
 
     void eraseKeepsTheCount()
@@ -218,6 +257,42 @@ private slots:
         Shot(c, "dynamics-calculator-overflow");
     }
 
+    // A double eigenvalue is written twice in the real form: a multiple of
+    // the identity with two eigenvectors, any other matrix with its one.
+    void calculatorDoubleEigenvalue_data()
+    {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<bool>("secondFrame");
+        QTest::newRow("2I") << QStringList{"2", "0", "0", "2"}
+                            << QStringList{"特征值", "2", "2", "特征值向量", "1", "0", "0", "1"} << true;
+        QTest::newRow("0.5I") << QStringList{"0.5", "0", "0", "0.5"}
+                              << QStringList{"特征值", "0.5", "0.5", "特征值向量", "1", "0", "0", "1"} << true;
+        QTest::newRow("shear") << QStringList{"0.5", "0.25", "0", "0.5"}
+                               << QStringList{"特征值", "0.5", "0.5", "特征值向量", "1", "0", "", ""} << false;
+        // A (1, -10) = 0.3 (1, -10).
+        QTest::newRow("decimals") << QStringList{"0.4", "0.01", "-1", "0.2"}
+                                  << QStringList{"特征值", "0.3", "0.3", "特征值向量", "1", "-10", "", ""} << false;
+    }
+    void calculatorDoubleEigenvalue()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, shown);
+        QFETCH(bool, secondFrame);
+        auto* c = calculate(typed);
+        QStringList got;
+        for (QLabel* l : c->Label1) got << l->text();
+        QCOMPARE(got, shown);
+        QVERIFY(c->OLE1->isVisible() && c->OLE3->isVisible());
+        QCOMPARE(Find<QWidget>(c, "v2Frame")->isVisible(), secondFrame);
+        Shot(c, QStringLiteral("dynamics-calculator-double-") + QString::fromLatin1(QTest::currentDataTag()));
+        // A matrix with two eigenvectors afterwards shows both frames again.
+        const QStringList two{"0.7", "0.2", "-0.4", "0.1"};
+        for (int i = 0; i < 4; ++i) c->Text1[i]->setText(two[i]);
+        c->Command3_Click();
+        QVERIFY(Find<QWidget>(c, "v2Frame")->isVisible());
+    }
+
     // Real results of long or huge entries stand whole or faithfully
     // shortened in their labels, each within its own room.
     void calculatorLongRealResults_data()
@@ -237,10 +312,7 @@ private slots:
     {
         QFETCH(QStringList, typed);
         QFETCH(QStringList, whole);
-        open()->Command5_Click();
-        auto* c = LoadForm<Frms5jisuanqi>();
-        for (int i = 0; i < 4; ++i) c->Text1[i]->setText(typed[i]);
-        c->Command3_Click();
+        auto* c = calculate(typed);
         Shot(c, QStringLiteral("dynamics-calculator-real-") + QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(c->OLE3->isVisible());
         const int labels[6] = {1, 2, 4, 5, 6, 7};
@@ -273,10 +345,7 @@ private slots:
         QFETCH(QStringList, typed);
         QFETCH(QString, re);
         QFETCH(QString, im);
-        open()->Command5_Click();
-        auto* c = LoadForm<Frms5jisuanqi>();
-        for (int i = 0; i < 4; ++i) c->Text1[i]->setText(typed[i]);
-        c->Command3_Click();
+        auto* c = calculate(typed);
         Shot(c, QStringLiteral("dynamics-calculator-long-") + QString::fromLatin1(QTest::currentDataTag()));
         for (int k : {1, 2}) {
             QLabel* l = c->Label1[k];

@@ -409,8 +409,21 @@ private slots:
                              << "输入错误！！ a = 2没有逆元素，不能做为加密密钥，请重新输入！！" << "";
         QTest::newRow("x=13") << false << "13" << "B"
                               << "输入错误！！ x = 13没有逆元素，不能做为解密密钥，请重新输入！！" << "";
-        QTest::newRow("huge key") << true << "4294967299" << "B"
-                                  << "输入错误！！ a = 4294967299没有逆元素，不能做为加密密钥，请重新输入！！" << "";
+        // Keys count modulo 26.
+        QTest::newRow("27 B") << true << "27" << "B" << "" << "B";
+        QTest::newRow("x=-3 F") << false << "-3" << "F" << "" << "H";  // 23 * 6 = 138 = 5 * 26 + 8
+        // 2^32 = 22 (mod 26), so 2^32 + 3 is the key 25; 25 * 2 = 50 = 24: X.
+        QTest::newRow("huge key") << true << "4294967299" << "B" << "" << "X";
+        QTest::newRow("a=28") << true << "28" << "B"
+                              << "输入错误！！ a = 28（模 26 余 2）没有逆元素，不能做为加密密钥，请重新输入！！" << "";
+        QTest::newRow("x=-13") << false << "-13" << "B"
+                               << "输入错误！！ x = -13（模 26 余 13）没有逆元素，不能做为解密密钥，请重新输入！！" << "";
+        QTest::newRow("a=1/3") << true << "1/3" << "B"
+                               << "输入错误！！ a = 1/3不是整数，不能做为加密密钥，请重新输入！！" << "";
+        QTest::newRow("x=2.5") << false << "2.5" << "B"
+                               << "输入错误！！ x = 2.5不是整数，不能做为解密密钥，请重新输入！！" << "";
+        QTest::newRow("a=abc") << true << "abc" << "B"
+                               << "输入错误！！ a = abc不是整数，不能做为加密密钥，请重新输入！！" << "";
         QTest::newRow("no letter") << true << "3" << "" << "加密密钥和明文字母均不能为空，请输入！！" << "";
         QTest::newRow("no key") << false << "" << "F" << "解密密钥和密文字母均不能为空，请输入！！" << "";
         QTest::newRow("pasted lower case") << true << "3" << "b"
@@ -428,6 +441,8 @@ private slots:
         MsgRecorder rec;
         QLineEdit* keyBox = box(encipher ? 1 : 16);
         QLineEdit* letterBox = box(encipher ? 12 : 15);
+        // An earlier letter stands in the answer box: a refusal empties it.
+        box(encipher ? 13 : 14)->setText(QStringLiteral("Q"));
         keyBox->setText(key);
         letterBox->setText(letter);  // as if pasted: the keystroke filter is not involved
         button(encipher ? "Command4" : "Command7")->click();
@@ -435,7 +450,7 @@ private slots:
         QCOMPARE(box(encipher ? 13 : 14)->text(), out);
         QPushButton* steps = button(encipher ? "Command5" : "Command6");
         QCOMPARE(steps->isEnabled(), !out.isEmpty());
-        if (message.contains(QStringLiteral("没有逆元素"))) QVERIFY(keyBox->text().isEmpty());
+        if (message.contains(QStringLiteral("密钥，"))) QVERIFY(keyBox->text().isEmpty());
         if (message.contains(QStringLiteral("大写"))) QVERIFY(letterBox->text().isEmpty());
         if (!out.isEmpty()) {
             // Changing the key or the letter closes the way to the step window.
@@ -475,6 +490,52 @@ private slots:
             QVERIFY(rec.records.isEmpty());
             QCOMPARE(box(index)->text(), QStringLiteral("A") + text);
         }
+    }
+
+    // A step window left open shows the latest letter when its button is
+    // pressed again, with the key as it is used.
+    void stepWindowFollowsTheSheet_data()
+    {
+        QTest::addColumn<bool>("encipher");
+        QTest::addColumn<QStringList>("first");   // key, letter, product line, result letter
+        QTest::addColumn<QStringList>("second");
+        QTest::newRow("encipher") << true << QStringList{"5", "B", "5 * 2 mod 26 = 10,", "J"}
+                                  << QStringList{"7", "C", "7 * 3 mod 26 = 21,", "U"};
+        QTest::newRow("key 27") << true << QStringList{"3", "B", "3 * 2 mod 26 = 6,", "F"}
+                                << QStringList{"27", "B", "1 * 2 mod 26 = 2,", "B"};
+        // 29 is 3: 3 * 6 = 18, R.
+        QTest::newRow("decipher") << false << QStringList{"9", "F", "9 * 6 mod 26 = 2,", "B"}
+                                  << QStringList{"29", "F", "3 * 6 mod 26 = 18,", "R"};
+    }
+    void stepWindowFollowsTheSheet()
+    {
+        QFETCH(bool, encipher);
+        QFETCH(QStringList, first);
+        QFETCH(QStringList, second);
+        QLineEdit* keyBox = box(encipher ? 1 : 16);
+        QLineEdit* letterBox = box(encipher ? 12 : 15);
+        QPushButton* compute = button(encipher ? "Command4" : "Command7");
+        QPushButton* steps = button(encipher ? "Command5" : "Command6");
+        const QString name = encipher ? QStringLiteral("Frmjiami") : QStringLiteral("Frmjiemi");
+        QWidget* window = nullptr;
+        MsgRecorder rec;
+        for (const QStringList& round : {first, second}) {
+            keyBox->setText(round[0]);
+            letterBox->setText(round[1]);
+            compute->click();
+            QCOMPARE(rec.texts(), QStringList());
+            QCOMPARE(box(encipher ? 13 : 14)->text(), round[3]);
+            steps->click();
+            QWidget* shown = LoadedForm(name);
+            QVERIFY(shown);
+            if (window) QCOMPARE(shown, window);  // still open: the same window
+            window = shown;
+            QCOMPARE(Find<QLabel>(window, "Label1", 6)->text(), round[2]);
+            QCOMPARE(Find<QLabel>(window, "Label1", 9)->text(), round[3]);
+            QTRY_VERIFY(window->isActiveWindow());
+            QVERIFY(Activate(w));
+        }
+        Shot(window, name + QStringLiteral("_") + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_'));
     }
 
     void buttonsOpenTheOtherWindows()

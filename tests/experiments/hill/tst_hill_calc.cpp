@@ -21,59 +21,72 @@ std::array<CalcValue, 9> M3(std::initializer_list<long> v)
 class TestHillCalc : public QObject {
     Q_OBJECT
 private slots:
+    // The lines show the numbers used: the key's remainder modulo 26 and the
+    // first letter of the letter box.
     void stepLines_data()
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("letter");
-        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("keyShown");
+        QTest::addColumn<QString>("letterShown");
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("product");
         QTest::addColumn<QString>("r");
-        QTest::newRow("3 B") << "3" << "B" << "F" << " 2," << "3 * 2 mod 26 = 6," << " 6";
-        QTest::newRow("Z is 0") << "3" << "Z" << "Z" << " 0," << "3 * 0 mod 26 = 0," << " 0";
-        QTest::newRow("decipher 9 F") << "9" << "F" << "B" << " 6," << "9 * 6 mod 26 = 2," << " 2";
-        QTest::newRow("25 Y wraps to 1") << "25" << "Y" << "A" << " 25," << "25 * 25 mod 26 = 1," << " 1";
-        QTest::newRow("first letter only") << "5" << "AB" << "E" << " 1," << "5 * 1 mod 26 = 5," << " 5";
-        QTest::newRow("key text kept as typed") << " 3" << "C" << "I" << " 3," << " 3 * 3 mod 26 = 9," << " 9";
-        QTest::newRow("key with trailing text") << "3abc" << "B" << "F" << " 2," << "3abc * 2 mod 26 = 6,"
-                                                << " 6";
+        QTest::addColumn<QString>("resultLetter");
+        QTest::newRow("3 B") << "3" << "B" << "3," << "B," << " 2," << "3 * 2 mod 26 = 6," << " 6" << "F";
+        QTest::newRow("Z is 0") << "3" << "Z" << "3," << "Z," << " 0," << "3 * 0 mod 26 = 0," << " 0" << "Z";
+        QTest::newRow("decipher 9 F") << "9" << "F" << "9," << "F," << " 6," << "9 * 6 mod 26 = 2," << " 2" << "B";
+        QTest::newRow("25 Y wraps to 1") << "25" << "Y" << "25," << "Y," << " 25," << "25 * 25 mod 26 = 1," << " 1"
+                                         << "A";
+        QTest::newRow("first letter only") << "5" << "AB" << "5," << "A," << " 1," << "5 * 1 mod 26 = 5," << " 5"
+                                           << "E";
+        QTest::newRow("27 is 1") << "27" << "B" << "1," << "B," << " 2," << "1 * 2 mod 26 = 2," << " 2" << "B";
+        // 23 * 3 = 69 = 2 * 26 + 17.
+        QTest::newRow("-3 is 23") << "-3" << "C" << "23," << "C," << " 3," << "23 * 3 mod 26 = 17," << " 17" << "Q";
+        QTest::newRow("blank before the key") << " 3" << "C" << "3," << "C," << " 3," << "3 * 3 mod 26 = 9," << " 9"
+                                              << "I";
+        QTest::newRow("full-width key") << QStringLiteral("７") << "C" << "7," << "C," << " 3," << "7 * 3 mod 26 = 21,"
+                                        << " 21" << "U";
     }
     void stepLines()
     {
         QFETCH(QString, key);
         QFETCH(QString, letter);
-        QFETCH(QString, result);
-        StepLines s = ComputeStepLines(key, letter, result);
-        QCOMPARE(s.key, key + ",");
-        QCOMPARE(s.letter, letter + ",");
+        StepLines s = ComputeStepLines(key, letter);
+        QTEST(s.key, "keyShown");
+        QTEST(s.letter, "letterShown");
         QTEST(s.number, "number");
         QTEST(s.product, "product");
         QTEST(s.result, "r");
-        QCOMPARE(s.resultLetter, result);
+        QTEST(s.resultLetter, "resultLetter");
     }
 
-    // Reached only when the window is opened without a computed letter: no
-    // crash, no invented number.
+    // Reached only when the window is opened without a computed letter: what
+    // was typed, and no invented number.
     void stepLinesWithoutUsableInput_data()
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("letter");
-        QTest::addColumn<bool>("hasNumber");
-        QTest::newRow("empty letter") << "3" << "" << false;
-        QTest::newRow("lower-case letter") << "3" << "b" << false;
-        QTest::newRow("digit") << "3" << "7" << false;
-        QTest::newRow("key too large for a double") << "1e999" << "B" << true;
-        QTest::newRow("key beyond exact doubles") << "1e300" << "B" << true;
+        QTest::newRow("empty letter") << "3" << "";
+        QTest::newRow("lower-case letter") << "3" << "b";
+        QTest::newRow("digit") << "3" << "7";
+        QTest::newRow("key without an inverse") << "28" << "B";
+        QTest::newRow("key that is no whole number") << "1/3" << "B";
+        QTest::newRow("key with trailing text") << "3abc" << "B";
+        QTest::newRow("key too large for a double") << "1e999" << "B";
+        QTest::newRow("no key") << "" << "B";
     }
     void stepLinesWithoutUsableInput()
     {
         QFETCH(QString, key);
         QFETCH(QString, letter);
-        QFETCH(bool, hasNumber);
-        StepLines s = ComputeStepLines(key, letter, "");
-        QCOMPARE(!s.number.isEmpty(), hasNumber);
+        StepLines s = ComputeStepLines(key, letter);
+        QCOMPARE(s.key, key + ",");
+        QCOMPARE(s.letter, letter + ",");
+        QVERIFY(s.number.isEmpty());
         QVERIFY(s.product.isEmpty());
         QVERIFY(s.result.isEmpty());
+        QVERIFY(s.resultLetter.isEmpty());
     }
 
     void readValue_data()

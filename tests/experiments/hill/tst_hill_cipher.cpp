@@ -3,6 +3,7 @@
 #include "support_hill.h"
 
 #include <QTest>
+#include <array>
 #include <numeric>
 
 using namespace hill;
@@ -106,27 +107,96 @@ private slots:
         QCOMPARE(InverseMod26(27), std::optional<int>(1));
     }
 
-    void iskeniReadsTheLeadingNumber_data()
+    // Every whole key from -27 to 53 counts by its remainder modulo 26: a key
+    // when an inverse table found here by trial has an entry for it, refused
+    // otherwise, the message naming the remainder where it is not the number
+    // typed.
+    void wholeKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("remainder");
+        QTest::addColumn<int>("inverse");  // 0: none
+        std::array<int, 26> inverse{};
+        for (int r = 0; r < 26; ++r)
+            for (int x = 1; x < 26; ++x)
+                if (r * x % 26 == 1) inverse[r] = x;
+        for (int k = -27; k <= 53; ++k) {
+            const int r = ((k % 26) + 26) % 26;
+            QTest::addRow("%d", k) << k << r << inverse[r];
+        }
+    }
+    void wholeKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(int, remainder);
+        QFETCH(int, inverse);
+        const QString typed = QString::number(key);
+        const LetterKey k = ReadLetterKey(typed);
+        QCOMPARE(int(k.kind), int(inverse ? LetterKey::Kind::Key : LetterKey::Kind::NoInverse));
+        QCOMPARE(k.remainder, remainder);
+        QCOMPARE(k.reduced, key < 0 || key > 25);
+        for (char16_t c = u'A'; c <= u'Z'; ++c) {
+            const LetterResult r = CipherLetter(typed, QString(QChar(c)));
+            if (!inverse) {
+                QCOMPARE(int(r.status), int(LetterStatus::BadKey));
+                continue;
+            }
+            QCOMPARE(int(r.status), int(LetterStatus::Ok));
+            QCOMPARE(r.letter, PageLetter(remainder * PageCode(c)));
+            // The inverse key, typed 26 higher, takes the letter back.
+            QCOMPARE(CipherLetter(QString::number(inverse + 26), QString(r.letter)).letter, QChar(c));
+        }
+        if (inverse) return;
+        const QString named = k.reduced ? typed + QStringLiteral("（模 26 余 %1）").arg(remainder) : typed;
+        QCOMPARE(KeyRefusal(k, typed, true),
+                 QStringLiteral("输入错误！！ a = ") + named + QStringLiteral("没有逆元素，不能做为加密密钥，请重新输入！！"));
+        QCOMPARE(KeyRefusal(k, typed, false),
+                 QStringLiteral("输入错误！！ x = ") + named + QStringLiteral("没有逆元素，不能做为解密密钥，请重新输入！！"));
+    }
+
+    // A key is read whole: a whole number however written, never the first
+    // number of a longer text.
+    void keyTexts_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("key");
-        QTest::newRow("3") << "3" << true;
-        QTest::newRow("leading blank") << " 3" << true;
-        QTest::newRow("3abc") << "3abc" << true;
-        QTest::newRow("25") << "25" << true;
-        QTest::newRow("13") << "13" << false;
-        QTest::newRow("27 not reduced") << "27" << false;
-        QTest::newRow("-1 not reduced") << "-1" << false;
-        QTest::newRow("fraction") << "3.5" << false;
-        QTest::newRow("even") << "2" << false;
-        QTest::newRow("empty") << "" << false;
-        QTest::newRow("too large for a double") << "1e400" << false;
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("remainder");
+        QTest::addColumn<QString>("refusal");  // as the enciphering box says it
+        const int key = int(LetterKey::Kind::Key), none = int(LetterKey::Kind::NoInverse),
+                  notWhole = int(LetterKey::Kind::NotWhole), empty = int(LetterKey::Kind::Empty);
+        auto notInteger = [](const QString& t) {
+            return QStringLiteral("输入错误！！ a = ") + t + QStringLiteral("不是整数，不能做为加密密钥，请重新输入！！");
+        };
+        QTest::newRow("full-width 27") << QStringLiteral("２７") << key << 1 << "";
+        QTest::newRow("blanks around") << " 27 " << key << 1 << "";
+        QTest::newRow("27.0") << "27.0" << key << 1 << "";
+        QTest::newRow("fraction with a whole value") << "54/2" << key << 1 << "";
+        QTest::newRow("exponent") << "2.7e1" << key << 1 << "";
+        // Modulo 26: 10^2 = 22, 10^4 = 16, 10^8 = 22, 10^16 = 16, 10^24 = 16 * 22 = 14,
+        // 10^30 = 10^24 * 10^4 * 10^2 = 14 * 16 * 22 = 14.
+        QTest::newRow("1e30") << "1e30" << none << 14
+                              << "输入错误！！ a = 1e30（模 26 余 14）没有逆元素，不能做为加密密钥，请重新输入！！";
+        // 10^20 = 22 (mod 26), so 10^20 - 1 = 21.
+        QTest::newRow("twenty nines") << "99999999999999999999" << key << 21 << "";
+        QTest::newRow("-0") << "-0" << none << 0 << "输入错误！！ a = -0没有逆元素，不能做为加密密钥，请重新输入！！";
+        QTest::newRow("1/3") << "1/3" << notWhole << 0 << notInteger("1/3");
+        QTest::newRow("2.5") << "2.5" << notWhole << 0 << notInteger("2.5");
+        QTest::newRow("abc") << "abc" << notWhole << 0 << notInteger("abc");
+        QTest::newRow("3abc") << "3abc" << notWhole << 0 << notInteger("3abc");
+        QTest::newRow("1 2") << "1 2" << notWhole << 0 << notInteger("1 2");
+        QTest::newRow("too large for a double") << "1e400" << notWhole << 0 << notInteger("1e400");
+        QTest::newRow("empty") << "" << empty << 0 << "";
+        QTest::newRow("blanks") << "   " << empty << 0 << "";
     }
-    void iskeniReadsTheLeadingNumber()
+    void keyTexts()
     {
         QFETCH(QString, text);
-        QFETCH(bool, key);
-        QCOMPARE(iskeni(text), key);
+        QFETCH(int, kind);
+        QFETCH(QString, refusal);
+        const LetterKey k = ReadLetterKey(text);
+        QCOMPARE(int(k.kind), kind);
+        if (k.kind == LetterKey::Kind::Key || k.kind == LetterKey::Kind::NoInverse) QTEST(k.remainder, "remainder");
+        if (!refusal.isEmpty()) QCOMPARE(KeyRefusal(k, text, true), refusal);
     }
 
     void determinantAndAdjugate()
@@ -524,11 +594,16 @@ private slots:
         QTest::newRow("blank before key") << " 25" << "A" << int(LetterStatus::Ok) << "Y";
         QTest::newRow("only the first letter") << "3" << "AB" << int(LetterStatus::Ok) << "C";
         QTest::newRow("key 2") << "2" << "B" << int(LetterStatus::BadKey) << "";
-        QTest::newRow("key 27") << "27" << "B" << int(LetterStatus::BadKey) << "";
-        QTest::newRow("huge key") << "99999999999999999999" << "B" << int(LetterStatus::BadKey) << "";
+        QTest::newRow("key 27 is 1") << "27" << "B" << int(LetterStatus::Ok) << "B";
+        QTest::newRow("key -3 is 23") << "-3" << "B" << int(LetterStatus::Ok) << "T";  // 46 = 20 (mod 26)
+        // 10^20 - 1 = 21 (mod 26): 42 = 16.
+        QTest::newRow("huge key") << "99999999999999999999" << "B" << int(LetterStatus::Ok) << "P";
+        QTest::newRow("key 1/3") << "1/3" << "B" << int(LetterStatus::BadKey) << "";
+        QTest::newRow("key 3abc") << "3abc" << "B" << int(LetterStatus::BadKey) << "";
         QTest::newRow("lower case") << "3" << "b" << int(LetterStatus::BadLetter) << "";
         QTest::newRow("digit") << "3" << "5" << int(LetterStatus::BadLetter) << "";
         QTest::newRow("no key") << "" << "B" << int(LetterStatus::Empty) << "";
+        QTest::newRow("blank key") << "  " << "B" << int(LetterStatus::Empty) << "";
         QTest::newRow("no letter") << "3" << "" << int(LetterStatus::Empty) << "";
     }
     void oneLetter()

@@ -152,25 +152,43 @@ private slots:
         QVERIFY(Find<QLabel>(w, "Label1", 7)->geometry().bottom() < w->height());
     }
 
-    // Built once per opening: a second click shows the old content, a fresh
-    // opening after closing shows the new one.
-    void stepWindowKeepsContentWhileOpen()
+    // Opened again while it is open, the same window shows the key and the
+    // letter on the sheet now, and comes forward.
+    void stepWindowRefilledWhileOpen_data()
     {
+        QTest::addColumn<bool>("encipher");
+        QTest::newRow("encipher") << true;
+        QTest::newRow("decipher") << false;
+    }
+    void stepWindowRefilledWhileOpen()
+    {
+        QFETCH(bool, encipher);
+        const QString name = encipher ? QStringLiteral("Frmjiami") : QStringLiteral("Frmjiemi");
+        const int keyBox = encipher ? 1 : 16, letterBox = encipher ? 12 : 15;
         SheetStandIn sheet;
-        sheet.set(1, "3");
-        sheet.set(12, "B");
-        sheet.set(13, "F");
-        Frmjiami* first = ShowForm<Frmjiami>();
-        sheet.set(12, "C");
-        sheet.set(13, "I");
-        QCOMPARE(ShowForm<Frmjiami>(), first);
-        QCOMPARE(label(first, 3), QStringLiteral("B,"));
-        QCOMPARE(label(first, 9), QStringLiteral("F"));
+        sheet.set(keyBox, "5");
+        sheet.set(letterBox, "B");
+        QWidget* first = ShowFormByName(name);
+        QCOMPARE(label(first, 6), QStringLiteral("5 * 2 mod 26 = 10,"));
+        QCOMPARE(label(first, 9), QStringLiteral("J"));
+        QVERIFY(Exposed(sheet.w.get()));
+        QVERIFY(Activate(sheet.w.get()));
+
+        // 33 is the key 7; 7 * 3 = 21: U.
+        sheet.set(keyBox, "33");
+        sheet.set(letterBox, "C");
+        QCOMPARE(ShowFormByName(name), first);
+        const QStringList shown{"7,", "C,", " 3,", "7 * 3 mod 26 = 21,", " 21", "U"};
+        const int filled[6] = {1, 3, 5, 6, 7, 9};
+        for (int i = 0; i < 6; ++i) QCOMPARE(label(first, filled[i]), shown[i]);
+        QTRY_VERIFY(first->isActiveWindow());
+        Shot(first, name + QStringLiteral("_refilled"));
+
+        // Closed and opened afresh: the same lines.
         closeForm<Frmjiami>();
-        Frmjiami* second = ShowForm<Frmjiami>();
-        QCOMPARE(label(second, 3), QStringLiteral("C,"));
-        QCOMPARE(label(second, 6), QStringLiteral("3 * 3 mod 26 = 9,"));
-        QCOMPARE(label(second, 9), QStringLiteral("I"));
+        closeForm<Frmjiemi>();
+        QWidget* second = ShowFormByName(name);
+        for (int i = 0; i < 6; ++i) QCOMPARE(label(second, filled[i]), shown[i]);
     }
 
     // Opened by name with no sheet loaded: the fixed texts, nothing invented.
