@@ -1,6 +1,7 @@
 #pragma once
 // Exact answers written as a student types them, for the tests of answers
 // marked in exact rationals.
+#include <QRegularExpression>
 #include <QString>
 #include <gmpxx.h>
 #include <optional>
@@ -24,4 +25,32 @@ inline std::optional<QString> DecimalText(const mpq_class& x)
     if (int(digits.size()) <= places) digits.insert(0, std::size_t(places + 1 - int(digits.size())), '0');
     if (places > 0) digits.insert(digits.size() - std::size_t(places), 1, '.');
     return QString::fromStdString((sgn(scaled) < 0 ? "-" : "") + digits);
+}
+
+// A typed number in the forms a Chinese input method's full-width mode
+// gives: digits U+FF10..FF19, and ＋ － ． ／ ｅ Ｅ.
+inline QString FullWidth(const QString& typed)
+{
+    QString out;
+    for (QChar c : typed) {
+        const char16_t u = c.unicode();
+        if ((u >= '0' && u <= '9') || u == '+' || u == '-' || u == '.' || u == '/' || u == 'e' || u == 'E')
+            out += QChar(char16_t(u - 0x20 + 0xFF00));
+        else
+            out += c;
+    }
+    return out;
+}
+
+// A typed number split by a blank so that it reads as two numbers, no
+// number at all: before its point ("367 .445", "0 .272"), else between two
+// digits ("1 2", "3/1 0"), else before a point it is given ("-1 .0", "1/3 .0").
+// The text ends with a digit.
+inline QString BlankInside(QString typed)
+{
+    static const QRegularExpression digitPoint(QStringLiteral("[0-9]\\.[0-9]")), twoDigits(QStringLiteral("[0-9][0-9]"));
+    QRegularExpressionMatch m = digitPoint.match(typed);
+    if (!m.hasMatch()) m = twoDigits.match(typed);
+    if (!m.hasMatch()) m = digitPoint.match(typed += QStringLiteral(".0"));
+    return typed.insert(m.capturedStart() + 1, u' ');
 }
