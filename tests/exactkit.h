@@ -46,15 +46,15 @@ inline mpq_class DecimalValue(const QString& text)
 inline QString FractionText(const mpq_class& v) { return QString::fromStdString(v.get_str()); }
 
 // The text as a Chinese input method's full-width mode types it: digits,
-// signs, point, slash and the relation signs in their full-width forms
-// ("-2/5" to "－２／５", ">0.1" to "＞０．１").
+// signs, point, slash, exponent and the relation signs in their full-width
+// forms ("-2/5" to "－２／５", ">0.1" to "＞０．１").
 inline QString FullWidth(const QString& text)
 {
     QString out;
     for (const QChar c : text) {
         const char16_t u = c.unicode();
         const bool shifted = (u >= '0' && u <= '9') || u == '+' || u == '-' || u == '.' || u == '/' || u == '=' ||
-                             u == '>';
+                             u == '>' || u == 'e' || u == 'E';
         out += shifted ? QChar(char16_t(u - 0x20 + 0xFF00)) : c;
     }
     return out;

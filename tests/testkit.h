@@ -166,6 +166,16 @@ inline void LineFeed(QWidget* w)
     QApplication::sendEvent(w, &lf);
 }
 
+// Types text into a widget key by key, as an input method hands over
+// characters that QTest::keyClicks cannot send (full-width digits, 存在).
+inline void TypeKeys(QWidget* w, const QString& text)
+{
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &press);
+    }
+}
+
 // Waits until a shown window is on screen; one that never comes fails the
 // test that showed it.
 inline void ExpectOnScreen(QWidget* w)

@@ -119,16 +119,19 @@ void Frmfangchengzu::buildPage()
     using R = RowItem;
     auto words = [](int i, const QString& text) { return R::Words(text).named(QStringLiteral("Label1"), i); };
     auto box = [](int i, double widthTw) { return R::Answer(QStringLiteral("Text1"), i, 0, 0, widthTw); };
+    // The existence boxes take the words 存在 and 不存在 as well as 1 and 0:
+    // wide enough to show 不存在 whole.
+    const double existenceTw = 900;
 
     flow.place({words(0, QStringLiteral("（1）是否存在这3种食物的某种组合能满足食谱中每天所需的各种营养素的要求")),
-                box(0, 600), words(1, QStringLiteral("，若存在，则各种食物的数量分")),
+                box(0, existenceTw), words(1, QStringLiteral("，若存在，则各种食物的数量分")),
                 words(2, QStringLiteral("别是：脱脂牛奶：")), box(1, 900), words(3, QStringLiteral("克，大豆粉：")),
                 box(2, 900), words(4, QStringLiteral("克，乳清：")), box(3, 900),
                 words(5, QStringLiteral("克（用1表示存在，0表示不存在，结果保留3位小数）。"))});
 
     flow.moveTo(600, std::max(13080.0, flow.y() + 480 + 120));
     flow.place({words(6, QStringLiteral("（2） 在食谱中，若每天脂肪的供应量为5克，其它营养素的供应量不变，则是否存在这3种食物的某种组合能满足食谱")),
-                words(12, QStringLiteral("中每天所需的各种营养素的要求")), box(4, 600),
+                words(12, QStringLiteral("中每天所需的各种营养素的要求")), box(4, existenceTw),
                 words(11, QStringLiteral("，若存在，则各种食物的数量分别是：")), words(10, QStringLiteral("脱脂牛奶：")),
                 box(5, 900), words(9, QStringLiteral("克，大豆粉：")), box(6, 900), words(8, QStringLiteral("克，乳清：")),
                 box(7, 900),

@@ -163,12 +163,19 @@ void Frmbhshiyan::P0ToP1() { m_p1 = m_p0; }
 
 void Frmbhshiyan::Command4_Click()
 {
-    // An entry beyond a double stops the transform before anything changes:
-    // both pictures, A and the image that 下一次 carries stay as they were.
+    // An entry beyond a double, or an image that would run beyond one (a
+    // large A, or a large A again after 下一次), stops the transform before
+    // anything changes: both pictures, A and the image that 下一次 carries
+    // stay as they were.
     if (RefuseTooLarge(QList<QLineEdit*>(std::begin(Text1), std::end(Text1)), this)) return;
+    const Mat2 a{LabNumber(Text1[0]->text()), LabNumber(Text1[1]->text()), LabNumber(Text1[2]->text()),
+                 LabNumber(Text1[3]->text())};
+    if (!FigureFinite(Transformed(a, m_p1))) {
+        SayTooLarge(this);
+        return;
+    }
     Picture2->cls();
-    m_a = {LabNumber(Text1[0]->text()), LabNumber(Text1[1]->text()), LabNumber(Text1[2]->text()),
-           LabNumber(Text1[3]->text())};
+    m_a = a;
     SetPicture2();
 }
 

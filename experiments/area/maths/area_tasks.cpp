@@ -1,6 +1,7 @@
 #include "experiments/area/maths/area_tasks.h"
 
 #include "shell/maths/numbers.h"
+#include "shell/maths/typednumber.h"
 
 #include <cmath>
 
@@ -15,9 +16,13 @@ constexpr double kPi = 3.141592;
 // although its binary value lies a hair beyond.
 constexpr double kEdge = 1e-9;
 
-double Difference(const QString& answer, const QString& expected)
+// The distance of a typed answer from the expected label's number; nullopt
+// when the answer is no number. An empty box reads as 0.
+std::optional<double> Difference(const QString& answer, const QString& expected)
 {
-    return std::abs(NumericValue(answer) - NumericValue(expected));
+    const std::optional<double> typed = AnswerDouble(answer, 0);
+    if (!typed) return std::nullopt;
+    return std::abs(*typed - NumericValue(expected));
 }
 
 const Curve kCurves[5] = {
@@ -112,11 +117,9 @@ double CurveValue(int curve, double x)
 
 std::optional<int> PointCount(const QString& text)
 {
-    if (text.isEmpty()) return std::nullopt;
-    const double n = NumericValue(text);
-    // NaN (a number too large for a double) fails every comparison here.
-    if (!(n >= 1 && n <= 8) || n != std::floor(n)) return std::nullopt;
-    return static_cast<int>(n);
+    const TypedNumber t = ReadTypedNumber(text);
+    if (!t.isNumber() || t.value.get_den() != 1 || t.value < 1 || t.value > 8) return std::nullopt;
+    return static_cast<int>(t.value.get_num().get_si());
 }
 
 PointTable MakePointTable(int curve, double xa, double xb, int n)
@@ -138,9 +141,10 @@ PointTable MakePointTable(int curve, double xa, double xb, int n)
 
 int MarkByBands(const QString& answer, const QString& expected, std::span<const MarkBand> bands)
 {
-    const double d = Difference(answer, expected);
+    const std::optional<double> d = Difference(answer, expected);
+    if (!d) return 0;
     for (const MarkBand& b : bands)
-        if (b.strict ? d < b.within - kEdge : d <= b.within + kEdge) return b.points;
+        if (b.strict ? *d < b.within - kEdge : *d <= b.within + kEdge) return b.points;
     return 0;
 }
 

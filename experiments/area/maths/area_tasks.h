@@ -64,8 +64,9 @@ int DrawCurve();  // one Random() value: 1 to 5
 const Curve* CurveInfo(int curve);
 double CurveValue(int curve, double x);
 
-// The number of points n typed in Text4: a whole number from 1 to 8, or
-// nullopt for anything else (empty, out of range, a fraction, too large).
+// The number of points n typed in Text4: a number whose value is a whole
+// number from 1 to 8 ("3", "3.0", "6/2", full-width "３"), or nullopt for
+// anything else (empty, out of range, not whole, no number such as "3abc").
 std::optional<int> PointCount(const QString& text);
 
 // The table of n + 2 equally spaced points of a curve over [xa, xb], both ends
@@ -80,7 +81,9 @@ struct PointTable {
 PointTable MakePointTable(int curve, double xa, double xb, int n);
 
 // Marking: the points for one typed answer against the expected text of a
-// hidden label. Both read as numbers, so empty or non-numeric text counts as 0.
+// hidden label. The answer is read whole, at its value ("346.91/2" is
+// 173.455); an empty box counts as 0, and text that is no number ("5abc",
+// "1 73.5") earns nothing.
 //
 // One band of a task's scale: a difference up to `within` (decimal edge
 // included) earns `points`; a strict band stops just below `within`.

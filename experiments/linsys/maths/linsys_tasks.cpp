@@ -2,6 +2,7 @@
 
 #include "shell/maths/fraction.h"
 #include "shell/maths/numbers.h"
+#include "shell/maths/typednumber.h"
 
 namespace linsys {
 
@@ -29,12 +30,25 @@ Flows GenerateFlows()
     return f;
 }
 
-static double T(const QStringList& text3, int k) { return NumericValue(text3.value(k)); }
+std::optional<double> RedFlow(const QStringList& text3, int k) { return AnswerDouble(text3.value(k), 0); }
+
+bool RedFlowsRead(const QStringList& text3)
+{
+    for (int k = 0; k < 9; ++k)
+        if (!RedFlow(text3, k)) return false;
+    return true;
+}
+
+// A red box's value for the reference; one that is no number stands there
+// as 0, and the items that need it fail on their own (RedFlowsRead).
+static double T(const QStringList& text3, int k) { return RedFlow(text3, k).value_or(0); }
 
 void ApplyLastColumn(TextMatrix& ref, const QStringList& t)
 {
     ref[0][7] = SignedText(T(t, 0) + T(t, 3));
-    ref[1][7] = t.value(1);
+    // T1 enters row 2 alone, so it keeps its exact value ("200.5" is 401/2).
+    const std::optional<mpq_class> t1 = AnswerExact(t.value(1), 0);
+    ref[1][7] = t1 ? QString::fromStdString(t1->get_str()) : QStringLiteral("0");
     ref[2][7] = SignedText(T(t, 4) - T(t, 2));
     ref[3][7] = SignedText(T(t, 5) + T(t, 7));
     ref[4][7] = QStringLiteral("0");
@@ -56,14 +70,24 @@ TextMatrix BuildReference(const QStringList& text3)
 int CountChangedFlows(const QStringList& text3, const Flows& flow0)
 {
     int n = 0;
-    for (int k = 0; k < 9; ++k)
-        if (!(NumericValue(text3.value(k)) == flow0[k])) ++n;
+    for (int k = 0; k < 9; ++k) {
+        const std::optional<double> v = RedFlow(text3, k);
+        if (!v || *v != flow0[k]) ++n;
+    }
     return n;
 }
 
 bool FlowsConsistent(const QStringList& t)
 {
-    return T(t, 0) + T(t, 2) + T(t, 3) + T(t, 6) == T(t, 1) + T(t, 4) + T(t, 5) + T(t, 7) + T(t, 8);
+    return RedFlowsRead(t) && T(t, 0) + T(t, 2) + T(t, 3) + T(t, 6) == T(t, 1) + T(t, 4) + T(t, 5) + T(t, 7) + T(t, 8);
+}
+
+std::optional<double> ExistenceValue(const QString& text)
+{
+    const QString word = text.trimmed();
+    if (word == QStringLiteral("存在")) return 1;
+    if (word == QStringLiteral("不存在")) return 0;
+    return AnswerDouble(text, 0);
 }
 
 static bool contains(const QString& box, int from, int to)
@@ -77,8 +101,8 @@ static bool contains(const QString& box, int from, int to)
 // (as the question asks); each is compared exactly.
 static bool amountIs(const QString& box, double per100g, double grams)
 {
-    double v = NumericValue(box);
-    return v == per100g || v == grams;
+    const std::optional<double> v = AnswerDouble(box, 0);
+    return v && (*v == per100g || *v == grams);
 }
 
 namespace {
@@ -147,22 +171,28 @@ Marks Mark(const Answers& a, const TextMatrix& reference)
     auto t1 = [&](int i) { return a.text1.value(i); };
 
     // Question (1): a mix exists, and its amounts.
-    if (NumericValue(t1(0)) == 1) { m.score += 4; m.green1[0] = true; }
+    if (ExistenceValue(t1(0)) == 1.0) { m.score += 4; m.green1[0] = true; }
     if (amountIs(t1(1), 0.272, 27.216)) { m.score += 2; m.green1[1] = true; }
     if (amountIs(t1(2), 0.395, 39.494)) { m.score += 2; m.green1[2] = true; }
     if (amountIs(t1(3), 0.235, 23.54)) { m.score += 2; m.green1[3] = true; }
 
-    // Question (2): no mix exists, why, and what to do.
-    if (NumericValue(t1(4)) == 0) {
-        if (!t1(4).isEmpty()) { m.score += 2; m.green1[4] = true; }
+    // Question (2): no mix exists, why, and what to do. An empty box leaves
+    // the question open without its 2 points; any answer other than 0 (a
+    // text that is no number too) closes it.
+    if (ExistenceValue(t1(4)) == 0.0) {
+        if (!ReadTypedNumber(t1(4)).isEmpty()) { m.score += 2; m.green1[4] = true; }
         if (contains(t1(8), 0, 16)) { m.score += 4; m.green1[8] = true; }
         if (contains(t1(9), 17, 22)) { m.score += 4; m.green1[9] = true; }
         m.white1[5] = m.white1[6] = m.white1[7] = true;
     }
 
-    // Balance of the six crossings, each side added as written.
-    auto x = [&](int k) { return NumericValue(a.text2.value(k)); };
-    auto T = [&](int k) { return NumericValue(a.text3.value(k)); };
+    // Balance of the six crossings, each side added as written. Every green
+    // and red box must hold a number (or be empty, 0).
+    const bool flowsRead = RedFlowsRead(a.text3);
+    bool greensRead = true;
+    for (int k = 1; k <= 7; ++k) greensRead = greensRead && AnswerDouble(a.text2.value(k), 0).has_value();
+    auto x = [&](int k) { return AnswerDouble(a.text2.value(k), 0).value_or(0); };
+    auto T = [&](int k) { return linsys::T(a.text3, k); };
     int balanced = 0;
     balanced += T(0) + T(3) == x(1) + x(3);
     balanced += T(1) + x(2) == x(1) + x(4);
@@ -170,12 +200,10 @@ Marks Mark(const Answers& a, const TextMatrix& reference)
     balanced += x(3) + x(6) == T(5) + T(7);
     balanced += x(4) + x(6) == x(7);
     balanced += x(5) + T(6) == T(8) + x(7);
-    if (balanced == 6) { m.score += 30; m.balance = true; }
+    if (flowsRead && greensRead && balanced == 6) { m.score += 30; m.balance = true; }
 
-    // The augmented matrix, both sides reduced. The reference is the
-    // program's own matrix: its cells are read as fraction texts whatever a
-    // red box holds (T1 enters row 2 as typed, a non-number as 0), so a
-    // stray character in a red box cannot make the item unreachable.
+    // The augmented matrix, both sides reduced, against the program's own
+    // reference; a red box that is no number leaves no reference to reach.
     TextMatrix ref = reference;
     ReduceAsRead(ref);
     m.reducedReference = ref;
@@ -183,7 +211,7 @@ Marks Mark(const Answers& a, const TextMatrix& reference)
     for (int i = 0; i < kRows; ++i)
         for (int j = 0; j < kCols; ++j) stu[i][j] = TrimBlanks(a.text4.value(i * kCols + j));
     const bool stuOk = ReduceCells(stu);
-    if (stuOk) {
+    if (flowsRead && stuOk) {
         bool same = true;
         for (int i = 0; i < kRows && same; ++i)
             for (int j = 0; j < kCols && same; ++j) same = TrimBlanks(stu[i][j]) == TrimBlanks(ref[i][j]);
@@ -194,7 +222,7 @@ Marks Mark(const Answers& a, const TextMatrix& reference)
     // they stand.
     const ExactSystem system = ReadSystem(reference);
     if (BasisPasses(a.text4, system)) { m.score += 20; m.basis = true; }
-    if (ParticularPasses(a.text4, system)) { m.score += 10; m.particular = true; }
+    if (flowsRead && ParticularPasses(a.text4, system)) { m.score += 10; m.particular = true; }
     return m;
 }
 

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <array>
 #include <gmpxx.h>
+#include <optional>
 #include <vector>
 
 namespace linsys {
@@ -21,12 +22,23 @@ const QStringList& Phrases();
 Flows GenerateFlows();
 // The reference augmented matrix from the red boxes' texts T0..T8.
 TextMatrix BuildReference(const QStringList& text3);
+// The value of red box k (T0..T8), read whole: an empty box is 0, a text
+// that is no number ("2 00", "200abc") nullopt.
+std::optional<double> RedFlow(const QStringList& text3, int k);
+// Whether every red box holds a number (or is empty).
+bool RedFlowsRead(const QStringList& text3);
 // Column 8 of the reference from the red boxes as they stand.
 void ApplyLastColumn(TextMatrix& ref, const QStringList& text3);
-// How many red boxes differ (numerically) from the generated flows.
+// How many red boxes differ in value from the generated flows; an empty box
+// or one that is no number counts as changed.
 int CountChangedFlows(const QStringList& text3, const Flows& flow0);
 // Whether the recorded flows balance the network as a whole.
 bool FlowsConsistent(const QStringList& text3);
+
+// An existence box of task 1 (1 a mix exists, 0 none): a number, or the
+// words 存在 and 不存在 (blanks around them allowed) as 1 and 0; an empty
+// box is 0, any other text nullopt.
+std::optional<double> ExistenceValue(const QString& text);
 
 // Reduces a matrix of typed cells to reduced row echelon form, in place, as
 // canonical fraction texts. False (matrix untouched) when a cell is not a

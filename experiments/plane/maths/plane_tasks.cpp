@@ -2,6 +2,7 @@
 
 #include "shell/maths/fraction.h"
 #include "shell/maths/numbers.h"
+#include "shell/maths/typednumber.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,9 +35,6 @@ QString SingleText(float v)
 // Task 8 in exact rationals: the product of the factors, the first applied
 // on the right, is the shown matrix, each entry read as the one number it
 // spells (0.2 is 1/5, 1/3 a third). An entry that spells no number fails.
-// Factors with no "/" in them pass also when their leading numbers, multiplied
-// in doubles, give the matrix; a typed "p/q" has no double, so factors that
-// hold one are marked exactly only.
 bool ExactFactorsGive(const Answers& in, int count)
 {
     using Exact = std::array<mpq_class, 4>;  // a11, a12, a21, a22
@@ -129,31 +127,32 @@ std::array<QString, 4> GenerateT8()
     return out;
 }
 
-int OpenFactorBoxes(const QString& countText)
+std::optional<int> FactorCount(const QString& countText)
 {
-    const double v = NumericValue(countText);  // NaN fails both tests
-    if (!(v >= 1 && v <= 4)) return 0;
-    // Every index i with 22 <= i <= 21 + 4v.
-    return int(std::floor(4 * v));
+    const TypedNumber t = ReadTypedNumber(countText);
+    if (!t.isNumber() || t.value.get_den() != 1 || t.value < 1 || t.value > 4) return std::nullopt;
+    return int(t.value.get_num().get_si());
 }
+
+int OpenFactorBoxes(const QString& countText) { return 4 * FactorCount(countText).value_or(0); }
 
 bool AcceptedK(const QString& text)
 {
+    const TypedNumber v = ReadTypedNumber(text);
+    if (v.isNumber()) return sgn(v.value) > 0 && v.value != 1;
     const QString t = TrimBlanks(text);
-    const double v = NumericValue(t);
-    if (v > 0 && v != 1) return true;
     return t.size() == 1 && t[0] >= QLatin1Char('a') && t[0] <= QLatin1Char('z');
 }
 
 bool SlopeMatches(const QString& typed, const QString& label2, const QString& label0)
 {
     const double q = NumericValue(label2) / NumericValue(label0);
-    const double k = NumericValue(typed);
-    if (!std::isfinite(q) || !std::isfinite(k)) return false;
+    const std::optional<double> k = AnswerDouble(typed, 0);
+    if (!std::isfinite(q) || !k) return false;
     // The quotient of two shown decimals can miss the decimal slope by the
     // last bit (0.6 / 1.5 is just below 0.4); a relative allowance far below
     // any shown digit lets the right slope through.
-    return std::fabs(k - q) <= 1e-9 * std::max(1.0, std::fabs(q));
+    return std::fabs(*k - q) <= 1e-9 * std::max(1.0, std::fabs(q));
 }
 
 ItemBoxes BoxesOf(Item item)
@@ -166,34 +165,26 @@ ItemBoxes BoxesOf(Item item)
 Marks Mark(const Answers& in)
 {
     Marks m;
-    auto v = [&](int i) { return NumericValue(in.text2[i]); };
-    auto grid = [&](int first) { return Mat2{v(first), v(first + 1), v(first + 2), v(first + 3)}; };
+    // A box is compared by its value; an empty box is 0, and one that is no
+    // number matches nothing.
     auto equals = [&](int first, double a, double b, double c, double d) {
-        return v(first) == a && v(first + 1) == b && v(first + 2) == c && v(first + 3) == d;
+        const double want[4] = {a, b, c, d};
+        for (int i = 0; i < 4; ++i)
+            if (AnswerDouble(in.text2[first + i], 0) != want[i]) return false;
+        return true;
     };
+    auto is = [&](int i, double want) { return AnswerDouble(in.text2[i], 0) == want; };
 
     m.pass[Task3] = equals(0, -1, 0, 0, 1);
     m.pass[Task4A] = equals(4, 0, -1, -1, 0);
     m.pass[Task4B] = equals(8, -1, 0, 0, -1);
-    m.pass[Task5] = v(12) == 1 && v(13) == 0 && v(14) == 0 && AcceptedK(in.text2[15]);
-    m.pass[Task6] = v(16) == 1 && v(17) == 0 && AcceptedK(in.text2[18]) && v(19) == 1;
+    m.pass[Task5] = is(12, 1) && is(13, 0) && is(14, 0) && AcceptedK(in.text2[15]);
+    m.pass[Task6] = is(16, 1) && is(17, 0) && AcceptedK(in.text2[18]) && is(19, 1);
     m.pass[Task7] = SlopeMatches(in.text2[20], in.label3[2], in.label3[0]);
 
-    const double n = v(21);
-    if (n > 1 && n <= 4) {
-        const int count = n == 2 ? 2 : n == 3 ? 3 : n == 4 ? 4 : 0;
-        const bool fractions = std::any_of(in.text2.begin() + 22, in.text2.begin() + 22 + 4 * count,
-                                           [](const QString& t) { return t.contains(u'/'); });
-        m.pass[Task8] = ExactFactorsGive(in, count);
-        if (!m.pass[Task8] && !fractions) {
-            Mat2 f[4];  // A1 (applied first) to A4, the identity unless read
-            for (int k = 0; k < count; ++k) f[k] = grid(22 + 4 * k);
-            const Mat2 product = Multiply(Multiply(f[3], f[2]), Multiply(f[1], f[0]));
-            const Mat2 a{NumericValue(in.label3[4]), NumericValue(in.label3[5]), NumericValue(in.label3[6]),
-                         NumericValue(in.label3[7])};
-            m.pass[Task8] = product == a;
-        }
-    }
+    // A count of 1 is A itself, not a decomposition: it is not marked.
+    const std::optional<int> n = FactorCount(in.text2[21]);
+    m.pass[Task8] = n && *n > 1 && ExactFactorsGive(in, *n);
 
     for (int i = 0; i < 38; ++i) m.colour[i] = in.enabled[i] ? 1 : 0;
     for (int item = 0; item < ItemCount; ++item) {
@@ -241,6 +232,16 @@ Figure Transformed(const Mat2& a, const Figure& f)
             out[p].emplace_back(a.a11 * q.x() + a.a12 * q.y(), a.a21 * q.x() + a.a22 * q.y());
     }
     return out;
+}
+
+bool FigureFinite(const Figure& f)
+{
+    for (int p = 0; p < PartCount; ++p) {
+        const double scale = StoredScaled(Part(p)) ? 1 : 500;
+        for (const QPointF& q : f[p])
+            if (!std::isfinite(q.x() * scale) || !std::isfinite(q.y() * scale)) return false;
+    }
+    return true;
 }
 
 Figure AtOrigin(const Figure& f)

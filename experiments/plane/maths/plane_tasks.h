@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace plane {
@@ -22,14 +23,20 @@ std::array<QString, 4> GenerateT7();
 // Task 8: the captions of Label3(4..7), an invertible integer matrix.
 std::array<QString, 4> GenerateT8();
 
+// Task 8's count of factors as typed: a number whose value is a whole
+// number from 1 to 4 ("2", " 2", "2.0", "+2", "２", "4/2"); nullopt for
+// anything else ("3.5", "4abc", empty).
+std::optional<int> FactorCount(const QString& countText);
 // How many factor boxes Text2(22..37) the factor count opens: 0 to 16,
 // the boxes 22 up to 21 + 4v for a count v from 1 to 4.
 int OpenFactorBoxes(const QString& countText);
 
-// Tasks 5 and 6: a positive number other than 1, or one lower-case letter.
+// Tasks 5 and 6: a number whose value is above 0 and not 1 ("1/2", "3"), or
+// one lower-case letter.
 bool AcceptedK(const QString& text);
 
-// Task 7: the typed slope against the quotient of the shown column.
+// Task 7: the typed slope, read whole at its value ("-2/5"), against the
+// quotient of the shown column.
 bool SlopeMatches(const QString& typed, const QString& label2, const QString& label0);
 
 // The marked items in the order they are marked.
@@ -64,5 +71,8 @@ Figure Transformed(const Mat2& a, const Figure& f);
 Figure AtOrigin(const Figure& f);
 // Whether a part is stored × 500 (the curves) or scaled only when drawn.
 bool StoredScaled(Part part);
+// Whether every point of the figure, in the picture's units (the parts
+// scaled only when drawn taken × 500), is a finite double.
+bool FigureFinite(const Figure& f);
 
 }  // namespace plane

@@ -1,8 +1,11 @@
+#include "exactkit.h"
 #include "experiments/area/maths/area_tasks.h"
 #include "shell/maths/numbers.h"
+#include "testkit.h"
 
 #include <QTest>
 #include <cmath>
+#include <gmpxx.h>
 
 using namespace area;
 
@@ -18,6 +21,43 @@ static double Shoelace(const std::vector<Pt>& p)
         s += a.x * b.y - b.x * a.y;
     }
     return std::abs(s) / 2;
+}
+
+// A listed decimal (at most six places) as an exact rational.
+static mpq_class Exact(const QString& listed)
+{
+    const std::optional<qint64> units = DecimalUnits(listed, 6);
+    if (!units) qFatal("not a listed decimal: %s", qPrintable(listed));
+    mpq_class v(mpz_class(static_cast<long>(*units)), mpz_class(1000000));
+    v.canonicalize();
+    return v;
+}
+
+// Twice the signed area of a polygon, exactly, by the shoelace formula.
+static mpq_class TwiceArea(const std::vector<std::pair<mpq_class, mpq_class>>& p)
+{
+    mpq_class s = 0;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const auto& [ax, ay] = p[i];
+        const auto& [bx, by] = p[(i + 1) % p.size()];
+        s += ax * by - bx * ay;
+    }
+    return s;
+}
+
+// The page's scale of marks for a distance d from the expected area, worked
+// in exact rationals: tasks 1 and 2 give their full points up to 0.01 and
+// half up to 0.5; task 3 gives 50 up to 0.05, 30 up to 0.5, 20 below 1.
+static int PagePoints(int task, const mpq_class& d)
+{
+    if (task == 3) return d <= mpq_class(1, 20) ? 50 : d <= mpq_class(1, 2) ? 30 : d < 1 ? 20 : 0;
+    const int full = task == 1 ? 20 : 30;
+    return d <= mpq_class(1, 100) ? full : d <= mpq_class(1, 2) ? full / 2 : 0;
+}
+
+static int Marked(int task, const QString& answer, const QString& expected)
+{
+    return task == 1 ? MarkTask1(answer, expected) : task == 2 ? MarkTask2(answer, expected) : MarkTask3(answer, expected);
 }
 
 class TestAreaTasks : public QObject {
@@ -182,8 +222,19 @@ private slots:
         QTest::newRow("too large for a double") << "1e999" << 0;
         QTest::newRow("1") << "1" << 1;
         QTest::newRow("8") << "8" << 8;
-        QTest::newRow("3abc") << "3abc" << 3;
+        QTest::newRow("3abc is no number") << "3abc" << 0;
+        QTest::newRow("4abc is no number") << "4abc" << 0;
+        QTest::newRow("3.5") << "3.5" << 0;
         QTest::newRow("whole with a point") << "4.0" << 4;
+        QTest::newRow("blanks around") << " 2 " << 2;
+        QTest::newRow("plus sign") << "+2" << 2;
+        QTest::newRow("full-width") << QStringLiteral("２") << 2;
+        QTest::newRow("fraction of whole value") << "4/2" << 2;
+        QTest::newRow("fraction of value 8") << "16/2" << 8;
+        QTest::newRow("fraction above 8") << "17/2" << 0;
+        QTest::newRow("exponent") << "1e0" << 1;
+        QTest::newRow("only blanks") << "   " << 0;
+        QTest::newRow("blank inside") << "1 2" << 0;
     }
     void pointCount()
     {
@@ -254,7 +305,15 @@ private slots:
         QTest::newRow("1 d = 0.5 exactly") << 1 << "2.304" << " 1.804" << 10;
         QTest::newRow("1 just over 0.5") << 1 << "2.3041" << " 1.804" << 0;
         QTest::newRow("1 empty reads as 0") << 1 << "" << " .004" << 20;
-        QTest::newRow("1 non-numeric reads as 0") << 1 << "abc" << " 367.445" << 0;
+        QTest::newRow("1 only blanks read as 0") << 1 << QStringLiteral(" \u3000") << " .004" << 20;
+        QTest::newRow("1 no number earns nothing near 0") << 1 << "abc" << " .004" << 0;
+        QTest::newRow("1 no number earns nothing") << 1 << "abc" << " 367.445" << 0;
+        QTest::newRow("1 exact fraction") << 1 << "73489/200" << " 367.445" << 20;
+        QTest::newRow("1 half the value typed as x/2") << 1 << "734.89/2" << " 367.445" << 20;
+        QTest::newRow("1 numerator alone right") << 1 << "367.445/2" << " 367.445" << 0;
+        QTest::newRow("1 trailing text") << 1 << "367.445abc" << " 367.445" << 0;
+        QTest::newRow("1 blank inside") << 1 << "367 .445" << " 367.445" << 0;
+        QTest::newRow("1 full-width digits") << 1 << QStringLiteral("３６７．４４５") << " 367.445" << 20;
         QTest::newRow("1 against the placeholder") << 1 << "367.445" << kPlaceholderExpected << 0;
         QTest::newRow("1 too large for a double") << 1 << "1e999" << " 367.445" << 0;
         QTest::newRow("2 full") << 2 << "1037.5" << " 1037.495" << 30;
@@ -262,6 +321,7 @@ private slots:
         QTest::newRow("2 partial") << 2 << "1037" << " 1037.495" << 15;
         QTest::newRow("2 d = 0.5 exactly") << 2 << "1.254" << " 1.754" << 15;
         QTest::newRow("2 none") << 2 << "1036.9" << " 1037.495" << 0;
+        QTest::newRow("2 fraction within half") << 2 << "2074/2" << " 1037.495" << 15;
         QTest::newRow("3 full") << 3 << ".375" << " .375" << 50;
         QTest::newRow("3 d = 0.05 exactly") << 3 << "1.804" << " 1.754" << 50;
         QTest::newRow("3 just over 0.05") << 3 << "1.8041" << " 1.754" << 30;
@@ -271,6 +331,8 @@ private slots:
         QTest::newRow("3 d = 1 exactly") << 3 << "2.754" << " 1.754" << 0;
         QTest::newRow("3 d = 1 exactly below") << 3 << ".754" << " 1.754" << 0;
         QTest::newRow("3 empty") << 3 << "" << " .375" << 30;
+        QTest::newRow("3 fraction") << 3 << "3/8" << " .375" << 50;
+        QTest::newRow("3 word") << 3 << QStringLiteral("存在") << " .375" << 0;
         QTest::newRow("3 against the placeholder") << 3 << ".375" << kPlaceholderExpected << 0;
     }
     void marking()
@@ -279,10 +341,56 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(QString, expected);
         QFETCH(int, points);
-        const int got = task == 1 ? MarkTask1(answer, expected)
-                      : task == 2 ? MarkTask2(answer, expected)
-                                  : MarkTask3(answer, expected);
-        QCOMPARE(got, points);
+        QCOMPARE(Marked(task, answer, expected), points);
+    }
+
+    // Over many generated sheets, each area worked out here exactly from the
+    // listed numbers (the shoelace formula on rationals): typed as a decimal,
+    // as a fraction or in full-width digits it earns the full points; typed
+    // as "x/2" it earns what the distance of x/2 earns on the page's scale;
+    // followed by letters or with a blank inside it earns nothing.
+    void typedAreasOfGeneratedSheets()
+    {
+        for (int seed = 1; seed <= 1500; ++seed) {
+            SeedRandom(seed);
+            const TriangleTask t = DrawTriangle();
+            const HexagonTask h = DrawHexagon();
+            const int curve = DrawCurve();
+            const int n = seed % 8 + 1;
+            const Curve* c = CurveInfo(curve);
+            const PointTable table = MakePointTable(curve, c->xa, c->xb, n);
+
+            auto listed = [](const Pt& p) { return std::pair{Exact(SignedText(p.x)), Exact(SignedText(p.y))}; };
+            std::vector<std::pair<mpq_class, mpq_class>> tri, hex, under;
+            for (const Pt& p : t.pts) tri.push_back(listed(p));
+            for (const Pt& p : h.pts) hex.push_back(listed(p));
+            // The polygon from (xa, 0) over the listed points to (xb, 0).
+            under.emplace_back(Exact(GeneralText(c->xa)), 0);
+            for (int i = 0; i < table.xs.size(); ++i) under.emplace_back(Exact(table.xs[i]), Exact(table.ys[i]));
+            under.emplace_back(Exact(GeneralText(c->xb)), 0);
+
+            const QString expected[3] = {SignedText(t.area), SignedText(h.area), SignedText(table.area)};
+            const mpq_class area[3] = {abs(TwiceArea(tri)) / 2, abs(TwiceArea(hex)) / 2, abs(TwiceArea(under)) / 2};
+            for (int task = 1; task <= 3; ++task) {
+                const mpq_class& v = area[task - 1];
+                const QString decimal = *DecimalText(v);
+                const QString where = QStringLiteral("seed %1 task %2 area %3: ").arg(seed).arg(task).arg(decimal);
+                const int full = PagePoints(task, 0);
+                const std::pair<QString, int> typed[] = {
+                    {decimal, full},
+                    {QString::fromStdString(v.get_str()), full},
+                    {FullWidth(decimal), full},
+                    {decimal + QStringLiteral("/2"), PagePoints(task, v / 2)},
+                    {decimal + QStringLiteral("abc"), 0},
+                    {BlankInside(decimal), 0},
+                };
+                for (const auto& [text, points] : typed) {
+                    const int got = Marked(task, text, expected[task - 1]);
+                    QVERIFY2(got == points,
+                             qPrintable(where + QStringLiteral("\"%1\" earns %2, not %3").arg(text).arg(got).arg(points)));
+                }
+            }
+        }
     }
 
     // The one band scale behind the three tasks' markers: the decimal edge of

@@ -226,6 +226,8 @@ private slots:
         QTest::newRow("negative") << "-3";
         QTest::newRow("letters") << "abc";
         QTest::newRow("fraction") << "1.5";
+        QTest::newRow("trailing letters") << "3abc";
+        QTest::newRow("blank inside") << "1 2";
     }
     void pointCountIsChecked()
     {

@@ -114,6 +114,45 @@ private slots:
         Shot(w, "linsys-diet-marked");
     }
 
+    // Question (2)'s existence box takes the words as well as 1 and 0:
+    // 存在 ("exists") is the wrong answer and closes the question, its boxes
+    // staying red; 不存在 earns its 2 points.
+    void existenceWords_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("score");
+        QTest::addColumn<bool>("open");
+        QTest::newRow("存在") << QStringLiteral("存在") << " 90" << false;
+        QTest::newRow("不存在") << QStringLiteral("不存在") << " 100" << true;
+        QTest::newRow("abc") << "abc" << " 90" << false;
+    }
+    void existenceWords()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, score);
+        QFETCH(bool, open);
+        std::unique_ptr<ScriptedRandom> s;
+        auto* w = this->open(s);
+        w->Command1_Click();
+        const linsys::Answers a = fixture::perfect();
+        for (int i = 0; i < 10; ++i) w->Text1[i]->setText(a.text1[i]);
+        for (int k = 1; k <= 7; ++k) w->Text2[k]->setText(a.text2[k]);
+        for (int i = 0; i < 69; ++i) w->Text4[i]->setText(a.text4[i]);
+        w->Text1[4]->clear();
+        w->Text1[4]->setFocus();
+        TypeKeys(w->Text1[4], typed);
+        QCOMPARE(w->Text1[4]->text(), typed);
+        w->Command2_Click();
+        QCOMPARE(Find<QLabel>(w, "Label5", 6)->text(), score);
+        const QColor green(0, 250, 0), red(250, 0, 0), white(255, 255, 255);
+        for (int i : {4, 8, 9}) QCOMPARE(BackColor(w->Text1[i]), open ? green : red);
+        for (int i : {5, 6, 7}) QCOMPARE(BackColor(w->Text1[i]), open ? white : red);
+        // Both existence boxes show the longer word whole.
+        for (int i : {0, 4}) QVERIFY(ShowsWhole(w->Text1[i], QStringLiteral("不存在")));
+        w->VScroll1->setValue(11600);
+        Shot(w, QStringLiteral("linsys-existence-") + QString::fromUtf8(QTest::currentDataTag()));
+    }
+
     // Question (5) typed into the sheet: every general solution of the
     // fixture's system earns the sheet's own 30 points. Its solutions are
     // (300, 100, 400, 0, 100, 0, 0) + s (1, 0, -1, -1, 0, 1, 0) + t (0, 1, 0, 1, 1, 0, 1).

@@ -1,6 +1,8 @@
+#include "exactkit.h"
 #include "experiments/linsys/maths/linsys_tasks.h"
 #include "shell/maths/numbers.h"
 #include "support_linsys.h"
+#include "testkit.h"
 
 #include <QTest>
 #include <gmpxx.h>
@@ -178,6 +180,15 @@ private slots:
         three[1] = "x";
         three[8] = "999";
         QTest::newRow("three") << three << 3;
+        QStringList typed = f;
+        typed[0] = "800/2";
+        typed[1] = QStringLiteral("２００");
+        typed[2] = " +200 ";
+        QTest::newRow("same values typed otherwise") << typed << 0;
+        QStringList spoilt = f;
+        spoilt[0] = "400abc";
+        spoilt[1] = "2 00";
+        QTest::newRow("no numbers count") << spoilt << 2;
     }
     void changedFlows()
     {
@@ -201,7 +212,37 @@ private slots:
         QTest::newRow("milk 0.27") << with(p, &Answers::text1, 1, "0.27") << 98;
         QTest::newRow("exists 1.0") << with(p, &Answers::text1, 0, "1.0") << 100;
         QTest::newRow("question 2 empty existence") << with(p, &Answers::text1, 4, "") << 98;
-        QTest::newRow("question 2 non-numeric existence") << with(p, &Answers::text1, 4, "不存在") << 100;
+        QTest::newRow("question 2 不存在 reads 0") << with(p, &Answers::text1, 4, "不存在") << 100;
+        QTest::newRow("question 2 不存在 among blanks") << with(p, &Answers::text1, 4, QStringLiteral("\u3000不存在 ")) << 100;
+        QTest::newRow("question 2 存在 reads 1") << with(p, &Answers::text1, 4, "存在") << 90;
+        QTest::newRow("question 2 other words close it") << with(p, &Answers::text1, 4, "无") << 90;
+        QTest::newRow("question 2 0abc closes it") << with(p, &Answers::text1, 4, "0abc") << 90;
+        QTest::newRow("question 2 only blanks is empty") << with(p, &Answers::text1, 4, "  ") << 98;
+        QTest::newRow("question 2 0 as a fraction") << with(p, &Answers::text1, 4, "0/5") << 100;
+        QTest::newRow("question 2 full-width 0") << with(p, &Answers::text1, 4, QStringLiteral("０")) << 100;
+        QTest::newRow("exists 存在") << with(p, &Answers::text1, 0, "存在") << 100;
+        QTest::newRow("exists 不存在") << with(p, &Answers::text1, 0, "不存在") << 96;
+        QTest::newRow("exists 2/2") << with(p, &Answers::text1, 0, "2/2") << 100;
+        QTest::newRow("exists full-width") << with(p, &Answers::text1, 0, QStringLiteral("１")) << 100;
+        QTest::newRow("exists 1abc") << with(p, &Answers::text1, 0, "1abc") << 96;
+        QTest::newRow("exists 1/2") << with(p, &Answers::text1, 0, "1/2") << 96;
+        QTest::newRow("milk as a fraction") << with(p, &Answers::text1, 1, "34/125") << 100;
+        QTest::newRow("milk in grams as a fraction") << with(p, &Answers::text1, 1, "3402/125") << 100;
+        QTest::newRow("milk numerator alone right") << with(p, &Answers::text1, 1, "0.272/2") << 98;
+        QTest::newRow("milk with trailing text") << with(p, &Answers::text1, 1, "0.272abc") << 98;
+        QTest::newRow("milk with a blank inside") << with(p, &Answers::text1, 1, "0 .272") << 98;
+        QTest::newRow("whey in full-width digits") << with(p, &Answers::text1, 3, QStringLiteral("０．２３５")) << 100;
+        QTest::newRow("x1 as a fraction") << with(p, &Answers::text2, 1, "600/2") << 100;
+        QTest::newRow("x1 numerator alone right") << with(p, &Answers::text2, 1, "300/2") << 70;
+        QTest::newRow("x4 = 0 typed abc") << with(p, &Answers::text2, 4, "abc") << 70;
+        QTest::newRow("x4 = 0 typed 存在") << with(p, &Answers::text2, 4, "存在") << 70;
+        QTest::newRow("x4 = 0 left empty") << with(p, &Answers::text2, 4, "") << 100;
+        QTest::newRow("x3 with trailing text") << with(p, &Answers::text2, 3, "400abc") << 70;
+        QTest::newRow("T0 as a fraction") << with(p, &Answers::text3, 0, "800/2") << 100;
+        QTest::newRow("T0 in full-width digits") << with(p, &Answers::text3, 0, QStringLiteral("４００")) << 100;
+        // Balance, matrix and particular solution need the red boxes' values.
+        QTest::newRow("T0 with trailing text") << with(p, &Answers::text3, 0, "400abc") << 40;
+        QTest::newRow("T8 with a blank inside") << with(p, &Answers::text3, 8, "2 00") << 40;
         QTest::newRow("question 2 says a mix exists") << with(p, &Answers::text1, 4, "1") << 90;
         QTest::newRow("reason inside a sentence") << with(p, &Answers::text1, 8, "因为方程组的解为负，不合实际") << 100;
         QTest::newRow("reason empty") << with(p, &Answers::text1, 8, "") << 96;
@@ -261,19 +302,25 @@ private slots:
         QCOMPARE(m.score, passes ? 100 : 80);
     }
 
-    // The reference is built from the red boxes as they stand; whatever a red
-    // box holds, the reference reads it as a fraction text (a non-number as 0),
-    // so the matrix item stays reachable.
+    // The reference is built from the red boxes as they stand, each read at
+    // its value; a red box that is no number leaves the matrix item
+    // unreachable.
     void referenceFromOddRedBoxes_data()
     {
         QTest::addColumn<int>("red");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("row");  // the student's cell of column 8 that follows it
         QTest::addColumn<QString>("cell");
-        QTest::newRow("blank inside T1") << 1 << "2 00" << 2 << "200";
-        QTest::newRow("non-number in T1") << 1 << "abc" << 2 << "0";
-        QTest::newRow("full-width digits in T1") << 1 << QStringLiteral("２００") << 2 << "0";
-        QTest::newRow("sum written with an exponent") << 0 << "99999999999999999700" << 1 << "100000000000000000000";
+        QTest::addColumn<bool>("passes");
+        QTest::newRow("blank inside T1") << 1 << "2 00" << 2 << "200" << false;
+        QTest::newRow("blank inside T1, read as 0") << 1 << "2 00" << 2 << "0" << false;
+        QTest::newRow("non-number in T1") << 1 << "abc" << 2 << "0" << false;
+        QTest::newRow("full-width digits in T1") << 1 << QStringLiteral("２００") << 2 << "200" << true;
+        QTest::newRow("T1 as a fraction") << 1 << "401/2" << 2 << "200.5" << true;
+        QTest::newRow("T1 numerator alone") << 1 << "200/2" << 2 << "200" << false;
+        QTest::newRow("T0 as a fraction") << 0 << "801/2" << 1 << "700.5" << true;
+        QTest::newRow("sum written with an exponent") << 0 << "99999999999999999700" << 1 << "100000000000000000000"
+                                                      << true;
     }
     void referenceFromOddRedBoxes()
     {
@@ -281,10 +328,11 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(int, row);
         QFETCH(QString, cell);
+        QFETCH(bool, passes);
         Answers a = fixture::perfect();
         a.text3[red] = typed;
         a.text4[(row - 1) * 8 + 7] = cell;
-        QVERIFY(Mark(a, BuildReference(a.text3)).matrix);
+        QCOMPARE(Mark(a, BuildReference(a.text3)).matrix, passes);
     }
 
     void basisItem_data()
@@ -508,6 +556,97 @@ private slots:
             const Marks m = Mark(a, reference);
             QVERIFY(m.balance && m.matrix && m.basis && m.particular);
             QCOMPARE(m.score, 100);
+        }
+    }
+
+    // Generated networks made consistent by one corrected red box, the whole
+    // sheet worked here: the non-negative flows in the green boxes and as the
+    // particular solution, the system as written, the page's basis. Typed as
+    // shown it earns 100. Then one green and one red box are typed otherwise:
+    // as a fraction, in full-width digits (the same 100); as "x/2", marked as
+    // the value x/2 is (the balance by this test's own crossings, the
+    // student's matrix then written for that value); followed by letters or
+    // with a blank inside, and where 0 is right as "abc" or "存在" (no number:
+    // the balance lost, and for a red box the matrix and the particular
+    // solution too).
+    void typedFlowsOfGeneratedNetworks()
+    {
+        for (uint64_t seed = 1; seed <= 1000; ++seed) {
+            SeedRandom(seed);
+            const Flows f = GenerateFlows();
+            std::array<Q, 9> T;
+            for (int k = 0; k < 9; ++k) T[k] = f[k];
+            const Q in = T[0] + T[2] + T[3] + T[6], out = T[1] + T[4] + T[5] + T[7] + T[8];
+            if (in < out) T[std::array{0, 2, 3, 6}[seed % 4]] += out - in;
+            else T[std::array{1, 4, 5, 7, 8}[seed % 5]] += in - out;
+            const std::optional<Solution> flows = nonNegativeFlows(crossings(T));
+            QVERIFY(flows);
+
+            auto sheet = [&](const std::array<Q, 9>& t) {
+                Answers a = fixture::perfect();
+                a.text3.clear();
+                for (const Q& v : t) a.text3 << *DecimalText(v);
+                a.text2 = QStringList{QString()} + texts(*flows);
+                a.text4.clear();
+                for (const auto& row : crossings(t))
+                    for (const Q& c : row) a.text4 << QString::fromStdString(c.get_str());
+                a.text4 += fixture::perfect().text4.mid(48, 14);
+                a.text4 += texts(*flows);
+                return a;
+            };
+            const Answers a = sheet(T);
+            const QString where = QStringLiteral("seed %1, flows %2: ").arg(seed).arg(a.text3.join(u' '));
+            QVERIFY2(Mark(a, BuildReference(a.text3)).score == 100, qPrintable(where));
+
+            auto typedAs = [](const QString& shown, const Q& value) {
+                std::vector<std::pair<QString, std::optional<Q>>> t{
+                    {shown, value},
+                    {QString::fromStdString(Q(3 * value).get_str()) + QStringLiteral("/3"), value},
+                    {FullWidth(shown), value},
+                    {shown + QStringLiteral("abc"), std::nullopt},
+                    {BlankInside(shown), std::nullopt},
+                };
+                if (value != 0) t.emplace_back(shown + QStringLiteral("/2"), value / 2);
+                else {
+                    t.emplace_back(QStringLiteral("abc"), std::nullopt);
+                    t.emplace_back(QStringLiteral("存在"), std::nullopt);
+                }
+                return t;
+            };
+
+            // A green box: x_k is right or the balance fails.
+            const int k = int(seed % 7) + 1;
+            for (const auto& [text, value] : typedAs(a.text2[k], (*flows)[k - 1])) {
+                Answers b = a;
+                b.text2[k] = text;
+                bool balances = false;
+                if (value) {
+                    Solution x = *flows;
+                    x[k - 1] = *value;
+                    balances = solvesCrossings(crossings(T), x);
+                }
+                const Marks m = Mark(b, BuildReference(b.text3));
+                QVERIFY2(m.balance == balances && m.score == (balances ? 100 : 70),
+                         qPrintable(where + QStringLiteral("x%1 typed \"%2\"").arg(k).arg(text)));
+            }
+
+            // A red box: the sheet as the student works it for the value
+            // typed, so the matrix follows it; the flows found for T balance
+            // only where that value keeps the crossings solved by them.
+            const int r = int(seed % 9);
+            for (const auto& [text, value] : typedAs(a.text3[r], T[r])) {
+                std::array<Q, 9> t = T;
+                if (value) t[r] = *value;
+                Answers b = sheet(t);
+                b.text3[r] = text;
+                const Marks m = Mark(b, BuildReference(b.text3));
+                const bool solved = value && solvesCrossings(crossings(t), *flows);
+                const QString what = where + QStringLiteral("T%1 typed \"%2\"").arg(r).arg(text);
+                QVERIFY2(m.matrix == value.has_value(), qPrintable(what));
+                QVERIFY2(m.balance == solved && m.particular == solved, qPrintable(what));
+                QVERIFY2(m.basis, qPrintable(what));
+                QVERIFY2(m.score == 40 + (value ? 20 : 0) + (solved ? 40 : 0), qPrintable(what));
+            }
         }
     }
 

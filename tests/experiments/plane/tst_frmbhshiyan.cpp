@@ -34,6 +34,27 @@ class TestFrmbhshiyan : public QObject {
         FillBoxes(w->Text1, 0, {QString::number(a), QString::number(b), QString::number(c), QString::number(d)});
     }
 
+    // 变 换 refused with the program's message for a number too large, before
+    // anything changes: both pictures, both figures, A and the boxes stay.
+    void transformRefused(Frmbhshiyan* w, MsgRecorder& rec)
+    {
+        rec.clear();
+        QStringList texts;
+        for (QLineEdit* t : w->Text1) texts << t->text();
+        const QImage left = w->Picture1->image(), right = w->Picture2->image();
+        const Figure p1 = w->p1(), p2 = w->p2();
+        const Mat2 a = w->matrix();
+        w->Command4->click();
+        QCOMPARE(rec.texts(), QStringList{QStringLiteral("您输入的数太大，错误！请重新输入！！")});
+        QCOMPARE(rec.records.first().kind, MsgKind::Plain);
+        QCOMPARE(w->Picture1->image(), left);
+        QCOMPARE(w->Picture2->image(), right);
+        QCOMPARE(w->p1(), p1);
+        QCOMPARE(w->p2(), p2);
+        QCOMPARE(w->matrix(), a);
+        for (int i = 0; i < 4; ++i) QCOMPARE(w->Text1[i]->text(), texts[i]);
+    }
+
 private slots:
     void init() { SetScreenOverride(QSize(1024, 768)); }
     void cleanup() { CloseForms<Frmbhshiyan>(); }
@@ -169,25 +190,13 @@ private slots:
             w->Command4->click();
             QCOMPARE(w->p2(), half);
         }
-        const Mat2 a = w->matrix();
         MsgRecorder rec;
         w->Text1[box]->setText(entry);
         // Typing it gives the lab's hint for an entry beyond 2, as any such entry does.
         QCOMPARE(rec.texts(), QStringList{kRangeHint});
-        rec.clear();
-        QStringList texts;
-        for (QLineEdit* t : w->Text1) texts << t->text();
-        const QImage left = w->Picture1->image(), right = w->Picture2->image();
-        const Figure p1 = w->p1(), p2 = w->p2();
-        w->Command4->click();
-        QCOMPARE(rec.texts(), QStringList{QStringLiteral("您输入的数太大，错误！请重新输入！！")});
-        QCOMPARE(rec.records.first().kind, MsgKind::Plain);
-        QCOMPARE(w->Picture1->image(), left);
-        QCOMPARE(w->Picture2->image(), right);
-        QCOMPARE(w->p1(), p1);
-        QCOMPARE(w->p2(), p2);
-        QCOMPARE(w->matrix(), a);
-        for (int i = 0; i < 4; ++i) QCOMPARE(w->Text1[i]->text(), texts[i]);
+        const QImage right = w->Picture2->image();
+        transformRefused(w, rec);
+        if (QTest::currentTestFailed()) return;
         const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-');
         Shot(w, "plane-lab-refused-" + tag);
 
@@ -223,7 +232,7 @@ private slots:
         QTest::addColumn<QList<QLineF>>("lines");  // in the picture's units
         const double nose = 500 * (0.8 + 0.45 * 0.45 / 0.7);
         const QList<QLineF> across{QLineF(-2000, 400, 2000, 400), QLineF(-2000, nose, 2000, nose)};
-        for (const char* x : {"1e17", "1e200", "1e308"}) QTest::newRow(x) << QString::fromLatin1(x) << across;
+        for (const char* x : {"1e17", "1e200", "1e304"}) QTest::newRow(x) << QString::fromLatin1(x) << across;
         QTest::newRow("1e-300") << "1e-300" << QList<QLineF>{QLineF(0, 0, 0, 645), QLineF(0, 755, 0, 1000)};
     }
     void farOrTinyFace()
@@ -237,6 +246,40 @@ private slots:
         Shot(w, "plane-lab-far-" + x);
         const QString wrong = InkOnlyAlong(w->Picture2, lines, 1, Bluish);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    }
+
+    // A finite A whose image of the current figure runs beyond a double is
+    // refused at 变 换 like an entry beyond one, before anything is drawn:
+    // the message, and the pictures, figures, A and boxes as they were. A
+    // large A on the face at once, a shear whose far side overflows, or a
+    // factor applied again after 下一次 until the figure would leave a double.
+    void imageBeyondADouble_data()
+    {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<int>("through");  // transforms that go through first, each followed by 下一次
+        QTest::newRow("1.79e308") << QStringList{"1.79e308", "0", "0", "1.79e308"} << 0;
+        QTest::newRow("1.79e308 on one axis") << QStringList{"1.79e308", "0", "0", "1"} << 0;
+        QTest::newRow("1e308 shear") << QStringList{"1e308", "-1e308", "0", "1"} << 0;
+        QTest::newRow("1e200 after one 下一次") << QStringList{"1e200", "0", "0", "1e200"} << 1;
+        QTest::newRow("1e100 after three 下一次") << QStringList{"1e100", "0", "0", "1e100"} << 3;
+    }
+    void imageBeyondADouble()
+    {
+        QFETCH(QStringList, entries);
+        QFETCH(int, through);
+        auto* w = open();
+        MsgRecorder rec;
+        FillBoxes(w->Text1, 0, entries);
+        for (int i = 0; i < through; ++i) {
+            w->Command4->click();
+            w->Command5->click();
+        }
+        // Every step that went through drew a figure of finite points.
+        for (const auto& part : w->p1())
+            for (const QPointF& p : part) QVERIFY(std::isfinite(p.x()) && std::isfinite(p.y()));
+        transformRefused(w, rec);
+        if (QTest::currentTestFailed()) return;
+        Shot(w, "plane-lab-image-refused-" + QString::number(through));
     }
 
     void warning_data()

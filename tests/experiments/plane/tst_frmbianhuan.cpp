@@ -111,7 +111,12 @@ private slots:
         QTest::newRow("1") << "1" << 4;
         QTest::newRow("2") << "2" << 8;
         QTest::newRow("4") << "4" << 16;
-        QTest::newRow("2.5") << "2.5" << 10;
+        QTest::newRow("2.5 opens none") << "2.5" << 0;
+        QTest::newRow("3.5 opens none") << "3.5" << 0;
+        QTest::newRow("4abc opens none") << "4abc" << 0;
+        QTest::newRow("4/2") << "4/2" << 8;
+        QTest::newRow("full-width 2") << QStringLiteral("２") << 8;
+        QTest::newRow("blank before 2") << " 2" << 8;
         QTest::newRow("0") << "0" << 0;
         QTest::newRow("5") << "5" << 0;
         QTest::newRow("word") << "two" << 0;
@@ -122,7 +127,7 @@ private slots:
         QFETCH(int, open);
         auto* w = generated();
         w->Text2[21]->setFocus();
-        QTest::keyClicks(w->Text2[21], n);
+        TypeKeys(w->Text2[21], n);
         for (int i = 22; i <= 37; ++i) {
             QCOMPARE(w->Text2[i]->isEnabled(), i < 22 + open);
             QCOMPARE(BackColor(w->Text2[i]), i < 22 + open ? kWhite : kClosed);
@@ -219,6 +224,50 @@ private slots:
             QCOMPARE(BackColor(w->Text2[i]), i >= open ? kClosed : i < 21 || right ? kGreen : kRed);
         w->VScroll1->setValue(16767);
         Shot(w, QStringLiteral("plane-fractions-%1%2").arg(factors.size()).arg(right ? "" : "-misspelt"));
+    }
+
+    // Answers typed as fractions are marked by their value: -1/2 is no -1
+    // (task 3 red, its 10 points lost), -2/5 is the slope -0.4 of the sheet
+    // whose task 7 shows (1.5 -.5; -.6 .2). Task 8: (2 1; 1 -1) in two
+    // factors, A1 = (2 1; 0 -1.5) first.
+    void fractionsByValue_data()
+    {
+        QTest::addColumn<QList<double>>("draws");
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("score");
+        QTest::addColumn<int>("red");  // the first box of the item that fails, -1 for none
+        const std::vector<double> draws = Draws();
+        const QList<double> slopeHalf(draws.begin(), draws.end());
+        const QList<double> slopeMinus{0.8, 0.3, 0.25, 0.9, 0.7, 0.7, 0.1};
+        QTest::newRow("task 3: -1/2 for -1") << slopeHalf << 0 << "-1/2" << "90" << 0;
+        QTest::newRow("task 3: -2/2 for -1") << slopeHalf << 0 << "-2/2" << "100" << -1;
+        QTest::newRow("task 7: -2/5") << slopeMinus << 20 << "-2/5" << "100" << -1;
+        QTest::newRow("task 7: -0.4") << slopeMinus << 20 << "-0.4" << "100" << -1;
+        QTest::newRow("task 7: -2/5 with trailing text") << slopeMinus << 20 << "-2/5abc" << "90" << 20;
+    }
+    void fractionsByValue()
+    {
+        QFETCH(QList<double>, draws);
+        QFETCH(int, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, score);
+        QFETCH(int, red);
+        auto* w = open();
+        {
+            ScriptedRandom s(std::vector<double>(draws.begin(), draws.end()));
+            w->Command1->click();
+        }
+        answerTasks1To7(w);
+        FillBoxes(w->Text2, 21, {"2", "2", "1", "0", "-1.5", "1", "0", "0.5", "1"});
+        w->Text2[box]->setFocus();
+        w->Text2[box]->clear();
+        QTest::keyClicks(w->Text2[box], typed);
+        w->Command2->click();
+        QCOMPARE(w->Label5[6]->text(), score);
+        const int last = red == 0 ? 3 : red;
+        for (int i = 0; i < 30; ++i) QCOMPARE(BackColor(w->Text2[i]), i >= red && i <= last ? kRed : kGreen);
+        Shot(w, QStringLiteral("plane-typed-") + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-').remove(u':'));
     }
 
     void submitNothing()

@@ -71,6 +71,27 @@ Answers Factorised(const std::array<QString, 4>& shown, const std::array<Q2, 3>&
     return a;
 }
 
+// A shown decimal (at most seven places) as an exact rational.
+mpq_class Exact(const QString& shown)
+{
+    const std::optional<qint64> units = DecimalUnits(shown, 7);
+    if (!units) qFatal("not a shown decimal: %s", qPrintable(shown));
+    mpq_class v(mpz_class(static_cast<long>(*units)), mpz_class(10000000));
+    v.canonicalize();
+    return v;
+}
+
+// How a right value is typed: the finite decimal where it has one, else the
+// fraction.
+QString Typed(const mpq_class& v) { return DecimalText(v).value_or(QString::fromStdString(v.get_str())); }
+
+// The same value as a fraction with a slash ("-3/3" for -1, "1/5" for 0.2).
+QString AsFraction(const mpq_class& v)
+{
+    return v.get_den() == 1 ? QString::fromStdString(mpq_class(3 * v).get_str()) + QStringLiteral("/3")
+                            : QString::fromStdString(v.get_str());
+}
+
 }  // namespace
 
 class TestPlaneTasks : public QObject {
@@ -164,8 +185,18 @@ private slots:
         QTest::newRow("1") << "1" << 4;
         QTest::newRow("2") << "2" << 8;
         QTest::newRow("4") << "4" << 16;
-        QTest::newRow("2.5") << "2.5" << 10;
+        QTest::newRow("2.5 is no whole count") << "2.5" << 0;
+        QTest::newRow("3.5 is no whole count") << "3.5" << 0;
+        QTest::newRow("4abc is no number") << "4abc" << 0;
         QTest::newRow("2.0") << "2.0" << 8;
+        QTest::newRow("blank before") << " 2" << 8;
+        QTest::newRow("plus sign") << "+2" << 8;
+        QTest::newRow("full-width") << QStringLiteral("２") << 8;
+        QTest::newRow("4/2") << "4/2" << 8;
+        QTest::newRow("2/2") << "2/2" << 4;
+        QTest::newRow("1e0") << "1e0" << 4;
+        QTest::newRow("16/4") << "16/4" << 16;
+        QTest::newRow("blank inside") << "1 2" << 0;
         QTest::newRow("0") << "0" << 0;
         QTest::newRow("0.9") << "0.9" << 0;
         QTest::newRow("5") << "5" << 0;
@@ -195,6 +226,11 @@ private slots:
         QTest::newRow("ab") << "ab" << false;
         QTest::newRow("empty") << "" << false;
         QTest::newRow("too large") << "1e999" << false;
+        QTest::newRow("a half as a fraction") << "1/2" << true;
+        QTest::newRow("full-width 3") << QStringLiteral("３") << true;
+        QTest::newRow("2/2 is 1") << "2/2" << false;
+        QTest::newRow("1.0 is 1") << "1.0" << false;
+        QTest::newRow("trailing text") << "3abc" << false;
     }
     void acceptedK()
     {
@@ -219,6 +255,11 @@ private slots:
         QTest::newRow("near but wrong") << "0.4000001" << " .6" << " 1.5" << false;
         QTest::newRow("empty") << "" << " .6" << " 1.5" << false;
         QTest::newRow("too large") << "1e999" << " .6" << " 1.5" << false;
+        QTest::newRow("fraction") << "2/5" << " .6" << " 1.5" << true;
+        QTest::newRow("negative fraction") << "-2/5" << "-.6" << " 1.5" << true;
+        QTest::newRow("numerator alone right") << "0.4/2" << " .6" << " 1.5" << false;
+        QTest::newRow("trailing text") << "0.4abc" << " .6" << " 1.5" << false;
+        QTest::newRow("full-width") << QStringLiteral("０．４") << " .6" << " 1.5" << true;
     }
     void slope()
     {
@@ -251,7 +292,20 @@ private slots:
         QTest::newRow("task 7 wrong") << QList<int>{20} << QStringList{"0.6"} << 8 << 90 << QList<int>{Task7};
         QTest::newRow("n typed 2.0") << QList<int>{21} << QStringList{"2.0"} << 8 << 100 << none;
         QTest::newRow("n = 1 with A itself") << QList<int>{21} << QStringList{"1"} << 4 << 60 << QList<int>{Task8};
-        QTest::newRow("n = 2.5") << QList<int>{21} << QStringList{"2.5"} << 10 << 60 << QList<int>{Task8};
+        QTest::newRow("n = 2.5") << QList<int>{21} << QStringList{"2.5"} << 0 << 60 << QList<int>{Task8};
+        QTest::newRow("n typed 4/2") << QList<int>{21} << QStringList{"4/2"} << 8 << 100 << none;
+        QTest::newRow("n typed full-width") << QList<int>{21} << QStringList{QStringLiteral("２")} << 8 << 100 << none;
+        QTest::newRow("n typed 2abc") << QList<int>{21} << QStringList{"2abc"} << 0 << 60 << QList<int>{Task8};
+        QTest::newRow("task 3 with -1/2") << QList<int>{0} << QStringList{"-1/2"} << 8 << 90 << QList<int>{Task3};
+        QTest::newRow("task 3 with -2/2") << QList<int>{0} << QStringList{"-2/2"} << 8 << 100 << none;
+        QTest::newRow("task 3 with abc for 0") << QList<int>{1} << QStringList{"abc"} << 8 << 90 << QList<int>{Task3};
+        QTest::newRow("task 4 B with a blank inside -1") << QList<int>{8} << QStringList{"- 1 .0"} << 8 << 90
+                                                        << QList<int>{Task4B};
+        QTest::newRow("task 5 with 1/2") << QList<int>{15} << QStringList{"1/2"} << 8 << 100 << none;
+        QTest::newRow("task 5 with 2/2") << QList<int>{15} << QStringList{"2/2"} << 8 << 90 << QList<int>{Task5};
+        QTest::newRow("task 6 with 存在 for 0") << QList<int>{17} << QStringList{QStringLiteral("存在")} << 8 << 90
+                                               << QList<int>{Task6};
+        QTest::newRow("task 7 with 2/5") << QList<int>{20} << QStringList{"2/5"} << 8 << 100 << none;
         QTest::newRow("n too large") << QList<int>{21} << QStringList{"1e999"} << 0 << 60 << QList<int>{Task8};
         // (1 0; 0 2)·(0 1; 1 0) = (0 1; 2 0) but (0 1; 1 0)·(1 0; 0 2) = (0 2; 1 0).
         QTest::newRow("factors in the wrong order")
@@ -308,7 +362,12 @@ private slots:
                                       << false;
         QTest::newRow("leading number without a fraction") << two << QStringList{"2", "2", "1", "1", "-1abc", "1",
                                                                                  "0", "0", "1"}
-                                                           << 8 << true;
+                                                           << 8 << false;
+        QTest::newRow("hexadecimal 0x1 for 1") << two << QStringList{"2", "2", "1", "1", "-1", "0x1", "0", "0", "1"}
+                                               << 8 << false;
+        QTest::newRow("full-width digits") << two << QStringList{"2", QStringLiteral("２"), "1", "1", QStringLiteral("－１"),
+                                                                 "1", "0", "0", "1"}
+                                           << 8 << true;
     }
     void markFractions()
     {
@@ -368,6 +427,90 @@ private slots:
         // factorisations in decimals other than whole numbers are many.
         QVERIFY(thirds > 100);
         QVERIFY(inDecimals > 100);
+    }
+
+    // Over many generated sheets, every answer worked out here: the fixed
+    // matrices of tasks 3 to 6 (k = 2), task 7's slope as the exact quotient
+    // of the shown column, task 8 as the Gauss–Jordan factors of the shown A
+    // (n = 3). All typed as the page shows numbers: 100. Then one box of the
+    // sheet in turn is typed otherwise; its item is marked by the value typed,
+    // by this test's own rule, and every other item still passes.
+    void typedAnswersOfGeneratedSheets()
+    {
+        // Tasks 3 to 6, box by box (k at 15 and 18).
+        const int fixed[20] = {-1, 0, 0, 1, 0, -1, -1, 0, -1, 0, 0, -1, 1, 0, 0, 2, 1, 0, 2, 1};
+        const Item itemOf[22] = {Task3,  Task3,  Task3,  Task3,  Task4A, Task4A, Task4A, Task4A,
+                                 Task4B, Task4B, Task4B, Task4B, Task5,  Task5,  Task5,  Task5,
+                                 Task6,  Task6,  Task6,  Task6,  Task7,  Task8};
+        for (int seed = 1; seed <= 1500; ++seed) {
+            SeedRandom(seed);
+            const Labels t7 = GenerateT7(), t8 = GenerateT8();
+            const mpq_class slope = Exact(t7[2]) / Exact(t7[0]);
+            Q2 A;
+            for (int i = 0; i < 4; ++i) A[i] = Exact(t8[i]);
+            const std::array<Q2, 3> f = A[0] != 0 ? FirstPivotFirst(A) : SecondPivotFirst(A);
+
+            // The right value of every box 0..33 and the rule its item keeps.
+            std::array<mpq_class, 34> right;
+            for (int i = 0; i < 20; ++i) right[i] = fixed[i];
+            right[20] = slope;
+            right[21] = 3;
+            for (int k = 0; k < 3; ++k)
+                for (int i = 0; i < 4; ++i) right[22 + 4 * k + i] = f[k][i];
+            auto passes = [&](int box, const std::optional<mpq_class>& typed) {
+                if (!typed) return false;
+                if (box == 15 || box == 18) return *typed > 0 && *typed != 1;
+                if (box < 21) return *typed == right[box];
+                if (box == 21) return *typed == 3;
+                // A factor entry: the product of the factors, the first
+                // applied on the right, against A.
+                std::array<Q2, 3> g = f;
+                g[(box - 22) / 4][(box - 22) % 4] = *typed;
+                return Mul(Mul(g[2], g[1]), g[0]) == A;
+            };
+
+            Answers a;
+            for (int i = 0; i < 34; ++i) {
+                a.text2[i] = Typed(right[i]);
+                a.enabled[i] = true;
+            }
+            for (int i = 0; i < 4; ++i) a.label3[i] = t7[i];
+            for (int i = 0; i < 4; ++i) a.label3[4 + i] = t8[i];
+            const QString where = QStringLiteral("seed %1, A %2, slope %3: ")
+                                      .arg(seed)
+                                      .arg(QStringList(t8.begin(), t8.end()).join(u' '), Typed(slope));
+            QVERIFY2(Mark(a).score == 100, qPrintable(where + QStringList(a.text2.begin(), a.text2.begin() + 34).join(u' ')));
+
+            // Boxes in turn, three to a sheet, so that every box is tried on
+            // many sheets.
+            for (int j = 0; j < 3; ++j) {
+                const int box = (3 * seed + j) % 34;
+                const Item item = box < 22 ? itemOf[box] : Task8;
+                const QString shown = a.text2[box];
+                const mpq_class& r = right[box];
+                std::vector<std::pair<QString, std::optional<mpq_class>>> typed{
+                    {shown, r},
+                    {AsFraction(r), r},
+                    {FullWidth(shown), r},
+                    {shown + QStringLiteral("abc"), std::nullopt},
+                    {BlankInside(shown), std::nullopt},
+                };
+                if (r != 0 && !shown.contains(u'/')) typed.emplace_back(shown + QStringLiteral("/2"), r / 2);
+                if (r == 0) {
+                    typed.emplace_back(QStringLiteral("abc"), std::nullopt);
+                    typed.emplace_back(QStringLiteral("存在"), std::nullopt);
+                }
+                for (const auto& [text, value] : typed) {
+                    Answers b = a;
+                    b.text2[box] = text;
+                    const Marks m = Mark(b);
+                    const bool want = passes(box, value);
+                    const QString what = where + QStringLiteral("box %1 typed \"%2\"").arg(box).arg(text);
+                    QVERIFY2(m.pass[item] == want, qPrintable(what));
+                    QVERIFY2(m.score == (want ? 100 : 100 - BoxesOf(item).points), qPrintable(what));
+                }
+            }
+        }
     }
 
     void mark()
