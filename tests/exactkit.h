@@ -25,3 +25,21 @@ inline std::optional<QString> DecimalText(const mpq_class& x)
     if (places > 0) digits.insert(digits.size() - std::size_t(places), 1, '.');
     return QString::fromStdString((sgn(scaled) < 0 ? "-" : "") + digits);
 }
+
+// The exact value a test writes as a decimal ("-0.08", "2.06", "3") or as
+// "p/q" ("-1/3"), read digit by digit.
+inline mpq_class ExactOf(const QString& text)
+{
+    const std::string s = text.toStdString();
+    const auto point = s.find('.');
+    mpq_class v;
+    if (point == std::string::npos) {
+        v = mpq_class(s, 10);
+    } else {
+        mpz_class den;
+        mpz_ui_pow_ui(den.get_mpz_t(), 10, s.size() - point - 1);
+        v = mpq_class(mpz_class(s.substr(0, point) + s.substr(point + 1), 10), den);
+    }
+    v.canonicalize();
+    return v;
+}
