@@ -137,7 +137,7 @@ private slots:
         QCOMPARE(rec.last(), message);
         if (!message.isEmpty()) QCOMPARE(rec.records.first().title, ApplicationTitle());
         QCOMPARE(results(12, 3), x);
-        if (QTest::currentDataTag() == QByteArray("3x3 steady state")) Shot(w, "markov_lab_solution");
+        Shot(w, "markov_lab_solution_" + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_'));
     }
 
     // After a message the solution shown before stays.

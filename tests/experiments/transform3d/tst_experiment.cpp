@@ -908,6 +908,7 @@ private slots:
         calc->compute->click();
         QCOMPARE(calc->Text3[0]->text(), QStringLiteral("2.06"));
         QCOMPARE(calc->Text3[1]->text(), QStringLiteral("1"));
+        Shot(calc, "t3d-calculator-exact-chain");
         calc->compute->click();
         QCOMPARE(calc->Text3[0]->text(), QStringLiteral("2.06"));
         // Edited, a box counts as typed (here the shown digits and a 0).

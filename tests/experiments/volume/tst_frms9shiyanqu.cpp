@@ -399,7 +399,7 @@ private slots:
         for (int k = 0; k < 9; ++k) c->Text1[k]->setText(entries[k]);
         c->cmdCal->click();
         QCOMPARE(c->Label1->text(), shown);
-        Shot(c, "volume-calculator");
+        Shot(c, "volume-calculator-" + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
         c->cmdExit->click();
         Settle();
         QVERIFY(!IsFormLoaded<Frms9det3>());
@@ -439,6 +439,7 @@ private slots:
         QVERIFY(c->Label1->text().isEmpty());
         QVERIFY(c->Label1->toolTip().isEmpty());
         QCOMPARE(c->Text1[box]->text(), entry);
+        Shot(c, "volume-calculator-refused-" + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
     }
 
     // Random matrices of one- and two-decimal entries, a third of them
