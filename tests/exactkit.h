@@ -26,20 +26,17 @@ inline std::optional<QString> DecimalText(const mpq_class& x)
     return QString::fromStdString((sgn(scaled) < 0 ? "-" : "") + digits);
 }
 
-// The exact value a test writes as a decimal ("-0.08", "2.06", "3") or as
-// "p/q" ("-1/3"), read digit by digit.
-inline mpq_class ExactOf(const QString& text)
+// The exact value of a plain decimal as the tests write answers ("-0.35", "30").
+inline mpq_class DecimalValue(const QString& text)
 {
-    const std::string s = text.toStdString();
-    const auto point = s.find('.');
-    mpq_class v;
-    if (point == std::string::npos) {
-        v = mpq_class(s, 10);
-    } else {
-        mpz_class den;
-        mpz_ui_pow_ui(den.get_mpz_t(), 10, s.size() - point - 1);
-        v = mpq_class(mpz_class(s.substr(0, point) + s.substr(point + 1), 10), den);
+    const qsizetype point = text.indexOf(u'.');
+    QString digits = text;
+    mpz_class scale = 1;
+    if (point >= 0) {
+        digits.remove(point, 1);
+        mpz_ui_pow_ui(scale.get_mpz_t(), 10, static_cast<unsigned long>(text.size() - point - 1));
     }
+    mpq_class v(mpz_class(digits.toStdString(), 10), scale);
     v.canonicalize();
     return v;
 }

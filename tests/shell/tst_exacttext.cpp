@@ -11,6 +11,19 @@
 #include <random>
 #include <string>
 
+namespace {
+
+// A decimal ("-0.08") or a fraction ("-1/3") as the test writes it.
+mpq_class Exact(const QString& text)
+{
+    if (!text.contains(u'/')) return DecimalValue(text);
+    mpq_class v(text.toStdString(), 10);
+    v.canonicalize();
+    return v;
+}
+
+}  // namespace
+
 class TestExactText : public QObject {
     Q_OBJECT
 private slots:
@@ -55,7 +68,7 @@ private slots:
         QFETCH(QString, value);
         QFETCH(QString, general);
         QFETCH(QString, signedForm);
-        const mpq_class v = ExactOf(value);
+        const mpq_class v = Exact(value);
         QCOMPARE(ExactGeneralText(v), general);
         QCOMPARE(ExactSignedText(v), signedForm);
     }
@@ -120,7 +133,7 @@ private slots:
         QFETCH(QString, value);
         QFETCH(int, decimals);
         QFETCH(QString, rounded);
-        QVERIFY(RoundedToDecimals(ExactOf(value), decimals) == ExactOf(rounded));
+        QVERIFY(RoundedToDecimals(Exact(value), decimals) == Exact(rounded));
     }
 
     // A result of a long paste's size is written at once.

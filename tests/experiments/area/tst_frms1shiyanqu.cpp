@@ -97,7 +97,7 @@ private slots:
         QCOMPARE(Find<QLabel>(w, "Laby", 0)->text(), QStringLiteral("1/2"));
         QCOMPARE(Find<QLabel>(w, "Laby", 1)->text(), QStringLiteral("2"));
         QCOMPARE(Find<QLabel>(w, "Laby", 2)->text(), QStringLiteral("3"));
-        // 1/2 at its value: D = 0.5·4 − 2·3.
+        // A fraction at its value: D = 1/2 * 4 - 2 * 3.
         QCOMPARE(w->matrix().a11, 0.5);
         QCOMPARE(Find<QLabel>(w, "Label4", 13)->text(), QStringLiteral("-4,"));
         QCOMPARE(Find<QLabel>(w, "Label4", 15)->text(), QStringLiteral(" 4。"));

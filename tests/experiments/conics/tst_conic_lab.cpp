@@ -164,6 +164,7 @@ private slots:
         QTest::newRow("empty") << "" << 0.0 << 0.0;
         QTest::newRow("minus") << "-" << 0.0 << 0.0;
         QTest::newRow("1/2") << "1/2" << 0.5 << 0.5;
+        QTest::newRow("no number: its leading number") << "3/2abc" << 3.0 << 3.0;
         QTest::newRow("200") << "200" << 200.0 << 0.0;
         QTest::newRow("180") << "180" << 180.0 << 180.0;
         QTest::newRow("30.5") << "30.5" << 30.5 << 30.5;

@@ -12,10 +12,19 @@ using namespace markov;
 
 namespace {
 
+// A decimal ("-0.08") or a fraction ("-1/3") as the test writes it.
+mpq_class Exact(const QString& text)
+{
+    if (!text.contains(u'/')) return DecimalValue(text);
+    mpq_class v(text.toStdString(), 10);
+    v.canonicalize();
+    return v;
+}
+
 ExactMat3 Matrix(const QStringList& entries)
 {
     ExactMat3 m;
-    for (int k = 0; k < 9; ++k) m[k / 3][k % 3] = ExactOf(entries[k]);
+    for (int k = 0; k < 9; ++k) m[k / 3][k % 3] = Exact(entries[k]);
     return m;
 }
 
@@ -181,7 +190,7 @@ private slots:
         CheckAgainstOwnWork(a);
         if (status != Solution::Ok) return;
         QCOMPARE(s.twoByTwo, twoByTwo);
-        for (int i = 0; i < 3; ++i) QVERIFY2(s.x[i] == ExactOf(x[i]), qPrintable(QString::fromStdString(s.x[i].get_str())));
+        for (int i = 0; i < 3; ++i) QVERIFY2(s.x[i] == Exact(x[i]), qPrintable(QString::fromStdString(s.x[i].get_str())));
     }
 
     // Integer and one-decimal matrices of rank 1, 2 and 3, 2x2 and 3x3, as
