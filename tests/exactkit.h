@@ -25,18 +25,3 @@ inline std::optional<QString> DecimalText(const mpq_class& x)
     if (places > 0) digits.insert(digits.size() - std::size_t(places), 1, '.');
     return QString::fromStdString((sgn(scaled) < 0 ? "-" : "") + digits);
 }
-
-// The exact value of a plain decimal as the tests write answers ("-0.35", "30").
-inline mpq_class DecimalValue(const QString& text)
-{
-    const qsizetype point = text.indexOf(u'.');
-    QString digits = text;
-    mpz_class scale = 1;
-    if (point >= 0) {
-        digits.remove(point, 1);
-        mpz_ui_pow_ui(scale.get_mpz_t(), 10, static_cast<unsigned long>(text.size() - point - 1));
-    }
-    mpq_class v(mpz_class(digits.toStdString(), 10), scale);
-    v.canonicalize();
-    return v;
-}

@@ -1,7 +1,7 @@
 // Exact results in the general and signed forms of a double.
 #include "shell/maths/exacttext.h"
 #include "shell/maths/numbers.h"
-#include "exactkit.h"
+#include "shell/maths/typednumber.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -13,10 +13,11 @@
 
 namespace {
 
-// A decimal ("-0.08") or a fraction ("-1/3") as the test writes it.
+// A decimal ("-0.08") as the test writes it, read by the labs' exact
+// reader, or a fraction ("-1/3", "1/10^400") as GMP reads it.
 mpq_class Exact(const QString& text)
 {
-    if (!text.contains(u'/')) return DecimalValue(text);
+    if (!text.contains(u'/')) return *LabExact(text);
     mpq_class v(text.toStdString(), 10);
     v.canonicalize();
     return v;

@@ -2,7 +2,7 @@
 // work: ranks from determinants and minors, the solution line from a cross
 // product of two rows.
 #include "experiments/markov/maths/markov_lab.h"
-#include "exactkit.h"
+#include "shell/maths/typednumber.h"
 
 #include <QStringList>
 #include <QTest>
@@ -12,14 +12,9 @@ using namespace markov;
 
 namespace {
 
-// A decimal ("-0.08") or a fraction ("-1/3") as the test writes it.
-mpq_class Exact(const QString& text)
-{
-    if (!text.contains(u'/')) return DecimalValue(text);
-    mpq_class v(text.toStdString(), 10);
-    v.canonicalize();
-    return v;
-}
+// A decimal ("-0.08") or a fraction ("-1/3") as the test writes it, read
+// by the labs' exact reader.
+mpq_class Exact(const QString& text) { return *LabExact(text); }
 
 ExactMat3 Matrix(const QStringList& entries)
 {
