@@ -230,9 +230,14 @@ void Frms1shiyanqu::Command2_Click()
     ShowNumberText(Text1[9], op.t12);
     ShowNumberText(Text1[8], op.t21);
     ShowNumberText(Text1[6], op.t22);
-    // Read back whole, whatever the boxes had room to show.
+    // Read back whole, whatever the boxes had room to show. A value next to
+    // the largest double may be shown rounded up beyond it: it is then no
+    // number to go on with (nullopt, NaN), as a typed one would be.
     m_exactW = ReadExact({WholeText(Text1[10]), WholeText(Text1[9]), WholeText(Text1[8]), WholeText(Text1[6])});
-    m_w = Nearest(*m_exactW);
+    m_w.a11 = LabNumber(WholeText(Text1[10]));
+    m_w.a12 = LabNumber(WholeText(Text1[9]));
+    m_w.a21 = LabNumber(WholeText(Text1[8]));
+    m_w.a22 = LabNumber(WholeText(Text1[6]));
 }
 
 void Frms1shiyanqu::drawAxes()

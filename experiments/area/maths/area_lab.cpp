@@ -21,11 +21,6 @@ std::optional<ExactMat2> ReadExact(const std::array<QString, 4>& boxes)
     return ExactMat2{v[0], v[1], v[2], v[3]};
 }
 
-Mat2 Nearest(const ExactMat2& m)
-{
-    return Mat2{NearestDouble(m.a11), NearestDouble(m.a12), NearestDouble(m.a21), NearestDouble(m.a22)};
-}
-
 mpq_class Det(const ExactMat2& m) { return m.a11 * m.a22 - m.a12 * m.a21; }
 
 QString RefusalMessage(OpRefusal r)

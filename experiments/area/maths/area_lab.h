@@ -23,7 +23,6 @@ struct ExactMat2 {
 // The four boxes a11, a12, a21, a22 read as a lab reads them (LabExact);
 // nullopt when one holds a number beyond a double.
 std::optional<ExactMat2> ReadExact(const std::array<QString, 4>& boxes);
-Mat2 Nearest(const ExactMat2& m);
 
 // a11·a22 − a12·a21.
 mpq_class Det(const ExactMat2& m);

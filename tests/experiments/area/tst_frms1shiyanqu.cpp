@@ -133,6 +133,22 @@ private slots:
         QCOMPARE(Result(w), (QStringList{" 1", "3", " 3", "8"}));
     }
 
+    // The largest double typed into D shows rounded up beyond it in the
+    // untouched column: carried on, it is no number, and the next operation
+    // is refused rather than worked on something else.
+    void largestDoubleCarriedOn()
+    {
+        MsgRecorder rec;
+        Frms1shiyanqu* w = ShowForm<Frms1shiyanqu>();
+        TypeMatrix(w, {"1", "1.7976931348623157e308", "0", "1"});
+        Operate(w, "1", "0", "2");
+        QVERIFY(rec.records.isEmpty());
+        QCOMPARE(WholeText(Find<QLineEdit>(w, "Text1", 9)), QStringLiteral(" 1.79769313486232E+308"));
+        Operate(w, "1", "1", "2");
+        QCOMPARE(rec.texts(), QStringList{QStringLiteral("您输入的数太大，错误！请重新输入！！")});
+        QCOMPARE(Box(w, 10), QStringLiteral("1"));
+    }
+
     void refusals_data()
     {
         QTest::addColumn<QString>("i");
