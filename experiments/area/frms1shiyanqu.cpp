@@ -1,6 +1,7 @@
 #include "experiments/area/frms1shiyanqu.h"
 
 #include "experiments/area/hlsjs.h"
+#include "shell/maths/exacttext.h"
 #include "shell/maths/numbers.h"
 #include "shell/twips.h"
 #include "shell/ui/colours.h"
@@ -165,6 +166,7 @@ Frms1shiyanqu::Frms1shiyanqu(QWidget* parent) : QWidget(parent)
 
 void Frms1shiyanqu::readMatrix()
 {
+    m_exactM = ReadExact({Text1[0]->text(), Text1[1]->text(), Text1[2]->text(), Text1[3]->text()});
     m_m.a11 = LabNumber(Text1[0]->text());
     m_m.a12 = LabNumber(Text1[1]->text());
     m_m.a21 = LabNumber(Text1[2]->text());
@@ -176,14 +178,15 @@ void Frms1shiyanqu::Text1_Change(int index)
     if (index < 0 || index > 3) return;
     ShowNumberText(Laby[index], Text1[index]->text());
     readMatrix();
-    showDeterminant(Det(m_m));
+    showDeterminant(m_exactM ? std::optional(Det(*m_exactM)) : std::nullopt);
     for (int n = 4; n <= 10; ++n) Text1[n]->clear();
     m_w = m_m;
+    m_exactW = m_exactM;
     Picture1->cls();
     m_zoomSteps = 0;
 }
 
-void Frms1shiyanqu::showDeterminant(double d)
+void Frms1shiyanqu::showDeterminant(const std::optional<mpq_class>& d)
 {
     // "D = …," and "S = …。" share one line up to the buttons. A long D
     // pushes "S =" along rather than running under it; when both are long
@@ -191,29 +194,34 @@ void Frms1shiyanqu::showDeterminant(double d)
     QLabel* dl = Label4[13];
     QLabel* sEq = Label4[14];
     QLabel* sl = Label4[15];
+    const bool overflow = !d || BeyondDouble(*d);
+    const QString dText = overflow ? OverflowText() : ExactSignedText(*d);
+    const QString sText = overflow ? OverflowText() : ExactSignedText(abs(*d));
     const QFont f = font();
-    auto natural = [&](double v, const QString& suffix) {
-        const QString n = std::isfinite(v) ? NumberText(v, NumberForm::Signed) : OverflowText();
+    auto natural = [&](const QString& n, const QString& suffix) {
         return QFontMetricsF(f).horizontalAdvance(n + suffix) + 2;
     };
     const double gap = Tw(120);
     const double right = Tw(kButtonsLeftTw) - Tw(60);
     const double total = right - dl->x() - sEq->width() - 2 * gap;
-    const double nd = natural(d, QStringLiteral(",")), ns = natural(std::abs(d), QStringLiteral("。"));
+    const double nd = natural(dText, QStringLiteral(",")), ns = natural(sText, QStringLiteral("。"));
     double bd = nd;
     if (nd + ns > total) bd = nd <= total / 2 ? nd : ns <= total / 2 ? total - ns : total / 2;
-    ShowNumber(dl, d, NumberForm::Signed, QString(), QStringLiteral(","), bd);
+    auto show = [overflow](QLabel* l, const QString& text, const QString& suffix, double room) {
+        if (overflow) ShowNumber(l, HUGE_VAL, NumberForm::Signed, QString(), suffix, room);
+        else ShowNumberText(l, text, QString(), suffix, room);
+    };
+    show(dl, dText, QStringLiteral(","), bd);
     sEq->move(std::max(Tw(9600), dl->x() + dl->width() + int(gap)), sEq->y());
     sl->move(std::max(Tw(10320), sEq->x() + sEq->width() + int(gap)), sl->y());
-    ShowNumber(sl, std::abs(d), NumberForm::Signed, QString(), QStringLiteral("。"), right - sl->x());
+    show(sl, sText, QStringLiteral("。"), right - sl->x());
 }
 
 void Frms1shiyanqu::Command2_Click()
 {
     double i = NumericValue(Text1[5]->text());
     double j = NumericValue(Text1[7]->text());
-    double k = LabNumber(Text1[4]->text());
-    ColumnOp op = ColumnOperation(m_w, i, j, k);
+    ColumnOp op = ColumnOperation(m_exactW, i, j, LabExact(Text1[4]->text()));
     if (op.refusal != OpRefusal::None) {
         MsgBox(RefusalMessage(op.refusal), this);
         return;
@@ -222,7 +230,10 @@ void Frms1shiyanqu::Command2_Click()
     ShowNumberText(Text1[9], op.t12);
     ShowNumberText(Text1[8], op.t21);
     ShowNumberText(Text1[6], op.t22);
-    // Read back whole, whatever the boxes had room to show.
+    // Read back whole, whatever the boxes had room to show. A value next to
+    // the largest double may be shown rounded up beyond it: it is then no
+    // number to go on with (nullopt, NaN), as a typed one would be.
+    m_exactW = ReadExact({WholeText(Text1[10]), WholeText(Text1[9]), WholeText(Text1[8]), WholeText(Text1[6])});
     m_w.a11 = LabNumber(WholeText(Text1[10]));
     m_w.a12 = LabNumber(WholeText(Text1[9]));
     m_w.a21 = LabNumber(WholeText(Text1[8]));

@@ -44,10 +44,15 @@ public:
 private:
     void readMatrix();
     bool refuseTooLarge();
-    void showDeterminant(double d);
+    // D and |D|, or the overflow word where D is nullopt or beyond a double.
+    void showDeterminant(const std::optional<mpq_class>& d);
     void drawAxes();
     void zoomBy(int delta);
 
+    // The typed and the working matrix: exactly (nullopt while an entry is
+    // beyond a double) for D and the column operations, and as doubles for
+    // the drawing.
+    std::optional<AreaLab::ExactMat2> m_exactM, m_exactW;
     AreaLab::Mat2 m_m;
     AreaLab::Mat2 m_w;
     AreaLab::Points m_pt{};

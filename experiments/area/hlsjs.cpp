@@ -1,6 +1,7 @@
 #include "experiments/area/hlsjs.h"
 
 #include "experiments/area/maths/area_lab.h"
+#include "shell/maths/exacttext.h"
 #include "shell/maths/numbers.h"
 #include "shell/twips.h"
 #include "shell/ui/colours.h"
@@ -8,7 +9,8 @@
 #include "shell/ui/numbershow.h"
 #include "shell/ui/brackets.h"
 #include "shell/ui/sheetkit.h"
-#include "shell/maths/typednumber.h"
+
+#include <cmath>
 
 hlsjs::hlsjs(QWidget* parent) : QWidget(parent)
 {
@@ -40,14 +42,12 @@ hlsjs::hlsjs(QWidget* parent) : QWidget(parent)
 
 void hlsjs::Command1_Click()
 {
-    AreaLab::Mat2 m;
-    m.a11 = LabNumber(Text1[0]->text());
-    m.a12 = LabNumber(Text1[1]->text());
-    m.a21 = LabNumber(Text1[2]->text());
-    m.a22 = LabNumber(Text1[3]->text());
-    const double d = AreaLab::Det(m);
+    const auto m = AreaLab::ReadExact({Text1[0]->text(), Text1[1]->text(), Text1[2]->text(), Text1[3]->text()});
+    const std::optional<mpq_class> d = m ? std::optional(AreaLab::Det(*m)) : std::nullopt;
     // The result may run to the window's edge.
-    ShowNumber(Label1, d, NumberForm::Signed, QStringLiteral(" ="), QString(), width() - Label1->x() - Tw(60));
+    const double room = width() - Label1->x() - Tw(60);
+    if (!d || BeyondDouble(*d)) ShowNumber(Label1, HUGE_VAL, NumberForm::Signed, QStringLiteral(" ="), QString(), room);
+    else ShowNumberText(Label1, ExactSignedText(*d), QStringLiteral(" ="), QString(), room);
 }
 
 void hlsjs::Command2_Click() { close(); }

@@ -214,7 +214,7 @@ void Frms88shiyanqu::Text1_Change(int index)
         return;
     }
     const double m = ParameterValue(Text1[0]->text()), n = ParameterValue(Text1[1]->text());
-    const StandardLabels l = StandardEquation(m, n);
+    const StandardLabels l = StandardEquation(ParameterExact(Text1[0]->text()), ParameterExact(Text1[1]->text()));
     Label4[3]->setText(l.xSign);
     Label4[1]->setText(l.ySign);
     showDenominators(l.xDen, l.yDen);

@@ -1,6 +1,8 @@
 #include "experiments/markov/frms7shiyanqu.h"
 
 #include "experiments/markov/markov_page.h"
+#include "experiments/markov/maths/markov_lab.h"
+#include "shell/maths/exacttext.h"
 #include "shell/maths/numbers.h"
 #include "shell/twips.h"
 #include "shell/ui/colours.h"
@@ -202,9 +204,17 @@ void Frms7shiyanqu::Command2_Click()
 
 void Frms7shiyanqu::Command3_Click()
 {
-    Mat3 m{};
+    ExactMat3 m{};
     for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) m[i][j] = LabNumber(Text1[14 + 3 * i + j]->text());
+        for (int j = 0; j < 3; ++j) {
+            const auto v = LabExact(Text1[14 + 3 * i + j]->text());
+            // A coefficient beyond a double has no solution to show.
+            if (!v) {
+                MsgBox(kOutOfRange, this);
+                return;
+            }
+            m[i][j] = *v;
+        }
     const Solution s = NonZeroSolution(m);
     switch (s.status) {
     case Solution::Empty:
@@ -219,7 +229,7 @@ void Frms7shiyanqu::Command3_Click()
     case Solution::Ok:
         break;
     }
-    ShowNumberText(Label1[12], SignedText(s.x[0]));
-    ShowNumberText(Label1[13], s.twoByTwo ? QString() : SignedText(s.x[1]));
-    ShowNumberText(Label1[14], SignedText(s.x[2]));
+    ShowNumberText(Label1[12], ExactSignedText(s.x[0]));
+    ShowNumberText(Label1[13], s.twoByTwo ? QString() : ExactSignedText(s.x[1]));
+    ShowNumberText(Label1[14], ExactSignedText(s.x[2]));
 }

@@ -1,6 +1,7 @@
 #include "experiments/transform3d/calculatorform.h"
 
 #include "experiments/transform3d/t3d_page.h"
+#include "shell/maths/exacttext.h"
 #include "shell/maths/numbers.h"
 #include "shell/twips.h"
 #include "shell/ui/colours.h"
@@ -12,6 +13,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <cmath>
 
 using namespace t3d;
 
@@ -26,6 +28,13 @@ constexpr double kGridW = 2 * kColumnStep + kBoxW;
 constexpr double kGridLefts[3] = {960, 960 + kGridW + 600, 960 + 2 * kGridW + 1500};
 constexpr double kWindowW = kGridLefts[2] + kGridW + 700;
 constexpr double kButtonShift = (kWindowW - 9555) / 2;
+
+ExactEntries Zeros()
+{
+    ExactEntries z;
+    z.fill(mpq_class(0));
+    return z;
+}
 }
 
 calculatorform::calculatorform(QWidget* parent) : QWidget(parent)
@@ -62,15 +71,30 @@ void calculatorform::clean_Click()
 {
     for (QLineEdit** g : {Text1, Text2, Text3})
         for (int k = 0; k < 9; ++k) g[k]->clear();
-    m_a = m_b = m_c = Zero();
+    m_a = m_b = m_c = Zeros();
+    m_carried = Zeros();
+    m_carriedText = m_cText = {};
 }
 
 void calculatorform::compute_Click()
 {
-    for (int k = 0; k < 9; ++k) m_a[k] = LabNumber(WholeText(Text1[k]));
-    for (int k = 0; k < 9; ++k) m_b[k] = LabNumber(WholeText(Text2[k]));
-    m_c = Multiply(m_a, m_b);
-    for (int k = 0; k < 9; ++k) ShowNumber(Text3[k], m_c[k], NumberForm::General);
+    for (int k = 0; k < 9; ++k) {
+        const QString t = WholeText(Text1[k]);
+        // A product carried on by "下一次" counts at its exact value as long
+        // as its box shows it; an edited box counts as typed.
+        m_a[k] = !t.isEmpty() && t == m_carriedText[k] ? m_carried[k] : LabExact(t);
+    }
+    for (int k = 0; k < 9; ++k) m_b[k] = LabExact(WholeText(Text2[k]));
+    m_c = ExactProduct(m_a, m_b);
+    for (int k = 0; k < 9; ++k) {
+        if (m_c[k]) {
+            m_cText[k] = ExactGeneralText(*m_c[k]);
+            ShowNumberText(Text3[k], m_cText[k]);
+        } else {
+            m_cText[k].clear();
+            ShowNumber(Text3[k], HUGE_VAL, NumberForm::General);
+        }
+    }
 }
 
 void calculatorform::next_Click()
@@ -82,11 +106,17 @@ void calculatorform::next_Click()
             MsgBox(QStringLiteral("乘积中有溢出的数，不能用于下一次计算！"), this);
             return;
         }
-    for (int k = 0; k < 9; ++k) ShowNumberText(Text1[k], WholeText(Text3[k]));
-    m_a = m_c;
+    for (int k = 0; k < 9; ++k) {
+        const QString t = WholeText(Text3[k]);
+        m_carriedText[k] = t;
+        m_carried[k] = m_c[k] && t == m_cText[k] ? m_c[k] : LabExact(t);
+        ShowNumberText(Text1[k], t);
+    }
+    m_a = m_carried;
     for (int k = 0; k < 9; ++k) {
         Text2[k]->clear();
         Text3[k]->clear();
     }
-    m_b = m_c = Zero();
+    m_b = m_c = Zeros();
+    m_cText = {};
 }

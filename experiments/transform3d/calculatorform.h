@@ -1,6 +1,6 @@
 #pragma once
 // The 3D lab's calculator: the product of two 3×3 matrices, chained.
-#include "experiments/transform3d/maths/t3d_tasks.h"
+#include "experiments/transform3d/maths/t3d_lab.h"
 
 #include <QWidget>
 
@@ -24,5 +24,9 @@ public:
     void clean_Click();
 
 private:
-    t3d::Mat3 m_a{}, m_b{}, m_c{};
+    t3d::ExactEntries m_a, m_b, m_c;
+    // The product's texts as computed, and what "下一次" carried into A:
+    // each box's text and the exact value behind it.
+    std::array<QString, 9> m_cText, m_carriedText;
+    t3d::ExactEntries m_carried;
 };

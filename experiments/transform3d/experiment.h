@@ -92,6 +92,13 @@ private:
     void mouseUp(T3dPicture* p);
     void zoomBy(int step);
     void letter(const t3d::Mat3& steps);
+    // The class of change_array: judged on the exact values typed in the
+    // step grid while change_array is what was read from it, else (a
+    // rotation) on its doubles.
+    int changeClass() const;
 
     int mouse_x0 = 0, mouse_y0 = 0;
+    // The step grid as last read, exactly, and the doubles it gave.
+    std::optional<t3d::ExactMat9> m_typedStep;
+    t3d::Mat3 m_typedStepAs{};
 };

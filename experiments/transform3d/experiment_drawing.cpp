@@ -175,9 +175,15 @@ void DrawLettering(const Lettering& l)
 
 void experiment::picture_origin_Paint() { picture_origin->update(); }
 
+int experiment::changeClass() const
+{
+    if (m_typedStep && m_typedStepAs == change_array) return StepClass(*m_typedStep);
+    return StepClass(change_array);
+}
+
 void experiment::picture_change_Paint()
 {
-    const int cls = StepClass(change_array);
+    const int cls = changeClass();
     picture_change->update();
     if (cls == 3) return;
     if (picture_change->isVisible()) {
@@ -219,7 +225,7 @@ void experiment::frameRight()
     gluLookAt(camera.x, camera.y, camera.z, 0, 0, 0, 0, 1, 0);
     glPushMatrix();
     DrawAxes();
-    switch (StepClass(change_array)) {
+    switch (changeClass()) {
     case 3:
         DrawCube(new_point);
         letter(chan_array_r);

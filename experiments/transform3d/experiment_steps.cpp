@@ -91,7 +91,16 @@ void experiment::key_enabled()
 
 void experiment::change_array_change()
 {
-    for (int k = 0; k < 9; ++k) change_array[k] = LabNumber(Text2[k]->text());
+    ExactMat9 typed;
+    bool exact = true;
+    for (int k = 0; k < 9; ++k) {
+        change_array[k] = LabNumber(Text2[k]->text());
+        const std::optional<mpq_class> v = LabExact(Text2[k]->text());
+        exact = exact && v;
+        if (v) typed[k] = *v;
+    }
+    m_typedStep = exact ? std::optional(typed) : std::nullopt;
+    m_typedStepAs = change_array;
     new_point = Apply(change_array, now_point);
 }
 

@@ -1,10 +1,12 @@
 #include "experiments/volume/frms9det3.h"
 
 #include "experiments/volume/maths/volume_lab.h"
+#include "shell/maths/exacttext.h"
 #include "shell/maths/numbers.h"
 #include "shell/twips.h"
 #include "shell/ui/colours.h"
 #include "shell/ui/forms.h"
+#include "shell/ui/msgbox.h"
 #include "shell/ui/numbershow.h"
 #include "shell/ui/sheetkit.h"
 
@@ -12,6 +14,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <cmath>
 
 using namespace volume;
 
@@ -49,20 +52,23 @@ Frms9det3::Frms9det3(QWidget* parent) : QWidget(parent)
 
 void Frms9det3::cmdCal_Click()
 {
-    Mat3 a{};
+    ExactMat3 a{};
     for (int k = 0; k < 9; ++k) {
-        // An entry that is not a number leaves the last result as it was; a
-        // number too large for a double has no determinant to show.
-        const auto v = StrictNumber(Text1[k]->text());
-        if (!v) {
-            if (!NumericValueChecked(Text1[k]->text()))
-                ShowNumber(Label1, qQNaN(), NumberForm::General, QStringLiteral("="), QString(), -1,
-                           QStringLiteral("输入的数太大"));
+        // An entry that is no number, or none at all, leaves no result: the
+        // last one would stand beside entries it does not belong to.
+        const CalculatorEntry e = ReadCalculatorEntry(Text1[k]->text());
+        if (e.fault != CalculatorEntry::None) {
+            ShowNumberText(Label1, QString());
+            MsgBox(e.fault == CalculatorEntry::TooLarge ? TooLargeText()
+                                                        : QStringLiteral("请输入整数、分数（分母不能为0）或有限小数！"),
+                   this);
             return;
         }
-        a[k / 3][k % 3] = *v;
+        a[k / 3][k % 3] = e.value;
     }
-    ShowNumber(Label1, Sarrus(a), NumberForm::General, QStringLiteral("="));
+    const mpq_class det = Sarrus(a);
+    if (BeyondDouble(det)) ShowNumber(Label1, HUGE_VAL, NumberForm::General, QStringLiteral("="));
+    else ShowNumberText(Label1, ExactGeneralText(det), QStringLiteral("="));
 }
 
 void Frms9det3::paintEvent(QPaintEvent*)

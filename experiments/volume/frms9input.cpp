@@ -1,6 +1,7 @@
 #include "experiments/volume/frms9input.h"
 
 #include "experiments/volume/maths/volume_lab.h"
+#include "shell/maths/exacttext.h"
 #include "shell/maths/numbers.h"
 #include "shell/twips.h"
 #include "shell/ui/entrycheck.h"
@@ -67,11 +68,11 @@ void Frms9input::cmdOK_Click()
         return;
     }
     if (r.target != 0) {
-        const Mat3& m = r.target == 1 ? lab.MatD1 : lab.MatD2;
+        const ExactMat3& m = r.target == 1 ? lab.MatD1 : lab.MatD2;
         const QString cells = r.target == 1 ? QStringLiteral("Label2") : QStringLiteral("Label3");
         for (int k = 0; k < 9; ++k)
             if (QLabel* l = FormControl<QLabel>(QStringLiteral("frmS9shiyanqu"), cells, k))
-                ShowNumber(l, m[k % 3][k / 3], NumberForm::Signed);
+                ShowNumberText(l, ExactSignedText(m[k % 3][k / 3]));
     }
     close();
 }

@@ -7,6 +7,7 @@
 #include "shell/ui/colours.h"
 #include "shell/ui/entrycheck.h"
 #include "shell/ui/glut.h"
+#include "shell/maths/exacttext.h"
 #include "shell/maths/numbers.h"
 #include "shell/twips.h"
 #include "shell/ui/forms.h"
@@ -180,16 +181,16 @@ void Frms9shiyanqu::cmdDraw_Click(int index)
         // the draw with the program's message: the boxes stay as typed, the
         // picture and the button as they were.
         if (RefuseTooLarge(QList<QLineEdit*>(std::begin(txtIn), std::end(txtIn)), this)) return;
-        Mat3 m{};
-        for (int k = 0; k < 9; ++k) m[k % 3][k / 3] = LabNumber(txtIn[k]->text());
+        ExactMat3 m{};
+        for (int k = 0; k < 9; ++k) m[k % 3][k / 3] = *LabExact(txtIn[k]->text());
         Pts<8> v{};
-        MtoV(m, v);
+        MtoV(Nearest(m), v);
         if (RefuseOverflow(v, this)) return;
         d.MatD = m;
         d.VtxD = v;
     }
-    if (index == 1) MtoV(d.MatD1, d.VtxD1);
-    if (index == 2) MtoV(d.MatD2, d.VtxD2);
+    if (index == 1) MtoV(Nearest(d.MatD1), d.VtxD1);
+    if (index == 2) MtoV(Nearest(d.MatD2), d.VtxD2);
     const QString t = cmdDraw[index]->text();
     if (t == kDraw) cmdDraw[index]->setText(kCancel);
     else if (t == kCancel) cmdDraw[index]->setText(kDraw);
@@ -214,7 +215,7 @@ void Frms9shiyanqu::Command1_Click(int index)
         Command1[1]->setText(kNext);
     } else if (t == kNext) {
         d.MatD1 = d.MatD2;
-        for (int k = 0; k < 9; ++k) ShowNumber(Label2[k], d.MatD1[k % 3][k / 3], NumberForm::Signed);
+        for (int k = 0; k < 9; ++k) ShowNumberText(Label2[k], ExactSignedText(d.MatD1[k % 3][k / 3]));
         if (shown(1)) cmdDraw[1]->setText(kDraw);
         Command1[1]->setText(kColumn);
     }

@@ -1,6 +1,7 @@
 #include "shell/maths/typednumber.h"
 
 #include "shell/maths/numbers.h"
+#include "shell/maths/fraction.h"
 
 #include <cmath>
 #include <limits>
@@ -283,4 +284,25 @@ double LabNumber(const QString& text)
 {
     const std::optional<double> v = LabNumberChecked(text);
     return v ? *v : std::nan("");
+}
+
+std::optional<mpq_class> LabExact(const QString& text)
+{
+    TypedNumber t = ReadTypedNumber(text);
+    double nearest = t.nearest;
+    mpq_class exact;
+    if (t.shaped) {
+        if (t.isNumber()) return std::move(t.value);
+    } else {
+        const std::optional<double> leading = NumericValueChecked(text);
+        if (!leading) return std::nullopt;
+        nearest = *leading;
+        // The leading number ends before any "/", so the part before it
+        // holds all of it.
+        const qsizetype slash = text.indexOf(u'/');
+        exact = FracValue(slash < 0 ? text : text.left(slash));
+        if (abs(exact) >= SmallestNormal() && abs(exact) <= LargestDouble()) return exact;
+    }
+    if (std::isinf(nearest)) return std::nullopt;
+    return mpq_class(nearest);
 }

@@ -57,3 +57,11 @@ std::optional<double> LabNumberChecked(const QString& text);
 // The same; NaN where the number does not fit a double, so that every
 // comparison with it fails.
 double LabNumber(const QString& text);
+
+// A value box of a lab or calculator read exactly, as LabNumberChecked reads
+// it: the exact value of a text that is one number ("0.1" is 1/10, "1/3" a
+// third), the exact leading number of any other text ("0.1abc" is 1/10, ""
+// is 0). A value that a double holds only outside its normal range (below
+// about 2.2e-308, or a hair above the largest double) is the double it
+// reads as. nullopt where the number does not fit a double.
+std::optional<mpq_class> LabExact(const QString& text);

@@ -282,6 +282,54 @@ private slots:
         QVERIFY(!AnswerExact(u"1/0"));
         QVERIFY(AnswerExact(u"0.1") == mpq_class(1, 10));
     }
+
+    // The labs read exactly: one number at its exact value, any other text
+    // by its exact leading number; always the value whose nearest double
+    // LabNumberChecked gives.
+    void labExact_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");  // "p/q", or "none" beyond a double
+        QTest::newRow("a tenth") << "0.1" << "1/10";
+        QTest::newRow("a third") << "1/3" << "1/3";
+        QTest::newRow("a decimal fraction") << "0.3/0.9" << "1/3";
+        QTest::newRow("full-width") << U("\uFF11\uFF0F\uFF14") << "1/4";
+        QTest::newRow("blank after the sign") << "- 0.25" << "-1/4";
+        QTest::newRow("exponent") << "1.5e-3" << "3/2000";
+        QTest::newRow("empty") << "" << "0";
+        QTest::newRow("letters") << "abc" << "0";
+        QTest::newRow("leading decimal, exactly") << "0.1abc" << "1/10";
+        QTest::newRow("leading number before a slash") << "0.3/4abc" << "3/10";
+        QTest::newRow("over 0: the leading number") << "2/0" << "2";
+        QTest::newRow("a blank inside: the digits joined") << "1 2" << "12";
+        QTest::newRow("radix") << "&H10" << "16";
+        QTest::newRow("beyond a double") << "1e999" << "none";
+        QTest::newRow("a fraction beyond a double") << "1/1e-400" << "none";
+        QTest::newRow("beyond, then letters") << "1e999abc" << "none";
+        QTest::newRow("below a double: 0") << "1e-400" << "0";
+        QTest::newRow("below, then letters: 0") << "1e-400abc" << "0";
+        QTest::newRow("a subnormal: its double")
+            << "1e-320" << QString::fromStdString(mpq_class(1e-320).get_str());
+        QTest::newRow("just below the largest double") << "1.7976931348623157e308" << "17976931348623157" + QString(292, u'0');
+        QTest::newRow("a hair above it: the largest double")
+            << "1.79769313486231575e308abc" << QString::fromStdString(mpq_class(DBL_MAX).get_str());
+    }
+    void labExact()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        const std::optional<mpq_class> v = LabExact(text);
+        const OptDouble d = LabNumberChecked(text);
+        if (expected == "none") {
+            QVERIFY(!v);
+            QVERIFY(!d);
+            return;
+        }
+        QVERIFY(v);
+        QCOMPARE(QString::fromStdString(v->get_str()), expected);
+        QVERIFY(d);
+        QCOMPARE(NearestDouble(*v), *d);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestTypedNumber)

@@ -1,19 +1,27 @@
 #include "experiments/area/maths/area_lab.h"
 
-#include "shell/maths/numbers.h"
+#include "shell/maths/exacttext.h"
 #include "shell/maths/geometry.h"
+#include "shell/maths/numbers.h"
+#include "shell/maths/typednumber.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace AreaLab {
 
-double Det(const Mat2& m)
+std::optional<ExactMat2> ReadExact(const std::array<QString, 4>& boxes)
 {
-    // As a11·a22 − a12·a21 in doubles, without leaving their range on the way.
-    using S = ScaledNumber;
-    return (S::of(m.a11) * S::of(m.a22) - S::of(m.a12) * S::of(m.a21)).value();
+    std::array<mpq_class, 4> v;
+    for (int n = 0; n < 4; ++n) {
+        std::optional<mpq_class> e = LabExact(boxes[n]);
+        if (!e) return std::nullopt;
+        v[n] = std::move(*e);
+    }
+    return ExactMat2{v[0], v[1], v[2], v[3]};
 }
+
+mpq_class Det(const ExactMat2& m) { return m.a11 * m.a22 - m.a12 * m.a21; }
 
 QString RefusalMessage(OpRefusal r)
 {
@@ -30,7 +38,7 @@ QString RefusalMessage(OpRefusal r)
     return {};
 }
 
-ColumnOp ColumnOperation(const Mat2& w, double i, double j, double k)
+ColumnOp ColumnOperation(const std::optional<ExactMat2>& w, double i, double j, const std::optional<mpq_class>& k)
 {
     ColumnOp op;
     if (i == j) {
@@ -41,31 +49,28 @@ ColumnOp ColumnOperation(const Mat2& w, double i, double j, double k)
         op.refusal = OpRefusal::ColumnOutOfRange;
         return op;
     }
-    auto rounded = [](double v) { return TrimBlanks(SignedText(TruncateHalfAway(v, 2))); };
-    double r1, r2;
-    if (i == 1) {
-        r1 = w.a11 + k * w.a12;
-        r2 = w.a21 + k * w.a22;
-    } else {
-        r1 = w.a12 + k * w.a11;
-        r2 = w.a22 + k * w.a21;
-    }
-    // 100·v must still be a number the rounding can hold; beyond that the
-    // boxes would show Inf or NaN and every later step would be lost.
-    if (!std::isfinite(r1) || !std::isfinite(r2) || !std::isfinite(100 * r1) || !std::isfinite(100 * r2)) {
+    if (!w || !k) {
         op.refusal = OpRefusal::TooLarge;
         return op;
     }
+    const mpq_class r1 = RoundedToDecimals(i == 1 ? w->a11 + *k * w->a12 : w->a12 + *k * w->a11, 2);
+    const mpq_class r2 = RoundedToDecimals(i == 1 ? w->a21 + *k * w->a22 : w->a22 + *k * w->a21, 2);
+    // Beyond a double the next step and the drawing would be lost.
+    if (BeyondDouble(r1) || BeyondDouble(r2)) {
+        op.refusal = OpRefusal::TooLarge;
+        return op;
+    }
+    auto rounded = [](const mpq_class& v) { return TrimBlanks(ExactSignedText(v)); };
     if (i == 1) {
         op.t11 = rounded(r1);
         op.t21 = rounded(r2);
-        op.t12 = SignedText(w.a12);
-        op.t22 = SignedText(w.a22);
+        op.t12 = ExactSignedText(w->a12);
+        op.t22 = ExactSignedText(w->a22);
     } else {
         op.t12 = rounded(r1);
         op.t22 = rounded(r2);
-        op.t11 = SignedText(w.a11);
-        op.t21 = SignedText(w.a21);
+        op.t11 = ExactSignedText(w->a11);
+        op.t21 = ExactSignedText(w->a21);
     }
     return op;
 }

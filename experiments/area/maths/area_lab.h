@@ -4,6 +4,7 @@
 #include <QPointF>
 #include <QString>
 #include <array>
+#include <gmpxx.h>
 #include <optional>
 #include <utility>
 
@@ -14,7 +15,17 @@ struct Mat2 {
     double a11 = 0, a12 = 0, a21 = 0, a22 = 0;
 };
 
-double Det(const Mat2& m);
+// The same matrix at the exact values of its boxes, as the calculator, D
+// and the column operations work on it: a decimal is the fraction it writes.
+struct ExactMat2 {
+    mpq_class a11, a12, a21, a22;
+};
+// The four boxes a11, a12, a21, a22 read as a lab reads them (LabExact);
+// nullopt when one holds a number beyond a double.
+std::optional<ExactMat2> ReadExact(const std::array<QString, 4>& boxes);
+
+// a11·a22 − a12·a21.
+mpq_class Det(const ExactMat2& m);
 
 // What "确 定" does with the column indices i, j and the factor k.
 enum class OpRefusal { None, EqualColumns, ColumnOutOfRange, TooLarge };
@@ -26,9 +37,11 @@ struct ColumnOp {
     // Text1(8) = a21, Text1(6) = a22.
     QString t11, t12, t21, t22;
 };
-// c_i + k·c_j on the working matrix w. Only i chooses the operation; j has to
-// be the other column.
-ColumnOp ColumnOperation(const Mat2& w, double i, double j, double k);
+// c_i + k·c_j on the working matrix w, worked exactly and rounded once to
+// two decimals, halves away from zero. Only i chooses the operation; j has
+// to be the other column. A working matrix or k beyond a double (nullopt),
+// or a result beyond it, is too large.
+ColumnOp ColumnOperation(const std::optional<ExactMat2>& w, double i, double j, const std::optional<mpq_class>& k);
 
 // Picture units per matrix unit for the largest absolute entry m.
 double ScaleFor(double m);

@@ -1,5 +1,6 @@
 #include "experiments/conics/maths/conic_lab.h"
 
+#include "shell/maths/exacttext.h"
 #include "shell/maths/numbers.h"
 #include "shell/maths/typednumber.h"
 
@@ -45,13 +46,19 @@ int16_t PlotScale(double m, double n)
     return 3 * 15;
 }
 
-StandardLabels StandardEquation(double m, double n)
+mpq_class ParameterExact(const QString& text)
+{
+    if (ParameterValue(text) == 0) return 0;
+    return *LabExact(text);
+}
+
+StandardLabels StandardEquation(const mpq_class& m, const mpq_class& n)
 {
     StandardLabels l;
-    l.xSign = m < 0 ? QStringLiteral("-") : QString();  // a leading plus is not shown
-    l.ySign = n < 0 ? QStringLiteral("-") : QStringLiteral("+");
-    l.xDen = SignedText(m * m);
-    l.yDen = SignedText(n * n);
+    l.xSign = sgn(m) < 0 ? QStringLiteral("-") : QString();  // a leading plus is not shown
+    l.ySign = sgn(n) < 0 ? QStringLiteral("-") : QStringLiteral("+");
+    l.xDen = ExactSignedText(m * m);
+    l.yDen = ExactSignedText(n * n);
     return l;
 }
 

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPointF>
 #include <QString>
+#include <gmpxx.h>
 #include <cstdint>
 
 namespace conics {
@@ -27,12 +28,17 @@ double AngleValue(const QString& text);
 // The plot scale from k = max(|m|, |n|).
 int16_t PlotScale(double m, double n);
 
+// The exact value of a parameter's box where ParameterValue reads a number
+// from it (a typed 0.1 is 1/10), else 0.
+mpq_class ParameterExact(const QString& text);
+
 // The standard-equation labels: the sign before x² ("" when it is a plus),
-// the denominator m², the sign before y², the denominator n².
+// the denominator m², the sign before y², the denominator n², each square
+// worked exactly and rounded once.
 struct StandardLabels {
     QString xSign, xDen, ySign, yDen;
 };
-StandardLabels StandardEquation(double m, double n);
+StandardLabels StandardEquation(const mpq_class& m, const mpq_class& n);
 
 // A, B, C of the turned equation, each cut to three decimals downwards.
 struct Coefficients {

@@ -71,12 +71,4 @@ std::optional<Mat3> LabPower(const Mat3& p, int n);
 // x_n = P^n x0 in four-decimal form; nullopt when an entry is not finite.
 std::optional<Vec3> LabState(const Mat3& p, const Vec3& x0, int n);
 
-// The non-zero solution of M x = 0 whose entries sum to 1.
-struct Solution {
-    enum Status { Ok, Empty, Faulty, OutOfRange } status = Ok;
-    bool twoByTwo = false;  // x has two entries: x(0) and x(2) hold them
-    Vec3 x{};
-};
-Solution NonZeroSolution(const Mat3& m);
-
 } // namespace markov

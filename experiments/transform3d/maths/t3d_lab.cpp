@@ -1,5 +1,6 @@
 #include "experiments/transform3d/maths/t3d_lab.h"
 
+#include "shell/maths/exacttext.h"
 #include "shell/maths/numbers.h"
 
 #include <algorithm>
@@ -56,22 +57,37 @@ bool Parallel(const Mat3& t, int a, int b)
     return same(u[1], v[2], u[2], v[1]) && same(u[2], v[0], u[0], v[2]) && same(u[0], v[1], u[1], v[0]);
 }
 
+// The class from which rows are zero and which pairs of rows are parallel.
+template <class ZeroRowOf, class ParallelOf>
+int ClassOf(ZeroRowOf zeroRow, ParallelOf parallel)
+{
+    if (zeroRow(0) && zeroRow(1) && zeroRow(2)) return 0;
+    int zero = -1;
+    for (int i = 0; i < 3; ++i)
+        if (zeroRow(i)) zero = i;
+    if (zero >= 0) return parallel((zero + 1) % 3, (zero + 2) % 3) ? 1 : 2;
+    const int count = int(parallel(1, 2)) + int(parallel(0, 2)) + int(parallel(0, 1));
+    if (count == 1) return 2;
+    if (count == 3) return 1;
+    return 3;
+}
+
 }  // namespace
 
 int StepClass(const Mat3& t)
 {
-    bool allZero = true;
-    for (double v : t)
-        if (v != 0) allZero = false;
-    if (allZero) return 0;
-    int zero = -1;
-    for (int i = 0; i < 3; ++i)
-        if (ZeroRow(t, i)) zero = i;
-    if (zero >= 0) return Parallel(t, (zero + 1) % 3, (zero + 2) % 3) ? 1 : 2;
-    const int count = int(Parallel(t, 1, 2)) + int(Parallel(t, 0, 2)) + int(Parallel(t, 0, 1));
-    if (count == 1) return 2;
-    if (count == 3) return 1;
-    return 3;
+    return ClassOf([&](int i) { return ZeroRow(t, i); }, [&](int a, int b) { return Parallel(t, a, b); });
+}
+
+int StepClass(const ExactMat9& t)
+{
+    auto e = [&](int r, int c) -> const mpq_class& { return t[3 * r + c]; };
+    auto zeroRow = [&](int i) { return sgn(e(i, 0)) == 0 && sgn(e(i, 1)) == 0 && sgn(e(i, 2)) == 0; };
+    auto parallel = [&](int a, int b) {
+        return e(a, 1) * e(b, 2) == e(a, 2) * e(b, 1) && e(a, 2) * e(b, 0) == e(a, 0) * e(b, 2) &&
+               e(a, 0) * e(b, 1) == e(a, 1) * e(b, 0);
+    };
+    return ClassOf(zeroRow, parallel);
 }
 
 std::optional<Mat3> RotationAbout(double m, double n, double p, double degrees)
@@ -194,6 +210,24 @@ void ScaleTo(Lettering& l, double factor)
     for (Stroke& s : l)
         for (auto& p : s)
             for (double& v : p) v *= factor;
+}
+
+ExactEntries ExactProduct(const ExactEntries& a, const ExactEntries& b)
+{
+    ExactEntries c;
+    for (int r = 0; r < 3; ++r)
+        for (int col = 0; col < 3; ++col) {
+            mpq_class sum;
+            bool known = true;
+            for (int k = 0; k < 3 && known; ++k) {
+                const auto& x = a[3 * r + k];
+                const auto& y = b[3 * k + col];
+                known = x && y;
+                if (known) sum += *x * *y;
+            }
+            if (known && !BeyondDouble(sum)) c[3 * r + col] = std::move(sum);
+        }
+    return c;
 }
 
 }  // namespace t3d

@@ -5,6 +5,7 @@
 #include "experiments/transform3d/maths/t3d_tasks.h"
 
 #include <array>
+#include <gmpxx.h>
 #include <optional>
 #include <vector>
 
@@ -22,6 +23,11 @@ Points Scaled(const Points& p, double factor);
 // The class of a step matrix: 0 point, 1 line, 2 plane, 3 solid, decided by
 // zero rows and pairwise parallel rows only.
 int StepClass(const Mat3& t);
+// The same for a step typed in the boxes, judged on the exact values of its
+// entries: rows typed 0.1 0.2 0.3 and 0.3 0.6 0.9 are parallel, though
+// their nearest doubles are not.
+using ExactMat9 = std::array<mpq_class, 9>;
+int StepClass(const ExactMat9& t);
 
 // The rotation by `degrees` about the axis (m, n, p) through the origin
 // (degrees turned into radians with the factor 0.017453). nullopt when the
@@ -49,5 +55,13 @@ enum class Face { Origin, Back, Top, Bottom, Right, Left };
 Lettering FaceLettering(Face face);
 void ApplyTo(Lettering& l, const Mat3& m);
 void ScaleTo(Lettering& l, double factor);
+
+// The product calculator's matrices, entry 3r + c holding row r, column c,
+// at their exact values; nullopt stands for an entry beyond a double.
+using ExactEntries = std::array<std::optional<mpq_class>, 9>;
+// left · right, each entry the sum of its three products worked exactly.
+// An entry is nullopt when one of the entries it is made of is, or when it
+// lies beyond a double itself.
+ExactEntries ExactProduct(const ExactEntries& left, const ExactEntries& right);
 
 }  // namespace t3d

@@ -1,9 +1,9 @@
 #include "experiments/volume/maths/volume_lab.h"
 
+#include "shell/maths/exacttext.h"
 #include "shell/maths/numbers.h"
 #include "shell/maths/typednumber.h"
 
-#include <cfloat>
 #include <cmath>
 
 namespace volume {
@@ -12,6 +12,14 @@ LabData& Lab()
 {
     static LabData lab;
     return lab;
+}
+
+Mat3 Nearest(const ExactMat3& m)
+{
+    Mat3 d{};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) d[r][c] = NearestDouble(m[r][c]);
+    return d;
 }
 
 void MtoV(const Mat3& m, Pts<8>& v)
@@ -37,13 +45,10 @@ ColumnResult ApplyColumnStep(LabData& lab, const QString& iText, const QString& 
     const auto j = RoundToInt16(NumericValue(jText));
     if (!i || !j || *i < 1 || *i > 3 || *j < 1 || *j > 3) return {};
     if (*i == *j) return {ColumnOutcome::EqualColumns, 0};
-    // The multiplier is held in single precision; one that does not fit is
-    // refused rather than filling the matrix with infinities.
-    const double kd = LabNumber(kText);
-    if (!std::isfinite(kd) || std::fabs(kd) > FLT_MAX) return {ColumnOutcome::TooLarge, 0};
-    const double k = double(float(kd));
-    Mat3* from = nullptr;
-    Mat3* to = nullptr;
+    const std::optional<mpq_class> k = LabExact(kText);
+    if (!k) return {ColumnOutcome::TooLarge, 0};
+    const ExactMat3* from = nullptr;
+    ExactMat3* to = nullptr;
     int target = 0;
     if (lab.ColStep == 1) {
         from = &lab.MatD;
@@ -56,29 +61,35 @@ ColumnResult ApplyColumnStep(LabData& lab, const QString& iText, const QString& 
     } else {
         return {ColumnOutcome::Done, 0};
     }
-    *to = *from;
-    for (int r = 0; r < 3; ++r) (*to)[r][*i - 1] = k * (*to)[r][*j - 1] + (*to)[r][*i - 1];
+    ExactMat3 m = *from;
+    for (int r = 0; r < 3; ++r) {
+        m[r][*i - 1] += *k * m[r][*j - 1];
+        // A matrix a double cannot hold could not be drawn.
+        if (BeyondDouble(m[r][*i - 1])) return {ColumnOutcome::TooLarge, 0};
+    }
+    *to = m;
     return {ColumnOutcome::Done, target};
 }
 
-double Sarrus(const Mat3& a)
+mpq_class Sarrus(const ExactMat3& a)
 {
-    auto product = [&](int c0, int c1, int c2) {
-        return ScaledNumber::of(a[0][c0]) * ScaledNumber::of(a[1][c1]) * ScaledNumber::of(a[2][c2]);
-    };
-    const ScaledNumber p = product(0, 1, 2) + product(2, 0, 1) + product(1, 2, 0);
-    const ScaledNumber q = product(2, 1, 0) + product(0, 2, 1) + product(1, 0, 2);
-    return (p - q).value();
+    auto product = [&](int c0, int c1, int c2) -> mpq_class { return a[0][c0] * a[1][c1] * a[2][c2]; };
+    return product(0, 1, 2) + product(2, 0, 1) + product(1, 2, 0) -
+           (product(2, 1, 0) + product(0, 2, 1) + product(1, 0, 2));
 }
 
-std::optional<double> StrictNumber(const QString& text)
+CalculatorEntry ReadCalculatorEntry(const QString& text)
 {
-    const QString t = text.trimmed();
-    if (t.isEmpty()) return std::nullopt;
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (!ok || !std::isfinite(v)) return std::nullopt;
-    return v;
+    CalculatorEntry e;
+    const TypedNumber t = ReadTypedNumber(text);
+    if (!t.shaped) {
+        e.fault = CalculatorEntry::NoNumber;
+        return e;
+    }
+    const std::optional<mpq_class> v = LabExact(text);
+    if (!v) e.fault = CalculatorEntry::TooLarge;
+    else e.value = *v;
+    return e;
 }
 
 }  // namespace volume

@@ -1,4 +1,5 @@
 #include "experiments/area/maths/area_lab.h"
+#include "shell/maths/typednumber.h"
 
 #include <QTest>
 #include <bit>
@@ -12,75 +13,72 @@ using namespace AreaLab;
 class TestAreaLab : public QObject {
     Q_OBJECT
 private slots:
-    // Powers of two and small whole numbers, so every determinant is exact:
-    // products beyond the largest double on the way do not make a
-    // determinant a double holds overflow or come out as no number.
+    // D of the typed boxes, exactly; the expected values worked by hand.
     void det_data()
     {
-        QTest::addColumn<double>("a11");
-        QTest::addColumn<double>("a12");
-        QTest::addColumn<double>("a21");
-        QTest::addColumn<double>("a22");
-        QTest::addColumn<double>("det");
-        const double p520 = std::ldexp(1.0, 520), p600 = std::ldexp(1.0, 600);
-        QTest::newRow("1..4") << 1.0 << 2.0 << 3.0 << 4.0 << -2.0;
-        QTest::newRow("zeros") << 0.0 << 0.0 << 0.0 << 0.0 << 0.0;
-        QTest::newRow("equal huge rows") << p600 << p600 << p600 << p600 << 0.0;
-        // (2^520 + 2^468)·2^520 − 2^520·2^520 = 2^988; the products pass 2^1024.
-        QTest::newRow("products beyond a double, their difference within")
-            << p520 + std::ldexp(1.0, 468) << p520 << p520 << p520 << std::ldexp(1.0, 988);
-        QTest::newRow("a true overflow") << p600 << 0.0 << 0.0 << p600 << std::numeric_limits<double>::infinity();
-        QTest::newRow("the largest double") << 0.0 << DBL_MAX << 1.0 << 0.0 << -DBL_MAX;
-        QTest::newRow("the smallest double") << std::ldexp(1.0, -1074) << 0.0 << 0.0 << 1.0 << std::ldexp(1.0, -1074);
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QString>("det");  // "p/q", or "none" for an entry beyond a double
+        QTest::newRow("1..4") << QStringList{"1", "2", "3", "4"} << "-2";
+        QTest::newRow("empty") << QStringList{"", "", "", ""} << "0";
+        QTest::newRow("tenths, singular") << QStringList{"0.1", "0.3", "0.3", "0.9"} << "0";
+        QTest::newRow("thirds of a decimal, singular") << QStringList{"12.3", "4.1", "36.9", "12.3"} << "0";
+        // 0.4·1.4000001 − 0.7·0.8 = 4·10^-8.
+        QTest::newRow("near singular") << QStringList{"0.4", "0.7", "0.8", "1.4000001"} << "1/25000000";
+        QTest::newRow("a half typed as a fraction") << QStringList{"1/2", "2", "3", "4"} << "-4";
+        QTest::newRow("leading numbers") << QStringList{"abc", "2", "3x", "4"} << "-6";
+        QTest::newRow("products beyond a double") << QStringList{"1e200", "1e200", "1e200", "1e200"} << "0";
+        QTest::newRow("an entry beyond a double") << QStringList{"1e999", "0", "0", "1"} << "none";
     }
     void det()
     {
-        QFETCH(double, a11);
-        QFETCH(double, a12);
-        QFETCH(double, a21);
-        QFETCH(double, a22);
-        QFETCH(double, det);
-        Mat2 m;
-        m.a11 = a11, m.a12 = a12, m.a21 = a21, m.a22 = a22;
-        // To the last bit and the sign of a zero.
-        const double got = Det(m);
-        QVERIFY2(std::bit_cast<std::uint64_t>(got) == std::bit_cast<std::uint64_t>(det),
-                 qPrintable(QStringLiteral("%1 against %2").arg(got, 0, 'g', 17).arg(det, 0, 'g', 17)));
+        QFETCH(QStringList, boxes);
+        QFETCH(QString, det);
+        const std::optional<ExactMat2> m = ReadExact({boxes[0], boxes[1], boxes[2], boxes[3]});
+        if (det == "none") {
+            QVERIFY(!m);
+            return;
+        }
+        QVERIFY(m);
+        QCOMPARE(QString::fromStdString(Det(*m).get_str()), det);
     }
 
     void columnOperation_data()
     {
         QTest::addColumn<double>("i");
         QTest::addColumn<double>("j");
-        QTest::addColumn<double>("k");
+        QTest::addColumn<QString>("k");
         QTest::addColumn<int>("refusal");
         QTest::addColumn<QStringList>("boxes");  // a11, a12, a21, a22
         // W = (1 2; 3 4)
-        QTest::newRow("c1 - 3 c2") << 1.0 << 2.0 << -3.0 << int(OpRefusal::None)
+        QTest::newRow("c1 - 3 c2") << 1.0 << 2.0 << "-3" << int(OpRefusal::None)
                                    << QStringList{"-5", " 2", "-9", " 4"};
-        QTest::newRow("c2 + .333 c1") << 2.0 << 1.0 << 0.333 << int(OpRefusal::None)
+        QTest::newRow("c2 + .333 c1") << 2.0 << 1.0 << "0.333" << int(OpRefusal::None)
                                       << QStringList{" 1", "2.33", " 3", "5"};
-        QTest::newRow("small result trimmed") << 1.0 << 2.0 << -0.4 << int(OpRefusal::None)
+        QTest::newRow("small result trimmed") << 1.0 << 2.0 << "-0.4" << int(OpRefusal::None)
                                               << QStringList{".2", " 2", "1.4", " 4"};
-        QTest::newRow("equal") << 1.0 << 1.0 << 5.0 << int(OpRefusal::EqualColumns) << QStringList();
-        QTest::newRow("both three") << 3.0 << 3.0 << 5.0 << int(OpRefusal::EqualColumns) << QStringList();
-        QTest::newRow("i three") << 3.0 << 1.0 << 5.0 << int(OpRefusal::ColumnOutOfRange) << QStringList();
-        QTest::newRow("j zero (empty)") << 1.0 << 0.0 << 5.0 << int(OpRefusal::ColumnOutOfRange) << QStringList();
-        QTest::newRow("i fractional") << 1.5 << 2.0 << 5.0 << int(OpRefusal::ColumnOutOfRange) << QStringList();
-        QTest::newRow("i too large") << std::numeric_limits<double>::quiet_NaN() << 2.0 << 1.0
+        // 1 + 0.0025·2 = 1.005 exactly: the half rounds away from zero.
+        QTest::newRow("a half cent") << 1.0 << 2.0 << "0.0025" << int(OpRefusal::None)
+                                     << QStringList{"1.01", " 2", "3.01", " 4"};
+        QTest::newRow("a third") << 1.0 << 2.0 << "1/3" << int(OpRefusal::None)
+                                 << QStringList{"1.67", " 2", "4.33", " 4"};
+        QTest::newRow("equal") << 1.0 << 1.0 << "5" << int(OpRefusal::EqualColumns) << QStringList();
+        QTest::newRow("both three") << 3.0 << 3.0 << "5" << int(OpRefusal::EqualColumns) << QStringList();
+        QTest::newRow("i three") << 3.0 << 1.0 << "5" << int(OpRefusal::ColumnOutOfRange) << QStringList();
+        QTest::newRow("j zero (empty)") << 1.0 << 0.0 << "5" << int(OpRefusal::ColumnOutOfRange) << QStringList();
+        QTest::newRow("i fractional") << 1.5 << 2.0 << "5" << int(OpRefusal::ColumnOutOfRange) << QStringList();
+        QTest::newRow("i too large") << std::numeric_limits<double>::quiet_NaN() << 2.0 << "1"
                                      << int(OpRefusal::ColumnOutOfRange) << QStringList();
-        QTest::newRow("k overflows") << 1.0 << 2.0 << 1e308 << int(OpRefusal::TooLarge) << QStringList();
-        QTest::newRow("k NaN") << 2.0 << 1.0 << std::numeric_limits<double>::quiet_NaN()
-                               << int(OpRefusal::TooLarge) << QStringList();
+        QTest::newRow("result beyond a double") << 1.0 << 2.0 << "1e308" << int(OpRefusal::TooLarge) << QStringList();
+        QTest::newRow("k beyond a double") << 2.0 << 1.0 << "1e999" << int(OpRefusal::TooLarge) << QStringList();
     }
     void columnOperation()
     {
         QFETCH(double, i);
         QFETCH(double, j);
-        QFETCH(double, k);
+        QFETCH(QString, k);
         QFETCH(int, refusal);
         QFETCH(QStringList, boxes);
-        ColumnOp op = ColumnOperation(Mat2{1, 2, 3, 4}, i, j, k);
+        ColumnOp op = ColumnOperation(ExactMat2{1, 2, 3, 4}, i, j, LabExact(k));
         QCOMPARE(int(op.refusal), refusal);
         if (refusal != int(OpRefusal::None)) {
             QVERIFY(!RefusalMessage(op.refusal).isEmpty());

@@ -4,6 +4,7 @@
 #include "shell/ui/forms.h"
 #include "shell/ui/msgbox.h"
 #include "shell/ui/picturebox.h"
+#include "exactkit.h"
 #include "testkit.h"
 
 #include "shell/maths/numbers.h"
@@ -14,12 +15,22 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <random>
 
 void RegisterAreaWindows();
 
 namespace {
 
 QString Box(QWidget* w, int n) { return Find<QLineEdit>(w, "Text1", n)->text(); }
+// A terminating decimal in SignedText's form, written out by the test: a
+// blank for the sign of a value not negative, no 0 before the point.
+QString Signed(const mpq_class& v)
+{
+    QString t = *DecimalText(abs(v));
+    if (t.startsWith(QStringLiteral("0."))) t.remove(0, 1);
+    return (sgn(v) < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + t;
+}
+
 void Type(QWidget* w, int n, const QString& text) { Find<QLineEdit>(w, "Text1", n)->setText(text); }
 void Click(QWidget* w, const QString& name) { QTest::mouseClick(Find<QPushButton>(w, name), Qt::LeftButton); }
 
@@ -107,7 +118,8 @@ private slots:
         QCOMPARE(Result(w), (QStringList{"-5", "-.5", "-9", "-.5"}));
         Operate(w, "1", "2", "2");
         QCOMPARE(Result(w), (QStringList{"-6", "-.5", "-10", "-.5"}));
-        QCOMPARE(AreaLab::Det(w->working()), -2.0);  // the area is kept
+        // The area is kept: (-6)(-.5) − (-.5)(-10).
+        QCOMPARE(w->working().a11 * w->working().a22 - w->working().a12 * w->working().a21, -2.0);
         Operate(w, "2", "0.333", "1");
         // -.5 + .333·(-6) = -2.498 -> -2.5; -.5 + .333·(-10) = -3.83
         QCOMPARE(Result(w), (QStringList{"-6", "-2.5", "-10", "-3.83"}));
@@ -119,6 +131,22 @@ private slots:
         QCOMPARE(w->working().a22, 5.0);
         Operate(w, "2", "1", "1");
         QCOMPARE(Result(w), (QStringList{" 1", "3", " 3", "8"}));
+    }
+
+    // The largest double typed into D shows rounded up beyond it in the
+    // untouched column: carried on, it is no number, and the next operation
+    // is refused rather than worked on something else.
+    void largestDoubleCarriedOn()
+    {
+        MsgRecorder rec;
+        Frms1shiyanqu* w = ShowForm<Frms1shiyanqu>();
+        TypeMatrix(w, {"1", "1.7976931348623157e308", "0", "1"});
+        Operate(w, "1", "0", "2");
+        QVERIFY(rec.records.isEmpty());
+        QCOMPARE(WholeText(Find<QLineEdit>(w, "Text1", 9)), QStringLiteral(" 1.79769313486232E+308"));
+        Operate(w, "1", "1", "2");
+        QCOMPARE(rec.texts(), QStringList{QStringLiteral("您输入的数太大，错误！请重新输入！！")});
+        QCOMPARE(Box(w, 10), QStringLiteral("1"));
     }
 
     void refusals_data()
@@ -483,6 +511,16 @@ private slots:
         QTest::newRow("not numbers") << QStringList{"abc", "2", "3x", "4"} << QStringLiteral(" =-6");
         // 1e200·1e200 − 1e200·1e200: products beyond a double, the value 0.
         QTest::newRow("equal huge rows") << QStringList{"1e200", "1e200", "1e200", "1e200"} << QStringLiteral(" = 0");
+        // Typed decimals are their exact values: singular ones give 0.
+        QTest::newRow("tenths, singular") << QStringList{"0.1", "0.3", "0.3", "0.9"} << QStringLiteral(" = 0");
+        QTest::newRow("singular, a third of a decimal") << QStringList{"12.3", "4.1", "36.9", "12.3"}
+                                                        << QStringLiteral(" = 0");
+        QTest::newRow("near singular") << QStringList{"0.4", "0.7", "0.8", "1.4000001"}
+                                       << QStringLiteral(" = .00000004");
+        QTest::newRow("a half") << QStringList{"1/2", "2", "3", "4"} << QStringLiteral(" =-4");
+        QTest::newRow("a third") << QStringList{"1/3", "0", "0", "1"} << QStringLiteral(" = .333333333333333");
+        QTest::newRow("beyond a double") << QStringList{"1e999", "0", "0", "1"} << QStringLiteral(" =溢出");
+        QTest::newRow("overflow") << QStringList{"1e200", "0", "0", "1e200"} << QStringLiteral(" =溢出");
     }
     void calculator()
     {
@@ -499,6 +537,41 @@ private slots:
         QTest::keyClicks(Find<QLineEdit>(c, "Text1", 0), "7");
         QCOMPARE(Find<QLabel>(c, "Label1")->text(), text);
         Shot(c, "hlsjs-" + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
+    }
+
+    // Random 2x2 matrices of one- and two-decimal entries, a third of them
+    // singular: the calculator and the lab's D and S show the exact
+    // determinant, written out in full by the test.
+    void determinantsAreExact()
+    {
+        hlsjs* c = ShowForm<hlsjs>();
+        Frms1shiyanqu* w = ShowForm<Frms1shiyanqu>();
+        std::mt19937 g(2105);
+        std::uniform_int_distribution<int> units(-999, 999);
+        for (int n = 0; n < 1200; ++n) {
+            const int scale = n % 2 ? 100 : 10;
+            int a[4];
+            for (int& v : a) v = scale == 10 ? units(g) / 10 : units(g);
+            // Singular: the second row a whole multiple of the first, or the
+            // second column of the first.
+            if (n % 3 == 1) a[2] = 3 * a[0], a[3] = 3 * a[1];
+            if (n % 3 == 2) a[1] = -2 * a[0], a[3] = -2 * a[2];
+            mpq_class e[4];
+            QStringList texts;
+            for (int k = 0; k < 4; ++k) {
+                e[k] = mpq_class(a[k], scale);
+                e[k].canonicalize();
+                texts << *DecimalText(e[k]);
+            }
+            for (int k = 0; k < 4; ++k) Find<QLineEdit>(c, "Text1", k)->setText(texts[k]);
+            Click(c, "Command1");
+            TypeMatrix(w, texts);
+            const mpq_class det = e[0] * e[3] - e[1] * e[2];
+            if (n % 3 != 0) QCOMPARE(sgn(det), 0);
+            QCOMPARE(Find<QLabel>(c, "Label1")->text(), " =" + Signed(det));
+            QCOMPARE(Find<QLabel>(w, "Label4", 13)->text(), Signed(det) + ",");
+            QCOMPARE(Find<QLabel>(w, "Label4", 15)->text(), Signed(abs(det)) + QStringLiteral("。"));
+        }
     }
 
     void calculatorExitUnloads()

@@ -43,20 +43,29 @@ private slots:
 
     void standardEquation_data()
     {
-        QTest::addColumn<double>("m");
-        QTest::addColumn<double>("n");
+        QTest::addColumn<QString>("m");
+        QTest::addColumn<QString>("n");
         QTest::addColumn<QStringList>("labels");  // x sign, m², y sign, n²
-        QTest::newRow("3 2") << 3.0 << 2.0 << QStringList{"", " 9", "+", " 4"};
-        QTest::newRow("-3 2") << -3.0 << 2.0 << QStringList{"-", " 9", "+", " 4"};
-        QTest::newRow("3 -2") << 3.0 << -2.0 << QStringList{"", " 9", "-", " 4"};
-        QTest::newRow("0.5 5") << 0.5 << 5.0 << QStringList{"", " .25", "+", " 25"};
+        QTest::newRow("3 2") << "3" << "2" << QStringList{"", " 9", "+", " 4"};
+        QTest::newRow("-3 2") << "-3" << "2" << QStringList{"-", " 9", "+", " 4"};
+        QTest::newRow("3 -2") << "3" << "-2" << QStringList{"", " 9", "-", " 4"};
+        QTest::newRow("0.5 5") << "0.5" << "5" << QStringList{"", " .25", "+", " 25"};
+        QTest::newRow("a half as a fraction") << "1/2" << "5" << QStringList{"", " .25", "+", " 25"};
+        // The squares exactly, rounded once: 7.2272415² = 52.23301969932225
+        // (its half rounds away from zero) and 24235496.193² =
+        // 587359275720917.493249.
+        QTest::newRow("a half at the 16th digit") << "7.2272415" << "2"
+                                                  << QStringList{"", " 52.2330196993223", "+", " 4"};
+        QTest::newRow("fifteen whole digits") << "3" << "-24235496.193"
+                                              << QStringList{"", " 9", "-", " 587359275720917"};
+        QTest::newRow("a tenth") << "0.1" << "0.3" << QStringList{"", " .01", "+", " .09"};
     }
     void standardEquation()
     {
-        QFETCH(double, m);
-        QFETCH(double, n);
+        QFETCH(QString, m);
+        QFETCH(QString, n);
         QFETCH(QStringList, labels);
-        const StandardLabels l = StandardEquation(m, n);
+        const StandardLabels l = StandardEquation(ParameterExact(m), ParameterExact(n));
         QCOMPARE((QStringList{l.xSign, l.xDen, l.ySign, l.yDen}), labels);
     }
 

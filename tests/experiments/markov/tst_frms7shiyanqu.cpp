@@ -105,16 +105,26 @@ private slots:
         const QString faulty = QStringLiteral("系数矩阵有误，请重新输入！！");
         QTest::newRow("2x2 in the corner") << QStringList{"-0.3", "0.2", "0", "0.3", "-0.2", "0", "0", "0", "0"}
                                            << QStringList{" .4", "", " .6"} << QString();
-        QTest::newRow("third row 0.5 is empty") << QStringList{"-0.3", "0.2", "0", "0.3", "-0.2", "0", "0.5", "0", "0"}
-                                                << QStringList{" .4", "", " .6"} << QString();
-        QTest::newRow("third row 0.6 makes it 3x3")
-            << QStringList{"-0.3", "0.2", "0", "0.3", "-0.2", "0", "0.6", "0", "0"} << QStringList(3, "0") << faulty;
+        // A third row of 0.5 makes the system 3x3: x1 = x2 = 0.
+        QTest::newRow("third row 0.5") << QStringList{"-0.3", "0.2", "0", "0.3", "-0.2", "0", "0.5", "0", "0"}
+                                       << QStringList{" 0", " 0", " 1"} << QString();
         QTest::newRow("3x3 steady state")
             << QStringList{"-0.5", "0.25", "0.25", "0.25", "-0.5", "0.25", "0.25", "0.25", "-0.5"}
             << QStringList{" .3333", " .3333", " .3333"} << QString();
+        QTest::newRow("singular corner") << QStringList{"1", "2", "1", "2", "4", "3", "1", "2", "2"}
+                                         << QStringList{" 2", "-1", " 0"} << QString();
+        // (1/3 -1) x = 0 gives (0.75, 0.25); read by its numerator it would
+        // be (0.5, 0.5).
+        QTest::newRow("a third") << QStringList{"1/3", "-1", "0", "0", "0", "0", "0", "0", "0"}
+                                 << QStringList{" .75", "", " .25"} << QString();
+        QTest::newRow("identity") << QStringList{"1", "0", "0", "0", "1", "0", "0", "0", "1"} << QStringList(3, "0")
+                                  << faulty;
+        QTest::newRow("tenths summing to 0")
+            << QStringList{"0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9"} << QStringList(3, "0")
+            << faulty;
         QTest::newRow("empty") << QStringList(9, "") << QStringList(3, "0") << QStringLiteral("请输入系数矩阵！！");
-        QTest::newRow("leading zero") << QStringList{"0", "1", "0", "0", "0", "0", "0", "0", "0"}
-                                      << QStringList(3, "0") << faulty;
+        QTest::newRow("beyond a double") << QStringList{"1e999", "1", "0", "0", "0", "0", "0", "0", "0"}
+                                         << QStringList(3, "0") << QStringLiteral("计算结果超出数值范围，无法显示！！");
     }
     void nonZeroSolution()
     {
@@ -127,7 +137,32 @@ private slots:
         QCOMPARE(rec.last(), message);
         if (!message.isEmpty()) QCOMPARE(rec.records.first().title, ApplicationTitle());
         QCOMPARE(results(12, 3), x);
-        if (QTest::currentDataTag() == QByteArray("3x3 steady state")) Shot(w, "markov_lab_solution");
+        Shot(w, "markov_lab_solution_" + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_'));
+    }
+
+    // After a message the solution shown before stays.
+    void refusalKeepsTheSolution()
+    {
+        type(14, {"1", "2", "1", "2", "4", "3", "1", "2", "2"});
+        Find<QPushButton>(w, "Command3")->click();
+        type(14, {"1", "0", "0", "0", "1", "0", "0", "0", "1"});
+        MsgRecorder rec;
+        Find<QPushButton>(w, "Command3")->click();
+        QCOMPARE(rec.texts(), QStringList{QStringLiteral("系数矩阵有误，请重新输入！！")});
+        QCOMPARE(results(12, 3), (QStringList{" 2", "-1", " 0"}));
+    }
+
+    // A typed third is a third in P and x0 too.
+    void thirdsInPowerAndState()
+    {
+        type(0, {"1/3", "0", "0", "0", "1", "0", "0", "0", "1"});
+        type(9, {"1/3", "2/3", "0"});
+        box(12)->setText("1");
+        box(13)->setText("0");
+        Find<QPushButton>(w, "Command1")->click();
+        QCOMPARE(result(0), QStringLiteral(".3333"));
+        Find<QPushButton>(w, "Command2")->click();
+        QCOMPARE(results(9, 3), QStringList({".3333", ".6667", "0"}));
     }
 
     // What the boxes accept is seen whole: a signed entry with four or five

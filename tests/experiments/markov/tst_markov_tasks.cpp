@@ -669,51 +669,6 @@ private slots:
         const Mat3 q{{{v, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
         QCOMPARE(TrimBlanks(SignedText((*LabPower(q, 1))[0][0])), shown);
     }
-
-    void nonZeroSolutions_data()
-    {
-        QTest::addColumn<QList<double>>("m");
-        QTest::addColumn<int>("status");
-        QTest::addColumn<bool>("twoByTwo");
-        QTest::addColumn<QList<double>>("x");
-        const QList<double> none;
-        QTest::newRow("2x2 in the corner") << QList<double>{-0.3, 0.2, 0, 0.3, -0.2, 0, 0, 0, 0} << int(Solution::Ok)
-                                           << true << QList<double>{0.4, 0, 0.6};
-        QTest::newRow("third row 0.5 still empty") << QList<double>{-0.3, 0.2, 0, 0.3, -0.2, 0, 0.5, 0, 0}
-                                                   << int(Solution::Ok) << true << QList<double>{0.4, 0, 0.6};
-        QTest::newRow("third row 0.6 makes 3x3, singular corner")
-            << QList<double>{-0.3, 0.2, 0, 0.3, -0.2, 0, 0.6, 0, 0} << int(Solution::Faulty) << false << none;
-        QTest::newRow("P - I of a 3x3 chain")
-            << QList<double>{-0.5, 0.25, 0.25, 0.25, -0.5, 0.25, 0.25, 0.25, -0.5} << int(Solution::Ok) << false
-            << QList<double>{0.3333, 0.3333, 0.3333};
-        QTest::newRow("singular corner with a solution")
-            << QList<double>{1, 1, -2, 2, 2, -4, 1, 0, -1} << int(Solution::Faulty) << false << none;
-        QTest::newRow("all zero") << QList<double>(9, 0.0) << int(Solution::Empty) << false << none;
-        QTest::newRow("2x2 leading zero") << QList<double>{0, 1, 0, 0, 0, 0, 0, 0, 0} << int(Solution::Faulty) << true
-                                          << none;
-        QTest::newRow("2x2 entries sum to zero") << QList<double>{1, 1, 0, 0, 0, 0, 0, 0, 0} << int(Solution::Faulty)
-                                                 << true << none;
-        QTest::newRow("3x3 entries sum to zero")
-            << QList<double>{1, 0, 1, 0, 1, 0, 0, 0, 1} << int(Solution::Faulty) << false << none;
-        QTest::newRow("huge coefficients") << QList<double>{1e-300, -1e300, 0, 0, 0, 0, 0, 0, 0}
-                                           << int(Solution::OutOfRange) << true << none;
-        QTest::newRow("number beyond doubles")
-            << QList<double>{std::nan(""), 1, 0, 1, 1, 0, 1, 0, 0} << int(Solution::OutOfRange) << false << none;
-    }
-    void nonZeroSolutions()
-    {
-        QFETCH(QList<double>, m);
-        QFETCH(int, status);
-        QFETCH(bool, twoByTwo);
-        QFETCH(QList<double>, x);
-        Mat3 a{};
-        for (int i = 0; i < 9; ++i) a[i / 3][i % 3] = m[i];
-        const Solution s = NonZeroSolution(a);
-        QCOMPARE(int(s.status), status);
-        if (status != Solution::Ok) return;
-        QCOMPARE(s.twoByTwo, twoByTwo);
-        for (int i = 0; i < 3; ++i) QCOMPARE(s.x[i], x[i]);
-    }
 };
 
 QTEST_GUILESS_MAIN(TestMarkovTasks)

@@ -7,6 +7,7 @@
 #include "shell/twips.h"
 #include "shell/ui/sheetkit.h"
 #include "shell/ui/msgbox.h"
+#include "exactkit.h"
 #include "projectkit.h"
 #include "testkit.h"
 
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <random>
 #include <vector>
 
 using namespace t3d;
@@ -438,6 +440,9 @@ private slots:
             << identity << QStringList{"1e-300", "2e-300", "0", "2e-300", "4e-300", "0", "0", "0", "1"} << false;
         QTest::newRow("two equal rows of 1e200")
             << identity << QStringList{"1e200", "1e200", "0", "1e200", "1e200", "0", "0", "0", "1"} << false;
+        // Parallel as typed, though 0.2·0.9 and 0.3·0.6 differ in doubles.
+        QTest::newRow("rows of tenths in one direction")
+            << identity << QStringList{"0.1", "0.2", "0.3", "0.3", "0.6", "0.9", "0", "0", "1"} << false;
     }
     void stepClassAtTheEnds()
     {
@@ -821,6 +826,21 @@ private slots:
             << QStringList{"1e200", "1e200", "", "", "1", "", "", "", "1"}
             << QStringList{"1e200", "", "", "-1e200", "1", "", "", "", "1"}
             << QStringList{"0", "1E+200", "0", "-1E+200", "1", "0", "0", "0", "1"};
+        // Typed decimals are their exact values: the row (0.4, 0.7, 1.1)
+        // times the column (0.7, 0.7, -0.7) is 0, and 0.56 − 0.64 is −0.08.
+        QTest::newRow("decimals cancel") << QStringList{"0.4", "0.7", "1.1", "0.3", "1", "", "", "", "1"}
+                                         << QStringList{"0.7", "", "", "0.7", "", "", "-0.7", "", ""}
+                                         << QStringList{"0", "0", "0", "0.91", "0", "0", "-0.7", "0", "0"};
+        QTest::newRow("decimals") << QStringList{"-0.8", "-0.8", "", "", "1", "", "", "", "1"}
+                                  << QStringList{"-0.7", "", "", "0.8", "", "", "", "", ""}
+                                  << QStringList{"-0.08", "0", "0", "0.8", "0", "0", "0", "0", "0"};
+        QTest::newRow("a third") << QStringList{"1/3", "", "", "", "", "", "", "", ""}
+                                 << QStringList{"1", "2", "", "", "", "", "", "", ""}
+                                 << QStringList{"0.333333333333333", "0.666666666666667", "0", "0", "0", "0", "0",
+                                                "0", "0"};
+        QTest::newRow("an entry beyond a double")
+            << QStringList{"1", "", "", "", "1", "", "", "", "1"} << QStringList{"1e999", "", "", "", "1", "", "", "", "1"}
+            << QStringList{OverflowText(), "0", "0", OverflowText(), "1", "0", OverflowText(), "0", "1"};
     }
     void calculator()
     {
@@ -836,9 +856,9 @@ private slots:
             calc->Text2[k]->setText(k < b.size() ? b[k] : QString());
         }
         calc->compute->click();
-        for (int k = 0; k < 9; ++k) QCOMPARE(calc->Text3[k]->text(), c[k]);
+        for (int k = 0; k < 9; ++k) QCOMPARE(WholeText(calc->Text3[k]), c[k]);
         calc->compute->click();
-        for (int k = 0; k < 9; ++k) QCOMPARE(calc->Text3[k]->text(), c[k]);
+        for (int k = 0; k < 9; ++k) QCOMPARE(WholeText(calc->Text3[k]), c[k]);
     }
 
     void calculatorChain()
@@ -866,6 +886,75 @@ private slots:
         calc->clean->click();
         for (QLineEdit** g : {calc->Text1, calc->Text2, calc->Text3})
             for (int k = 0; k < 9; ++k) QVERIFY(g[k]->text().isEmpty());
+    }
+
+    // "下一次" carries the exact product on: a third of 1.03, shown to 15
+    // digits, times 600, less 203.94, is 2.06.
+    void calculatorChainIsExact()
+    {
+        auto* calc = ShowForm<calculatorform>();
+        const QStringList a{"1/3", "1", "", "", "1", "", "", "", "1"};
+        const QStringList b1{"1.03", "", "", "", "1", "", "", "", "1"};
+        const QStringList b2{"600", "", "", "-203.94", "1", "", "", "", "1"};
+        for (int k = 0; k < 9; ++k) {
+            calc->Text1[k]->setText(a[k]);
+            calc->Text2[k]->setText(b1[k]);
+        }
+        calc->compute->click();
+        QCOMPARE(WholeText(calc->Text3[0]), QStringLiteral("0.343333333333333"));
+        calc->next->click();
+        QCOMPARE(WholeText(calc->Text1[0]), QStringLiteral("0.343333333333333"));
+        for (int k = 0; k < 9; ++k) calc->Text2[k]->setText(b2[k]);
+        calc->compute->click();
+        QCOMPARE(calc->Text3[0]->text(), QStringLiteral("2.06"));
+        QCOMPARE(calc->Text3[1]->text(), QStringLiteral("1"));
+        Shot(calc, "t3d-calculator-exact-chain");
+        calc->compute->click();
+        QCOMPARE(calc->Text3[0]->text(), QStringLiteral("2.06"));
+        // Edited, a box counts as typed (here the shown digits and a 0).
+        calc->Text1[0]->setText(QStringLiteral("0.3433333333333330"));
+        calc->compute->click();
+        QCOMPARE(WholeText(calc->Text3[0]), QStringLiteral("2.0599999999998"));
+    }
+
+    // Random 3x3 factors of one- and two-decimal entries, a third of the
+    // products' entries cancelling to 0: each box shows the exact entry,
+    // written out in full by the test.
+    void calculatorProductsAreExact()
+    {
+        auto* calc = ShowForm<calculatorform>();
+        std::mt19937 g(11108);
+        std::uniform_int_distribution<int> units(-999, 999);
+        for (int n = 0; n < 1000; ++n) {
+            const int scale = n % 2 ? 100 : 10;
+            int a[9], b[9];
+            for (int k = 0; k < 9; ++k) {
+                a[k] = scale == 10 ? units(g) / 10 : units(g);
+                b[k] = scale == 10 ? units(g) / 10 : units(g);
+            }
+            // Column c of B orthogonal to row c of A: entry (c, c) is 0.
+            if (n % 3 == 1)
+                for (int c = 0; c < 3; ++c) {
+                    b[c] = a[3 * c + 1], b[3 + c] = -a[3 * c], b[6 + c] = 0;
+                }
+            mpq_class ea[9], eb[9];
+            for (int k = 0; k < 9; ++k) {
+                ea[k] = mpq_class(a[k], scale);
+                eb[k] = mpq_class(b[k], scale);
+                ea[k].canonicalize();
+                eb[k].canonicalize();
+                calc->Text1[k]->setText(*DecimalText(ea[k]));
+                calc->Text2[k]->setText(*DecimalText(eb[k]));
+            }
+            calc->compute->click();
+            for (int r = 0; r < 3; ++r)
+                for (int c = 0; c < 3; ++c) {
+                    mpq_class e;
+                    for (int k = 0; k < 3; ++k) e += ea[3 * r + k] * eb[3 * k + c];
+                    if (n % 3 == 1 && r == c) QCOMPARE(sgn(e), 0);
+                    QCOMPARE(calc->Text3[3 * r + c]->text(), *DecimalText(e));
+                }
+        }
     }
 
     // Long products show fitted or shortened with their exponent; overflowed

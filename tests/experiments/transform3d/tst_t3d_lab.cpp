@@ -1,5 +1,7 @@
 #include "experiments/transform3d/maths/t3d_lab.h"
+#include "shell/maths/typednumber.h"
 
+#include <QStringList>
 #include <QTest>
 #include <cmath>
 
@@ -48,6 +50,33 @@ private slots:
         QFETCH(Mat3, t);
         QFETCH(int, cls);
         QCOMPARE(StepClass(t), cls);
+        // The exact classification agrees on every double's exact value.
+        ExactMat9 e;
+        for (int k = 0; k < 9; ++k) e[k] = t[k];
+        QCOMPARE(StepClass(e), cls);
+    }
+
+    // Typed decimals and fractions at their exact values: rows parallel on
+    // paper are parallel, however their nearest doubles multiply.
+    void stepClassOfTypedValues_data()
+    {
+        QTest::addColumn<QStringList>("t");
+        QTest::addColumn<int>("cls");
+        QTest::newRow("tenths in one direction") << QStringList{"0.1", "0.2", "0.3", "0.3", "0.6", "0.9", "0", "0", "1"}
+                                                 << 2;
+        QTest::newRow("three rows of tenths in one direction")
+            << QStringList{"0.1", "0.2", "0.3", "0.3", "0.6", "0.9", "0.7", "1.4", "2.1"} << 1;
+        QTest::newRow("a third and one") << QStringList{"1/3", "1", "0", "1", "3", "0", "0", "0", "1"} << 2;
+        QTest::newRow("near but not parallel")
+            << QStringList{"0.1", "0.2", "0.3", "0.3", "0.6", "0.9000001", "0", "0", "1"} << 3;
+    }
+    void stepClassOfTypedValues()
+    {
+        QFETCH(QStringList, t);
+        QFETCH(int, cls);
+        ExactMat9 e;
+        for (int k = 0; k < 9; ++k) e[k] = *LabExact(t[k]);
+        QCOMPARE(StepClass(e), cls);
     }
 
     void rotation_data()

@@ -5,7 +5,9 @@
 #include "experiments/volume/frms9det3.h"
 #include "experiments/volume/frms9input.h"
 #include "experiments/volume/frms9shiyanqu.h"
+#include "shell/maths/exacttext.h"
 #include "shell/ui/msgbox.h"
+#include "exactkit.h"
 #include "projectkit.h"
 #include "support_volume.h"
 #include "testkit.h"
@@ -14,12 +16,40 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <cstdlib>
+#include <random>
 
 using namespace volume;
 
 void RegisterVolumeWindows();
 
 namespace {
+
+using ExactMat3Shown = std::array<mpq_class, 9>;
+
+// n units of 10^-places.
+mpq_class Units(int n, int places)
+{
+    mpq_class v(n, places == 1 ? 10 : 100);
+    v.canonicalize();
+    return v;
+}
+
+// A terminating decimal written out in full, as GeneralText writes it:
+// "-0.08", "2.06", "0".
+QString Written(const mpq_class& v)
+{
+    const std::optional<QString> t = DecimalText(v);
+    if (!t) qFatal("no terminating decimal");
+    return *t;
+}
+
+// The determinant by cofactors along the first row.
+mpq_class Cofactors(const ExactMat3Shown& a)
+{
+    auto e = [&](int r, int c) -> const mpq_class& { return a[3 * r + c]; };
+    return e(0, 0) * (e(1, 1) * e(2, 2) - e(1, 2) * e(2, 1)) - e(0, 1) * (e(1, 0) * e(2, 2) - e(1, 2) * e(2, 0)) +
+           e(0, 2) * (e(1, 0) * e(2, 1) - e(1, 1) * e(2, 0));
+}
 
 void Identity(Frms9shiyanqu* w)
 {
@@ -132,7 +162,7 @@ private slots:
         for (int k = 0; k < 9; ++k) QCOMPARE(w->txtIn[k]->text(), entries[k]);
         QCOMPARE(w->cmdDraw[0]->text(), QStringLiteral("绘 图"));
         QCOMPARE(picture(w), before);
-        QCOMPARE(Lab().MatD, Mat3{});
+        QVERIFY(Lab().MatD == ExactMat3{});
         // Corrected, the box draws.
         for (int k = 0; k < 9; ++k) w->txtIn[k]->setText(k % 4 == 0 ? "1e300" : "0");
         w->cmdDraw[0]->click();
@@ -214,14 +244,14 @@ private slots:
         QCOMPARE(w->Label2[5]->text(), QStringLiteral("-1"));
         QCOMPARE(w->Label3[5]->text(), QStringLiteral("-1"));
         QCOMPARE(w->cmdDraw[1]->text(), QStringLiteral("绘 图"));
-        QCOMPARE(Lab().MatD1, Lab().MatD2);
+        QVERIFY(Lab().MatD1 == Lab().MatD2);
 
         // An edit clears everything at once.
         w->txtIn[4]->setText(QStringLiteral("3"));
         for (int k = 0; k < 9; ++k) QCOMPARE(w->Label2[k]->text(), QStringLiteral("0"));
         for (QPushButton* b : w->cmdDraw) QCOMPARE(b->text(), QStringLiteral("绘 图"));
         QVERIFY(w->Command1[0]->isEnabled());
-        QCOMPARE(Lab().MatD, Mat3{});
+        QVERIFY(Lab().MatD == ExactMat3{});
         QCOMPARE(PixelsNear(picture(w), QColor(0, 0, 255), 11), axesBlue);
     }
 
@@ -249,22 +279,23 @@ private slots:
         Shot(d, "volume-lab-dialog");
     }
 
-    // A multiplier beyond single precision is refused with the program's
-    // message; the dialog stays open with its boxes as typed and D1 keeps
-    // its zeros.
+    // A multiplier beyond a double, or a step whose matrix a double cannot
+    // hold, is refused with the program's message; the dialog stays open
+    // with its boxes as typed and D1 keeps its zeros.
     void dialogRefusesHugeMultiplier_data()
     {
+        QTest::addColumn<QString>("diagonal");
         QTest::addColumn<QString>("k");
-        QTest::newRow("1e300") << "1e300";
-        QTest::newRow("1e308") << "1e308";
-        QTest::newRow("-1e999") << "-1e999";
-        QTest::newRow("just beyond the largest single") << "3.5e38";
+        QTest::newRow("-1e999") << "1" << "-1e999";
+        QTest::newRow("a fraction beyond a double") << "1" << "1/1e-400";
+        QTest::newRow("2 times 1e308") << "2" << "1e308";
     }
     void dialogRefusesHugeMultiplier()
     {
+        QFETCH(QString, diagonal);
         QFETCH(QString, k);
         auto* w = open();
-        Identity(w);
+        for (int n = 0; n < 9; ++n) w->txtIn[n]->setText(n % 4 == 0 ? diagonal : QStringLiteral("0"));
         w->cmdDraw[0]->click();
         w->Command1[0]->click();
         auto* d = LoadForm<Frms9input>();
@@ -282,13 +313,13 @@ private slots:
         QCOMPARE(d->Text2->text(), k);
         QCOMPARE(d->Text1[1]->text(), QStringLiteral("2"));
         for (int c = 0; c < 9; ++c) QCOMPARE(w->Label2[c]->text(), QStringLiteral("0"));
-        QCOMPARE(Lab().MatD1, Mat3{});
+        QVERIFY(Lab().MatD1 == ExactMat3{});
         // A multiplier that fits is then taken.
         d->Text2->setText("3");
         d->cmdOK->click();
         Settle();
         QVERIFY(!IsFormLoaded<Frms9input>());
-        QCOMPARE(w->Label2[1]->text(), QStringLiteral(" 3"));
+        QCOMPARE(w->Label2[1]->text(), " " + QString::number(3 * diagonal.toInt()));
     }
 
     void zoomAndDrag()
@@ -344,6 +375,15 @@ private slots:
         QTest::newRow("identity") << QStringList{"1", "0", "0", "0", "1", "0", "0", "0", "1"} << "=1";
         QTest::newRow("1..10") << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "10"} << "=-3";
         QTest::newRow("halves") << QStringList{"0.5", "0", "0", "0", "0.5", "0", "0", "0", "0.5"} << "=0.125";
+        // (1 2 3; 4 5 6; 7 8 0) is 27; its first entry a half takes 24 off.
+        QTest::newRow("a half typed as a fraction")
+            << QStringList{"1/2", "2", "3", "4", "5", "6", "7", "8", "0"} << "=51";
+        QTest::newRow("full-width and a blank") << QStringList{QString::fromUtf8("\uFF11"), "0", "0", "0", " 1 ", "0",
+                                                               "0", "0", "1"}
+                                                << "=1";
+        // Three coplanar edges: the volume is 0, not a binary rounding.
+        QTest::newRow("tenths, singular")
+            << QStringList{"0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9"} << "=0";
     }
     void calculator()
     {
@@ -359,14 +399,78 @@ private slots:
         for (int k = 0; k < 9; ++k) c->Text1[k]->setText(entries[k]);
         c->cmdCal->click();
         QCOMPARE(c->Label1->text(), shown);
-        // A bad entry leaves the last result.
-        c->Text1[3]->setText("x");
-        c->cmdCal->click();
-        QCOMPARE(c->Label1->text(), shown);
-        Shot(c, "volume-calculator");
+        Shot(c, "volume-calculator-" + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
         c->cmdExit->click();
         Settle();
         QVERIFY(!IsFormLoaded<Frms9det3>());
+    }
+
+    // An entry that is no number, or none, empties the result with the
+    // message of experiment 3's solver; one beyond a double with the lab's
+    // message for a number too large.
+    void calculatorRefusals_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("message");
+        const QString bad = QStringLiteral("请输入整数、分数（分母不能为0）或有限小数！");
+        QTest::newRow("letters") << 0 << "abc" << bad;
+        QTest::newRow("empty") << 4 << "" << bad;
+        QTest::newRow("blank") << 8 << "   " << bad;
+        QTest::newRow("a number and letters") << 3 << "5abc" << bad;
+        QTest::newRow("over 0") << 2 << "1/0" << bad;
+        QTest::newRow("beyond a double") << 1 << "1e999" << QStringLiteral("您输入的数太大，错误！请重新输入！！");
+    }
+    void calculatorRefusals()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, entry);
+        QFETCH(QString, message);
+        auto* c = ShowForm<Frms9det3>();
+        const QStringList m{"1", "2", "3", "4", "5", "6", "7", "8", "0"};
+        for (int k = 0; k < 9; ++k) c->Text1[k]->setText(m[k]);
+        c->cmdCal->click();
+        QCOMPARE(c->Label1->text(), QStringLiteral("=27"));
+        c->Text1[box]->setText(entry);
+        MsgRecorder rec;
+        c->cmdCal->click();
+        QCOMPARE(rec.texts(), QStringList{message});
+        QCOMPARE(rec.records.first().kind, MsgKind::Plain);
+        QVERIFY(c->Label1->text().isEmpty());
+        QVERIFY(c->Label1->toolTip().isEmpty());
+        QCOMPARE(c->Text1[box]->text(), entry);
+        Shot(c, "volume-calculator-refused-" + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
+    }
+
+    // Random matrices of one- and two-decimal entries, a third of them
+    // singular: the shown text is "=" and the exact determinant, written
+    // out in full by the test (at most 8 significant digits here).
+    void calculatorShowsExactDeterminants()
+    {
+        auto* c = ShowForm<Frms9det3>();
+        std::mt19937 g(10110);
+        std::uniform_int_distribution<int> hundredths(-999, 999);
+        for (int n = 0; n < 1200; ++n) {
+            const int places = 1 + n % 2;
+            int a[3][3];
+            for (auto& row : a)
+                for (int& v : row) v = places == 1 ? hundredths(g) / 10 : hundredths(g);
+            // Singular: the third row the sum of the first two, or a
+            // whole multiple of one of them.
+            if (n % 3 == 1)
+                for (int j = 0; j < 3; ++j) a[2][j] = a[0][j] + a[1][j];
+            if (n % 3 == 2)
+                for (int j = 0; j < 3; ++j) a[2][j] = -2 * a[(n / 3) % 2][j];
+            ExactMat3Shown entries;
+            for (int k = 0; k < 9; ++k) {
+                entries[k] = Units(a[k / 3][k % 3], places);
+                c->Text1[k]->setText(Written(entries[k]));
+            }
+            c->cmdCal->click();
+            const mpq_class det = Cofactors(entries);
+            if (n % 3 != 0) QCOMPARE(sgn(det), 0);
+            QCOMPARE(c->Label1->text(), "=" + Written(det));
+        }
     }
 
     // Results whose general form is long show whole, fitted, or shortened
@@ -375,8 +479,9 @@ private slots:
     {
         QTest::addColumn<QStringList>("entries");
         QTest::addColumn<QString>("whole");
-        QTest::newRow("tenths") << QStringList{"0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9"}
-                                << "-2.77555756156289E-17";
+        // Rounded once, from the exact value, to 15 digits.
+        QTest::newRow("thirds") << QStringList{"1/3", "0", "0", "0", "1/3", "0", "0", "0", "1/3"}
+                                << "0.037037037037037";
         QTest::newRow("huge") << QStringList{"1e100", "0", "0", "0", "-1.23456789e100", "0", "0", "0", "1e100"}
                               << "-1.23456789E+300";
         QTest::newRow("overflow") << QStringList{"1e200", "0", "0", "0", "1e200", "0", "0", "0", "1"}
@@ -387,8 +492,6 @@ private slots:
             << QStringList{"1e300", "0", "0", "0", "1e300", "0", "0", "0", "1e-300"} << "1E+300";
         QTest::newRow("below a double on the way")
             << QStringList{"1e-300", "0", "0", "0", "1e-300", "0", "0", "0", "1e300"} << "1E-300";
-        QTest::newRow("too large to read") << QStringList{"1e999", "1", "1", "1", "1", "1", "1", "1", "1"}
-                                           << OverflowText();
     }
     void calculatorLongResults()
     {
@@ -409,18 +512,19 @@ private slots:
         Shot(c, "volume-calculator-" + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
     }
 
-    // The multiplier is held in single precision, so 0.1 brings long digits
-    // into the cells; and entries near the largest double overflow.
-    void cellsShowWholeOrOverflow_data()
+    // The cells show D1 and D2 exactly: 2.9 + 0.1·1 is 3; a step that
+    // would leave the doubles is refused and leaves its cells.
+    void cellsShowWhole_data()
     {
         QTest::addColumn<QString>("diagonal");
         QTest::addColumn<QString>("k");
         QTest::newRow("tenth") << "2.9" << "0.1";
         QTest::newRow("tenth negative") << "-14.9" << "0.1";
+        QTest::newRow("thirds") << "1/3" << "1/3";
         QTest::newRow("huge") << "1e200" << "1e200";
         QTest::newRow("too large to read") << "1e999" << "1";
     }
-    void cellsShowWholeOrOverflow()
+    void cellsShowWhole()
     {
         QFETCH(QString, diagonal);
         QFETCH(QString, k);
@@ -429,18 +533,18 @@ private slots:
         for (int n = 0; n < 9; ++n) w->txtIn[n]->setText(n % 4 == 0 ? diagonal : QStringLiteral("1"));
         w->cmdDraw[0]->click();
         transform(w, 0, "1", k, "2");
+        if (IsFormLoaded<Frms9input>()) LoadForm<Frms9input>()->close();
         transform(w, 1, "2", k, "3");
         for (int n = 0; n < 9; ++n) {
             for (auto [cell, m] : {std::pair{w->Label2[n], Lab().MatD1}, std::pair{w->Label3[n], Lab().MatD2}}) {
-                const double v = m[n % 3][n / 3];
+                const mpq_class& v = m[n % 3][n / 3];
                 QVERIFY2(TextFits(cell), qPrintable(cell->text()));
-                QVERIFY(!cell->text().contains("nan", Qt::CaseInsensitive));
-                QVERIFY(!cell->text().contains("inf", Qt::CaseInsensitive));
-                if (!std::isfinite(v))
-                    QCOMPARE(cell->text(), OverflowText());
-                else
-                    QVERIFY2(ShownFaithfully(cell->text(), cell->toolTip(), SignedText(v)), qPrintable(cell->text()));
+                QVERIFY2(ShownFaithfully(cell->text(), cell->toolTip(), ExactSignedText(v)), qPrintable(cell->text()));
             }
+        }
+        if (QTest::currentDataTag() == QByteArray("tenth")) {
+            QCOMPARE(w->Label2[0]->text(), QStringLiteral(" 3"));
+            QCOMPARE(w->Label3[4]->text(), QStringLiteral(" 3"));
         }
         Shot(w, "volume-lab-cells-" + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
     }

@@ -1,0 +1,88 @@
+#include "shell/maths/exacttext.h"
+
+#include <cfloat>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+constexpr long kDigits = 15;
+
+mpz_class Pow10(long e)
+{
+    mpz_class r;
+    mpz_ui_pow_ui(r.get_mpz_t(), 10, static_cast<unsigned long>(e));
+    return r;
+}
+
+// Whether n / d >= 10^e.
+bool AtLeastPow10(const mpz_class& n, const mpz_class& d, long e)
+{
+    return e >= 0 ? n >= d * Pow10(e) : n * Pow10(-e) >= d;
+}
+
+}  // namespace
+
+QString ExactGeneralText(const mpq_class& v)
+{
+    if (sgn(v) == 0) return QStringLiteral("0");
+    const mpz_class n = abs(v.get_num());
+    const mpz_class& d = v.get_den();
+    // The power of ten of the leading digit: 10^e <= n / d < 10^(e + 1). The
+    // digit counts put it within one or two of the estimate.
+    long e = static_cast<long>(mpz_sizeinbase(n.get_mpz_t(), 10)) -
+             static_cast<long>(mpz_sizeinbase(d.get_mpz_t(), 10));
+    while (!AtLeastPow10(n, d, e)) --e;
+    while (AtLeastPow10(n, d, e + 1)) ++e;
+    // The 15 significant digits, rounded half away from zero:
+    // q = floor(n / d * 10^s + 1/2).
+    const long s = kDigits - 1 - e;
+    mpz_class num = n, den = d;
+    if (s >= 0) num *= Pow10(s);
+    else den *= Pow10(-s);
+    mpz_class q = (2 * num + den) / (2 * den);
+    if (q == Pow10(kDigits)) {  // 9.99…95 carried into the next power
+        q = Pow10(kDigits - 1);
+        ++e;
+    }
+    std::string digits = q.get_str();
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+
+    std::string out = sgn(v) < 0 ? "-" : "";
+    if (e >= kDigits || e < -kDigits) {
+        out += digits.substr(0, 1);
+        if (digits.size() > 1) out += "." + digits.substr(1);
+        const std::string exponent = std::to_string(std::labs(e));
+        out += std::string("E") + (e < 0 ? "-" : "+") + (exponent.size() < 2 ? "0" : "") + exponent;
+    } else if (e < 0) {
+        out += "0." + std::string(static_cast<std::size_t>(-e - 1), '0') + digits;
+    } else {
+        const std::size_t whole = static_cast<std::size_t>(e) + 1;
+        if (digits.size() <= whole) out += digits + std::string(whole - digits.size(), '0');
+        else out += digits.substr(0, whole) + "." + digits.substr(whole);
+    }
+    return QString::fromStdString(out);
+}
+
+QString ExactSignedText(const mpq_class& v)
+{
+    QString body = ExactGeneralText(abs(v));
+    if (body.startsWith(QStringLiteral("0."))) body.remove(0, 1);
+    return (sgn(v) < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + body;
+}
+
+bool BeyondDouble(const mpq_class& v)
+{
+    static const mpq_class largest(DBL_MAX);
+    return abs(v) > largest;
+}
+
+mpq_class RoundedToDecimals(const mpq_class& v, int decimals)
+{
+    const mpz_class scale = Pow10(decimals);
+    // floor(|v| * 10^k + 1/2), with the sign of v.
+    const mpz_class units = (2 * abs(v.get_num()) * scale + v.get_den()) / (2 * v.get_den());
+    mpq_class r(sgn(v) < 0 ? mpz_class(-units) : units, scale);
+    r.canonicalize();
+    return r;
+}
