@@ -534,14 +534,29 @@ bool DriverStep(QSqlDatabase& db, bool (QSqlDatabase::*step)())
 
 } // namespace
 
-bool BeginTrans()
+namespace {
+
+bool Begin(bool writer)
 {
     std::optional<QSqlDatabase> db = ConnectionFor("transaction");
     if (!db) return false;
+    if (writer && db->driverName() == QLatin1String("QSQLITE")) {
+        DriverWarningsHeld held;
+        QSqlQuery q(*db);
+        if (q.exec(QStringLiteral("BEGIN IMMEDIATE"))) return true;
+        qCWarning(lcDb).noquote() << "cannot begin a transaction as a writer:" << ErrorText(q.lastError());
+        return false;
+    }
     const bool ok = DriverStep(*db, &QSqlDatabase::transaction);
     if (!ok) qCWarning(lcDb).noquote() << "cannot begin a transaction:" << ErrorText(db->lastError());
     return ok;
 }
+
+} // namespace
+
+bool BeginTrans() { return Begin(false); }
+
+bool BeginWriteTrans() { return Begin(true); }
 
 bool RollbackTrans()
 {
