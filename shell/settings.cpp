@@ -210,6 +210,39 @@ std::optional<QString> LineText(QByteArrayView bytes)
     return text;
 }
 
+// Reads one line's text, already judged as text: a header sets `section`
+// (none below a header that is wrong), a key's value goes into `given`.
+// What is wrong with the line, or empty text.
+QString ReadLine(QStringView text, int line, const char** section, QList<std::optional<Given>>* given)
+{
+    const QStringView t = TrimBlanks(text);
+    if (t.isEmpty() || t.startsWith(QLatin1Char(';')) || t.startsWith(QLatin1Char('#'))) return {};
+    if (t.startsWith(QLatin1Char('['))) {
+        *section = nullptr;
+        const qsizetype close = t.indexOf(QLatin1Char(']'));
+        const QStringView after = close < 0 ? QStringView() : TrimBlanks(t.sliced(close + 1));
+        if (close < 0 || (!after.isEmpty() && !after.startsWith(QLatin1Char(';'))))
+            return QStringLiteral("has a section header that is not [name] alone on its line");
+        const QStringView name = TrimBlanks(t.sliced(1, close - 1));
+        *section = KnownSection(name);
+        if (*section) return {};
+        return QStringLiteral("names an unknown section") + (Writable(name) ? QStringLiteral(" [%1]").arg(name) : QString());
+    }
+    const qsizetype equals = t.indexOf(QLatin1Char('='));
+    const QStringView name = equals < 0 ? QStringView() : TrimBlanks(t.first(equals));
+    if (name.isEmpty()) return QStringLiteral("is neither blank, a comment, a [section] nor key=value");
+    if (!*section) return QStringLiteral("has the key%1 before any [section]").arg(NameIfWritable(name));
+    const qsizetype key = KnownKey(*section, name);
+    if (key < 0) return QStringLiteral("names an unknown key%1 in [%2]").arg(NameIfWritable(name), QLatin1String(*section));
+    if (const std::optional<Given>& before = given->at(key))
+        return QStringLiteral("gives the key %1 of [%2] a second time (first on line %3)")
+            .arg(QLatin1String(kKeys[key].name), QLatin1String(*section))
+            .arg(before->line);
+    QString reason;
+    if (const std::optional<QString> value = ReadValue(t.sliced(equals + 1), &reason)) (*given)[key] = Given{*value, line};
+    return reason;
+}
+
 // Reads every line of the file: the keys given (by their index in kKeys),
 // each at its first line, and the first line that is wrong in itself. The
 // lines after a wrong one are still read, so that a Driver given below it
@@ -219,9 +252,7 @@ std::optional<Damage> ReadLines(QByteArray data, QList<std::optional<Given>>* gi
     given->fill(std::nullopt, kKeyCount);
     std::optional<Damage> first;
     if (data.startsWith("\xEF\xBB\xBF")) data.remove(0, 3);  // saved "UTF-8 with BOM"
-    // The section the lines are in; none before the first header and below
-    // one that is wrong.
-    const char* section = nullptr;
+    const char* section = nullptr;  // none before the first header
     const qsizetype n = data.size();
     qsizetype start = 0;
     for (int line = 1; start < n; ++line) {
@@ -229,63 +260,14 @@ std::optional<Damage> ReadLines(QByteArray data, QList<std::optional<Given>>* gi
         if (end < 0) end = n;
         qsizetype last = end;
         if (last > start && data[last - 1] == '\r') --last;  // CR LF line ends
-        const QByteArrayView bytes(data.constData() + start, last - start);
+        const std::optional<QString> text = LineText(QByteArrayView(data.constData() + start, last - start));
         start = end + 1;
-        const auto wrong = [&](const QString& reason) { Note(&first, line, reason); };
-
-        const std::optional<QString> text = LineText(bytes);
-        if (!text) {
-            wrong(QStringLiteral("is not UTF-8 text"));
-            continue;
-        }
-        if (std::any_of(text->cbegin(), text->cend(), IsForbidden)) {
-            wrong(QStringLiteral("holds a control character or a line or paragraph separator"));
-            continue;
-        }
-
-        const QStringView t = TrimBlanks(*text);
-        if (t.isEmpty() || t.startsWith(QLatin1Char(';')) || t.startsWith(QLatin1Char('#'))) continue;
-        if (t.startsWith(QLatin1Char('['))) {
-            section = nullptr;
-            const qsizetype close = t.indexOf(QLatin1Char(']'));
-            const QStringView after = close < 0 ? QStringView() : TrimBlanks(t.sliced(close + 1));
-            if (close < 0 || (!after.isEmpty() && !after.startsWith(QLatin1Char(';')))) {
-                wrong(QStringLiteral("has a section header that is not [name] alone on its line"));
-                continue;
-            }
-            const QStringView name = TrimBlanks(t.sliced(1, close - 1));
-            section = KnownSection(name);
-            if (!section) wrong(QStringLiteral("names an unknown section") + (Writable(name) ? QStringLiteral(" [%1]").arg(name) : QString()));
-            continue;
-        }
-        const qsizetype equals = t.indexOf(QLatin1Char('='));
-        const QStringView name = equals < 0 ? QStringView() : TrimBlanks(t.first(equals));
-        if (name.isEmpty()) {
-            wrong(QStringLiteral("is neither blank, a comment, a [section] nor key=value"));
-            continue;
-        }
-        if (!section) {
-            wrong(QStringLiteral("has the key%1 before any [section]").arg(NameIfWritable(name)));
-            continue;
-        }
-        const qsizetype key = KnownKey(section, name);
-        if (key < 0) {
-            wrong(QStringLiteral("names an unknown key%1 in [%2]").arg(NameIfWritable(name), QLatin1String(section)));
-            continue;
-        }
-        if (const std::optional<Given>& before = given->at(key)) {
-            wrong(QStringLiteral("gives the key %1 of [%2] a second time (first on line %3)")
-                      .arg(QLatin1String(kKeys[key].name), QLatin1String(section))
-                      .arg(before->line));
-            continue;
-        }
         QString reason;
-        const std::optional<QString> value = ReadValue(t.sliced(equals + 1), &reason);
-        if (!value) {
-            wrong(reason);
-            continue;
-        }
-        (*given)[key] = Given{*value, line};
+        if (!text) reason = QStringLiteral("is not UTF-8 text");
+        else if (std::any_of(text->cbegin(), text->cend(), IsForbidden))
+            reason = QStringLiteral("holds a control character or a line or paragraph separator");
+        else reason = ReadLine(*text, line, &section, given);
+        if (!reason.isEmpty()) Note(&first, line, reason);
     }
     return first;
 }
