@@ -112,11 +112,13 @@ QString ScrubDbMessage(const QString& text)
 
 namespace {
 
+// A driver's error text as a warning writes it: scrubbed, and with what a
+// driver echoes of a value (a host name, say) written visibly.
 QString ErrorText(const QSqlError& e)
 {
     QString t = e.text();
     if (t.trimmed().isEmpty()) t = QStringLiteral("(no message from the driver)");
-    return ScrubDbMessage(t);
+    return WrittenVisibly(ScrubDbMessage(t));
 }
 
 // Qt's ODBC driver writes its own warning for every failing call, with the

@@ -115,7 +115,7 @@ void WarnCatalog(const QSqlDatabase& db, const char* doing, const QSqlError& e, 
         qCWarning(lcCatalog).noquote() << "another program holds the lock of the catalog" << Where(db) << "- gave up"
                                        << doing << "after waiting" << waitedMs << "ms for it";
     else
-        qCWarning(lcCatalog).noquote() << "cannot" << doing << "in" << Where(db) << ":" << e.text();
+        qCWarning(lcCatalog).noquote() << "cannot" << doing << "in" << Where(db) << ":" << WrittenVisibly(e.text());
 }
 
 // Runs the CREATE statements of the tables not in `have`; false (cause
@@ -129,7 +129,7 @@ bool CreateMissing(QSqlQuery& q, const QSet<QString>& have)
             : sql.section(QLatin1Char(' '), 4, 4);
         if (!CatalogTables().contains(table) || have.contains(table)) continue;
         if (!q.exec(sql)) {
-            qCWarning(lcCatalog).noquote() << "cannot create table" << table << ":" << q.lastError().text();
+            qCWarning(lcCatalog).noquote() << "cannot create table" << table << ":" << WrittenVisibly(q.lastError().text());
             return false;
         }
     }

@@ -975,6 +975,8 @@ private slots:
         QVERIFY(!OpenConn());
         ServerName.clear();
         QVERIFY2(log.matching("lumidex.db", "connection to " + logged + ":").size() == 1, qPrintable(log.all()));
+        // Nor does the driver's own text, which echoes the host name, show it raw.
+        if (logged != server) QVERIFY2(!log.all().contains(server), qPrintable(log.all()));
     }
 
     // Another program holds the whole SQLite catalog (BEGIN EXCLUSIVE, as a
