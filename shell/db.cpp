@@ -73,25 +73,6 @@ bool ControlOrLoneSurrogateAt(const QString& text, qsizetype i)
     return false;
 }
 
-// A value as a log line shows it: each control character and lone surrogate
-// half written out (\0, \x01, \xd800), so that none is hidden and no line
-// ends at a NUL.
-QString EscapedForLog(const QString& value)
-{
-    QString v;
-    v.reserve(value.size());
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        if (!ControlOrLoneSurrogateAt(value, i)) {
-            v += value.at(i);
-        } else if (value.at(i).isNull()) {
-            v += QStringLiteral("\\0");
-        } else {
-            v += QStringLiteral("\\x%1").arg(value.at(i).unicode(), 2, 16, QLatin1Char('0'));
-        }
-    }
-    return v;
-}
-
 } // namespace
 
 QString ScrubDbMessage(const QString& text)
@@ -131,11 +112,13 @@ QString ScrubDbMessage(const QString& text)
 
 namespace {
 
+// A driver's error text as a warning writes it: scrubbed, and with what a
+// driver echoes of a value (a host name, say) written visibly.
 QString ErrorText(const QSqlError& e)
 {
     QString t = e.text();
     if (t.trimmed().isEmpty()) t = QStringLiteral("(no message from the driver)");
-    return ScrubDbMessage(t);
+    return WrittenVisibly(ScrubDbMessage(t));
 }
 
 // Qt's ODBC driver writes its own warning for every failing call, with the
@@ -193,11 +176,11 @@ bool IsPlainWord(const QString& v)
 // A short description of where the connection goes, for the warnings.
 QString Where(const DbSettings& s, const QString& driver, const QString& server)
 {
-    if (driver == QLatin1String("QSQLITE")) return SqliteFilePath(s.catalog);
-    QString w = server.isEmpty() ? QStringLiteral("(default server)") : EscapedForLog(server);
+    if (driver == QLatin1String("QSQLITE")) return WrittenVisibly(SqliteFilePath(s.catalog));
+    QString w = server.isEmpty() ? QStringLiteral("(default server)") : WrittenVisibly(server);
     if (s.port > 0) w += QLatin1Char(':') + QString::number(s.port);
-    w += QLatin1Char('/') + EscapedForLog(s.catalog) + QStringLiteral(" as ") + EscapedForLog(s.login);
-    if (driver == QLatin1String("QODBC")) w += QStringLiteral(" via ODBC driver ") + EscapedForLog(s.odbcDriver);
+    w += QLatin1Char('/') + WrittenVisibly(s.catalog) + QStringLiteral(" as ") + WrittenVisibly(s.login);
+    if (driver == QLatin1String("QODBC")) w += QStringLiteral(" via ODBC driver ") + WrittenVisibly(s.odbcDriver);
     return w;
 }
 
@@ -293,7 +276,7 @@ QString DatabaseUnreadableDetail()
 {
     const std::optional<SettingsRefusal>& r = RefusedSettings();
     if (!r) return {};
-    QString t = QStringLiteral("设置文件：") + EscapedForLog(r->file);
+    QString t = QStringLiteral("设置文件：") + WrittenVisibly(r->file);
     if (r->line > 0) t += QStringLiteral("（第 %1 行）").arg(r->line);
     return t;
 }
@@ -351,7 +334,7 @@ bool OpenConnection()
     if (!s.problem.isEmpty()) {
         // Its defaults would open (and create) the local catalog instead of
         // the deployment's database.
-        qCWarning(lcDb).noquote() << "cannot use the settings file" << EscapedForLog(s.file) << "-" << s.problem
+        qCWarning(lcDb).noquote() << "cannot use the settings file" << WrittenVisibly(s.file) << "-" << s.problem
                                   << "- no database connection is opened";
         RefusedSettings() = SettingsRefusal{s.file, s.problemLine};
         return false;
@@ -378,11 +361,11 @@ bool OpenConnection()
     if (driver == QLatin1String("QSQLITE")) {
         const QString file = SqliteFilePath(s.catalog);
         if (file.isEmpty()) {
-            qCWarning(lcDb).noquote() << "the catalog name" << EscapedForLog(s.catalog) << "cannot be used as a file name";
+            qCWarning(lcDb).noquote() << "the catalog name" << WrittenVisibly(s.catalog) << "cannot be used as a file name";
             return false;
         }
         if (!QDir().mkpath(DataFolder())) {
-            qCWarning(lcDb).noquote() << "cannot create the data folder" << EscapedForLog(DataFolder());
+            qCWarning(lcDb).noquote() << "cannot create the data folder" << WrittenVisibly(DataFolder());
             return false;
         }
         // The catalog holds the accounts' passwords: a new file is readable
@@ -553,14 +536,29 @@ bool DriverStep(QSqlDatabase& db, bool (QSqlDatabase::*step)())
 
 } // namespace
 
-bool BeginTrans()
+namespace {
+
+bool Begin(bool writer)
 {
     std::optional<QSqlDatabase> db = ConnectionFor("transaction");
     if (!db) return false;
+    if (writer && db->driverName() == QLatin1String("QSQLITE")) {
+        DriverWarningsHeld held;
+        QSqlQuery q(*db);
+        if (q.exec(QStringLiteral("BEGIN IMMEDIATE"))) return true;
+        qCWarning(lcDb).noquote() << "cannot begin a transaction as a writer:" << ErrorText(q.lastError());
+        return false;
+    }
     const bool ok = DriverStep(*db, &QSqlDatabase::transaction);
     if (!ok) qCWarning(lcDb).noquote() << "cannot begin a transaction:" << ErrorText(db->lastError());
     return ok;
 }
+
+} // namespace
+
+bool BeginTrans() { return Begin(false); }
+
+bool BeginWriteTrans() { return Begin(true); }
 
 bool RollbackTrans()
 {

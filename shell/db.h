@@ -55,6 +55,13 @@ QString DatabaseUnreadableDetail();
 // server drops the unfinished transaction with the connection, which is then
 // closed here so that the next OpenConn starts afresh.
 bool BeginTrans();
+// BeginTrans for a unit that is to write. SQLite takes its write lock at
+// the begin (BEGIN IMMEDIATE) and waits for another program's write at most
+// the busy time-out, as a single statement does; a unit begun as a reader
+// that then writes is refused at once beside such a write, since SQLite
+// cannot let it wait without risking a deadlock. The servers lock what each
+// statement touches and wait there, each lock at most the lock time-out.
+bool BeginWriteTrans();
 bool CommitTrans();
 bool RollbackTrans();
 

@@ -1,5 +1,7 @@
 #include "shell/db_catalog.h"
 
+#include "shell/settings.h"
+
 #include <QLoggingCategory>
 #include <QSet>
 #include <QSqlDriver>
@@ -98,17 +100,22 @@ Look LookAtCatalog(const QSqlDatabase& db, QSet<QString>* have, QSqlError* error
     return Look::Whole;
 }
 
+// The catalog as a warning names it. An ODBC connection's name is its
+// connection string: only a file is named.
+QString Where(const QSqlDatabase& db)
+{
+    return db.driverName() == QLatin1String("QSQLITE") ? WrittenVisibly(db.databaseName()) : QStringLiteral("the database");
+}
+
 // Says why a look or a step under the lock failed; the wait for another
 // program's lock is named as such.
 void WarnCatalog(const QSqlDatabase& db, const char* doing, const QSqlError& e, qint64 waitedMs)
 {
-    // An ODBC connection's name is its connection string: only a file is named.
-    const QString where = db.driverName() == QLatin1String("QSQLITE") ? db.databaseName() : QStringLiteral("the database");
     if (IsBusy(e))
-        qCWarning(lcCatalog).noquote() << "another program holds the lock of the catalog" << where << "- gave up"
+        qCWarning(lcCatalog).noquote() << "another program holds the lock of the catalog" << Where(db) << "- gave up"
                                        << doing << "after waiting" << waitedMs << "ms for it";
     else
-        qCWarning(lcCatalog).noquote() << "cannot" << doing << "in" << where << ":" << e.text();
+        qCWarning(lcCatalog).noquote() << "cannot" << doing << "in" << Where(db) << ":" << WrittenVisibly(e.text());
 }
 
 // Runs the CREATE statements of the tables not in `have`; false (cause
@@ -122,7 +129,7 @@ bool CreateMissing(QSqlQuery& q, const QSet<QString>& have)
             : sql.section(QLatin1Char(' '), 4, 4);
         if (!CatalogTables().contains(table) || have.contains(table)) continue;
         if (!q.exec(sql)) {
-            qCWarning(lcCatalog).noquote() << "cannot create table" << table << ":" << q.lastError().text();
+            qCWarning(lcCatalog).noquote() << "cannot create table" << table << ":" << WrittenVisibly(q.lastError().text());
             return false;
         }
     }
@@ -133,7 +140,12 @@ bool CreateMissing(QSqlQuery& q, const QSet<QString>& have)
 
 bool CreateCatalog(QSqlDatabase& db)
 {
-    if (!db.isOpen()) return false;
+    // Every exit that fails writes one warning with its cause: the opening
+    // that relies on this says nothing of its own.
+    if (!db.isOpen()) {
+        qCWarning(lcCatalog).noquote() << "cannot look at the catalog" << Where(db) << ": the connection is not open";
+        return false;
+    }
     QSet<QString> have;
     QSqlError error;
     QElapsedTimer clock;
@@ -162,24 +174,50 @@ bool CreateCatalog(QSqlDatabase& db)
         WarnCatalog(db, "adding the missing tables", sqlite ? q.lastError() : db.lastError(), clock.elapsed());
         return false;
     }
-    bool ok = true;
+    bool made = true;  // false once the cause is written
     switch (LookAtCatalog(db, &have, &error)) {
     case Look::Whole:  // the other program made it meanwhile
         break;
     case Look::Missing:
-        ok = CreateMissing(q, have);
+        made = CreateMissing(q, have);
         break;
     case Look::Busy:
     case Look::Failed:
         WarnCatalog(db, "reading the catalog's table list", error, clock.elapsed());
-        ok = false;
+        made = false;
         break;
     }
     q.finish();
-    if (sqlite) {
-        ok = q.exec(ok ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK")) && ok;
-    } else {
-        ok = (ok ? db.commit() : (db.rollback(), false));
+    const auto rollBack = [&] { return sqlite ? q.exec(QStringLiteral("ROLLBACK")) : db.rollback(); };
+    if (!made) {
+        // Should the rollback fail too, the caller's closing of the
+        // connection discards what is left.
+        rollBack();
+        return false;
     }
-    return ok && LookAtCatalog(db, &have, &error) == Look::Whole;
+    // A reader of another program keeps SQLite's commit waiting, at most the
+    // busy time-out.
+    clock.restart();
+    if (!(sqlite ? q.exec(QStringLiteral("COMMIT")) : db.commit())) {
+        WarnCatalog(db, "committing the new tables", sqlite ? q.lastError() : db.lastError(), clock.elapsed());
+        rollBack();
+        return false;
+    }
+    switch (LookAtCatalog(db, &have, &error)) {
+    case Look::Whole:
+        return true;
+    case Look::Missing: {
+        QStringList missing;
+        for (const QString& t : CatalogTables())
+            if (!have.contains(t)) missing << t;
+        qCWarning(lcCatalog).noquote() << "the catalog" << Where(db) << "still lacks" << missing.join(QStringLiteral(", "))
+                                       << "after its tables were created";
+        return false;
+    }
+    case Look::Busy:
+    case Look::Failed:
+        WarnCatalog(db, "reading the catalog's table list", error, clock.elapsed());
+        return false;
+    }
+    return false;
 }

@@ -15,5 +15,7 @@ const QStringList& CatalogStatements();
 // transaction); true when every table exists afterwards. A catalog that is
 // whole is only looked at: no transaction, no write lock. When another
 // program's lock keeps even the look from reading the table list, it fails
-// after one wait of the busy time-out, creating nothing (the cause logged).
+// after one wait of the busy time-out, creating nothing. Every way it fails
+// writes one warning with its cause (a closed connection, a look, a CREATE
+// or the commit refused, tables still missing afterwards).
 bool CreateCatalog(QSqlDatabase& db);

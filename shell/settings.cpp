@@ -1,50 +1,116 @@
 #include "shell/settings.h"
 
 #include <QFile>
-#include <QHash>
+#include <QList>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringDecoder>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 #include <optional>
 #include <sys/stat.h>
 
 namespace {
 
-constexpr int kDefaultTimeout = 30;
+// How a key's value is judged.
+enum class Check {
+    AsWritten,  // any text, empty included
+    NotEmpty,   // any text; empty means the default
+    Driver,     // QSQLITE, QPSQL or QODBC in any ASCII letter case; empty means the default
+    Catalog,    // as NotEmpty; with SQLite in force also a file name in the data folder
+    Number,     // digits only, within [lo, hi]; empty means the default
+};
 
-// The keys the program reads, by section. Names are matched without regard
-// to letter case; anything else in the file is a mistake of its writer
-// (a misspelt key would otherwise silently mean its default).
-struct KnownKey {
+// A key the program reads: where it stands, its default, how its value is
+// judged and where the value goes. Anything else in the file is a mistake
+// of its writer (a misspelt key would otherwise silently mean its default).
+struct Key {
     const char* section;
-    const char* key;
-};
-constexpr KnownKey kKnownKeys[] = {
-    {"Database", "Driver"},   {"Database", "Server"},     {"Database", "Port"},
-    {"Database", "Catalog"},  {"Database", "Login"},      {"Database", "Password"},
-    {"Database", "Timeout"},  {"Database", "OdbcDriver"}, {"Admin", "SuperAdminID"},
-    {"Admin", "SuperAdminName"},
+    const char* name;
+    const char* fallback;  // the value of a key not given
+    Check check;
+    int lo, hi;            // the range of a Number
+    void (*store)(Settings&, const QString&);
 };
 
-// A section's name as the program spells it, or empty text when it knows none such.
-QString KnownSection(const QString& name)
+// The Driver comes before the Catalog: the Catalog is judged by it.
+const Key kKeys[] = {
+    {"Database", "Driver", "QSQLITE", Check::Driver, 0, 0, [](Settings& s, const QString& v) { s.db.driver = v; }},
+    {"Database", "Server", "", Check::AsWritten, 0, 0, [](Settings& s, const QString& v) { s.db.server = v; }},
+    {"Database", "Port", "", Check::Number, 1, 65535, [](Settings& s, const QString& v) { s.db.port = v.toInt(); }},
+    {"Database", "Catalog", "exam_Quellmark", Check::Catalog, 0, 0,
+     [](Settings& s, const QString& v) { s.db.catalog = v; }},
+    {"Database", "Login", "sa", Check::AsWritten, 0, 0, [](Settings& s, const QString& v) { s.db.login = v; }},
+    {"Database", "Password", "", Check::AsWritten, 0, 0, [](Settings& s, const QString& v) { s.db.password = v; }},
+    {"Database", "Timeout", "30", Check::Number, 1, 3600,
+     [](Settings& s, const QString& v) { s.db.timeoutSeconds = v.toInt(); }},
+    {"Database", "OdbcDriver", "FreeTDS", Check::NotEmpty, 0, 0,
+     [](Settings& s, const QString& v) { s.db.odbcDriver = v; }},
+    {"Admin", "SuperAdminID", "", Check::AsWritten, 0, 0, [](Settings& s, const QString& v) { s.superAdminID = v; }},
+    {"Admin", "SuperAdminName", "", Check::AsWritten, 0, 0,
+     [](Settings& s, const QString& v) { s.superAdminName = v; }},
+};
+constexpr qsizetype kKeyCount = std::size(kKeys);
+
+const char* const kDrivers[] = {"QSQLITE", "QPSQL", "QODBC"};
+
+char16_t AsciiLower(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c; }
+
+// Names match in ASCII letter case only: "ſerver" is not "Server".
+bool SameName(QStringView written, const char* name)
 {
-    for (const KnownKey& k : kKnownKeys)
-        if (name.compare(QLatin1String(k.section), Qt::CaseInsensitive) == 0) return QLatin1String(k.section);
-    return {};
+    const qsizetype n = qsizetype(std::strlen(name));
+    if (written.size() != n) return false;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = written[i].unicode();
+        if (c >= 0x80 || AsciiLower(c) != AsciiLower(char16_t(name[i]))) return false;
+    }
+    return true;
 }
 
-QString KnownKeyIn(const QString& section, const QString& name)
+// A section as the program spells it, or none when it knows no such section.
+const char* KnownSection(QStringView name)
 {
-    for (const KnownKey& k : kKnownKeys)
-        if (section == QLatin1String(k.section) && name.compare(QLatin1String(k.key), Qt::CaseInsensitive) == 0)
-            return QLatin1String(k.key);
-    return {};
+    for (const Key& k : kKeys)
+        if (SameName(name, k.section)) return k.section;
+    return nullptr;
 }
 
-bool IsBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
+// The index of a key of a section in kKeys, or -1.
+qsizetype KnownKey(const char* section, QStringView name)
+{
+    for (qsizetype i = 0; i < kKeyCount; ++i)
+        if (std::strcmp(kKeys[i].section, section) == 0 && SameName(name, kKeys[i].name)) return i;
+    return -1;
+}
+
+// A name a message may write: ASCII letters, digits and "_". Anything else
+// may be a part of a value written on the wrong line, or be invisible.
+bool Writable(QStringView name)
+{
+    return !name.isEmpty() && std::all_of(name.begin(), name.end(), [](QChar c) {
+        return c.unicode() < 0x80 && (c.isLetterOrNumber() || c == QLatin1Char('_'));
+    });
+}
+
+// " " + the name where a message may write it, otherwise nothing.
+QString NameIfWritable(QStringView name) { return Writable(name) ? QLatin1Char(' ') + name.toString() : QString(); }
+
+// The space, the tab, every other space separator (no-break, ideographic,
+// ...) and U+FEFF; not the zero-width space U+200B, which is no separator.
+bool IsBlank(QChar c)
+{
+    return c == QLatin1Char('\t') || c.category() == QChar::Separator_Space || c.unicode() == 0xfeff;
+}
+
+// Every control character but the tab, and the line and paragraph separators.
+bool IsForbidden(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u < 0x20 && u != u'\t') || (u >= 0x7f && u <= 0x9f) || u == 0x2028 || u == 0x2029;
+}
 
 QStringView TrimBlanks(QStringView s)
 {
@@ -62,17 +128,24 @@ struct Damage {
     QString reason;
 };
 
-struct Value {
+// Keeps the damage on the earliest line.
+void Note(std::optional<Damage>* first, int line, const QString& reason)
+{
+    if (!*first || line < (*first)->line) *first = Damage{line, reason};
+}
+
+struct Given {
     QString text;
     int line = 0;
 };
 
 // The value after "=", as written: up to the line's end or an unquoted ";",
 // blanks at both ends trimmed; or the text inside double quotes that enclose
-// the whole value, where \" is a quote and \\ a backslash. Outside quotes
-// \\ is one backslash. Any other backslash or quote is damage: the writer
-// meant something this reading cannot know.
-std::optional<QString> ReadValue(QStringView rest, int line, Damage* damage)
+// the whole value, every character kept, where \" is a quote and \\ a
+// backslash. Outside quotes \\ is one backslash. Any other backslash or
+// quote is damage: the writer meant something this reading cannot know.
+// Sets `reason` (and gives nothing) when the value is damaged.
+std::optional<QString> ReadValue(QStringView rest, QString* reason)
 {
     rest = TrimBlanks(rest);
     QString v;
@@ -80,7 +153,7 @@ std::optional<QString> ReadValue(QStringView rest, int line, Damage* damage)
         qsizetype i = 1;
         for (;; ++i) {
             if (i == rest.size()) {
-                *damage = {line, QStringLiteral("has a double quote that is not closed")};
+                *reason = QStringLiteral("has a double quote that is not closed");
                 return std::nullopt;
             }
             const QChar c = rest[i];
@@ -90,15 +163,15 @@ std::optional<QString> ReadValue(QStringView rest, int line, Damage* damage)
                     v += rest[++i];
                     continue;
                 }
-                *damage = {line, QStringLiteral("has a backslash in double quotes that stands for nothing "
-                                                "(write \\\\ for one backslash, \\\" for a quote)")};
+                *reason = QStringLiteral("has a backslash in double quotes that stands for nothing "
+                                         "(write \\\\ for one backslash, \\\" for a quote)");
                 return std::nullopt;
             }
             v += c;
         }
         const QStringView after = TrimBlanks(rest.sliced(i + 1));
         if (!after.isEmpty() && !after.startsWith(QLatin1Char(';'))) {
-            *damage = {line, QStringLiteral("has double quotes that do not enclose the whole value")};
+            *reason = QStringLiteral("has double quotes that do not enclose the whole value");
             return std::nullopt;
         }
         return v;
@@ -108,7 +181,7 @@ std::optional<QString> ReadValue(QStringView rest, int line, Damage* damage)
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c == QLatin1Char('"')) {
-            *damage = {line, QStringLiteral("has double quotes that do not enclose the whole value")};
+            *reason = QStringLiteral("has double quotes that do not enclose the whole value");
             return std::nullopt;
         }
         if (c == QLatin1Char('\\')) {
@@ -117,7 +190,7 @@ std::optional<QString> ReadValue(QStringView rest, int line, Damage* damage)
                 ++i;
                 continue;
             }
-            *damage = {line, QStringLiteral("has a single backslash (write \\\\ for one backslash)")};
+            *reason = QStringLiteral("has a single backslash (write \\\\ for one backslash)");
             return std::nullopt;
         }
         v += c;
@@ -125,13 +198,61 @@ std::optional<QString> ReadValue(QStringView rest, int line, Damage* damage)
     return v;
 }
 
-// The file's text read line by line into "Section/Key" values, or the first
-// damaged line.
-std::optional<QHash<QString, Value>> Parse(QByteArray data, Damage* damage)
+// One line's text, or why it is not text: every byte is judged, so a
+// character cut at the line's end (a file in another encoding, a line end
+// that splits a character) makes the line wrong.
+std::optional<QString> LineText(QByteArrayView bytes)
 {
+    // A byte-order mark inside the file is a character like any other.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError()) return std::nullopt;
+    return text;
+}
+
+// Reads one line's text, already judged as text: a header sets `section`
+// (none below a header that is wrong), a key's value goes into `given`.
+// What is wrong with the line, or empty text.
+QString ReadLine(QStringView text, int line, const char** section, QList<std::optional<Given>>* given)
+{
+    const QStringView t = TrimBlanks(text);
+    if (t.isEmpty() || t.startsWith(QLatin1Char(';')) || t.startsWith(QLatin1Char('#'))) return {};
+    if (t.startsWith(QLatin1Char('['))) {
+        *section = nullptr;
+        const qsizetype close = t.indexOf(QLatin1Char(']'));
+        const QStringView after = close < 0 ? QStringView() : TrimBlanks(t.sliced(close + 1));
+        if (close < 0 || (!after.isEmpty() && !after.startsWith(QLatin1Char(';'))))
+            return QStringLiteral("has a section header that is not [name] alone on its line");
+        const QStringView name = TrimBlanks(t.sliced(1, close - 1));
+        *section = KnownSection(name);
+        if (*section) return {};
+        return QStringLiteral("names an unknown section") + (Writable(name) ? QStringLiteral(" [%1]").arg(name) : QString());
+    }
+    const qsizetype equals = t.indexOf(QLatin1Char('='));
+    const QStringView name = equals < 0 ? QStringView() : TrimBlanks(t.first(equals));
+    if (name.isEmpty()) return QStringLiteral("is neither blank, a comment, a [section] nor key=value");
+    if (!*section) return QStringLiteral("has the key%1 before any [section]").arg(NameIfWritable(name));
+    const qsizetype key = KnownKey(*section, name);
+    if (key < 0) return QStringLiteral("names an unknown key%1 in [%2]").arg(NameIfWritable(name), QLatin1String(*section));
+    if (const std::optional<Given>& before = given->at(key))
+        return QStringLiteral("gives the key %1 of [%2] a second time (first on line %3)")
+            .arg(QLatin1String(kKeys[key].name), QLatin1String(*section))
+            .arg(before->line);
+    QString reason;
+    if (const std::optional<QString> value = ReadValue(t.sliced(equals + 1), &reason)) (*given)[key] = Given{*value, line};
+    return reason;
+}
+
+// Reads every line of the file: the keys given (by their index in kKeys),
+// each at its first line, and the first line that is wrong in itself. The
+// lines after a wrong one are still read, so that a Driver given below it
+// is known when the Catalog is judged.
+std::optional<Damage> ReadLines(QByteArray data, QList<std::optional<Given>>* given)
+{
+    given->fill(std::nullopt, kKeyCount);
+    std::optional<Damage> first;
     if (data.startsWith("\xEF\xBB\xBF")) data.remove(0, 3);  // saved "UTF-8 with BOM"
-    QHash<QString, Value> values;
-    QString section;
+    const char* section = nullptr;  // none before the first header
     const qsizetype n = data.size();
     qsizetype start = 0;
     for (int line = 1; start < n; ++line) {
@@ -139,67 +260,77 @@ std::optional<QHash<QString, Value>> Parse(QByteArray data, Damage* damage)
         if (end < 0) end = n;
         qsizetype last = end;
         if (last > start && data[last - 1] == '\r') --last;  // CR LF line ends
-        const QByteArrayView bytes(data.constData() + start, last - start);
+        const std::optional<QString> text = LineText(QByteArrayView(data.constData() + start, last - start));
         start = end + 1;
+        QString reason;
+        if (!text) reason = QStringLiteral("is not UTF-8 text");
+        else if (std::any_of(text->cbegin(), text->cend(), IsForbidden))
+            reason = QStringLiteral("holds a control character or a line or paragraph separator");
+        else reason = ReadLine(*text, line, &section, given);
+        if (!reason.isEmpty()) Note(&first, line, reason);
+    }
+    return first;
+}
 
-        // A byte-order mark inside the file is a character like any other.
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-        const QString text = utf8.decode(bytes);
-        if (utf8.hasError()) {
-            *damage = {line, QStringLiteral("is not UTF-8 text")};
-            return std::nullopt;
-        }
-        for (const QChar c : text) {
-            if (c.unicode() < 0x20 && c != QLatin1Char('\t')) {
-                *damage = {line, QStringLiteral("holds a control character")};
-                return std::nullopt;
+// Why a key's value cannot be used (empty text: it can). `value` becomes the
+// value to take: the default for an empty one where empty means the default,
+// a driver as the program spells it. `driver` is the Driver in force, or
+// empty text when the Driver given is wrong.
+QString Judge(const Key& key, QString* value, const QString& driver)
+{
+    if (value->isEmpty() && key.check != Check::AsWritten) *value = QLatin1String(key.fallback);
+    switch (key.check) {
+    case Check::AsWritten:
+    case Check::NotEmpty:
+        return {};
+    case Check::Driver:
+        for (const char* d : kDrivers) {
+            if (SameName(*value, d)) {
+                *value = QLatin1String(d);
+                return {};
             }
         }
+        return QStringLiteral("gives Driver a value other than QSQLITE, QPSQL or QODBC");
+    case Check::Catalog:
+        if (driver == QLatin1String("QSQLITE") && !IsSqliteCatalogName(*value))
+            return QStringLiteral("gives Catalog a value that cannot name the SQLite file (letters, digits, "
+                                  "\"_\", \".\" and \"-\" only, not starting with \".\")");
+        return {};
+    case Check::Number: {
+        static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+        if (value->isEmpty()) return {};
+        bool ok = false;
+        const qulonglong n = value->toULongLong(&ok);
+        if (digits.match(*value).hasMatch() && ok && n >= qulonglong(key.lo) && n <= qulonglong(key.hi)) return {};
+        return QStringLiteral("gives %1 a value that is not a whole number from %2 to %3 (digits only) nor empty")
+            .arg(QLatin1String(key.name))
+            .arg(key.lo)
+            .arg(key.hi);
+    }
+    }
+    return {};
+}
 
-        const QStringView t = TrimBlanks(text);
-        if (t.isEmpty() || t.startsWith(QLatin1Char(';')) || t.startsWith(QLatin1Char('#'))) continue;
-        if (t.startsWith(QLatin1Char('['))) {
-            const qsizetype close = t.indexOf(QLatin1Char(']'));
-            const QStringView after = close < 0 ? QStringView() : TrimBlanks(t.sliced(close + 1));
-            if (close < 0 || (!after.isEmpty() && !after.startsWith(QLatin1Char(';')))) {
-                *damage = {line, QStringLiteral("has a section header that is not [name] alone on its line")};
-                return std::nullopt;
-            }
-            const QString name = TrimBlanks(t.sliced(1, close - 1)).toString();
-            section = KnownSection(name);
-            if (section.isEmpty()) {
-                *damage = {line, QStringLiteral("names an unknown section [%1]").arg(name)};
-                return std::nullopt;
-            }
+// The settings the keys give (their defaults where they are not given), and
+// in `first` the earliest line whose value cannot be used, where that is
+// earlier than the one it holds.
+Settings Take(const QList<std::optional<Given>>& given, std::optional<Damage>* first)
+{
+    Settings s;
+    QString driver;
+    for (qsizetype i = 0; i < kKeyCount; ++i) {
+        const Key& key = kKeys[i];
+        const std::optional<Given> g = i < given.size() ? given.at(i) : std::nullopt;
+        QString value = g ? g->text : QString::fromLatin1(key.fallback);
+        const QString reason = Judge(key, &value, driver);
+        if (!reason.isEmpty()) {
+            if (g) Note(first, g->line, reason);
             continue;
         }
-        const qsizetype equals = t.indexOf(QLatin1Char('='));
-        const QString name = equals < 0 ? QString() : TrimBlanks(t.first(equals)).toString();
-        if (name.isEmpty()) {
-            *damage = {line, QStringLiteral("is neither blank, a comment, a [section] nor key=value")};
-            return std::nullopt;
-        }
-        if (section.isEmpty()) {
-            *damage = {line, QStringLiteral("has the key %1 before any [section]").arg(name)};
-            return std::nullopt;
-        }
-        const QString key = KnownKeyIn(section, name);
-        if (key.isEmpty()) {
-            *damage = {line, QStringLiteral("names an unknown key %1 in [%2]").arg(name, section)};
-            return std::nullopt;
-        }
-        const QString path = section + QLatin1Char('/') + key;
-        if (const auto it = values.constFind(path); it != values.cend()) {
-            *damage = {line, QStringLiteral("gives the key %1 of [%2] a second time (first on line %3)")
-                                 .arg(key, section)
-                                 .arg(it->line)};
-            return std::nullopt;
-        }
-        const std::optional<QString> value = ReadValue(t.sliced(equals + 1), line, damage);
-        if (!value) return std::nullopt;
-        values.insert(path, {*value, line});
+        if (key.check == Check::Driver) driver = value;
+        key.store(s, value);
     }
-    return values;
+    return s;
 }
 
 // Why nothing usable is at the path, or nullopt when it holds a file to
@@ -224,7 +355,7 @@ std::optional<QString> PathProblem(const QString& path, bool* none)
         if (::lstat(QFile::encodeName(p).constData(), &lst) == 0) {
             struct stat target {};
             if (S_ISLNK(lst.st_mode) && ::stat(QFile::encodeName(p).constData(), &target) != 0)
-                return QStringLiteral("it lies behind a link that leads nowhere (") + p + QLatin1Char(')');
+                return QStringLiteral("it lies behind a link that leads nowhere (") + WrittenVisibly(p) + QLatin1Char(')');
             break;  // the nearest thing there is
         }
         const qsizetype slash = p.lastIndexOf(QLatin1Char('/'));
@@ -237,89 +368,71 @@ std::optional<QString> PathProblem(const QString& path, bool* none)
 // The text of the file, or why it cannot be used. Only the default path with
 // nothing at it means "no settings" (empty data, no problem): a path the
 // deployer named must lead to a file.
-std::optional<QByteArray> ReadFileAt(const QString& path, bool named, Damage* damage)
+std::optional<QByteArray> ReadFileAt(const QString& path, bool named, std::optional<Damage>* damage)
 {
     bool none = false;
     if (const std::optional<QString> problem = PathProblem(path, &none)) {
         if (none && !named) return QByteArray();
-        *damage = {0, *problem};
+        *damage = Damage{0, *problem};
         return std::nullopt;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        *damage = {0, QStringLiteral("it cannot be read: ") + file.errorString()};
+        *damage = Damage{0, QStringLiteral("it cannot be read: ") + file.errorString()};
         return std::nullopt;
     }
     QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        *damage = {0, QStringLiteral("it cannot be read: ") + file.errorString()};
+        *damage = Damage{0, QStringLiteral("it cannot be read: ") + file.errorString()};
         return std::nullopt;
     }
     return data;
 }
 
-// A number setting: digits only, within [lo, hi]; empty text is the fallback.
-std::optional<int> Number(const Value* v, int fallback, int lo, int hi)
+// A character a person cannot see, or cannot tell from a blank.
+bool Invisible(char32_t c)
 {
-    if (!v || v->text.isEmpty()) return fallback;
-    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
-    if (!digits.match(v->text).hasMatch()) return std::nullopt;
-    bool ok = false;
-    const qulonglong n = v->text.toULongLong(&ok);
-    if (!ok || n < qulonglong(lo) || n > qulonglong(hi)) return std::nullopt;
-    return int(n);
+    switch (QChar::category(c)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    case QChar::Separator_Space:
+        return c != U' ';
+    default:
+        return false;
+    }
 }
 
-// The settings the values give, or the first (by line) that cannot be used.
-std::optional<Settings> Interpret(const QHash<QString, Value>& values, Damage* damage)
+void AppendEscaped(QString* out, char16_t unit)
 {
-    const auto find = [&](const char* key) -> const Value* {
-        const auto it = values.constFind(QLatin1String(key));
-        return it == values.cend() ? nullptr : &*it;
-    };
-    const auto text = [&](const char* key, const QString& fallback) {
-        const Value* v = find(key);
-        return v ? v->text : fallback;
-    };
-    const auto nonEmpty = [&](const char* key, const QString& fallback) {
-        const QString t = text(key, fallback);
-        return t.isEmpty() ? fallback : t;
-    };
-    QList<Damage> wrong;
-    Settings s;
-    DbSettings& d = s.db;
-    d.driver = nonEmpty("Database/Driver", QStringLiteral("QSQLITE")).toUpper();
-    if (d.driver != QLatin1String("QSQLITE") && d.driver != QLatin1String("QPSQL") && d.driver != QLatin1String("QODBC"))
-        wrong << Damage{find("Database/Driver")->line, QStringLiteral("gives Driver a value other than QSQLITE, QPSQL or QODBC")};
-    d.server = text("Database/Server", {});
-    const std::optional<int> port = Number(find("Database/Port"), 0, 1, 65535);
-    if (!port)
-        wrong << Damage{find("Database/Port")->line,
-                        QStringLiteral("gives Port a value that is not a whole number from 1 to 65535 (digits only) nor empty")};
-    d.port = port.value_or(0);
-    d.catalog = nonEmpty("Database/Catalog", QStringLiteral("exam_Quellmark"));
-    if (d.driver == QLatin1String("QSQLITE") && !IsSqliteCatalogName(d.catalog))
-        wrong << Damage{find("Database/Catalog")->line,
-                        QStringLiteral("gives Catalog a value that cannot name the SQLite file (letters, digits, "
-                                       "\"_\", \".\" and \"-\" only, not starting with \".\")")};
-    d.login = text("Database/Login", QStringLiteral("sa"));
-    d.password = text("Database/Password", {});
-    const std::optional<int> timeout = Number(find("Database/Timeout"), kDefaultTimeout, 1, 3600);
-    if (!timeout)
-        wrong << Damage{find("Database/Timeout")->line,
-                        QStringLiteral("gives Timeout a value that is not a whole number of seconds from 1 to "
-                                       "3600 (digits only) nor empty")};
-    d.timeoutSeconds = timeout.value_or(kDefaultTimeout);
-    d.odbcDriver = nonEmpty("Database/OdbcDriver", QStringLiteral("FreeTDS"));
-    s.superAdminID = text("Admin/SuperAdminID", {});
-    s.superAdminName = text("Admin/SuperAdminName", {});
-    if (wrong.isEmpty()) return s;
-    *damage = *std::min_element(wrong.cbegin(), wrong.cend(),
-                                [](const Damage& a, const Damage& b) { return a.line < b.line; });
-    return std::nullopt;
+    if (unit == 0) *out += QStringLiteral("\\0");
+    else if (unit < 0x100) *out += QStringLiteral("\\x%1").arg(unsigned(unit), 2, 16, QLatin1Char('0'));
+    else *out += QStringLiteral("\\u%1").arg(unsigned(unit), 4, 16, QLatin1Char('0'));
 }
 
 } // namespace
+
+QString WrittenVisibly(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        // A pair stands for one character beyond U+FFFF; a lone half for none.
+        const bool pair = c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        const char32_t code = pair ? QChar::surrogateToUcs4(c, text.at(i + 1)) : c.unicode();
+        const qsizetype units = pair ? 2 : 1;
+        for (qsizetype k = 0; k < units; ++k) {
+            if (Invisible(code)) AppendEscaped(&out, text.at(i + k).unicode());
+            else out += text.at(i + k);
+        }
+        i += units - 1;
+    }
+    return out;
+}
 
 QString SettingsFilePath()
 {
@@ -342,19 +455,17 @@ bool IsSqliteCatalogName(const QString& catalog)
 Settings LoadSettings()
 {
     const QString path = SettingsFilePath();
-    Damage damage;
-    std::optional<Settings> read;
+    std::optional<Damage> damage;
+    QList<std::optional<Given>> given;
     if (const std::optional<QByteArray> data = ReadFileAt(path, !qEnvironmentVariable("LUMIDEX_SETTINGS").isEmpty(), &damage))
-        if (const auto values = Parse(*data, &damage)) read = Interpret(*values, &damage);
-    Settings s;
-    if (read) {
-        s = *read;
-    } else {
+        damage = ReadLines(*data, &given);
+    Settings s = Take(given, &damage);
+    if (damage) {
         // The defaults, marked unusable: nothing of the file is taken.
-        Damage none;
-        s = *Interpret({}, &none);
-        s.db.problem = damage.line > 0 ? QStringLiteral("line %1 %2").arg(damage.line).arg(damage.reason) : damage.reason;
-        s.db.problemLine = damage.line;
+        std::optional<Damage> none;
+        s = Take({}, &none);
+        s.db.problem = damage->line > 0 ? QStringLiteral("line %1 %2").arg(damage->line).arg(damage->reason) : damage->reason;
+        s.db.problemLine = damage->line;
     }
     s.db.file = path;
     if (qEnvironmentVariableIsSet("LUMIDEX_DB_PASSWORD")) s.db.password = qEnvironmentVariable("LUMIDEX_DB_PASSWORD");
@@ -362,7 +473,3 @@ Settings LoadSettings()
 }
 
 DbSettings LoadDbSettings() { return LoadSettings().db; }
-
-QString SuperAdminID() { return LoadSettings().superAdminID; }
-
-QString SuperAdminName() { return LoadSettings().superAdminName; }

@@ -6,7 +6,8 @@
 // written into a file.
 //
 // The file is read in one pass that both judges it and takes its values: a
-// file is used whole, with every value as it is written, or not at all.
+// file is used whole, with every value as it is written, or not at all. The
+// defaults are those of the reader's table of known keys (settings.cpp).
 #include <QString>
 
 struct DbSettings {
@@ -16,15 +17,16 @@ struct DbSettings {
     QString catalog;     // database name (SQLite: the file's base name)
     QString login;
     QString password;    // never logged, never shown
-    int timeoutSeconds = 30;
+    int timeoutSeconds = 0;  // as LoadSettings fills it: 1 to 3600
     QString odbcDriver;  // the unixODBC driver name QODBC connects through
     // The settings file these came from (or whose defaults they are).
     QString file;
     // Why the settings file cannot be used (it cannot be read, or a line of
-    // it is damaged); empty when it can, or when there is none. The other
+    // it is wrong); empty when it can, or when there is none. The other
     // fields then hold their defaults, which must not be used to connect.
     QString problem;
-    // The line of the file the problem is on; 0 when it concerns the whole file.
+    // The first line of the file that is wrong; 0 when the problem concerns
+    // the whole file.
     int problemLine = 0;
 };
 
@@ -42,12 +44,14 @@ QString SettingsFilePath();
 Settings LoadSettings();
 // The database settings of LoadSettings().
 DbSettings LoadDbSettings();
-// The user ID and user name of the super-administrator (empty when unset, or
-// when the settings file cannot be used).
-QString SuperAdminID();
-QString SuperAdminName();
 // The folder that holds the embedded SQLite databases: <app data>/lumidex.
 QString DataFolder();
 // Whether a catalog name can name an SQLite file in the data folder: a plain
 // word (letters, digits, "_", ".", "-") that does not start with ".".
 bool IsSqliteCatalogName(const QString& catalog);
+// A text as a warning or a message box writes it: every character a person
+// cannot see (control and format characters, line and paragraph separators,
+// spaces other than U+0020, halves of surrogate pairs without their other
+// half) written out as \0, \x01 or \u200b, so that none is hidden and no
+// line ends at a NUL.
+QString WrittenVisibly(const QString& text);

@@ -11,8 +11,12 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
+#include <QThread>
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -245,6 +249,90 @@ public:
 private:
     static QString name() { return QStringLiteral("testkit_sqlite_writer"); }
     bool holds_ = false;
+};
+
+// Another program's short write on a SQLite catalog, on a thread of its
+// own: it takes the write lock (BEGIN IMMEDIATE) and runs `statement` at
+// once; from letGo() on it holds the lock `holdMs` more and then commits.
+// So a test can start what is to wait beside the write, knowing it began
+// inside it.
+class SqliteBriefWrite {
+public:
+    SqliteBriefWrite(const QString& file, const QString& statement, int holdMs)
+    {
+        thread_ = std::thread([this, file, statement, holdMs] { run(file, statement, holdMs); });
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return state_ != State::Starting; });
+    }
+    ~SqliteBriefWrite() { finish(); }
+    SqliteBriefWrite(const SqliteBriefWrite&) = delete;
+    SqliteBriefWrite& operator=(const SqliteBriefWrite&) = delete;
+
+    // Whether the write was made and its lock is held (until letGo()).
+    bool holds()
+    {
+        std::lock_guard lock(mutex_);
+        return state_ == State::Holding;
+    }
+    void letGo()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            go_ = true;
+        }
+        changed_.notify_all();
+    }
+    // Lets go, waits for the commit; whether it committed.
+    bool finish()
+    {
+        letGo();
+        if (thread_.joinable()) thread_.join();
+        return state_ == State::Committed;
+    }
+
+private:
+    enum class State { Starting, Holding, Failed, Committed };
+    void set(State s)
+    {
+        {
+            std::lock_guard lock(mutex_);
+            state_ = s;
+        }
+        changed_.notify_all();
+    }
+    void run(const QString& file, const QString& statement, int holdMs)
+    {
+        const QString name = QStringLiteral("testkit_sqlite_brief_write");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(file);
+            // Its commit waits for readers of the other side.
+            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000"));
+            const bool opened = db.open();
+            QSqlQuery q(db);
+            if (opened && q.exec(QStringLiteral("BEGIN IMMEDIATE")) && q.exec(statement)) {
+                set(State::Holding);
+                {
+                    std::unique_lock lock(mutex_);
+                    changed_.wait(lock, [this] { return go_; });
+                }
+                QThread::msleep(holdMs);
+                set(q.exec(QStringLiteral("COMMIT")) ? State::Committed : State::Failed);
+            } else {
+                qWarning("cannot make the write: %s", qPrintable(q.lastError().text()));
+                set(State::Failed);
+            }
+            q.finish();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+
+    std::thread thread_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    State state_ = State::Starting;
+    bool go_ = false;
 };
 
 // A second session on the PostgreSQL test server, in the database `name`,

@@ -88,7 +88,9 @@ std::optional<QList<StoredAccount>> BeginDelete(const QString& where, const QStr
     // A value with a control character names no stored account.
     if (value.isEmpty() || HasControlOrLoneSurrogate(value)) return std::nullopt;
     *out = DeleteOutcome::Failed;
-    if (!BeginTrans()) return std::nullopt;
+    // Begun as a writer: beside another program's write it waits, as an
+    // edit does, instead of failing at its first DELETE.
+    if (!BeginWriteTrans()) return std::nullopt;
     // The check and the whole list are one unit: what was checked is what goes.
     const auto found = LookupAccounts(where, {value}, actor);
     if (found && !found->isEmpty() && MayManageAll(*found, actor)) return found;
@@ -190,7 +192,10 @@ ListingQuery BuildListingQuery(const QString& qryType, const QString& qryID, con
         where += QStringLiteral(" AND ") + range->sql;
         params << range->params;
     }
-    q.statement = Statement{QStringLiteral("SELECT * FROM user_info WHERE ") + where, params};
+    // In the database's own text order of the IDs: without an order a
+    // server lists its rows as they lie, which an edit can change.
+    q.statement = Statement{QStringLiteral("SELECT * FROM user_info WHERE ") + where + QStringLiteral(" ORDER BY UserID"),
+                            params};
     return q;
 }
 

@@ -29,7 +29,7 @@ struct ListingQuery {
 };
 
 // The listing statement for a query kind and its criteria, within the range
-// of accounts the signed-in user may manage.
+// of accounts the signed-in user may manage, ordered by user ID.
 ListingQuery BuildListingQuery(const QString& qryType, const QString& qryID, const QString& qryName,
                                const QString& qryDepartment, const QString& qryClass, const Signer& signer,
                                const QString& superAdminID);
@@ -87,6 +87,9 @@ QString DeleteStatement(DeleteList list, const QString& table);
 // transaction that was rolled back). NotFound: no account to delete.
 enum class DeleteOutcome { Refused, Failed, Deleted, NotFound };
 // Deletes one account with its score rows (the confirmation is asked before).
+// The lookup and the deletion are one transaction begun as a writer
+// (BeginWriteTrans): beside another program's write both wait, at most the
+// time-out, and the deletion is made whole or not at all.
 DeleteOutcome DeleteUser(const QString& id, const Actor& actor);
 // Deletes every account of a class with its chapter-test rows.
 DeleteOutcome DeleteClassAccounts(const QString& className, const Actor& actor);

@@ -220,7 +220,7 @@ private slots:
         QCOMPARE(s.password, QString());
         QCOMPARE(s.timeoutSeconds, 30);
         QCOMPARE(s.odbcDriver, QStringLiteral("FreeTDS"));
-        QCOMPARE(SuperAdminID(), QString());
+        QCOMPARE(LoadSettings().superAdminID, QString());
     }
 
     void settingsFromFile()
@@ -243,8 +243,8 @@ private slots:
         QCOMPARE(s.login, QStringLiteral("teacher"));
         QCOMPARE(s.password, QStringLiteral(" from file "));
         QCOMPARE(s.timeoutSeconds, 45);
-        QCOMPARE(SuperAdminID(), QStringLiteral("000001"));
-        QCOMPARE(SuperAdminName(), QString::fromUtf8("王老师"));
+        QCOMPARE(LoadSettings().superAdminID, QStringLiteral("000001"));
+        QCOMPARE(LoadSettings().superAdminName, QString::fromUtf8("王老师"));
         qputenv("LUMIDEX_DB_PASSWORD", "from env");
         QCOMPARE(LoadDbSettings().password, QStringLiteral("from env"));
         qunsetenv("LUMIDEX_DB_PASSWORD");
@@ -295,6 +295,29 @@ private slots:
                                << QStringList{"SuperAdminID=000002", "SuperAdminName=张老师"};
         QTest::newRow("a byte-order mark inside a value") << db + "Password=a\xEF\xBB\xBF" "b"
                                                           << QStringList{QString::fromUtf8("Password=a\xEF\xBB\xBF" "b")};
+        // Unicode blanks: a no-break space pasted from a web page, an
+        // ideographic space from a Chinese input method, an em space, U+FEFF.
+        QTest::newRow("no-break space at a value's end") << db + "Server=db\xC2\xA0" << QStringList{"Server=db"};
+        QTest::newRow("ideographic space at a value's end") << db + "Password=secret\xE3\x80\x80"
+                                                            << QStringList{"Password=secret"};
+        QTest::newRow("U+FEFF at a value's end") << db + "Password=secret\xEF\xBB\xBF" << QStringList{"Password=secret"};
+        QTest::newRow("no-break and ideographic spaces kept in quotes")
+            << db + "Password=\"secret\xE3\x80\x80\"\nServer=\"\xC2\xA0" "db\""
+            << QStringList{QString::fromUtf8("Password=secret\xE3\x80\x80"), QString::fromUtf8("Server=\xC2\xA0" "db")};
+        QTest::newRow("Unicode blanks around names, = and in [ ]")
+            << QByteArray("\xE3\x80\x80[\xC2\xA0" "Database\xE2\x80\x83]\xC2\xA0\n"
+                          "\xE2\x80\x83Server\xC2\xA0=\xE3\x80\x80" "db1\n"
+                          "\xEF\xBB\xBFPort=1433")
+            << QStringList{"Server=db1", "Port=1433"};
+        QTest::newRow("Unicode blank lines and comments") << db + "\xE3\x80\x80\xC2\xA0\n\xE3\x80\x80; a\n\xC2\xA0# b\nDriver=QPSQL"
+                                                          << QStringList{"Driver=QPSQL"};
+        QTest::newRow("a zero-width space is no blank") << db + "Server=db\xE2\x80\x8B"
+                                                        << QStringList{QString::fromUtf8("Server=db\xE2\x80\x8B")};
+        // "été" saved as Windows-1252 and read back as UTF-8.
+        QTest::newRow("another encoding that happens to be UTF-8") << db + "Password=\xC3\xA9t\xC3\xA9"
+                                                                   << QStringList{QString::fromUtf8("Password=été")};
+        QTest::newRow("catalog judged by the driver given below it") << db + "Catalog=../outside\nDriver=QPSQL"
+                                                                     << QStringList{"Catalog=../outside", "Driver=QPSQL"};
     }
     void handWrittenValues()
     {
@@ -376,6 +399,35 @@ private slots:
         QTest::newRow("port with a sign") << db + "Port=+5432" << 3 << "Port";
         QTest::newRow("the earlier of two bad values") << db + "Timeout=x\nPort=y" << 3 << "Timeout";
         QTest::newRow("catalog outside the data folder") << QByteArray("[Database]\nCatalog=../outside") << 2 << "Catalog";
+        // A character cut at a line's end, as a file saved as "ANSI" leaves
+        // it: "é" in Windows-1252, "涓" in GBK.
+        const QByteArray e1252 = "\xE9", gbkCut = "\xE4\xB8";
+        QTest::newRow("Windows-1252 value cut at a line's end") << db + "Password=hush" + e1252 + "\nServer=h" << 3
+                                                                << "not UTF-8";
+        QTest::newRow("GBK value cut at a line's end") << "[Admin]\nSuperAdminName=" + gbkCut + "\n" + db << 2
+                                                       << "not UTF-8";
+        QTest::newRow("Windows-1252 header cut at a line's end") << "[Database]" + e1252 + "\nCatalog=chosen" << 1
+                                                                 << "not UTF-8";
+        QTest::newRow("GBK comment cut at a line's end") << db + "; " + gbkCut + "\nDriver=QSQLITE" << 3 << "not UTF-8";
+        QTest::newRow("Windows-1252 value at the file's end") << db + "Password=hush" + e1252 << 3 << "not UTF-8";
+        QTest::newRow("GBK header at the file's end") << db + "[Admin" + gbkCut << 3 << "not UTF-8";
+        QTest::newRow("DEL in a value") << db + "Password=hush\x7Fpw" << 3 << "control character";
+        QTest::newRow("C1 control in a value") << db + "Password=hush\xC2\x85pw" << 3 << "control character";
+        QTest::newRow("line separator in a value") << db + "Password=hush\xE2\x80\xA8pw" << 3 << "control character";
+        QTest::newRow("paragraph separator in a value") << db + "Password=hush\xE2\x80\xA9" << 3 << "control character";
+        QTest::newRow("long s in a key") << db + "\xC5\xBF" "erver=db" << 3 << "unknown key in [Database]";
+        // The first wrong line is named, whatever is wrong on it.
+        QTest::newRow("two wrong lines") << db + "Driver=QMYSQL\n\nSever=db" << 3 << "Driver";
+        QTest::newRow("catalog judged by the driver given below it") << QByteArray("[Database]\nCatalog=../outside\n"
+                                                                                   "Sever=db\nDriver=qsqlite")
+                                                                     << 2 << "Catalog";
+        QTest::newRow("a wrong driver below the catalog") << QByteArray("[Database]\nCatalog=../outside\nDriver=QMYSQL")
+                                                          << 3 << "Driver";
+        // Names that are not ASCII letters, digits and "_" are not written.
+        QTest::newRow("a key name with a part of a value") << db + "Password: hush=et" << 3 << "unknown key in [Database]";
+        QTest::newRow("a section name with a blank") << db + "[hush it]" << 3 << "unknown section";
+        QTest::newRow("a key name before any section") << "Password: hush=et\n" + db << 1 << "has the key before";
+        QTest::newRow("a zero-width space before a key") << db + "\xE2\x80\x8BPort=5432" << 3 << "unknown key in [Database]";
     }
     void handWrittenFileRefused()
     {
@@ -390,7 +442,7 @@ private slots:
         QFile::remove(chosenCatalog);
         QFile f(iniPath_);
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(text + "\n");
+        f.write(text);  // as it stands: some rows end the file in the middle of a character
         f.close();
         const Settings s = LoadSettings();
         QCOMPARE(s.db.problemLine, line);
@@ -413,13 +465,16 @@ private slots:
         QVERIFY(!QFileInfo::exists(chosenCatalog));
     }
 
-    // A settings path that names nothing is not "no settings": only the
-    // default path with nothing at it means every default.
+    // A settings path that names nothing, or no file, is not "no settings":
+    // only the default path with nothing at it means every default. The
+    // path is written with its invisible characters written out.
     void settingsPathNamesNothing_data()
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("reason");  // empty: every default, no problem
         QTest::newRow("LUMIDEX_SETTINGS names a missing file") << "named missing" << "no such file";
+        QTest::newRow("LUMIDEX_SETTINGS names a device") << "named device" << "not a regular file";
+        QTest::newRow("LUMIDEX_SETTINGS names a file with a zero-width space") << "named invisible" << "no such file";
         QTest::newRow("LUMIDEX_SETTINGS names a link to nowhere") << "named link" << "link that leads nowhere";
         QTest::newRow("the default path is a link to nowhere") << "default link" << "link that leads nowhere";
         QTest::newRow("the default folder is a link to an unmounted share") << "default folder link"
@@ -437,8 +492,16 @@ private slots:
         const QString nowhere = scratch.filePath(QStringLiteral("unmounted/share/lumidex.ini"));
         DefaultPath path;
         QString file = path.ini;
-        if (how == QLatin1String("named missing") || how == QLatin1String("named link")) {
+        // The path as a warning and the box write it, where it differs.
+        QString shown;
+        if (how.startsWith(QLatin1String("named"))) {
             file = scratch.filePath(QStringLiteral("lumidex.ini"));
+            if (how == QLatin1String("named device")) {
+                file = QStringLiteral("/dev/null");
+            } else if (how == QLatin1String("named invisible")) {
+                file = scratch.filePath(QString::fromUtf8("lumi\u200Bdex.ini"));
+                shown = scratch.filePath(QStringLiteral("lumi\\u200bdex.ini"));
+            }
             qputenv("LUMIDEX_SETTINGS", file.toUtf8());
             if (how == QLatin1String("named link")) QVERIFY(QFile::link(nowhere, file));
         } else if (how == QLatin1String("default link")) {
@@ -459,8 +522,9 @@ private slots:
         }
         QVERIFY2(s.problem.contains(reason), qPrintable(s.problem));
         QVERIFY(!OpenConn());
-        QCOMPARE(log.matching("lumidex.db", file).size(), 1);
-        QCOMPARE(DatabaseUnreadableDetail(), QStringLiteral("设置文件：") + file);
+        if (shown.isEmpty()) shown = file;
+        QVERIFY2(log.matching("lumidex.db", shown).size() == 1, qPrintable(log.all()));
+        QCOMPARE(DatabaseUnreadableDetail(), QStringLiteral("设置文件：") + shown);
         QVERIFY(!QFileInfo::exists(defaultCatalog));
     }
 
@@ -838,7 +902,7 @@ private slots:
             const QStringList warnings = log.matching("lumidex.db", iniPath_);
             QCOMPARE(warnings.size(), 1);
             QVERIFY2(warnings.first().contains(cause), qPrintable(warnings.first()));
-            QCOMPARE(SuperAdminID(), QString());  // the broken file names one
+            QCOMPARE(LoadSettings().superAdminID, QString());  // the broken file names one
         }
         QVERIFY(!QFileInfo::exists(defaultCatalog));
         QVERIFY(!QFileInfo::exists(chosenCatalog));
@@ -874,15 +938,15 @@ private slots:
         const DbSettings s = LoadDbSettings();
         QCOMPARE(s.problem, QString());
         QCOMPARE(s.catalog, QStringLiteral("tst_db_by_hand"));
-        QCOMPARE(SuperAdminID(), QStringLiteral("000002"));
+        QCOMPARE(LoadSettings().superAdminID, QStringLiteral("000002"));
         QVERIFY(OpenConn());
         QVERIFY(QFileInfo::exists(catalog));
         CloseConn();
     }
 
     // A value that reaches a log line from outside the settings file (the
-    // current-user variable ServerName) is written whole, each control
-    // character written out.
+    // current-user variable ServerName) is written whole, each character a
+    // person cannot see written out.
     void valuesLoggedVisibly_data()
     {
         QTest::addColumn<QString>("server");
@@ -890,7 +954,13 @@ private slots:
         QTest::newRow("NUL") << QStringLiteral("db") + QChar(0) + QStringLiteral("host") << "db\\0host";
         QTest::newRow("control character") << QStringLiteral("db") + QChar(1) + QStringLiteral("host") << "db\\x01host";
         QTest::newRow("lone surrogate half") << QStringLiteral("db") + QChar(0xd800) + QStringLiteral("host")
-                                             << "db\\xd800host";
+                                             << "db\\ud800host";
+        QTest::newRow("DEL") << QStringLiteral("db") + QChar(0x7f) + QStringLiteral("host") << "db\\x7fhost";
+        QTest::newRow("zero-width space") << QString::fromUtf8("db\u200Bhost") << "db\\u200bhost";
+        QTest::newRow("no-break space") << QString::fromUtf8("db\u00A0host") << "db\\xa0host";
+        QTest::newRow("tag character beyond U+FFFF") << QString::fromUtf8("db\U000E0001host") << "db\\udb40\\udc01host";
+        QTest::newRow("Chinese and an emoji are seen") << QString::fromUtf8("数据\U0001F600host")
+                                                       << QString::fromUtf8("数据\U0001F600host");
     }
     void valuesLoggedVisibly()
     {
@@ -905,6 +975,8 @@ private slots:
         QVERIFY(!OpenConn());
         ServerName.clear();
         QVERIFY2(log.matching("lumidex.db", "connection to " + logged + ":").size() == 1, qPrintable(log.all()));
+        // Nor does the driver's own text, which echoes the host name, show it raw.
+        if (logged != server) QVERIFY2(!log.all().contains(server), qPrintable(log.all()));
     }
 
     // Another program holds the whole SQLite catalog (BEGIN EXCLUSIVE, as a
@@ -932,6 +1004,64 @@ private slots:
         }
         QVERIFY(OpenConn());
         QVERIFY(OpenRs(QStringLiteral("SELECT COUNT(*) FROM user_info")));
+    }
+
+    // Every way the catalog's opening fails writes one warning with its
+    // cause, since the opening says nothing of its own: a connection that is
+    // not open, and a commit of the new tables that another program's reader
+    // holds up past the time-out (SQLite commits only once no one reads).
+    void catalogFailuresSayWhy_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("connection not open") << "closed" << "the connection is not open";
+        QTest::newRow("commit beside a reader") << "reader" << "gave up committing the new tables";
+    }
+    void catalogFailuresSayWhy()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, cause);
+        CloseConn();
+        const QString file = SqliteFilePath(QStringLiteral("tst_db_commit"));
+        QFile::remove(file);
+        QVERIFY(QDir().mkpath(DataFolder()));
+        const QString name = QStringLiteral("tst_db_reader");
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            other.setDatabaseName(file);
+            QVERIFY(other.open());
+            LogRecorder log;
+            if (how == QLatin1String("closed")) {
+                other.close();
+                QVERIFY(!CreateCatalog(other));
+            } else {
+                // A read that stays open: SQLite's shared lock on the empty file.
+                QSqlQuery read(other);
+                QVERIFY(read.exec(QStringLiteral("BEGIN")));
+                QVERIFY(read.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")) && read.next());
+                writeSettings({{"Database/Catalog", "tst_db_commit"}, {"Database/Timeout", "1"}});
+                QElapsedTimer clock;
+                clock.start();
+                QVERIFY(!OpenConn());
+                const qint64 ms = clock.elapsed();
+                QVERIFY2(ms >= 950 && ms < 4000, qPrintable(QString::number(ms)));  // one wait of 1 s
+                read.finish();
+                QVERIFY(read.exec(QStringLiteral("ROLLBACK")));
+            }
+            const QStringList said = log.matching("lumidex.db");
+            QVERIFY2(said.size() == 1 && said.first().contains(cause), qPrintable(log.all()));
+            other.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+        if (how == QLatin1String("reader")) {
+            // Nothing of the refused creation was kept; once the reader is
+            // gone the catalog is made.
+            QVERIFY(OpenConn());
+            QSet<QString> have;
+            for (const QString& t : Conn().tables()) have.insert(t.toLower());
+            for (const QString& t : CatalogTables()) QVERIFY2(have.contains(t), qPrintable(t));
+            CloseConn();
+        }
     }
 
     // A statement that waits for another session's lock gives up after the

@@ -31,7 +31,9 @@ struct Account {
     int admin;
 };
 
-// Listed in insertion order: the listing keeps the database's order.
+// Inserted out of ID order: the list shows them by ID. The IDs are digits,
+// which every back end (SQLite, PostgreSQL with any collation, SQL Server)
+// sorts alike.
 const QList<Account> kAccounts = {
     {"060101", "张三", "p1", "数学系", "06级1班", 0},
     {"060102", "李四", "p2", "数学系", "06级1班", 1},
@@ -90,6 +92,9 @@ QStringList ListedIds(FlexGrid* g)
     for (int r = 2; r < g->Rows(); ++r) ids << g->TextMatrix(r, 1);
     return ids;
 }
+
+// The accounts of 数学系, in the order of their IDs.
+const QStringList kMathsIds{"0012", "060101", "060102", "900001"};
 
 const QString kPgDatabase = "lumidex_tst_frminfolist";
 
@@ -162,8 +167,7 @@ class TstFrmInfoList : public QObject {
         resetData();
         SignIn(kSuper);
         *w = open("Department", "数学系");
-        click(*w, 2);
-        QCOMPARE((*w)->TxtID->text(), QString("060101"));
+        clickAccount(*w, "060101");
         (*w)->TxtClass->setText("06级3班");
     }
 
@@ -174,6 +178,16 @@ class TstFrmInfoList : public QObject {
         g->scrollToItem(g->item(row, col));
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(row, col)).center());
         QCOMPARE(g->Row(), row);
+    }
+
+    // Clicks the row of a listed account; its ID lands in the ID box.
+    static void clickAccount(FrmInfoList* w, const QString& id)
+    {
+        const int row = ListedIds(w->GrdTBL).indexOf(id) + 2;
+        QVERIFY2(row >= 2, qPrintable(id));
+        click(w, row);
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(w->TxtID->text(), id);
     }
 
 private slots:
@@ -209,7 +223,7 @@ private slots:
         QTest::addColumn<bool>("typeMessage");
         const QStringList none{"-"};
         QTest::newRow("super, department") << "super" << "Department" << "数学系" << "" << ""
-                                           << QStringList{"060101", "060102", "0012", "900001"} << false;
+                                           << kMathsIds << false;
         QTest::newRow("super, class in department") << "super" << "Class" << "06级1班" << "数学系" << ""
                                                     << QStringList{"060101", "060102"} << false;
         QTest::newRow("super, class in other department") << "super" << "Class" << "06级1班" << "物理系" << ""
@@ -217,7 +231,7 @@ private slots:
         QTest::newRow("level 2 by prefix, admins too") << "admin" << "Department" << "数学系" << "" << "06"
                                                        << QStringList{"060101", "060102"} << false;
         QTest::newRow("level 2, empty prefix") << "admin" << "Department" << "数学系" << "" << ""
-                                               << QStringList{"060101", "060102", "0012", "900001"} << false;
+                                               << kMathsIds << false;
         QTest::newRow("level 1: no administrators") << "teacher" << "Department" << "数学系" << "" << "06"
                                                     << QStringList{"060101"} << false;
         QTest::newRow("super ID at level 1") << "super1" << "Department" << "数学系" << "" << "06"
@@ -271,6 +285,26 @@ private slots:
         QCOMPARE(g->Col(), 6);
     }
 
+    // The list shows the accounts in the order of their IDs on every back
+    // end, also after an edit has moved a row within its table (PostgreSQL
+    // writes a changed row anew, after the others).
+    void listedInIdOrder_data()
+    {
+        QTest::addColumn<QString>("backend");
+        for (const char* backend : {"sqlite", "qpsql", "qodbc"}) QTest::newRow(backend) << QString(backend);
+    }
+    void listedInIdOrder()
+    {
+        QFETCH(QString, backend);
+        if (!useBackend(backend)) QSKIP("no PostgreSQL test server (scripts/services.sh)");
+        resetData();
+        const Actor super{Signer{kSuperID, kSuperName, 2, ""}, kSuperID, kSuperName};
+        QCOMPARE(SaveUserEdit({"060101", "张三", "", "数学系", "06级3班", "否"}, super), EditOutcome::Saved);
+        SignIn(kSuper);
+        FrmInfoList* w = open("Department", "数学系");
+        QCOMPARE(ListedIds(w->GrdTBL), kMathsIds);
+    }
+
     void gridShowsAccounts()
     {
         SignIn(kSuper);
@@ -283,20 +317,20 @@ private slots:
             QCOMPARE(g->ColWidth(c), widths[c]);
             QCOMPARE(g->TextMatrix(1, c), QString());
         }
-        QCOMPARE(g->TextMatrix(2, 3), QString("张三"));
-        QCOMPARE(g->TextMatrix(2, 6), QString("×"));
-        QCOMPARE(g->TextMatrix(3, 6), QString("√"));
-        QCOMPARE(g->TextMatrix(4, 1), QString("0012"));
-        QCOMPARE(g->TextMatrix(4, 3), QString("O'Brien%"));
-        QCOMPARE(g->TextMatrix(4, 4), QString("数学系"));
-        QCOMPARE(g->TextMatrix(4, 5), QString("06级2班"));
+        QCOMPARE(ListedIds(g), kMathsIds);
+        QCOMPARE(g->TextMatrix(2, 3), QString("O'Brien%"));
+        QCOMPARE(g->TextMatrix(2, 4), QString("数学系"));
+        QCOMPARE(g->TextMatrix(2, 5), QString("06级2班"));
+        QCOMPARE(g->TextMatrix(3, 3), QString("张三"));
+        QCOMPARE(g->TextMatrix(3, 6), QString("×"));
+        QCOMPARE(g->TextMatrix(4, 6), QString("√"));
         for (int r = 2; r < g->Rows(); ++r) {
             QCOMPARE(g->TextMatrix(r, 2), QString());   // no password shown
             QCOMPARE(g->TextMatrix(r, 0), QString());
             QVERIFY(g->item(r, 3)->textAlignment() & Qt::AlignHCenter);
         }
-        QCOMPARE(g->RowData(2), qint64(60101));
-        QCOMPARE(g->RowData(4), qint64(12));
+        QCOMPARE(g->RowData(2), qint64(12));
+        QCOMPARE(g->RowData(3), qint64(60101));
         QVERIFY(g->item(0, 1)->textAlignment() & Qt::AlignHCenter);
         QCOMPARE(w->TxtPWD->text(), QString());
         Shot(w, "frminfolist");
@@ -346,8 +380,7 @@ private slots:
     {
         SignIn(kSuper);
         FrmInfoList* w = open("Department", "数学系");
-        click(w, 3);
-        QCOMPARE(w->TxtID->text(), QString("060102"));
+        clickAccount(w, "060102");
         QCOMPARE(w->TxtName->text(), QString("李四"));
         QCOMPARE(w->TxtPWD->text(), QString());
         QCOMPARE(w->TxtDepartment->text(), QString("数学系"));
@@ -478,7 +511,7 @@ private slots:
     {
         SignIn(kSuper);
         FrmInfoList* w = open("Department", "数学系");
-        click(w, 2);
+        clickAccount(w, "060101");
         MsgRecorder msgs(MsgAnswer::No);
         w->CmdDelect->click();
         QCOMPARE(msgs.records.size(), 1);
@@ -518,7 +551,7 @@ private slots:
         SignIn(kSuper);
         FrmInfoList* w = open("Department", "数学系");
         const QStringList before = ListedIds(w->GrdTBL);
-        click(w, 2);
+        clickAccount(w, "060101");
         if (!wholeClass) w->TxtID->setText(typed);
         MsgRecorder msgs(MsgAnswer::Yes);
         if (wholeClass) w->DeleteClass(typed);
@@ -536,8 +569,8 @@ private slots:
     {
         SignIn(kSuper);
         FrmInfoList* w = open("Department", "数学系");
-        QCOMPARE(ListedIds(w->GrdTBL), (QStringList{"060101", "060102", "0012", "900001"}));
-        click(w, 2);   // 060101 selected
+        QCOMPARE(ListedIds(w->GrdTBL), kMathsIds);
+        clickAccount(w, "060101");
         w->TxtID->setText(" 0012 ");
         MsgRecorder msgs(MsgAnswer::Yes);
         w->CmdDelect->click();
@@ -572,8 +605,7 @@ private slots:
         FrmInfoList* w = open("Department", "数学系");
         const QStringList before = ListedIds(w->GrdTBL);
         QVERIFY(!before.isEmpty());
-        click(w, 2);
-        QCOMPARE(w->TxtID->text(), QString("060101"));
+        clickAccount(w, "060101");
         MsgRecorder msgs(MsgAnswer::Yes);
         // The cause goes to the warning output.
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^statement failed: DELETE FROM exam_analyse_03 .*row kept"));
@@ -592,7 +624,7 @@ private slots:
         cleanup();
         QVERIFY(useBackend(backend));
         w = open("Department", "数学系");
-        click(w, 2);
+        clickAccount(w, "060101");
         msgs.clear();
         if (wholeClass) w->DeleteClass("06级1班");
         else w->CmdDelect->click();
@@ -642,8 +674,7 @@ private slots:
         }
         FrmInfoList* w = open("Department", "数学系");
         const QStringList before = ListedIds(w->GrdTBL);
-        click(w, 2);
-        QCOMPARE(w->TxtID->text(), QString("060101"));
+        clickAccount(w, "060101");
         msgs.clear();
         if (use == "delete ID") {
             w->TxtID->setText("060101" + typed + "zz");
@@ -688,7 +719,7 @@ private slots:
         FrmInfoList* w = open("Department", "数学系");
         const qint64 ms = clock.elapsed();
         QCOMPARE(msgs.texts(), QStringList());
-        QCOMPARE(ListedIds(w->GrdTBL), (QStringList{"060101", "060102", "0012", "900001"}));
+        QCOMPARE(ListedIds(w->GrdTBL), kMathsIds);
         QVERIFY2(ms < 10000, qPrintable(QString::number(ms)));
     }
 
@@ -730,31 +761,39 @@ private slots:
         QVERIFY(Exposed(w));
         Settle();
         QCOMPARE(msgs.texts(), QStringList());
-        QCOMPARE(ListedIds(w->GrdTBL), (QStringList{"060101", "060102", "0012", "900001"}));
+        QCOMPARE(ListedIds(w->GrdTBL), kMathsIds);
     }
 
     // A delete or an edit that waits for another program's lock on what it
-    // changes gives up after about one time-out, says it failed, and changes
-    // nothing. The locks: SQLite's write lock, or the one that keeps readers
-    // out too; on PostgreSQL the rows (SELECT ... FOR UPDATE) or the whole
-    // table (ACCESS EXCLUSIVE). The delete goes through user_info and
-    // exam_score before it meets exam_analyse_03, so what it did before must
-    // be undone too.
+    // changes gives up after one time-out (not at once, and not after two),
+    // says it failed, and changes nothing. The locks: SQLite's write lock,
+    // or the one that keeps readers out too; on PostgreSQL the rows (SELECT
+    // ... FOR UPDATE) or the whole table (ACCESS EXCLUSIVE). The delete goes
+    // through user_info and exam_score before it meets exam_analyse_03, so
+    // what it did before must be undone too. A write of another program that
+    // ends within the time-out (`briefMs`, SQLite) is waited for: the delete
+    // started inside it goes through whole, the row that write added for the
+    // account included.
     void changeBesideALock_data()
     {
         QTest::addColumn<QString>("backend");
         QTest::addColumn<bool>("edit");
         QTest::addColumn<bool>("exclusive");
-        QTest::addColumn<QString>("lock");
+        QTest::addColumn<QString>("lock");  // with briefMs: the other program's write
+        QTest::addColumn<int>("briefMs");   // 0: the lock is held past the time-out
         for (const char* backend : {"sqlite", "qpsql", "qodbc"}) {
             QTest::addRow("%s, delete beside a row lock", backend)
                 << QString(backend) << false << false
-                << "SELECT * FROM exam_analyse_03 WHERE Userid = '060101' FOR UPDATE";
+                << "SELECT * FROM exam_analyse_03 WHERE Userid = '060101' FOR UPDATE" << 0;
             QTest::addRow("%s, delete beside a table lock", backend)
-                << QString(backend) << false << true << "LOCK TABLE exam_analyse_03 IN ACCESS EXCLUSIVE MODE";
+                << QString(backend) << false << true << "LOCK TABLE exam_analyse_03 IN ACCESS EXCLUSIVE MODE" << 0;
             QTest::addRow("%s, edit beside a row lock", backend)
-                << QString(backend) << true << false << "SELECT * FROM user_info WHERE UserID = '060101' FOR UPDATE";
+                << QString(backend) << true << false << "SELECT * FROM user_info WHERE UserID = '060101' FOR UPDATE"
+                << 0;
         }
+        QTest::newRow("sqlite, delete beside a write of 1 s")
+            << "sqlite" << false << false << "INSERT INTO exam_score (Userid, Testid, score) VALUES ('060101', 'late', 90)"
+            << 1000;
     }
     void changeBesideALock()
     {
@@ -762,12 +801,33 @@ private slots:
         QFETCH(bool, edit);
         QFETCH(bool, exclusive);
         QFETCH(QString, lock);
-        if (!useBackend(backend, {{"Database/Timeout", "3"}})) QSKIP("no PostgreSQL test server (scripts/services.sh)");
+        QFETCH(int, briefMs);
+        constexpr int kTimeoutMs = 3000;
+        if (!useBackend(backend, {{"Database/Timeout", QString::number(kTimeoutMs / 1000)}}))
+            QSKIP("no PostgreSQL test server (scripts/services.sh)");
         FrmInfoList* w = nullptr;
         openFirstAccountEdited(&w);
         if (QTest::currentTestFailed()) return;
+        const QString catalog = backend == "sqlite" ? QString("tst_users") : kPgDatabase;
+        if (briefMs > 0) {
+            SqliteBriefWrite other(SqliteFilePath(catalog), lock, briefMs);
+            QVERIFY(other.holds());
+            MsgRecorder msgs(MsgAnswer::Yes);
+            QElapsedTimer clock;
+            clock.start();
+            other.letGo();  // it commits briefMs from now: the delete cannot end sooner
+            w->CmdDelect->click();
+            const qint64 ms = clock.elapsed();
+            QVERIFY(other.finish());
+            QCOMPARE(msgs.texts().last(), QString("删除用户成功！"));
+            QVERIFY2(ms >= briefMs - 20 && ms < kTimeoutMs + 2500, qPrintable(QString::number(ms)));
+            const QStringList gone = DeleteTables(DeleteList::Short);  // the super-administrator's list
+            for (const QString& t : CatalogTables()) QCOMPARE(Count(t, "060101"), gone.contains(t) ? 0 : 1);
+            QCOMPARE(ListedIds(w->GrdTBL), (QStringList{"0012", "060102", "900001"}));
+            return;
+        }
         {
-            CatalogLock held(backend, backend == "sqlite" ? QString("tst_users") : kPgDatabase, exclusive, lock);
+            CatalogLock held(backend, catalog, exclusive, lock);
             QVERIFY(held.holds());
             MsgRecorder msgs(MsgAnswer::Yes);
             QElapsedTimer clock;
@@ -775,11 +835,11 @@ private slots:
             (edit ? w->CmdModify : w->CmdDelect)->click();
             const qint64 ms = clock.elapsed();
             QCOMPARE(msgs.texts().last(), edit ? QString("修改信息失败！") : QString("删除用户失败！"));
-            QVERIFY2(ms < 5500, qPrintable(QString::number(ms)));
+            QVERIFY2(ms >= kTimeoutMs - 100 && ms < kTimeoutMs + 2500, qPrintable(QString::number(ms)));
         }
         QCOMPARE(Stored("060101", "Class").toString(), QString("06级1班"));
         for (const QString& t : CatalogTables()) QCOMPARE(Count(t, "060101"), 1);
-        QCOMPARE(ListedIds(w->GrdTBL), (QStringList{"060101", "060102", "0012", "900001"}));
+        QCOMPARE(ListedIds(w->GrdTBL), kMathsIds);
     }
 
     // An edit that is not made says so (and only then is nothing shown as
@@ -818,9 +878,9 @@ private slots:
     }
 
     // A settings file that cannot be used: the list as with a database that
-    // cannot be read (nothing listed, and the message that says so), an edit
-    // and a delete that say they failed, and no local catalog made from the
-    // defaults.
+    // cannot be read (nothing listed, and the message that says so), an edit,
+    // a delete and a class's delete that say they failed, and no local
+    // catalog made from the defaults.
     void unusableSettingsFile_data() { AddBrokenSettingsRows(); }
     void unusableSettingsFile()
     {
@@ -849,9 +909,12 @@ private slots:
             QCOMPARE(msgs.texts().mid(0, 1), QStringList{"修改信息失败！"});
             QCOMPARE(msgs.texts().mid(2), QStringList{"删除用户失败！"});
         }
+        msgs.clear();
+        w->DeleteClass("06级1班");
+        QCOMPARE(msgs.texts().mid(1), QStringList{"删除用户失败！"});
         QVERIFY(!QFileInfo::exists(defaultCatalog));
         QVERIFY(useBackend("sqlite"));
-        QCOMPARE(Count("user_info", "060101"), 1);
+        for (const QString& id : {"060101", "060102"}) QCOMPARE(Count("user_info", id), 1);
     }
 
     // After a killed connection or a refused commit the delete says it
@@ -884,8 +947,7 @@ private slots:
             QVERIFY(CreateCommitGuard(backend));
             QVERIFY(ExecSql("INSERT INTO lx_guard (Userid) VALUES (?)", {"060101"}));
         }
-        click(w, 2);
-        QCOMPARE(w->TxtID->text(), QString("060101"));
+        clickAccount(w, "060101");
         MsgRecorder msgs(MsgAnswer::Yes);
         {
             StderrCapture err;
