@@ -194,9 +194,10 @@ void Frms1shiyanqu::showDeterminant(const std::optional<mpq_class>& d)
     QLabel* dl = Label4[13];
     QLabel* sEq = Label4[14];
     QLabel* sl = Label4[15];
+    const std::optional<mpq_class> s = d ? std::optional<mpq_class>(abs(*d)) : std::nullopt;
     const bool overflow = !d || BeyondDouble(*d);
     const QString dText = overflow ? OverflowText() : ExactSignedText(*d);
-    const QString sText = overflow ? OverflowText() : ExactSignedText(abs(*d));
+    const QString sText = overflow ? OverflowText() : ExactSignedText(*s);
     const QFont f = font();
     auto natural = [&](const QString& n, const QString& suffix) {
         return QFontMetricsF(f).horizontalAdvance(n + suffix) + 2;
@@ -207,14 +208,10 @@ void Frms1shiyanqu::showDeterminant(const std::optional<mpq_class>& d)
     const double nd = natural(dText, QStringLiteral(",")), ns = natural(sText, QStringLiteral("。"));
     double bd = nd;
     if (nd + ns > total) bd = nd <= total / 2 ? nd : ns <= total / 2 ? total - ns : total / 2;
-    auto show = [overflow](QLabel* l, const QString& text, const QString& suffix, double room) {
-        if (overflow) ShowNumber(l, HUGE_VAL, NumberForm::Signed, QString(), suffix, room);
-        else ShowNumberText(l, text, QString(), suffix, room);
-    };
-    show(dl, dText, QStringLiteral(","), bd);
+    ShowExactNumber(dl, d, NumberForm::Signed, QString(), QStringLiteral(","), bd);
     sEq->move(std::max(Tw(9600), dl->x() + dl->width() + int(gap)), sEq->y());
     sl->move(std::max(Tw(10320), sEq->x() + sEq->width() + int(gap)), sl->y());
-    show(sl, sText, QStringLiteral("。"), right - sl->x());
+    ShowExactNumber(sl, s, NumberForm::Signed, QString(), QStringLiteral("。"), right - sl->x());
 }
 
 void Frms1shiyanqu::Command2_Click()

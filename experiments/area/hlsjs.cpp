@@ -1,7 +1,6 @@
 #include "experiments/area/hlsjs.h"
 
 #include "experiments/area/maths/area_lab.h"
-#include "shell/maths/exacttext.h"
 #include "shell/maths/numbers.h"
 #include "shell/twips.h"
 #include "shell/ui/colours.h"
@@ -10,7 +9,6 @@
 #include "shell/ui/brackets.h"
 #include "shell/ui/sheetkit.h"
 
-#include <cmath>
 
 hlsjs::hlsjs(QWidget* parent) : QWidget(parent)
 {
@@ -45,9 +43,7 @@ void hlsjs::Command1_Click()
     const auto m = AreaLab::ReadExact({Text1[0]->text(), Text1[1]->text(), Text1[2]->text(), Text1[3]->text()});
     const std::optional<mpq_class> d = m ? std::optional(AreaLab::Det(*m)) : std::nullopt;
     // The result may run to the window's edge.
-    const double room = width() - Label1->x() - Tw(60);
-    if (!d || BeyondDouble(*d)) ShowNumber(Label1, HUGE_VAL, NumberForm::Signed, QStringLiteral(" ="), QString(), room);
-    else ShowNumberText(Label1, ExactSignedText(*d), QStringLiteral(" ="), QString(), room);
+    ShowExactNumber(Label1, d, NumberForm::Signed, QStringLiteral(" ="), QString(), width() - Label1->x() - Tw(60));
 }
 
 void hlsjs::Command2_Click() { close(); }

@@ -13,7 +13,6 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <cmath>
 
 using namespace t3d;
 
@@ -73,7 +72,7 @@ void calculatorform::clean_Click()
         for (int k = 0; k < 9; ++k) g[k]->clear();
     m_a = m_b = m_c = Zeros();
     m_carried = Zeros();
-    m_carriedText = m_cText = {};
+    m_carriedText = {};
 }
 
 void calculatorform::compute_Click()
@@ -86,15 +85,7 @@ void calculatorform::compute_Click()
     }
     for (int k = 0; k < 9; ++k) m_b[k] = LabExact(WholeText(Text2[k]));
     m_c = ExactProduct(m_a, m_b);
-    for (int k = 0; k < 9; ++k) {
-        if (m_c[k]) {
-            m_cText[k] = ExactGeneralText(*m_c[k]);
-            ShowNumberText(Text3[k], m_cText[k]);
-        } else {
-            m_cText[k].clear();
-            ShowNumber(Text3[k], HUGE_VAL, NumberForm::General);
-        }
-    }
+    for (int k = 0; k < 9; ++k) ShowExactNumber(Text3[k], m_c[k], NumberForm::General);
 }
 
 void calculatorform::next_Click()
@@ -109,7 +100,7 @@ void calculatorform::next_Click()
     for (int k = 0; k < 9; ++k) {
         const QString t = WholeText(Text3[k]);
         m_carriedText[k] = t;
-        m_carried[k] = m_c[k] && t == m_cText[k] ? m_c[k] : LabExact(t);
+        m_carried[k] = m_c[k] && t == ExactGeneralText(*m_c[k]) ? m_c[k] : LabExact(t);
         ShowNumberText(Text1[k], t);
     }
     m_a = m_carried;
@@ -118,5 +109,4 @@ void calculatorform::next_Click()
         Text3[k]->clear();
     }
     m_b = m_c = Zeros();
-    m_cText = {};
 }

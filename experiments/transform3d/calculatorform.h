@@ -25,8 +25,8 @@ public:
 
 private:
     t3d::ExactEntries m_a, m_b, m_c;
-    // The product's texts as computed, and what "下一次" carried into A:
-    // each box's text and the exact value behind it.
-    std::array<QString, 9> m_cText, m_carriedText;
+    // What "下一次" carried into A: each box's text and the exact value
+    // behind it.
+    std::array<QString, 9> m_carriedText;
     t3d::ExactEntries m_carried;
 };

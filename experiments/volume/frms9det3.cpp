@@ -1,7 +1,6 @@
 #include "experiments/volume/frms9det3.h"
 
 #include "experiments/volume/maths/volume_lab.h"
-#include "shell/maths/exacttext.h"
 #include "shell/maths/numbers.h"
 #include "shell/twips.h"
 #include "shell/ui/colours.h"
@@ -14,7 +13,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <cmath>
 
 using namespace volume;
 
@@ -66,9 +64,7 @@ void Frms9det3::cmdCal_Click()
         }
         a[k / 3][k % 3] = e.value;
     }
-    const mpq_class det = Sarrus(a);
-    if (BeyondDouble(det)) ShowNumber(Label1, HUGE_VAL, NumberForm::General, QStringLiteral("="));
-    else ShowNumberText(Label1, ExactGeneralText(det), QStringLiteral("="));
+    ShowExactNumber(Label1, Sarrus(a), NumberForm::General, QStringLiteral("="));
 }
 
 void Frms9det3::paintEvent(QPaintEvent*)

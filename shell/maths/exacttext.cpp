@@ -1,8 +1,8 @@
 #include "shell/maths/exacttext.h"
 
+#include "shell/maths/numbers.h"
+
 #include <cfloat>
-#include <cstdlib>
-#include <string>
 
 namespace {
 
@@ -45,31 +45,10 @@ QString ExactGeneralText(const mpq_class& v)
         q = Pow10(kDigits - 1);
         ++e;
     }
-    std::string digits = q.get_str();
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-
-    std::string out = sgn(v) < 0 ? "-" : "";
-    if (e >= kDigits || e < -kDigits) {
-        out += digits.substr(0, 1);
-        if (digits.size() > 1) out += "." + digits.substr(1);
-        const std::string exponent = std::to_string(std::labs(e));
-        out += std::string("E") + (e < 0 ? "-" : "+") + (exponent.size() < 2 ? "0" : "") + exponent;
-    } else if (e < 0) {
-        out += "0." + std::string(static_cast<std::size_t>(-e - 1), '0') + digits;
-    } else {
-        const std::size_t whole = static_cast<std::size_t>(e) + 1;
-        if (digits.size() <= whole) out += digits + std::string(whole - digits.size(), '0');
-        else out += digits.substr(0, whole) + "." + digits.substr(whole);
-    }
-    return QString::fromStdString(out);
+    return DigitsText(sgn(v) < 0, q.get_str(), static_cast<int>(e));
 }
 
-QString ExactSignedText(const mpq_class& v)
-{
-    QString body = ExactGeneralText(abs(v));
-    if (body.startsWith(QStringLiteral("0."))) body.remove(0, 1);
-    return (sgn(v) < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + body;
-}
+QString ExactSignedText(const mpq_class& v) { return SignedFromGeneral(ExactGeneralText(v)); }
 
 bool BeyondDouble(const mpq_class& v)
 {

@@ -152,6 +152,29 @@ QString GeneralTextOrOverflow(double x) { return std::isfinite(x) ? GeneralText(
 
 QString SignedTextOrOverflow(double x) { return std::isfinite(x) ? SignedText(x) : OverflowText(); }
 
+QString DigitsText(bool negative, std::string digits, int exp10)
+{
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    std::string out;
+    if (exp10 >= 15 || exp10 < -15) {
+        out = digits.substr(0, 1);
+        if (digits.size() > 1) out += "." + digits.substr(1);
+        const std::string e = std::to_string(std::abs(exp10));
+        out += std::string("E") + (exp10 < 0 ? "-" : "+") + (e.size() < 2 ? "0" : "") + e;
+    } else if (exp10 < 0) {
+        out = "0." + std::string(static_cast<std::size_t>(-exp10 - 1), '0') + digits;
+    } else {
+        std::size_t intLen = static_cast<std::size_t>(exp10) + 1;
+        if (digits.size() <= intLen) {
+            out = digits + std::string(intLen - digits.size(), '0');
+        } else {
+            out = digits.substr(0, intLen) + "." + digits.substr(intLen);
+        }
+    }
+    if (negative) out = "-" + out;
+    return QString::fromStdString(out);
+}
+
 QString GeneralText(double x)
 {
     if (std::isnan(x)) return QStringLiteral("NaN");
@@ -167,37 +190,18 @@ QString GeneralText(double x)
     if (neg) mant.erase(0, 1);
     std::string digits;
     for (char c : mant) if (c != '.') digits += c;
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-
-    std::string out;
-    if (exp10 >= 15 || exp10 < -15) {
-        out = digits.substr(0, 1);
-        if (digits.size() > 1) out += "." + digits.substr(1);
-        char eb[16];
-        std::snprintf(eb, sizeof eb, "E%c%02d", exp10 < 0 ? '-' : '+', std::abs(exp10));
-        out += eb;
-    } else if (exp10 < 0) {
-        out = "0." + std::string(static_cast<std::size_t>(-exp10 - 1), '0') + digits;
-    } else {
-        std::size_t intLen = static_cast<std::size_t>(exp10) + 1;
-        if (digits.size() <= intLen) {
-            out = digits + std::string(intLen - digits.size(), '0');
-        } else {
-            out = digits.substr(0, intLen) + "." + digits.substr(intLen);
-        }
-    }
-    if (neg) out = "-" + out;
-    return QString::fromStdString(out);
+    return DigitsText(neg, digits, exp10);
 }
 
-QString SignedText(double x)
+QString SignedFromGeneral(const QString& g)
 {
-    QString g = GeneralText(x);
     bool neg = g.startsWith(u'-');
     QString body = neg ? g.mid(1) : g;
     if (body.startsWith(QStringLiteral("0."))) body.remove(0, 1);
     return (neg ? QStringLiteral("-") : QStringLiteral(" ")) + body;
 }
+
+QString SignedText(double x) { return SignedFromGeneral(GeneralText(x)); }
 
 ScaledNumber ScaledNumber::of(double x)
 {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 // The number the text begins with. Blanks, tabs and line feeds anywhere are
@@ -55,6 +56,14 @@ QString GeneralText(double x);
 // The same digits; a blank instead of the sign when not negative and no zero
 // before the decimal point: " 3", " .5", "-.25", " 0".
 QString SignedText(double x);
+
+// The layout both forms share, for a number given by its significant digits
+// (the first one not 0, at most 15) with the power of ten of the first one:
+// trailing zeros dropped, the exponent form ("1.5E+20", "1E-16") from 10^15
+// up and below 10^-15, else fixed ("0.05", "120"), with "-" when negative.
+QString DigitsText(bool negative, std::string digits, int exp10);
+// SignedText's form of a text in GeneralText's form.
+QString SignedFromGeneral(const QString& general);
 
 // The word every window shows in place of a result that is not a finite
 // number, so that no "NaN" or "Inf" ever reaches the screen.

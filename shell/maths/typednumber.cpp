@@ -270,6 +270,13 @@ std::optional<mpq_class> AnswerExact(QStringView text, const mpq_class& empty)
     return std::move(t.value);
 }
 
+std::optional<long> TypedWhole(QStringView text)
+{
+    const TypedNumber n = ReadTypedNumber(text);
+    if (!n.isNumber() || n.value.get_den() != 1 || !n.value.get_num().fits_slong_p()) return std::nullopt;
+    return n.value.get_num().get_si();
+}
+
 std::optional<double> LabNumberChecked(const QString& text)
 {
     const TypedNumber t = ReadTypedNumber(text);

@@ -49,6 +49,11 @@ std::optional<double> AnswerDouble(QStringView text, double empty = 0);
 // blanks, nullopt for text that is no number.
 std::optional<mpq_class> AnswerExact(QStringView text, const mpq_class& empty = 0);
 
+// A count or a choice typed as a number, judged by its value (" 2", "2.0",
+// "+2", "２" and "4/2" are 2); nullopt for an empty box, text that is no
+// number, and a value that is not whole or lies beyond a long.
+std::optional<long> TypedWhole(QStringView text);
+
 // A value box of a lab or calculator: a text that is one number is read at
 // its value ("1/2" is 0.5); any other text keeps the labs' leading-number
 // reading (NumericValue: "3abc" is 3, "" is 0). nullopt where the number

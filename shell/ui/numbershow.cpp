@@ -1,5 +1,6 @@
 #include "shell/ui/numbershow.h"
 
+#include "shell/maths/exacttext.h"
 #include "shell/maths/numbers.h"
 
 #include <QFontMetricsF>
@@ -316,6 +317,32 @@ void ShowNumber(QLabel* label, double value, NumberForm form, const QString& pre
     ShowNumberText(label, NumberText(value, form), prefix, suffix, widthPx);
 }
 
+namespace {
+// The text an exact value shows in the form, or nullopt where it overflows.
+std::optional<QString> ExactNumberText(const std::optional<mpq_class>& value, NumberForm form)
+{
+    if (!value || BeyondDouble(*value)) return std::nullopt;
+    switch (form) {
+    case NumberForm::General:
+        return ExactGeneralText(*value);
+    case NumberForm::Signed:
+        return ExactSignedText(*value);
+    case NumberForm::SignedTrimmed:
+        return TrimBlanks(ExactSignedText(*value));
+    }
+    return ExactGeneralText(*value);
+}
+}  // namespace
+
+void ShowExactNumber(QLabel* label, const std::optional<mpq_class>& value, NumberForm form, const QString& prefix,
+                     const QString& suffix, double widthPx)
+{
+    if (const std::optional<QString> text = ExactNumberText(value, form))
+        ShowNumberText(label, *text, prefix, suffix, widthPx);
+    else
+        ShowNumber(label, HUGE_VAL, form, prefix, suffix, widthPx);
+}
+
 double TextRoom(const QLineEdit* box)
 {
     // The contents rectangle as the box's style lays it out.
@@ -362,6 +389,12 @@ void ShowNumber(QLineEdit* box, double value, NumberForm form, const QString& ca
         return;
     }
     ShowNumberText(box, NumberText(value, form));
+}
+
+void ShowExactNumber(QLineEdit* box, const std::optional<mpq_class>& value, NumberForm form)
+{
+    if (const std::optional<QString> text = ExactNumberText(value, form)) ShowNumberText(box, *text);
+    else ShowNumber(box, HUGE_VAL, form);
 }
 
 QString WholeText(const QLineEdit* box)

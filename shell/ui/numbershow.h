@@ -12,6 +12,8 @@
 // logarithm of the text's length, so any text a box holds shows at once.
 #include <QFont>
 #include <QString>
+#include <gmpxx.h>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -52,10 +54,16 @@ void ShowNumber(QLabel* label, double value, NumberForm form, const QString& pre
 void ShowNumberText(QLabel* label, const QString& number, const QString& prefix = {}, const QString& suffix = {},
                     double widthPx = -1);
 
+// An exact result (shell/maths/exacttext) in the same way: nullopt, or a
+// value beyond the largest double, shows the overflow word.
+void ShowExactNumber(QLabel* label, const std::optional<mpq_class>& value, NumberForm form,
+                     const QString& prefix = {}, const QString& suffix = {}, double widthPx = -1);
+
 // Text boxes. A shortened box keeps the whole number for WholeText, so a
 // value carried on from it loses no digits; typing in the box drops it.
 void ShowNumber(QLineEdit* box, double value, NumberForm form, const QString& cause = {});
 void ShowNumberText(QLineEdit* box, const QString& number);
+void ShowExactNumber(QLineEdit* box, const std::optional<mpq_class>& value, NumberForm form);
 // The whole text of a box: the number it was given when it shows it
 // shortened, else its text.
 QString WholeText(const QLineEdit* box);

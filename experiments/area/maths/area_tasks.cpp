@@ -117,9 +117,9 @@ double CurveValue(int curve, double x)
 
 std::optional<int> PointCount(const QString& text)
 {
-    const TypedNumber t = ReadTypedNumber(text);
-    if (!t.isNumber() || t.value.get_den() != 1 || t.value < 1 || t.value > 8) return std::nullopt;
-    return static_cast<int>(t.value.get_num().get_si());
+    const std::optional<long> n = TypedWhole(text);
+    if (!n || *n < 1 || *n > 8) return std::nullopt;
+    return static_cast<int>(*n);
 }
 
 PointTable MakePointTable(int curve, double xa, double xb, int n)

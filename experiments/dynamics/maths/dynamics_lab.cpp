@@ -45,8 +45,7 @@ TypedMatrix ReadTypedMatrix(const std::array<QString, 4>& boxes)
             m.finite = false;
             continue;
         }
-        const TypedNumber typed = ReadTypedNumber(boxes[i]);
-        m.exact[i] = typed.isNumber() ? typed.value : ExactEntry(x);
+        m.exact[i] = *LabExact(boxes[i]);
     }
     return m;
 }

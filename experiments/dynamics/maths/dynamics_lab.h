@@ -12,9 +12,9 @@ namespace dyn {
 
 // A matrix typed into four boxes, row by row. Each entry is read as a lab's
 // value box (LabNumber) for the picture's arithmetic; the eigen-analysis works
-// from the values typed, so that equal eigenvalues are told exactly: a typed
-// number at its exact value (0.1 is a tenth, 1/3 a third), other text at the
-// value it reads as.
+// from the values typed (LabExact), so that equal eigenvalues are told
+// exactly: a typed number at its exact value (0.1 is a tenth, 1/3 a third),
+// other text at the exact number it begins with.
 struct TypedMatrix {
     Mat2 A{};
     std::array<mpq_class, 4> exact{};

@@ -48,7 +48,7 @@ void ApplyLastColumn(TextMatrix& ref, const QStringList& t)
     ref[0][7] = SignedText(T(t, 0) + T(t, 3));
     // T1 enters row 2 alone, so it keeps its exact value ("200.5" is 401/2).
     const std::optional<mpq_class> t1 = AnswerExact(t.value(1), 0);
-    ref[1][7] = t1 ? QString::fromStdString(t1->get_str()) : QStringLiteral("0");
+    ref[1][7] = t1 ? FracText(*t1) : QStringLiteral("0");
     ref[2][7] = SignedText(T(t, 4) - T(t, 2));
     ref[3][7] = SignedText(T(t, 5) + T(t, 7));
     ref[4][7] = QStringLiteral("0");

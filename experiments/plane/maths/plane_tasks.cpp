@@ -129,9 +129,9 @@ std::array<QString, 4> GenerateT8()
 
 std::optional<int> FactorCount(const QString& countText)
 {
-    const TypedNumber t = ReadTypedNumber(countText);
-    if (!t.isNumber() || t.value.get_den() != 1 || t.value < 1 || t.value > 4) return std::nullopt;
-    return int(t.value.get_num().get_si());
+    const std::optional<long> n = TypedWhole(countText);
+    if (!n || *n < 1 || *n > 4) return std::nullopt;
+    return int(*n);
 }
 
 int OpenFactorBoxes(const QString& countText) { return 4 * FactorCount(countText).value_or(0); }

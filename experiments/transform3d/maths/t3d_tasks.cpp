@@ -36,16 +36,6 @@ Mat3 Diag(double a, double b, double c)
     return m;
 }
 
-// The whole number a count or choice box spells, judged by its value (" 2",
-// "2.0", "+2", "２" and "4/2" are 2); nullopt for an empty box, text that is
-// no number and a value that is not whole.
-std::optional<long> TypedWhole(const QString& text)
-{
-    const TypedNumber n = ReadTypedNumber(text);
-    if (!n.isNumber() || n.value.get_den() != 1 || !n.value.get_num().fits_slong_p()) return std::nullopt;
-    return n.value.get_num().get_si();
-}
-
 // Tasks 5 and 6 mark an answer in exact rationals, each entry read as the one
 // number it spells (0.2 is 1/5, 2/3 two thirds), so the decimals and fractions
 // of a right answer compare as the numbers they write; an entry that spells
