@@ -255,6 +255,12 @@ LetterKey ReadLetterKey(const QString& text)
     LetterKey k;
     const TypedNumber n = ReadTypedNumber(text);
     if (n.isEmpty()) return k;
+    // A number's shape but beyond a double: a whole number perhaps, but
+    // none the sheet reads.
+    if (n.shaped && std::isinf(n.nearest)) {
+        k.kind = LetterKey::Kind::TooLarge;
+        return k;
+    }
     if (!n.isNumber() || n.value.get_den() != 1) {
         k.kind = LetterKey::Kind::NotWhole;
         return k;
@@ -273,6 +279,7 @@ QString KeyRefusal(const LetterKey& key, const QString& typed, bool encipher)
     const QString name = encipher ? QStringLiteral("输入错误！！ a = ") : QStringLiteral("输入错误！！ x = ");
     const QString use = encipher ? QStringLiteral("，不能做为加密密钥，请重新输入！！")
                                  : QStringLiteral("，不能做为解密密钥，请重新输入！！");
+    if (key.kind == LetterKey::Kind::TooLarge) return TooLargeText();
     if (key.kind == LetterKey::Kind::NotWhole) return name + typed + QStringLiteral("不是整数") + use;
     const QString remainder =
         key.reduced ? QStringLiteral("（模 26 余 %1）").arg(key.remainder) : QString();

@@ -114,16 +114,17 @@ QString VerificationText(const QString& aText, long long xFound, const QString& 
 // The key of one letter as typed. It is read whole (a decimal or a fraction,
 // full-width digits too) and must be a whole number; it counts modulo 26, so
 // 27 is the key 1 and -3 the key 23, and it is a key when that remainder has
-// an inverse element.
+// an inverse element. A number beyond a double is too large to read.
 struct LetterKey {
-    enum class Kind { Empty, NotWhole, NoInverse, Key };
+    enum class Kind { Empty, NotWhole, TooLarge, NoInverse, Key };
     Kind kind = Kind::Empty;
     int remainder = 0;     // the whole number modulo 26, 0..25
     bool reduced = false;  // the whole number lies outside 0..25
 };
 LetterKey ReadLetterKey(const QString& text);
-// The message that refuses a key (NotWhole or NoInverse) typed as `typed`
-// into the enciphering key box (a) or the deciphering one (x).
+// The message that refuses a key (NotWhole, TooLarge or NoInverse) typed as
+// `typed` into the enciphering key box (a) or the deciphering one (x); a
+// number beyond a double gets the program's message for a number too large.
 QString KeyRefusal(const LetterKey& key, const QString& typed, bool encipher);
 
 enum class LetterStatus { Empty, BadKey, BadLetter, Ok };

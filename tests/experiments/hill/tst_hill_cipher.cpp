@@ -184,7 +184,10 @@ private slots:
         QTest::newRow("abc") << "abc" << notWhole << 0 << notInteger("abc");
         QTest::newRow("3abc") << "3abc" << notWhole << 0 << notInteger("3abc");
         QTest::newRow("1 2") << "1 2" << notWhole << 0 << notInteger("1 2");
-        QTest::newRow("too large for a double") << "1e400" << notWhole << 0 << notInteger("1e400");
+        // 10^400 is whole, but no key the sheet can read.
+        QTest::newRow("too large for a double")
+            << "1e400" << int(LetterKey::Kind::TooLarge) << 0 << "您输入的数太大，错误！请重新输入！！";
+        QTest::newRow("below a double is not whole") << "1e-400" << notWhole << 0 << notInteger("1e-400");
         QTest::newRow("empty") << "" << empty << 0 << "";
         QTest::newRow("blanks") << "   " << empty << 0 << "";
     }
