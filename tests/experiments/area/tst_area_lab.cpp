@@ -2,11 +2,8 @@
 #include "shell/maths/typednumber.h"
 
 #include <QTest>
-#include <bit>
-#include <cfloat>
-#include <cmath>
-#include <cstdint>
 #include <limits>
+#include <optional>
 
 using namespace AreaLab;
 

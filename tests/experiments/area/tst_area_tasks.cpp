@@ -23,16 +23,6 @@ static double Shoelace(const std::vector<Pt>& p)
     return std::abs(s) / 2;
 }
 
-// A listed decimal (at most six places) as an exact rational.
-static mpq_class Exact(const QString& listed)
-{
-    const std::optional<qint64> units = DecimalUnits(listed, 6);
-    if (!units) qFatal("not a listed decimal: %s", qPrintable(listed));
-    mpq_class v(mpz_class(static_cast<long>(*units)), mpz_class(1000000));
-    v.canonicalize();
-    return v;
-}
-
 // Twice the signed area of a polygon, exactly, by the shoelace formula.
 static mpq_class TwiceArea(const std::vector<std::pair<mpq_class, mpq_class>>& p)
 {
@@ -346,7 +336,8 @@ private slots:
 
     // Over many generated sheets, each area worked out here exactly from the
     // listed numbers (the shoelace formula on rationals): typed as a decimal,
-    // as a fraction or in full-width digits it earns the full points; typed
+    // with blanks around or a plus sign, as a fraction in lowest terms or
+    // not, or in full-width digits it earns the full points; typed
     // as "x/2" it earns what the distance of x/2 earns on the page's scale;
     // followed by letters or with a blank inside it earns nothing.
     void typedAreasOfGeneratedSheets()
@@ -360,14 +351,15 @@ private slots:
             const Curve* c = CurveInfo(curve);
             const PointTable table = MakePointTable(curve, c->xa, c->xb, n);
 
-            auto listed = [](const Pt& p) { return std::pair{Exact(SignedText(p.x)), Exact(SignedText(p.y))}; };
+            auto listed = [](const Pt& p) { return std::pair{DecimalValue(SignedText(p.x)), DecimalValue(SignedText(p.y))}; };
             std::vector<std::pair<mpq_class, mpq_class>> tri, hex, under;
             for (const Pt& p : t.pts) tri.push_back(listed(p));
             for (const Pt& p : h.pts) hex.push_back(listed(p));
             // The polygon from (xa, 0) over the listed points to (xb, 0).
-            under.emplace_back(Exact(GeneralText(c->xa)), 0);
-            for (int i = 0; i < table.xs.size(); ++i) under.emplace_back(Exact(table.xs[i]), Exact(table.ys[i]));
-            under.emplace_back(Exact(GeneralText(c->xb)), 0);
+            under.emplace_back(DecimalValue(GeneralText(c->xa)), 0);
+            for (int i = 0; i < table.xs.size(); ++i)
+                under.emplace_back(DecimalValue(table.xs[i]), DecimalValue(table.ys[i]));
+            under.emplace_back(DecimalValue(GeneralText(c->xb)), 0);
 
             const QString expected[3] = {SignedText(t.area), SignedText(h.area), SignedText(table.area)};
             const mpq_class area[3] = {abs(TwiceArea(tri)) / 2, abs(TwiceArea(hex)) / 2, abs(TwiceArea(under)) / 2};
@@ -375,19 +367,11 @@ private slots:
                 const mpq_class& v = area[task - 1];
                 const QString decimal = *DecimalText(v);
                 const QString where = QStringLiteral("seed %1 task %2 area %3: ").arg(seed).arg(task).arg(decimal);
-                const int full = PagePoints(task, 0);
-                const std::pair<QString, int> typed[] = {
-                    {decimal, full},
-                    {QString::fromStdString(v.get_str()), full},
-                    {FullWidth(decimal), full},
-                    {decimal + QStringLiteral("/2"), PagePoints(task, v / 2)},
-                    {decimal + QStringLiteral("abc"), 0},
-                    {BlankInside(decimal), 0},
-                };
-                for (const auto& [text, points] : typed) {
+                for (const auto& [text, value, how] : Spellings(decimal, v)) {
+                    const int points = value ? PagePoints(task, abs(*value - v)) : 0;
                     const int got = Marked(task, text, expected[task - 1]);
                     QVERIFY2(got == points,
-                             qPrintable(where + QStringLiteral("\"%1\" earns %2, not %3").arg(text).arg(got).arg(points)));
+                             qPrintable(where + QStringLiteral("\"%1\" (%2) earns %3, not %4").arg(text, how).arg(got).arg(points)));
                 }
             }
         }

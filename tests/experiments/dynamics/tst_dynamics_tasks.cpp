@@ -593,7 +593,8 @@ private slots:
 
     // Over a thousand sheets every number box is read whole: the right values
     // as exact fractions (an eigenvector with a fraction component, the slopes,
-    // the critical rate and the ratio) or in full-width digits and signs earn
+    // the critical rate and the ratio), in full-width digits and signs, with
+    // blanks around, a plus sign or as a fraction not in lowest terms earn
     // full marks; x/2 is marked as the decimal x/2 is; x followed by letters,
     // x with a blank inside and, where 0 is right, a word fail the checks that
     // read the box and no other.
@@ -620,6 +621,24 @@ private slots:
             expect(Submit(g, s.fractions), full, where + " fractions " + s.fractions.join(u'|'));
             expect(Submit(g, typed([&](int b) { return FullWidth(s.answers[b]); }, numeric)), full,
                    where + " full width");
+
+            // Other spellings of the same values: blanks around the box, a
+            // plus sign before the number, a fraction not in lowest terms.
+            for (const QString how : {QStringLiteral("blanks around"), QStringLiteral("plus sign"),
+                                      QStringLiteral("fraction not in lowest terms")}) {
+                expect(Submit(g, typed(
+                                     [&](int b) {
+                                         if (how == QStringLiteral("blanks around"))
+                                             return QStringLiteral(" ") + s.answers[b] + QChar(0x3000);
+                                         const QString sign = SignOf(s.answers[b]);
+                                         const QString shown = s.answers[b].mid(sign.size());
+                                         for (const Spelled& w : Spellings(shown, DecimalValue(shown)))
+                                             if (w.how == how) return sign + w.text;
+                                         return s.answers[b];
+                                     },
+                                     numeric)),
+                       full, where + " " + how);
+            }
 
             const Mark halves = Submit(g, typed([&](int b) { return s.answers[b] + "/2"; }, numeric));
             const Mark halfValues = Submit(g, typed(

@@ -563,7 +563,8 @@ private slots:
     // sheet worked here: the non-negative flows in the green boxes and as the
     // particular solution, the system as written, the page's basis. Typed as
     // shown it earns 100. Then one green and one red box are typed otherwise:
-    // as a fraction, in full-width digits (the same 100); as "x/2", marked as
+    // with blanks around, a plus sign, as a fraction (in lowest terms or not),
+    // in full-width digits (the same 100); as "x/2", marked as
     // the value x/2 is (the balance by this test's own crossings, the
     // student's matrix then written for that value); followed by letters or
     // with a blank inside, and where 0 is right as "abc" or "存在" (no number:
@@ -598,25 +599,9 @@ private slots:
             const QString where = QStringLiteral("seed %1, flows %2: ").arg(seed).arg(a.text3.join(u' '));
             QVERIFY2(Mark(a, BuildReference(a.text3)).score == 100, qPrintable(where));
 
-            auto typedAs = [](const QString& shown, const Q& value) {
-                std::vector<std::pair<QString, std::optional<Q>>> t{
-                    {shown, value},
-                    {QString::fromStdString(Q(3 * value).get_str()) + QStringLiteral("/3"), value},
-                    {FullWidth(shown), value},
-                    {shown + QStringLiteral("abc"), std::nullopt},
-                    {BlankInside(shown), std::nullopt},
-                };
-                if (value != 0) t.emplace_back(shown + QStringLiteral("/2"), value / 2);
-                else {
-                    t.emplace_back(QStringLiteral("abc"), std::nullopt);
-                    t.emplace_back(QStringLiteral("存在"), std::nullopt);
-                }
-                return t;
-            };
-
             // A green box: x_k is right or the balance fails.
             const int k = int(seed % 7) + 1;
-            for (const auto& [text, value] : typedAs(a.text2[k], (*flows)[k - 1])) {
+            for (const auto& [text, value, how] : Spellings(a.text2[k], (*flows)[k - 1])) {
                 Answers b = a;
                 b.text2[k] = text;
                 bool balances = false;
@@ -627,21 +612,21 @@ private slots:
                 }
                 const Marks m = Mark(b, BuildReference(b.text3));
                 QVERIFY2(m.balance == balances && m.score == (balances ? 100 : 70),
-                         qPrintable(where + QStringLiteral("x%1 typed \"%2\"").arg(k).arg(text)));
+                         qPrintable(where + QStringLiteral("x%1 typed \"%2\" (%3)").arg(k).arg(text, how)));
             }
 
             // A red box: the sheet as the student works it for the value
             // typed, so the matrix follows it; the flows found for T balance
             // only where that value keeps the crossings solved by them.
             const int r = int(seed % 9);
-            for (const auto& [text, value] : typedAs(a.text3[r], T[r])) {
+            for (const auto& [text, value, how] : Spellings(a.text3[r], T[r])) {
                 std::array<Q, 9> t = T;
                 if (value) t[r] = *value;
                 Answers b = sheet(t);
                 b.text3[r] = text;
                 const Marks m = Mark(b, BuildReference(b.text3));
                 const bool solved = value && solvesCrossings(crossings(t), *flows);
-                const QString what = where + QStringLiteral("T%1 typed \"%2\"").arg(r).arg(text);
+                const QString what = where + QStringLiteral("T%1 typed \"%2\" (%3)").arg(r).arg(text, how);
                 QVERIFY2(m.matrix == value.has_value(), qPrintable(what));
                 QVERIFY2(m.balance == solved && m.particular == solved, qPrintable(what));
                 QVERIFY2(m.basis, qPrintable(what));

@@ -1,8 +1,8 @@
 // The Markov lab's non-zero solution, checked against the test's own exact
 // work: ranks from determinants and minors, the solution line from a cross
 // product of two rows.
+#include "exactkit.h"
 #include "experiments/markov/maths/markov_lab.h"
-#include "shell/maths/typednumber.h"
 
 #include <QStringList>
 #include <QTest>
@@ -12,9 +12,15 @@ using namespace markov;
 
 namespace {
 
-// A decimal ("-0.08") or a fraction ("-1/3") as the test writes it, read
-// by the labs' exact reader.
-mpq_class Exact(const QString& text) { return *LabExact(text); }
+// A decimal ("-0.08") or a fraction of whole numbers ("-1/3") as the test
+// writes it, read here, not by the lab's reader.
+mpq_class Exact(const QString& text)
+{
+    if (!text.contains(u'/')) return DecimalValue(text);
+    mpq_class q(text.toStdString());
+    q.canonicalize();
+    return q;
+}
 
 ExactMat3 Matrix(const QStringList& entries)
 {

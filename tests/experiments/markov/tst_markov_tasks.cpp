@@ -402,10 +402,10 @@ private slots:
     }
 
     // Over a thousand sheets every numeric box is read whole: the right
-    // value typed as a fraction (a percentage with its "%") or in full-width
-    // digits passes; x/2 is marked as the decimal x/2 is; x followed by
-    // letters, x with a blank inside and, where 0 is right, a word fail their
-    // item and nothing else.
+    // value typed as a fraction (a percentage with its "%"), in full-width
+    // digits, with blanks around or a plus sign passes; x/2 is marked as the
+    // decimal x/2 is; x followed by letters, x with a blank inside and, where
+    // 0 is right, a word fail their item and nothing else.
     void generatedSheetsReadEveryBoxWhole()
     {
         for (uint64_t seed = 1; seed <= 1000; ++seed) {
@@ -427,6 +427,18 @@ private slots:
                               {}, where + " fractions");
             ExpectFailedItems(Mark(sheet([&](int b) { return FullWidth(right.text[b]); }), e), {},
                               where + " full width");
+
+            // Other spellings of the values shown: blanks around, a plus
+            // sign, a fraction not in lowest terms.
+            for (const QString how : {QStringLiteral("blanks around"), QStringLiteral("plus sign"),
+                                      QStringLiteral("fraction not in lowest terms")}) {
+                ExpectFailedItems(Mark(sheet([&](int b) {
+                                      for (const Spelled& w : Spellings(right.text[b], DecimalValue(right.text[b])))
+                                          if (w.how == how) return w.text;
+                                      return right.text[b];
+                                  }), e),
+                                  {}, where + " " + how.toUtf8());
+            }
 
             const Marks halves = Mark(sheet([&](int b) { return right.text[b] + "/2"; }), e);
             const Marks halfValues =

@@ -71,26 +71,9 @@ Answers Factorised(const std::array<QString, 4>& shown, const std::array<Q2, 3>&
     return a;
 }
 
-// A shown decimal (at most seven places) as an exact rational.
-mpq_class Exact(const QString& shown)
-{
-    const std::optional<qint64> units = DecimalUnits(shown, 7);
-    if (!units) qFatal("not a shown decimal: %s", qPrintable(shown));
-    mpq_class v(mpz_class(static_cast<long>(*units)), mpz_class(10000000));
-    v.canonicalize();
-    return v;
-}
-
 // How a right value is typed: the finite decimal where it has one, else the
 // fraction.
 QString Typed(const mpq_class& v) { return DecimalText(v).value_or(QString::fromStdString(v.get_str())); }
-
-// The same value as a fraction with a slash ("-3/3" for -1, "1/5" for 0.2).
-QString AsFraction(const mpq_class& v)
-{
-    return v.get_den() == 1 ? QString::fromStdString(mpq_class(3 * v).get_str()) + QStringLiteral("/3")
-                            : QString::fromStdString(v.get_str());
-}
 
 }  // namespace
 
@@ -445,9 +428,9 @@ private slots:
         for (int seed = 1; seed <= 1500; ++seed) {
             SeedRandom(seed);
             const Labels t7 = GenerateT7(), t8 = GenerateT8();
-            const mpq_class slope = Exact(t7[2]) / Exact(t7[0]);
+            const mpq_class slope = DecimalValue(t7[2]) / DecimalValue(t7[0]);
             Q2 A;
-            for (int i = 0; i < 4; ++i) A[i] = Exact(t8[i]);
+            for (int i = 0; i < 4; ++i) A[i] = DecimalValue(t8[i]);
             const std::array<Q2, 3> f = A[0] != 0 ? FirstPivotFirst(A) : SecondPivotFirst(A);
 
             // The right value of every box 0..33 and the rule its item keeps.
@@ -487,27 +470,15 @@ private slots:
                 const int box = (3 * seed + j) % 34;
                 const Item item = box < 22 ? itemOf[box] : Task8;
                 const QString shown = a.text2[box];
-                const mpq_class& r = right[box];
-                std::vector<std::pair<QString, std::optional<mpq_class>>> typed{
-                    {shown, r},
-                    {AsFraction(r), r},
-                    {FullWidth(shown), r},
-                    {shown + QStringLiteral("abc"), std::nullopt},
-                    {BlankInside(shown), std::nullopt},
-                };
-                if (r != 0 && !shown.contains(u'/')) typed.emplace_back(shown + QStringLiteral("/2"), r / 2);
-                if (r == 0) {
-                    typed.emplace_back(QStringLiteral("abc"), std::nullopt);
-                    typed.emplace_back(QStringLiteral("存在"), std::nullopt);
-                }
-                for (const auto& [text, value] : typed) {
+                for (const auto& [text, value, how] : Spellings(shown, right[box])) {
                     Answers b = a;
                     b.text2[box] = text;
                     const Marks m = Mark(b);
                     const bool want = passes(box, value);
-                    const QString what = where + QStringLiteral("box %1 typed \"%2\"").arg(box).arg(text);
+                    const QString what = where + QStringLiteral("box %1 typed \"%2\" (%3)").arg(box).arg(text, how);
                     QVERIFY2(m.pass[item] == want, qPrintable(what));
-                    QVERIFY2(m.score == (want ? 100 : 100 - BoxesOf(item).points), qPrintable(what));
+                    // Task 8 is worth 40, every other item 10.
+                    QVERIFY2(m.score == (want ? 100 : item == Task8 ? 60 : 90), qPrintable(what));
                 }
             }
         }
