@@ -285,9 +285,21 @@ private slots:
                                                << QStringList{"Driver=QPSQL", "Server=h", "SuperAdminID=1"};
         QTest::newRow("blanks and tabs around") << QByteArray(" [ Database ] \n\tServer\t=\tdb1\t\n  Port = 1433  ")
                                                 << QStringList{"Server=db1", "Port=1433"};
-        QTest::newRow("empty numbers are their defaults") << db + "Port=\nTimeout=" << QStringList{};
-        QTest::newRow("empty driver, catalog, ODBC driver") << db + "Driver=\nCatalog=\nOdbcDriver=" << QStringList{};
-        QTest::newRow("empty login as written") << db + "Login=" << QStringList{"Login="};
+        QTest::newRow("semicolon comment after a header") << QByteArray("[Database] ; main\nDriver=QPSQL")
+                                                          << QStringList{"Driver=QPSQL"};
+        // An empty value, key by key: its default, or an empty text where
+        // README's table says so.
+        QTest::newRow("empty Driver: its default") << db + "Driver=" << QStringList{};
+        QTest::newRow("empty Server: the local default") << db + "Server=" << QStringList{};
+        QTest::newRow("empty Port: the driver's default") << db + "Port=" << QStringList{};
+        QTest::newRow("empty Catalog: its default") << db + "Catalog=" << QStringList{};
+        QTest::newRow("empty Login: an empty user") << db + "Login=" << QStringList{"Login="};
+        QTest::newRow("empty Login in quotes: an empty user") << db + "Login=\"\"" << QStringList{"Login="};
+        QTest::newRow("empty Password: none") << db + "Password=" << QStringList{};
+        QTest::newRow("empty Timeout: its default") << db + "Timeout=" << QStringList{};
+        QTest::newRow("empty OdbcDriver: its default") << db + "OdbcDriver=" << QStringList{};
+        QTest::newRow("empty SuperAdminID: none") << QByteArray("[Admin]\nSuperAdminID=") << QStringList{};
+        QTest::newRow("empty SuperAdminName: none") << QByteArray("[Admin]\nSuperAdminName=") << QStringList{};
         QTest::newRow("ranges' upper ends") << db + "Port=65535\nTimeout=3600" << QStringList{"Port=65535", "Timeout=3600"};
         QTest::newRow("ranges' lower ends") << db + "Port=1\nTimeout=1" << QStringList{"Port=1", "Timeout=1"};
         QTest::newRow("leading zeros") << db + "Port=0080\nTimeout=007" << QStringList{"Port=80", "Timeout=7"};
@@ -383,6 +395,8 @@ private slots:
         QTest::newRow("key twice in a section given twice") << db + "[Admin]\nSuperAdminID=1\n[database]\ncatalog=x"
                                                             << 6 << "a second time (first on line 2)";
         QTest::newRow("text after a header") << QByteArray("[Database] main\nCatalog=chosen") << 1 << "section header";
+        QTest::newRow("hash comment after a header") << QByteArray("[Database] # main\nCatalog=chosen") << 1
+                                                     << "section header";
         QTest::newRow("header not closed") << QByteArray("[Database\nCatalog=chosen") << 1 << "section header";
         QTest::newRow("no key") << db + "=QPSQL" << 3 << "neither blank";
         QTest::newRow("unknown driver") << db + "Driver=QMYSQL3" << 3 << "Driver";
@@ -413,6 +427,7 @@ private slots:
         QTest::newRow("GBK header at the file's end") << db + "[Admin" + gbkCut << 3 << "not UTF-8";
         QTest::newRow("DEL in a value") << db + "Password=hush\x7Fpw" << 3 << "control character";
         QTest::newRow("C1 control in a value") << db + "Password=hush\xC2\x85pw" << 3 << "control character";
+        QTest::newRow("last C1 control U+009F in a value") << db + "Password=hush\xC2\x9Fpw" << 3 << "control character";
         QTest::newRow("line separator in a value") << db + "Password=hush\xE2\x80\xA8pw" << 3 << "control character";
         QTest::newRow("paragraph separator in a value") << db + "Password=hush\xE2\x80\xA9" << 3 << "control character";
         QTest::newRow("long s in a key") << db + "\xC5\xBF" "erver=db" << 3 << "unknown key in [Database]";
@@ -423,6 +438,16 @@ private slots:
                                                                      << 2 << "Catalog";
         QTest::newRow("a wrong driver below the catalog") << QByteArray("[Database]\nCatalog=../outside\nDriver=QMYSQL")
                                                           << 3 << "Driver";
+        // A Driver line with a mistake in it is named, not the Catalog above
+        // it: what Driver was meant is not known, so neither is whether the
+        // Catalog must name a file.
+        const QByteArray above = "[Database]\nCatalog=exam/2024\n";
+        QTest::newRow("a driver with a backslash below the catalog") << above + "Driver=QP\\SQL" << 3 << "single backslash";
+        QTest::newRow("a driver with an open quote below the catalog") << above + "Driver=\"QPSQL" << 3 << "not closed";
+        QTest::newRow("a driver with a DEL below the catalog") << above + "Driver=QP\x7FSQL" << 3 << "control character";
+        QTest::newRow("a driver in another encoding below the catalog") << above + "Driver=QPSQL\xE9" << 3
+                                                                        << "not UTF-8";
+        QTest::newRow("no driver line: the catalog judged by the default") << above + "Server=h" << 2 << "Catalog";
         // Names that are not ASCII letters, digits and "_" are not written.
         QTest::newRow("a key name with a part of a value") << db + "Password: hush=et" << 3 << "unknown key in [Database]";
         QTest::newRow("a section name with a blank") << db + "[hush it]" << 3 << "unknown section";
