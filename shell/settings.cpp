@@ -459,6 +459,13 @@ QString WrittenVisibly(const QString& text)
     return out;
 }
 
+QString AsSentenceEnd(const QString& cause)
+{
+    const QString t = cause.trimmed();
+    if (t.endsWith(QLatin1Char('.')) || t.endsWith(QLatin1Char('!')) || t.endsWith(QLatin1Char('?'))) return t;
+    return t + QLatin1Char('.');
+}
+
 QString SettingsFilePath()
 {
     const QString fromEnv = qEnvironmentVariable("LUMIDEX_SETTINGS");
