@@ -50,6 +50,18 @@ function(lumidex_area name dir)
     if(content)
       qt_add_resources(${lib} lumidex_content PREFIX "/" BASE ${CMAKE_SOURCE_DIR} FILES ${content})
     endif()
+    # The catalogue of Qt's words that Qt's Chinese catalogue lacks
+    # (shell/ui/startup.cpp installs it), compiled and embedded as
+    # :/i18n/qtwords_zh_CN.qm.
+    set(ts ${CMAKE_SOURCE_DIR}/shell/ui/qtwords_zh_CN.ts)
+    set(qm ${CMAKE_BINARY_DIR}/i18n/qtwords_zh_CN.qm)
+    add_custom_command(OUTPUT ${qm}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/i18n
+      COMMAND ${LUMIDEX_LRELEASE} -silent ${ts} -qm ${qm}
+      DEPENDS ${ts}
+      COMMENT "Compiling the catalogue of Qt's missing Chinese words"
+      VERBATIM)
+    qt_add_resources(${lib} lumidex_qtwords PREFIX "/i18n" BASE ${CMAKE_BINARY_DIR}/i18n FILES ${qm})
   endif()
   set(LUMIDEX_AREA_LIBS ${LUMIDEX_AREA_LIBS} ${lib} CACHE INTERNAL "")
 endfunction()

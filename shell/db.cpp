@@ -16,7 +16,10 @@
 #include <QSqlRecord>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <optional>
+#include <sys/stat.h>
 
 Q_LOGGING_CATEGORY(lcDb, "lumidex.db")
 
@@ -173,15 +176,54 @@ bool IsPlainWord(const QString& v)
     return plain.match(v).hasMatch();
 }
 
-// A short description of where the connection goes, for the warnings.
+// The database a connection goes to, as the warnings name it: the SQLite
+// file, or the database, its server and the user it signs in as.
 QString Where(const DbSettings& s, const QString& driver, const QString& server)
 {
-    if (driver == QLatin1String("QSQLITE")) return WrittenVisibly(SqliteFilePath(s.catalog));
-    QString w = server.isEmpty() ? QStringLiteral("(default server)") : WrittenVisibly(server);
-    if (s.port > 0) w += QLatin1Char(':') + QString::number(s.port);
-    w += QLatin1Char('/') + WrittenVisibly(s.catalog) + QStringLiteral(" as ") + WrittenVisibly(s.login);
-    if (driver == QLatin1String("QODBC")) w += QStringLiteral(" via ODBC driver ") + WrittenVisibly(s.odbcDriver);
+    if (driver == QLatin1String("QSQLITE")) return QStringLiteral("the catalog file ") + WrittenVisibly(SqliteFilePath(s.catalog));
+    QString host = server.isEmpty() ? QStringLiteral("the default server") : WrittenVisibly(server);
+    if (s.port > 0) host += QLatin1Char(':') + QString::number(s.port);
+    QString w = QStringLiteral("the database %1 on %2 as the user %3")
+                    .arg(WrittenVisibly(s.catalog), host, WrittenVisibly(s.login));
+    if (driver == QLatin1String("QODBC")) w += QStringLiteral(" through the ODBC driver ") + WrittenVisibly(s.odbcDriver);
+    else w += QStringLiteral(" through ") + driver;
     return w;
+}
+
+// The database of the last attempt to open the shared connection, as Where
+// names it; what a warning about its statements names.
+QString& OpenedWhere()
+{
+    static QString w = QStringLiteral("the database");
+    return w;
+}
+
+// Why a folder and those above it that are missing cannot be made (empty
+// text: the folder is there), in the system's words, so that a file in the
+// way and a refused permission read differently.
+QString MakeFolder(const QString& folder)
+{
+    const QByteArray path = QFile::encodeName(QDir::cleanPath(folder));
+    for (qsizetype i = 1; i <= path.size(); ++i) {
+        if (i < path.size() && path.at(i) != '/') continue;
+        const QByteArray part = path.first(i);
+        struct stat st {};
+        if (::stat(part.constData(), &st) != 0) {
+            // Missing: made here (or by another copy meanwhile), then looked at again.
+            int err = errno;
+            if (err == ENOENT && (::mkdir(part.constData(), 0777) == 0 || errno == EEXIST))
+                err = ::stat(part.constData(), &st) == 0 ? 0 : errno;
+            else if (err == ENOENT)
+                err = errno;
+            if (err != 0)
+                return QStringLiteral("%1 cannot be made: %2")
+                    .arg(WrittenVisibly(QFile::decodeName(part)), QString::fromLocal8Bit(std::strerror(err)));
+        }
+        if (!S_ISDIR(st.st_mode))
+            return QStringLiteral("%1 exists and is not a folder (%2)")
+                .arg(WrittenVisibly(QFile::decodeName(part)), QString::fromLocal8Bit(std::strerror(ENOTDIR)));
+    }
+    return {};
 }
 
 // A connection that is open and still answers a trivial query.
@@ -305,15 +347,17 @@ bool BoundLockWaits(QSqlDatabase& db, int seconds)
         sql = QStringLiteral("SET LOCK_TIMEOUT %1").arg(ms);
         break;
     default:
-        qCWarning(lcDb).noquote() << "no lock time-out is known for this ODBC server: a statement waits for another"
-                                  << "session's lock as long as the server lets it";
+        qCWarning(lcDb).noquote() << QStringLiteral("No lock time-out is known for the server of %1, so a statement "
+                                                    "waits for another session's lock as long as the server lets it.")
+                                         .arg(OpenedWhere());
         return true;
     }
     DriverWarningsHeld held;
     QSqlQuery q(db);
     if (q.exec(sql)) return true;
-    qCWarning(lcDb).noquote() << "cannot set the lock time-out of the connection:" << ErrorText(q.lastError())
-                              << "- it is closed again";
+    qCWarning(lcDb).noquote() << QStringLiteral("Cannot set the lock time-out of the connection to %1, which is closed "
+                                                "again: %2")
+                                     .arg(OpenedWhere(), AsSentenceEnd(ErrorText(q.lastError())));
     return false;
 }
 
@@ -324,7 +368,8 @@ bool OpenConnection()
         if (db.isOpen()) {
             if (Answers(db)) return true;
             // The server went away under an open connection: start afresh.
-            qCWarning(lcDb).noquote() << "the open database connection does not answer; reconnecting";
+            qCWarning(lcDb).noquote()
+                << QStringLiteral("The open connection to %1 does not answer; it is closed and opened again.").arg(OpenedWhere());
             SharedRs().close();
             db.close();
         }
@@ -334,18 +379,21 @@ bool OpenConnection()
     if (!s.problem.isEmpty()) {
         // Its defaults would open (and create) the local catalog instead of
         // the deployment's database.
-        qCWarning(lcDb).noquote() << "cannot use the settings file" << WrittenVisibly(s.file) << "-" << s.problem
-                                  << "- no database connection is opened";
+        qCWarning(lcDb).noquote() << QStringLiteral("Cannot use the settings file %1, so no database connection is "
+                                                    "opened: %2")
+                                         .arg(WrittenVisibly(s.file), AsSentenceEnd(s.problem));
         RefusedSettings() = SettingsRefusal{s.file, s.problemLine};
         return false;
     }
     LastPassword() = s.password;
     const QString driver = s.driver;
+    const QString server = ServerName.trimmed().isEmpty() ? s.server : ServerName.trimmed();
+    OpenedWhere() = Where(s, driver, server);
     if (!QSqlDatabase::isDriverAvailable(driver)) {
-        qCWarning(lcDb).noquote() << "the Qt SQL driver" << driver << "is not installed";
+        qCWarning(lcDb).noquote() << QStringLiteral("Cannot open %1: the Qt SQL driver %2 is not installed.")
+                                         .arg(OpenedWhere(), driver);
         return false;
     }
-    const QString server = ServerName.trimmed().isEmpty() ? s.server : ServerName.trimmed();
 
     // A connection left from another driver is dropped before a new one is made.
     if (QSqlDatabase::contains(kConn) && QSqlDatabase::database(kConn, false).driverName() != driver)
@@ -361,11 +409,13 @@ bool OpenConnection()
     if (driver == QLatin1String("QSQLITE")) {
         const QString file = SqliteFilePath(s.catalog);
         if (file.isEmpty()) {
-            qCWarning(lcDb).noquote() << "the catalog name" << WrittenVisibly(s.catalog) << "cannot be used as a file name";
+            qCWarning(lcDb).noquote() << QStringLiteral("The catalog name %1 cannot name a file in the data folder %2.")
+                                             .arg(WrittenVisibly(s.catalog), WrittenVisibly(DataFolder()));
             return false;
         }
-        if (!QDir().mkpath(DataFolder())) {
-            qCWarning(lcDb).noquote() << "cannot create the data folder" << WrittenVisibly(DataFolder());
+        if (const QString problem = MakeFolder(DataFolder()); !problem.isEmpty()) {
+            qCWarning(lcDb).noquote() << QStringLiteral("Cannot create the data folder %1 for %2: %3")
+                                             .arg(WrittenVisibly(DataFolder()), OpenedWhere(), AsSentenceEnd(problem));
             return false;
         }
         // The catalog holds the accounts' passwords: a new file is readable
@@ -404,8 +454,10 @@ bool OpenConnection()
     if (driver == QLatin1String("QODBC")) db.setDatabaseName({});
     db.setPassword({});
     if (!opened) {
-        qCWarning(lcDb).noquote() << "cannot open the" << driver << "connection to" << Where(s, driver, server)
-                                  << "after" << clock.elapsed() << "ms:" << ErrorText(db.lastError());
+        qCWarning(lcDb).noquote() << QStringLiteral("Cannot open %1 (gave up after %2 ms): %3")
+                                         .arg(OpenedWhere())
+                                         .arg(clock.elapsed())
+                                         .arg(AsSentenceEnd(ErrorText(db.lastError())));
         return false;
     }
     // CreateCatalog says why it failed.
@@ -431,30 +483,34 @@ bool RunStatement(const QString& sql, const QVariantList& params, Recordset& rs)
 {
     rs = Recordset();
     if (HasControlOrLoneSurrogate(params)) {
-        qCWarning(lcDb).noquote() << "not run: a value holds a control character (U+0000 to U+001F, or a lone surrogate half):" << Brief(sql);
+        qCWarning(lcDb).noquote() << QStringLiteral("The statement \"%1\" was not run on %2: a value holds a control "
+                                                    "character (U+0000 to U+001F) or a lone surrogate half.")
+                                         .arg(Brief(sql), OpenedWhere());
         return false;
     }
     if (!QSqlDatabase::contains(kConn)) {
-        qCWarning(lcDb).noquote() << "no database connection for:" << Brief(sql);
+        qCWarning(lcDb).noquote()
+            << QStringLiteral("The statement \"%1\" was not run, since no database connection exists.").arg(Brief(sql));
         return false;
     }
     QSqlDatabase db = QSqlDatabase::database(kConn, false);
     if (!db.isOpen()) {
-        qCWarning(lcDb).noquote() << (LastOpenState() == LastOpen::Failed
-                                          ? "the database connection could not be opened; not run:"
-                                          : "the database connection is closed; not run:")
-                                  << Brief(sql);
+        qCWarning(lcDb).noquote() << QStringLiteral("The statement \"%1\" was not run: the connection to %2 %3.")
+                                         .arg(Brief(sql), OpenedWhere(),
+                                              LastOpenState() == LastOpen::Failed ? QStringLiteral("could not be opened")
+                                                                                  : QStringLiteral("is closed"));
         return false;
     }
     if (sql.trimmed().isEmpty()) {
-        qCWarning(lcDb).noquote() << "empty statement";
+        qCWarning(lcDb).noquote() << QStringLiteral("An empty statement was not run on %1.").arg(OpenedWhere());
         return false;
     }
     DriverWarningsHeld held;
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.prepare(sql)) {
-        qCWarning(lcDb).noquote() << "statement rejected:" << Brief(sql) << ":" << ErrorText(q.lastError());
+        qCWarning(lcDb).noquote() << QStringLiteral("The statement \"%1\" was rejected by %2: %3")
+                                         .arg(Brief(sql), OpenedWhere(), AsSentenceEnd(ErrorText(q.lastError())));
         return false;
     }
     for (const QVariant& v : params) {
@@ -465,7 +521,8 @@ bool RunStatement(const QString& sql, const QVariantList& params, Recordset& rs)
         else q.addBindValue(v);
     }
     if (!q.exec()) {
-        qCWarning(lcDb).noquote() << "statement failed:" << Brief(sql) << ":" << ErrorText(q.lastError());
+        qCWarning(lcDb).noquote() << QStringLiteral("The statement \"%1\" failed on %2: %3")
+                                         .arg(Brief(sql), OpenedWhere(), AsSentenceEnd(ErrorText(q.lastError())));
         return false;
     }
     rs.affected_ = q.numRowsAffected();
@@ -479,7 +536,8 @@ bool RunStatement(const QString& sql, const QVariantList& params, Recordset& rs)
             rs.rows_ << row;
         }
         if (q.lastError().isValid()) {
-            qCWarning(lcDb).noquote() << "reading the rows failed:" << Brief(sql) << ":" << ErrorText(q.lastError());
+            qCWarning(lcDb).noquote() << QStringLiteral("The rows of the statement \"%1\" could not be read from %2: %3")
+                                             .arg(Brief(sql), OpenedWhere(), AsSentenceEnd(ErrorText(q.lastError())));
             rs = Recordset();
             return false;
         }
@@ -507,21 +565,25 @@ namespace {
 std::optional<QSqlDatabase> ConnectionFor(const char* step)
 {
     if (!QSqlDatabase::contains(kConn)) {
-        qCWarning(lcDb).noquote() << "there is no database connection; no" << step << "was tried";
+        qCWarning(lcDb).noquote()
+            << QStringLiteral("No %1 was tried, since no database connection exists.").arg(QLatin1String(step));
         return std::nullopt;
     }
     QSqlDatabase db = QSqlDatabase::database(kConn, false);
     if (ConnectionLost(db)) {
         if (qstrcmp(step, "transaction") == 0)
-            qCWarning(lcDb).noquote() << "the database connection was lost; no transaction was begun";
+            qCWarning(lcDb).noquote()
+                << QStringLiteral("No transaction was begun on %1: the connection was lost.").arg(OpenedWhere());
         else
-            qCWarning(lcDb).noquote() << "the database connection was lost, and its unfinished transaction with it:"
-                                      << "nothing of it was committed, and no" << step << "was tried";
+            qCWarning(lcDb).noquote() << QStringLiteral("No %1 was tried on %2: the connection was lost, and its "
+                                                        "unfinished transaction with it, so nothing of it was committed.")
+                                             .arg(QLatin1String(step), OpenedWhere());
         CloseConn();
         return std::nullopt;
     }
     if (!db.isOpen()) {
-        qCWarning(lcDb).noquote() << "the database connection is not open; no" << step << "was tried";
+        qCWarning(lcDb).noquote()
+            << QStringLiteral("No %1 was tried on %2: the connection is not open.").arg(QLatin1String(step), OpenedWhere());
         return std::nullopt;
     }
     return db;
@@ -546,11 +608,14 @@ bool Begin(bool writer)
         DriverWarningsHeld held;
         QSqlQuery q(*db);
         if (q.exec(QStringLiteral("BEGIN IMMEDIATE"))) return true;
-        qCWarning(lcDb).noquote() << "cannot begin a transaction as a writer:" << ErrorText(q.lastError());
+        qCWarning(lcDb).noquote() << QStringLiteral("Cannot begin a transaction as a writer on %1: %2")
+                                         .arg(OpenedWhere(), AsSentenceEnd(ErrorText(q.lastError())));
         return false;
     }
     const bool ok = DriverStep(*db, &QSqlDatabase::transaction);
-    if (!ok) qCWarning(lcDb).noquote() << "cannot begin a transaction:" << ErrorText(db->lastError());
+    if (!ok)
+        qCWarning(lcDb).noquote() << QStringLiteral("Cannot begin a transaction on %1: %2")
+                                         .arg(OpenedWhere(), AsSentenceEnd(ErrorText(db->lastError())));
     return ok;
 }
 
@@ -567,8 +632,9 @@ bool RollbackTrans()
     const bool ok = DriverStep(*db, &QSqlDatabase::rollback);
     if (!ok) {
         // Closing the connection makes the server discard what is left of it.
-        qCWarning(lcDb).noquote() << "cannot roll back the transaction:" << ErrorText(db->lastError())
-                                  << "- the connection is closed so that the server discards it";
+        qCWarning(lcDb).noquote() << QStringLiteral("Cannot roll back the transaction on %1, so the connection is closed "
+                                                    "and the server discards it: %2")
+                                         .arg(OpenedWhere(), AsSentenceEnd(ErrorText(db->lastError())));
         CloseConn();
     }
     return ok;
@@ -581,8 +647,9 @@ bool CommitTrans()
     if (DriverStep(*db, &QSqlDatabase::commit)) return true;
     const QString cause = ErrorText(db->lastError());
     if (ConnectionLost(*db)) {
-        qCWarning(lcDb).noquote() << "the database connection was lost during the commit:" << cause
-                                  << "- whether the server kept the transaction is not known";
+        qCWarning(lcDb).noquote() << QStringLiteral("The commit on %1 did not finish, since the connection was lost, and "
+                                                    "whether the server kept the transaction is not known: %2")
+                                         .arg(OpenedWhere(), AsSentenceEnd(cause));
         CloseConn();
         return false;
     }
@@ -591,19 +658,24 @@ bool CommitTrans()
     // SQLite keeps the transaction open after a refused commit, and Qt's ODBC
     // driver returns to committing every statement only through a rollback.
     if (db->driverName() == QLatin1String("QPSQL")) {
-        qCWarning(lcDb).noquote() << "the commit was refused and the server rolled the transaction back:" << cause;
+        qCWarning(lcDb).noquote() << QStringLiteral("The commit was refused by %1, which rolled the transaction back: %2")
+                                         .arg(OpenedWhere(), AsSentenceEnd(cause));
         return false;
     }
     if (DriverStep(*db, &QSqlDatabase::rollback)) {
-        qCWarning(lcDb).noquote() << "the commit was refused and the transaction was rolled back:" << cause;
+        qCWarning(lcDb).noquote() << QStringLiteral("The commit was refused by %1, and the transaction was rolled back: %2")
+                                         .arg(OpenedWhere(), AsSentenceEnd(cause));
     } else {
-        qCWarning(lcDb).noquote() << "the commit was refused:" << cause << "- rolling back failed too:"
-                                  << ErrorText(db->lastError())
-                                  << "- the connection is closed so that the server discards the transaction";
+        qCWarning(lcDb).noquote() << QStringLiteral("The commit was refused by %1 (%2), and rolling back failed too, so "
+                                                    "the connection is closed and the server discards the "
+                                                    "transaction: %3")
+                                         .arg(OpenedWhere(), cause, AsSentenceEnd(ErrorText(db->lastError())));
         CloseConn();
     }
     return false;
 }
+
+QString ConnectionWhere() { return OpenedWhere(); }
 
 void CloseConn()
 {

@@ -29,6 +29,9 @@ bool OpenRs(const QString& sql, const QVariantList& params = {});
 bool ExecSql(const QString& sql, const QVariantList& params = {});
 // Closes the shared connection; harmless when none is open.
 void CloseConn();
+// The database the shared connection goes to, or last tried to, as the
+// warnings name it: the SQLite file, or the database, its server and user.
+QString ConnectionWhere();
 // A text holding a C0 control character (U+0000 to U+001F: NUL, tab, line
 // breaks, ...) or half of a surrogate pair without its other half (broken
 // UTF-16, as pasted from damaged data). No such value reaches a statement:

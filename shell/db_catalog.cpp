@@ -100,27 +100,44 @@ Look LookAtCatalog(const QSqlDatabase& db, QSet<QString>* have, QSqlError* error
     return Look::Whole;
 }
 
-// The catalog as a warning names it. An ODBC connection's name is its
-// connection string: only a file is named.
+// The catalog as a warning names it: the SQLite file, or the database and
+// its server. An ODBC connection's database name is its connection string,
+// which holds the password: it is not written.
 QString Where(const QSqlDatabase& db)
 {
-    return db.driverName() == QLatin1String("QSQLITE") ? WrittenVisibly(db.databaseName()) : QStringLiteral("the database");
+    if (db.driverName() == QLatin1String("QSQLITE")) return QStringLiteral("the catalog file ") + WrittenVisibly(db.databaseName());
+    if (db.driverName() == QLatin1String("QODBC")) return QStringLiteral("the catalog of the ODBC connection");
+    const QString host = db.hostName().isEmpty() ? QStringLiteral("the default server") : WrittenVisibly(db.hostName());
+    return QStringLiteral("the catalog %1 on %2").arg(WrittenVisibly(db.databaseName()), host);
 }
 
-// Says why a look or a step under the lock failed; the wait for another
+// The driver's cause, as the end of a sentence.
+QString Cause(const QSqlError& e)
+{
+    const QString t = e.text().trimmed();
+    return AsSentenceEnd(t.isEmpty() ? QStringLiteral("(no message from the driver)") : WrittenVisibly(t));
+}
+
+// Says why a look or a step under the lock failed (`what`: the step up to
+// the catalog's name, as "read the table list of"); the wait for another
 // program's lock is named as such.
-void WarnCatalog(const QSqlDatabase& db, const char* doing, const QSqlError& e, qint64 waitedMs)
+void WarnCatalog(const QSqlDatabase& db, const char* what, const QSqlError& e, qint64 waitedMs)
 {
     if (IsBusy(e))
-        qCWarning(lcCatalog).noquote() << "another program holds the lock of the catalog" << Where(db) << "- gave up"
-                                       << doing << "after waiting" << waitedMs << "ms for it";
+        qCWarning(lcCatalog).noquote()
+            << QStringLiteral("Cannot %1 %2, since another program holds the lock of the catalog (gave up after "
+                              "waiting %3 ms for it): %4")
+                   .arg(QLatin1String(what), Where(db))
+                   .arg(waitedMs)
+                   .arg(Cause(e));
     else
-        qCWarning(lcCatalog).noquote() << "cannot" << doing << "in" << Where(db) << ":" << WrittenVisibly(e.text());
+        qCWarning(lcCatalog).noquote()
+            << QStringLiteral("Cannot %1 %2: %3").arg(QLatin1String(what), Where(db), Cause(e));
 }
 
 // Runs the CREATE statements of the tables not in `have`; false (cause
 // logged) at the first that fails.
-bool CreateMissing(QSqlQuery& q, const QSet<QString>& have)
+bool CreateMissing(const QSqlDatabase& db, QSqlQuery& q, const QSet<QString>& have)
 {
     for (const QString& sql : CatalogStatements()) {
         // Each CREATE names its table as the third word; its index follows it.
@@ -129,7 +146,8 @@ bool CreateMissing(QSqlQuery& q, const QSet<QString>& have)
             : sql.section(QLatin1Char(' '), 4, 4);
         if (!CatalogTables().contains(table) || have.contains(table)) continue;
         if (!q.exec(sql)) {
-            qCWarning(lcCatalog).noquote() << "cannot create table" << table << ":" << WrittenVisibly(q.lastError().text());
+            qCWarning(lcCatalog).noquote()
+                << QStringLiteral("Cannot create the table %1 in %2: %3").arg(table, Where(db), Cause(q.lastError()));
             return false;
         }
     }
@@ -143,7 +161,8 @@ bool CreateCatalog(QSqlDatabase& db)
     // Every exit that fails writes one warning with its cause: the opening
     // that relies on this says nothing of its own.
     if (!db.isOpen()) {
-        qCWarning(lcCatalog).noquote() << "cannot look at the catalog" << Where(db) << ": the connection is not open";
+        qCWarning(lcCatalog).noquote()
+            << QStringLiteral("Cannot look at the tables of %1: the connection to it is not open.").arg(Where(db));
         return false;
     }
     QSet<QString> have;
@@ -158,7 +177,7 @@ bool CreateCatalog(QSqlDatabase& db)
         return true;
     case Look::Busy:
     case Look::Failed:
-        WarnCatalog(db, "reading the catalog's table list", error, clock.elapsed());
+        WarnCatalog(db, "read the table list of", error, clock.elapsed());
         return false;
     case Look::Missing:
         break;
@@ -171,7 +190,7 @@ bool CreateCatalog(QSqlDatabase& db)
     clock.restart();
     const bool began = sqlite ? q.exec(QStringLiteral("BEGIN IMMEDIATE")) : db.transaction();
     if (!began) {
-        WarnCatalog(db, "adding the missing tables", sqlite ? q.lastError() : db.lastError(), clock.elapsed());
+        WarnCatalog(db, "begin adding the missing tables to", sqlite ? q.lastError() : db.lastError(), clock.elapsed());
         return false;
     }
     bool made = true;  // false once the cause is written
@@ -179,11 +198,11 @@ bool CreateCatalog(QSqlDatabase& db)
     case Look::Whole:  // the other program made it meanwhile
         break;
     case Look::Missing:
-        made = CreateMissing(q, have);
+        made = CreateMissing(db, q, have);
         break;
     case Look::Busy:
     case Look::Failed:
-        WarnCatalog(db, "reading the catalog's table list", error, clock.elapsed());
+        WarnCatalog(db, "read the table list of", error, clock.elapsed());
         made = false;
         break;
     }
@@ -199,7 +218,7 @@ bool CreateCatalog(QSqlDatabase& db)
     // busy time-out.
     clock.restart();
     if (!(sqlite ? q.exec(QStringLiteral("COMMIT")) : db.commit())) {
-        WarnCatalog(db, "committing the new tables", sqlite ? q.lastError() : db.lastError(), clock.elapsed());
+        WarnCatalog(db, "commit the new tables to", sqlite ? q.lastError() : db.lastError(), clock.elapsed());
         rollBack();
         return false;
     }
@@ -210,13 +229,13 @@ bool CreateCatalog(QSqlDatabase& db)
         QStringList missing;
         for (const QString& t : CatalogTables())
             if (!have.contains(t)) missing << t;
-        qCWarning(lcCatalog).noquote() << "the catalog" << Where(db) << "still lacks" << missing.join(QStringLiteral(", "))
-                                       << "after its tables were created";
+        qCWarning(lcCatalog).noquote() << QStringLiteral("The tables %1 are still missing from %2 after they were created.")
+                                              .arg(missing.join(QStringLiteral(", ")), Where(db));
         return false;
     }
     case Look::Busy:
     case Look::Failed:
-        WarnCatalog(db, "reading the catalog's table list", error, clock.elapsed());
+        WarnCatalog(db, "read the table list of", error, clock.elapsed());
         return false;
     }
     return false;

@@ -134,9 +134,13 @@ void Note(std::optional<Damage>* first, int line, const QString& reason)
     if (!*first || line < (*first)->line) *first = Damage{line, reason};
 }
 
+// A key's line: its value, or none where the line is wrong in itself (its
+// value cannot be read, or the line is not text), so that a key written with
+// a mistake is not taken for a key not given.
 struct Given {
     QString text;
     int line = 0;
+    bool broken = false;
 };
 
 // The value after "=", as written: up to the line's end or an unquoted ";",
@@ -239,8 +243,24 @@ QString ReadLine(QStringView text, int line, const char** section, QList<std::op
             .arg(QLatin1String(kKeys[key].name), QLatin1String(*section))
             .arg(before->line);
     QString reason;
-    if (const std::optional<QString> value = ReadValue(t.sliced(equals + 1), &reason)) (*given)[key] = Given{*value, line};
+    const std::optional<QString> value = ReadValue(t.sliced(equals + 1), &reason);
+    (*given)[key] = value ? Given{*value, line} : Given{QString(), line, true};
     return reason;
+}
+
+// A line that is not text, or that holds a control character, is still a
+// key's line where its name can be read: that key counts as given with a
+// mistake. The section stays as it was, whatever the line looks like.
+void NoteBrokenKey(QByteArrayView bytes, int line, const char* section, QList<std::optional<Given>>* given)
+{
+    if (!section) return;
+    const QString text = QString::fromUtf8(bytes);  // what cannot be read becomes U+FFFD
+    const QStringView t = TrimBlanks(text);
+    if (t.startsWith(QLatin1Char(';')) || t.startsWith(QLatin1Char('#')) || t.startsWith(QLatin1Char('['))) return;
+    const qsizetype equals = t.indexOf(QLatin1Char('='));
+    if (equals < 0) return;
+    const qsizetype key = KnownKey(section, TrimBlanks(t.first(equals)));
+    if (key >= 0 && !given->at(key)) (*given)[key] = Given{QString(), line, true};
 }
 
 // Reads every line of the file: the keys given (by their index in kKeys),
@@ -260,13 +280,15 @@ std::optional<Damage> ReadLines(QByteArray data, QList<std::optional<Given>>* gi
         if (end < 0) end = n;
         qsizetype last = end;
         if (last > start && data[last - 1] == '\r') --last;  // CR LF line ends
-        const std::optional<QString> text = LineText(QByteArrayView(data.constData() + start, last - start));
+        const QByteArrayView bytes(data.constData() + start, last - start);
+        const std::optional<QString> text = LineText(bytes);
         start = end + 1;
         QString reason;
         if (!text) reason = QStringLiteral("is not UTF-8 text");
         else if (std::any_of(text->cbegin(), text->cend(), IsForbidden))
             reason = QStringLiteral("holds a control character or a line or paragraph separator");
-        else reason = ReadLine(*text, line, &section, given);
+        if (reason.isEmpty()) reason = ReadLine(*text, line, &section, given);
+        else NoteBrokenKey(bytes, line, section, given);
         if (!reason.isEmpty()) Note(&first, line, reason);
     }
     return first;
@@ -275,7 +297,7 @@ std::optional<Damage> ReadLines(QByteArray data, QList<std::optional<Given>>* gi
 // Why a key's value cannot be used (empty text: it can). `value` becomes the
 // value to take: the default for an empty one where empty means the default,
 // a driver as the program spells it. `driver` is the Driver in force, or
-// empty text when the Driver given is wrong.
+// empty text when the Driver line is wrong (its value, or the line itself).
 QString Judge(const Key& key, QString* value, const QString& driver)
 {
     if (value->isEmpty() && key.check != Check::AsWritten) *value = QLatin1String(key.fallback);
@@ -321,6 +343,9 @@ Settings Take(const QList<std::optional<Given>>& given, std::optional<Damage>* f
     for (qsizetype i = 0; i < kKeyCount; ++i) {
         const Key& key = kKeys[i];
         const std::optional<Given> g = i < given.size() ? given.at(i) : std::nullopt;
+        // Its line is already the damage noted; a Driver written with a
+        // mistake leaves no Driver to judge the Catalog by.
+        if (g && g->broken) continue;
         QString value = g ? g->text : QString::fromLatin1(key.fallback);
         const QString reason = Judge(key, &value, driver);
         if (!reason.isEmpty()) {
@@ -432,6 +457,13 @@ QString WrittenVisibly(const QString& text)
         i += units - 1;
     }
     return out;
+}
+
+QString AsSentenceEnd(const QString& cause)
+{
+    const QString t = cause.trimmed();
+    if (t.endsWith(QLatin1Char('.')) || t.endsWith(QLatin1Char('!')) || t.endsWith(QLatin1Char('?'))) return t;
+    return t + QLatin1Char('.');
 }
 
 QString SettingsFilePath()

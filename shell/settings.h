@@ -55,3 +55,6 @@ bool IsSqliteCatalogName(const QString& catalog);
 // half) written out as \0, \x01 or \u200b, so that none is hidden and no
 // line ends at a NUL.
 QString WrittenVisibly(const QString& text);
+// A cause as the end of a warning's sentence: with a full stop after it,
+// unless it ends with one (or with "!" or "?") already.
+QString AsSentenceEnd(const QString& cause);

@@ -21,26 +21,51 @@ Q_LOGGING_CATEGORY(lcUi, "lumidex.ui")
 
 const QString kQtCatalogue = QStringLiteral("qtbase_zh_CN.qm");
 
-// The translator of Qt's own texts that the set-up installed; owned by the
-// application.
+// The translators of Qt's own texts and of the words Qt's catalogue lacks
+// that the set-up installed; owned by the application.
 QPointer<QTranslator> g_qtTexts;
+QPointer<QTranslator> g_qtWords;
 
-void InstallQtTexts(QApplication& app, const QString& folder)
+// Installs the catalogue in `file` in place of the one `installed` holds.
+// When it cannot be read, writes one warning: `warning` with the file for
+// %1 and the reason for %2.
+void InstallCatalogue(QApplication& app, const QString& file, QPointer<QTranslator>* installed, const QString& warning)
 {
-    delete g_qtTexts.data();
-    // The exact file: a looser look-up would fall back on catalogues of
-    // other languages in the same folder.
-    const QString file = QDir(folder).filePath(kQtCatalogue);
+    delete installed->data();
+    const QFileInfo info(file);
+    QString problem;
     auto* t = new QTranslator(&app);
-    if (!QFileInfo(file).isFile() || !t->load(file)) {
+    if (!info.exists()) problem = QStringLiteral("there is no such file");
+    else if (!info.isFile()) problem = QStringLiteral("it is not a file");
+    else if (!info.isReadable()) problem = QStringLiteral("it may not be read");
+    else if (!t->load(file)) problem = QStringLiteral("it is not a catalogue Qt can load");
+    if (!problem.isEmpty()) {
         delete t;
-        qCWarning(lcUi).noquote() << "Qt's Chinese texts cannot be read from" << file
-                                  << "(Debian package qt6-translations-l10n): the buttons of message boxes, the"
-                                     " text boxes' menus and the file and print dialogs stay in English";
+        qCWarning(lcUi).noquote() << warning.arg(file, problem);
         return;
     }
     QCoreApplication::installTranslator(t);
-    g_qtTexts = t;
+    *installed = t;
+}
+
+void InstallQtTexts(QApplication& app, const QString& folder)
+{
+    // The exact file: a looser look-up would fall back on catalogues of
+    // other languages in the same folder.
+    InstallCatalogue(app, QDir(folder).filePath(kQtCatalogue), &g_qtTexts,
+                     QStringLiteral("Qt's Chinese texts cannot be read from %1 (Debian package qt6-translations-l10n), "
+                                    "since %2, so the buttons of message boxes, the text boxes' menus and the file and "
+                                    "print dialogs stay in English."));
+}
+
+// Installed after Qt's catalogue: the translator installed last is asked
+// first, and this one knows only the words Qt's lacks.
+void InstallQtWords(QApplication& app, const QString& file)
+{
+    InstallCatalogue(app, file, &g_qtWords,
+                     QStringLiteral("The program's catalogue of Qt's words that Qt's Chinese catalogue lacks cannot be "
+                                    "read from %1, since %2, so those words (such as the file dialog's \"Folder\") "
+                                    "stay in English."));
 }
 
 }  // namespace
@@ -53,7 +78,9 @@ void RegisterShellWindows()
 
 QString QtTranslationsFolder() { return QLibraryInfo::path(QLibraryInfo::TranslationsPath); }
 
-void SetupApplication(QApplication& app, const QString& qtTranslations)
+QString QtWordsCatalogue() { return QStringLiteral(":/i18n/qtwords_zh_CN.qm"); }
+
+void SetupApplication(QApplication& app, const QString& qtTranslations, const QString& qtWords)
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Lumidex"));
     QCoreApplication::setApplicationName(QStringLiteral("lumidex"));
@@ -65,6 +92,7 @@ void SetupApplication(QApplication& app, const QString& qtTranslations)
     app.setFont(f);
     app.setWindowIcon(WindowIcon());
     InstallQtTexts(app, qtTranslations);
+    InstallQtWords(app, qtWords);
 }
 
 void ShowStartWindow() { ShowForm<Frmxdsy>(); }

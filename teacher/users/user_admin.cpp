@@ -108,7 +108,9 @@ DeleteOutcome FinishDelete(DeleteList list, const QString& value)
         // A lost connection is not rolled back here (the database layer says
         // what became of it); only a rollback that was made is reported.
         if (RollbackTrans())
-            qCWarning(lcUsers) << "a delete statement failed; the deletion was rolled back and nothing was deleted";
+            qCWarning(lcUsers).noquote() << QStringLiteral("A delete statement failed on %1, so the deletion was rolled "
+                                                           "back and nothing was deleted.")
+                                                .arg(ConnectionWhere());
         return DeleteOutcome::Failed;
     }
     if (gone == 0) {
@@ -244,8 +246,9 @@ EditOutcome SaveUserEdit(const UserBoxes& boxes, const Actor& actor)
         {"name", &boxes.name}, {"password", &boxes.pwd}, {"department", &boxes.department}, {"class", &boxes.cls}};
     for (const auto& [what, text] : stored) {
         if (HasControlOrLoneSurrogate(TrimBlanks(*text))) {
-            qCWarning(lcUsers).noquote() << "the account was not saved: its" << what
-                                         << "holds a control character (U+0000 to U+001F, or a lone surrogate half)";
+            qCWarning(lcUsers).noquote() << QStringLiteral("The account was not saved in %1: its %2 holds a control "
+                                                           "character (U+0000 to U+001F) or a lone surrogate half.")
+                                                .arg(ConnectionWhere(), QLatin1String(what));
             CloseConn();
             return EditOutcome::SaveFailed;
         }
@@ -265,7 +268,9 @@ EditOutcome SaveUserEdit(const UserBoxes& boxes, const Actor& actor)
     params << TrimBlanks(boxes.department) << TrimBlanks(boxes.cls) << (admin ? 1 : 0) << id;
     const bool ran = ExecSql(sql, params);
     const bool changed = ran && Rs().rowsAffected() != 0;
-    if (ran && !changed) qCWarning(lcUsers) << "the account was not saved: no row was changed";
+    if (ran && !changed)
+        qCWarning(lcUsers).noquote()
+            << QStringLiteral("The account was not saved in %1: the database changed no row.").arg(ConnectionWhere());
     CloseConn();
     return changed ? EditOutcome::Saved : EditOutcome::SaveFailed;
 }

@@ -1,8 +1,9 @@
 // Qt's own words in the program are Chinese, whatever the system's language:
 // the standard buttons of the message boxes, a text box's menu, the print
 // preview of the export and its save dialog. They come from Qt's catalogue,
-// which the application set-up installs; without it the set-up goes on and
-// says so once.
+// and the few it lacks from the program's own small one, which the
+// application set-up installs after it; without either the set-up goes on
+// and says so once for each.
 #include "userlistkit.h"
 
 #include "shell/app/windows.h"
@@ -13,6 +14,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLocale>
 #include <QMenu>
@@ -95,6 +97,21 @@ QStringList ButtonTexts(const QMessageBox* box)
     for (const QAbstractButton* b : box->buttons()) out << b->text();
     out.sort();
     return out;
+}
+
+// Shows an information box and answers it with its OK button: the texts of
+// its buttons, or none when it could not be answered so.
+QStringList AnsweredBoxButtons()
+{
+    ModalWatchdog dog;
+    MsgRecorder rec;
+    QStringList shown;
+    rec.whileOpen = [&](QMessageBox* box) {
+        shown = ButtonTexts(box);
+        box->button(QMessageBox::Ok)->click();
+    };
+    const bool answered = MsgBoxEx(kDeleted, QStringLiteral("提示"), MsgKind::Information) == MsgAnswer::Ok;
+    return answered && !dog.fired ? shown : QStringList();
 }
 
 int Accounts(const QString& id)
@@ -260,19 +277,41 @@ private slots:
 
     // The user list's print button: the export's print preview, and the save
     // dialog its "另存为…" opens (Qt's own dialog on every desktop), show no
-    // English word.
+    // English word; in the save dialog's type column a folder is a 文件夹
+    // (a word Qt's own catalogue lacks).
     void exportDialogs()
     {
         FrmInfoList* w = OpenUserList();
         QVERIFY(w);
+        QTemporaryDir place;
+        QVERIFY(place.isValid());
+        const QString folder = place.filePath(QStringLiteral("班级"));
+        QVERIFY(QDir().mkpath(folder));
         ModalWatchdog dog;
         QStringList preview;
         QStringList files;
+        QString folderType;
         bool qtsOwn = false;
         QTimer poll;
         connect(&poll, &QTimer::timeout, this, [&] {
             QWidget* modal = QApplication::activeModalWidget();
             if (auto* f = qobject_cast<QFileDialog*>(modal); f && files.isEmpty() && f->isVisible()) {
+                // The dialog's own model, shown in detail: its type column
+                // is filled by Qt's file information thread, so it is read
+                // once that has looked at the folder.
+                auto* model = f->findChild<QFileSystemModel*>();
+                if (!model) {
+                    files = TextsOf(f);
+                    return f->reject();
+                }
+                if (f->directory() != QDir(place.path())) {
+                    f->setViewMode(QFileDialog::Detail);
+                    f->setDirectory(place.path());
+                    return;
+                }
+                const QModelIndex at = model->index(folder);
+                folderType = at.siblingAtColumn(2).data().toString();
+                if (folderType.isEmpty()) return;
                 files = TextsOf(f);
                 qtsOwn = f->testOption(QFileDialog::DontUseNativeDialog);
                 Shot(f, "export_save_dialog");
@@ -295,6 +334,7 @@ private slots:
         QVERIFY(!preview.isEmpty());
         QVERIFY(!files.isEmpty());
         QVERIFY(qtsOwn);
+        QCOMPARE(folderType, QStringLiteral("文件夹"));
         QVERIFY2(EnglishIn(preview).isEmpty(), qPrintable(EnglishIn(preview).join(" | ")));
         QVERIFY2(EnglishIn(files).isEmpty(), qPrintable(EnglishIn(files).join(" | ")));
     }
@@ -323,17 +363,57 @@ private slots:
         QCOMPARE(qApp->font().pointSize(), 9);
         QVERIFY(!qApp->windowIcon().isNull());
 
-        ModalWatchdog dog;
-        MsgRecorder rec;
-        QStringList shown;
-        rec.whileOpen = [&](QMessageBox* box) {
-            shown = ButtonTexts(box);
-            box->button(QMessageBox::Ok)->click();
-        };
-        QCOMPARE(MsgBoxEx(kDeleted, QStringLiteral("提示"), MsgKind::Information), MsgAnswer::Ok);
-        QVERIFY(!dog.fired);
+        const QStringList shown = AnsweredBoxButtons();
         QCOMPARE(shown.size(), 1);
         QVERIFY(shown[0] != QStringLiteral("确定"));
+    }
+
+    // The program's catalogue of the words Qt's lacks cannot be read: the
+    // set-up writes one warning that names the file and why, installs Qt's
+    // own catalogue all the same, and the program starts; the file dialog's
+    // folders are then of the type "Folder".
+    void qtWordsUnloadableGoesOn_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("no such file") << "missing" << "no such file";
+        QTest::newRow("a folder in its place") << "folder" << "not a file";
+        QTest::newRow("an empty file") << "empty" << "not a catalogue";
+        QTest::newRow("a file of other bytes") << "garbage" << "not a catalogue";
+    }
+    void qtWordsUnloadableGoesOn()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, cause);
+        QTemporaryDir place;
+        QVERIFY(place.isValid());
+        const QString file = place.filePath(QStringLiteral("qtwords_zh_CN.qm"));
+        if (how == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(file));
+        } else if (how != QLatin1String("missing")) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            if (how == QLatin1String("garbage")) f.write("Folder=文件夹\n");
+        }
+        const auto restore = qScopeGuard([] { SetupApplication(*qApp); });
+        QStringList warnings;
+        {
+            UiWarnings ui;
+            SetupApplication(*qApp, QtTranslationsFolder(), file);
+            warnings = ui.warnings;
+        }
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings[0].contains(file) && warnings[0].contains(cause), qPrintable(warnings[0]));
+        QCOMPARE(QCoreApplication::translate("QAbstractFileIconProvider", "Folder", "All other platforms"),
+                 QStringLiteral("Folder"));
+        // Qt's own catalogue is there: a box answers 确定.
+        QCOMPARE(AnsweredBoxButtons(), QStringList{"确定"});
+        // The program starts: its start window comes up.
+        ShowStartWindow();
+        QWidget* menu = LoadedForm(QStringLiteral("Frmxdsy"));
+        QVERIFY(menu);
+        QVERIFY(Exposed(menu));
+        menu->close();
     }
 };
 

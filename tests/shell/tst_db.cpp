@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QScopeGuard>
 #include <QDir>
 #include <QSet>
 #include <QSqlQuery>
@@ -20,8 +21,11 @@
 #include <QThread>
 
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -285,9 +289,21 @@ private slots:
                                                << QStringList{"Driver=QPSQL", "Server=h", "SuperAdminID=1"};
         QTest::newRow("blanks and tabs around") << QByteArray(" [ Database ] \n\tServer\t=\tdb1\t\n  Port = 1433  ")
                                                 << QStringList{"Server=db1", "Port=1433"};
-        QTest::newRow("empty numbers are their defaults") << db + "Port=\nTimeout=" << QStringList{};
-        QTest::newRow("empty driver, catalog, ODBC driver") << db + "Driver=\nCatalog=\nOdbcDriver=" << QStringList{};
-        QTest::newRow("empty login as written") << db + "Login=" << QStringList{"Login="};
+        QTest::newRow("semicolon comment after a header") << QByteArray("[Database] ; main\nDriver=QPSQL")
+                                                          << QStringList{"Driver=QPSQL"};
+        // An empty value, key by key: its default, or an empty text where
+        // README's table says so.
+        QTest::newRow("empty Driver: its default") << db + "Driver=" << QStringList{};
+        QTest::newRow("empty Server: the local default") << db + "Server=" << QStringList{};
+        QTest::newRow("empty Port: the driver's default") << db + "Port=" << QStringList{};
+        QTest::newRow("empty Catalog: its default") << db + "Catalog=" << QStringList{};
+        QTest::newRow("empty Login: an empty user") << db + "Login=" << QStringList{"Login="};
+        QTest::newRow("empty Login in quotes: an empty user") << db + "Login=\"\"" << QStringList{"Login="};
+        QTest::newRow("empty Password: none") << db + "Password=" << QStringList{};
+        QTest::newRow("empty Timeout: its default") << db + "Timeout=" << QStringList{};
+        QTest::newRow("empty OdbcDriver: its default") << db + "OdbcDriver=" << QStringList{};
+        QTest::newRow("empty SuperAdminID: none") << QByteArray("[Admin]\nSuperAdminID=") << QStringList{};
+        QTest::newRow("empty SuperAdminName: none") << QByteArray("[Admin]\nSuperAdminName=") << QStringList{};
         QTest::newRow("ranges' upper ends") << db + "Port=65535\nTimeout=3600" << QStringList{"Port=65535", "Timeout=3600"};
         QTest::newRow("ranges' lower ends") << db + "Port=1\nTimeout=1" << QStringList{"Port=1", "Timeout=1"};
         QTest::newRow("leading zeros") << db + "Port=0080\nTimeout=007" << QStringList{"Port=80", "Timeout=7"};
@@ -383,6 +399,8 @@ private slots:
         QTest::newRow("key twice in a section given twice") << db + "[Admin]\nSuperAdminID=1\n[database]\ncatalog=x"
                                                             << 6 << "a second time (first on line 2)";
         QTest::newRow("text after a header") << QByteArray("[Database] main\nCatalog=chosen") << 1 << "section header";
+        QTest::newRow("hash comment after a header") << QByteArray("[Database] # main\nCatalog=chosen") << 1
+                                                     << "section header";
         QTest::newRow("header not closed") << QByteArray("[Database\nCatalog=chosen") << 1 << "section header";
         QTest::newRow("no key") << db + "=QPSQL" << 3 << "neither blank";
         QTest::newRow("unknown driver") << db + "Driver=QMYSQL3" << 3 << "Driver";
@@ -413,6 +431,7 @@ private slots:
         QTest::newRow("GBK header at the file's end") << db + "[Admin" + gbkCut << 3 << "not UTF-8";
         QTest::newRow("DEL in a value") << db + "Password=hush\x7Fpw" << 3 << "control character";
         QTest::newRow("C1 control in a value") << db + "Password=hush\xC2\x85pw" << 3 << "control character";
+        QTest::newRow("last C1 control U+009F in a value") << db + "Password=hush\xC2\x9Fpw" << 3 << "control character";
         QTest::newRow("line separator in a value") << db + "Password=hush\xE2\x80\xA8pw" << 3 << "control character";
         QTest::newRow("paragraph separator in a value") << db + "Password=hush\xE2\x80\xA9" << 3 << "control character";
         QTest::newRow("long s in a key") << db + "\xC5\xBF" "erver=db" << 3 << "unknown key in [Database]";
@@ -423,6 +442,16 @@ private slots:
                                                                      << 2 << "Catalog";
         QTest::newRow("a wrong driver below the catalog") << QByteArray("[Database]\nCatalog=../outside\nDriver=QMYSQL")
                                                           << 3 << "Driver";
+        // A Driver line with a mistake in it is named, not the Catalog above
+        // it: what Driver was meant is not known, so neither is whether the
+        // Catalog must name a file.
+        const QByteArray above = "[Database]\nCatalog=exam/2024\n";
+        QTest::newRow("a driver with a backslash below the catalog") << above + "Driver=QP\\SQL" << 3 << "single backslash";
+        QTest::newRow("a driver with an open quote below the catalog") << above + "Driver=\"QPSQL" << 3 << "not closed";
+        QTest::newRow("a driver with a DEL below the catalog") << above + "Driver=QP\x7FSQL" << 3 << "control character";
+        QTest::newRow("a driver in another encoding below the catalog") << above + "Driver=QPSQL\xE9" << 3
+                                                                        << "not UTF-8";
+        QTest::newRow("no driver line: the catalog judged by the default") << above + "Server=h" << 2 << "Catalog";
         // Names that are not ASCII letters, digits and "_" are not written.
         QTest::newRow("a key name with a part of a value") << db + "Password: hush=et" << 3 << "unknown key in [Database]";
         QTest::newRow("a section name with a blank") << db + "[hush it]" << 3 << "unknown section";
@@ -456,7 +485,7 @@ private slots:
         QVERIFY(!OpenRs(QStringLiteral("SELECT 1")));
         const QStringList warnings = log.matching("lumidex.db", iniPath_);
         QCOMPARE(warnings.size(), 1);
-        QVERIFY2(warnings.first().contains(iniPath_ + " - " + where), qPrintable(warnings.first()));
+        QVERIFY2(warnings.first().contains(s.db.problem), qPrintable(warnings.first()));
         // What was written on the damaged line is not repeated.
         for (const char* secret : {"hush", "SQLEXPRESS", "temp", "there", "QMYSQL3", "5433", "54 32", "outside"})
             QVERIFY2(!log.all().contains(QLatin1String(secret)), qPrintable(log.all()));
@@ -856,6 +885,17 @@ private slots:
         if (!silent) v.insert("Database/Port", QString::number(ClosedPort()));
         writeSettings(v);
         qputenv("LUMIDEX_DB_PASSWORD", "unused-pw");
+        // The warning names the server and says what the client library
+        // said: the system's words for a refused connection, libpq's for a
+        // wait that ran out.
+        const QString where = "127.0.0.1:" + v.value("Database/Port");
+        const QString cause = silent ? QStringLiteral("timeout expired") : QString::fromLocal8Bit(std::strerror(ECONNREFUSED));
+        const auto opens = [&](const LogRecorder& log) {
+            QStringList named;
+            for (const QString& w : log.matching("lumidex.db", cause))
+                if (w.contains(where)) named << w;
+            return named.size();
+        };
         LogRecorder log;
         QElapsedTimer t;
         t.start();
@@ -864,11 +904,11 @@ private slots:
         const qint64 ms = t.elapsed();
         QVERIFY(!ExecSql(QStringLiteral("SELECT 1")));
         QVERIFY2(ms < kTimeoutS * 1000 + 2000, qPrintable(QString::number(ms)));
-        QCOMPARE(log.matching("lumidex.db", "cannot open the").size(), 1);
+        QVERIFY2(opens(log) == 1, qPrintable(log.all()));
         // The next step (a report starts with CloseConn) tries again.
         CloseConn();
         QVERIFY(!OpenRs(QStringLiteral("SELECT 1")));
-        QCOMPARE(log.matching("lumidex.db", "cannot open the").size(), 2);
+        QVERIFY2(opens(log) == 2, qPrintable(log.all()));
         qunsetenv("LUMIDEX_DB_PASSWORD");
     }
 
@@ -888,7 +928,8 @@ private slots:
     void unusableSettingsFile()
     {
         QFETCH(QString, how);
-        const QString cause = how == QLatin1String("folder") ? QStringLiteral("folder") : QStringLiteral(" - line ");
+        // What the cause says: the file is a folder, or the line it is wrong on.
+        const QString cause = how == QLatin1String("folder") ? QStringLiteral("folder") : QStringLiteral("line ");
         // The catalog the defaults would open and create.
         const QString defaultCatalog = UseBrokenSettings(iniPath_, how);
         QVERIFY(!defaultCatalog.isEmpty());
@@ -896,12 +937,13 @@ private slots:
         const QString chosenCatalog = SqliteFilePath(kDamagedFileCatalog);
         for (int reading = 1; reading <= 2; ++reading) {
             LogRecorder log;
-            QVERIFY(!LoadDbSettings().problem.isEmpty());
+            const QString problem = LoadDbSettings().problem;
+            QVERIFY2(problem.contains(cause), qPrintable(problem));
             QVERIFY(!OpenConn());
             QVERIFY(!OpenRs(QStringLiteral("SELECT 1")));
             const QStringList warnings = log.matching("lumidex.db", iniPath_);
             QCOMPARE(warnings.size(), 1);
-            QVERIFY2(warnings.first().contains(cause), qPrintable(warnings.first()));
+            QVERIFY2(warnings.first().contains(problem), qPrintable(warnings.first()));
             QCOMPARE(LoadSettings().superAdminID, QString());  // the broken file names one
         }
         QVERIFY(!QFileInfo::exists(defaultCatalog));
@@ -968,13 +1010,13 @@ private slots:
         QFETCH(QString, logged);
         if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL"))) QSKIP("Qt SQL driver not installed");
         CloseConn();
-        writeSettings({{"Database/Driver", "QPSQL"}, {"Database/Port", QString::number(ClosedPort())},
-                       {"Database/Timeout", "2"}});
+        const QString port = QString::number(ClosedPort());
+        writeSettings({{"Database/Driver", "QPSQL"}, {"Database/Port", port}, {"Database/Timeout", "2"}});
         ServerName = server;
         LogRecorder log;
         QVERIFY(!OpenConn());
         ServerName.clear();
-        QVERIFY2(log.matching("lumidex.db", "connection to " + logged + ":").size() == 1, qPrintable(log.all()));
+        QVERIFY2(log.matching("lumidex.db", logged + ":" + port).size() == 1, qPrintable(log.all()));
         // Nor does the driver's own text, which echoes the host name, show it raw.
         if (logged != server) QVERIFY2(!log.all().contains(server), qPrintable(log.all()));
     }
@@ -1006,16 +1048,18 @@ private slots:
         QVERIFY(OpenRs(QStringLiteral("SELECT COUNT(*) FROM user_info")));
     }
 
-    // Every way the catalog's opening fails writes one warning with its
-    // cause, since the opening says nothing of its own: a connection that is
-    // not open, and a commit of the new tables that another program's reader
-    // holds up past the time-out (SQLite commits only once no one reads).
+    // Every way the catalog's opening fails writes one warning that names
+    // the file and gives the cause, since the opening says nothing of its
+    // own: a connection that is not open, and a commit of the new tables
+    // that another program's reader holds up past the time-out (SQLite
+    // commits only once no one reads; its words for that are those of
+    // SQLITE_BUSY).
     void catalogFailuresSayWhy_data()
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("cause");
-        QTest::newRow("connection not open") << "closed" << "the connection is not open";
-        QTest::newRow("commit beside a reader") << "reader" << "gave up committing the new tables";
+        QTest::newRow("connection not open") << "closed" << "not open";
+        QTest::newRow("commit beside a reader") << "reader" << "database is locked";
     }
     void catalogFailuresSayWhy()
     {
@@ -1049,7 +1093,7 @@ private slots:
                 QVERIFY(read.exec(QStringLiteral("ROLLBACK")));
             }
             const QStringList said = log.matching("lumidex.db");
-            QVERIFY2(said.size() == 1 && said.first().contains(cause), qPrintable(log.all()));
+            QVERIFY2(said.size() == 1 && said.first().contains(file) && said.first().contains(cause), qPrintable(log.all()));
             other.close();
         }
         QSqlDatabase::removeDatabase(name);
@@ -1062,6 +1106,58 @@ private slots:
             for (const QString& t : CatalogTables()) QVERIFY2(have.contains(t), qPrintable(t));
             CloseConn();
         }
+    }
+
+    // The data folder cannot be made: the warning names it and gives the
+    // system's reason, so a file in its way and a name the file system
+    // refuses read differently. Nothing is opened or made elsewhere. A
+    // refused permission is tried only where the test does not run as root
+    // (root may write into any folder).
+    void dataFolderCannotBeMade_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("error");
+        QTest::newRow("a file in the data folder's place") << "file here" << ENOTDIR;
+        QTest::newRow("a file in the place of the folder above") << "file above" << ENOTDIR;
+        QTest::newRow("a folder name too long for the file system") << "long name" << ENAMETOOLONG;
+        QTest::newRow("a folder above that may not be written") << "read-only above" << EACCES;
+    }
+    void dataFolderCannotBeMade()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, error);
+        if (how == QLatin1String("read-only above") && ::geteuid() == 0) QSKIP("root writes into a read-only folder");
+        CloseConn();
+        QTemporaryDir place;
+        QVERIFY(place.isValid());
+        QString dataHome = place.filePath(QStringLiteral("data"));
+        if (how == QLatin1String("long name")) dataHome = place.filePath(QString(300, QLatin1Char('d')));
+        const QByteArray saved = qgetenv("XDG_DATA_HOME");
+        const auto restore = qScopeGuard([&] { qputenv("XDG_DATA_HOME", saved); });
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome));
+        const QString folder = dataHome + QStringLiteral("/lumidex");
+        QCOMPARE(DataFolder(), folder);
+        const auto touch = [](const QString& path) {
+            QFile f(path);
+            return f.open(QIODevice::WriteOnly);
+        };
+        if (how == QLatin1String("file here")) {
+            QVERIFY(QDir().mkpath(dataHome));
+            QVERIFY(touch(folder));
+        } else if (how == QLatin1String("file above")) {
+            QVERIFY(touch(dataHome));
+        } else if (how == QLatin1String("read-only above")) {
+            QVERIFY(QDir().mkpath(dataHome));
+            QVERIFY(QFile::setPermissions(dataHome, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        }
+        writeSettings({{"Database/Catalog", "tst_db_folder"}});
+        LogRecorder log;
+        QVERIFY(!OpenConn());
+        const QString cause = QString::fromLocal8Bit(std::strerror(error));
+        const QStringList said = log.matching("lumidex.db");
+        QVERIFY2(said.size() == 1 && said.first().contains(folder) && said.first().contains(cause), qPrintable(log.all()));
+        QVERIFY(!QFileInfo(folder).isDir());
+        QFile::setPermissions(dataHome, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 
     // A statement that waits for another session's lock gives up after the
@@ -1256,7 +1352,7 @@ private slots:
             const QStringList said = log.matching("lumidex.db");
             QCOMPARE(said.size(), 2);  // the failing statement, then what became of the transaction
             QVERIFY2(said.at(1).contains(QLatin1String("connection was lost")), qPrintable(log.all()));
-            QVERIFY2(!log.all().contains(QLatin1String("cannot roll back")), qPrintable(log.all()));
+            QVERIFY2(!log.all().contains(QLatin1String("roll back"), Qt::CaseInsensitive), qPrintable(log.all()));
             QVERIFY2(!log.all().contains(QLatin1String("rolled back")), qPrintable(log.all()));
             const QString printed = err.text();
             QVERIFY2(!printed.contains(QLatin1String("no transaction")), qPrintable(printed));

@@ -472,7 +472,11 @@ private slots:
         const FlexGrid* g = onScreen(w)->GrdTBL;
         QCOMPARE(boxes.texts(), QStringList{QStringLiteral("无法读取数据库！")});
         QVERIFY2(ms < 5000, qPrintable(QString::number(ms)));
-        QCOMPARE(log.matching(QStringLiteral("lumidex.db"), QStringLiteral("cannot open the ") + driver).size(), 1);
+        // One warning names the server and gives the client library's cause.
+        QStringList named;
+        for (const QString& w : log.matching(QStringLiteral("lumidex.db"), QStringLiteral("timeout expired")))
+            if (w.contains(QStringLiteral("127.0.0.1:%1").arg(server.port))) named << w;
+        QVERIFY2(named.size() == 1, qPrintable(log.all()));
         QCOMPARE(g->Rows(), 2);
     }
 

@@ -608,7 +608,7 @@ private slots:
         clickAccount(w, "060101");
         MsgRecorder msgs(MsgAnswer::Yes);
         // The cause goes to the warning output.
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^statement failed: DELETE FROM exam_analyse_03 .*row kept"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("\"DELETE FROM exam_analyse_03 .*row kept"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("rolled back"));
         if (wholeClass) w->DeleteClass("06级1班");
         else w->CmdDelect->click();
