@@ -1,7 +1,6 @@
 #include "experiments/area/frms1shiyanqu.h"
 
 #include "experiments/area/hlsjs.h"
-#include "shell/maths/exacttext.h"
 #include "shell/maths/numbers.h"
 #include "shell/twips.h"
 #include "shell/ui/colours.h"
@@ -195,9 +194,8 @@ void Frms1shiyanqu::showDeterminant(const std::optional<mpq_class>& d)
     QLabel* sEq = Label4[14];
     QLabel* sl = Label4[15];
     const std::optional<mpq_class> s = d ? std::optional<mpq_class>(abs(*d)) : std::nullopt;
-    const bool overflow = !d || BeyondDouble(*d);
-    const QString dText = overflow ? OverflowText() : ExactSignedText(*d);
-    const QString sText = overflow ? OverflowText() : ExactSignedText(*s);
+    const QString dText = ExactNumberText(d, NumberForm::Signed).value_or(OverflowText());
+    const QString sText = ExactNumberText(s, NumberForm::Signed).value_or(OverflowText());
     const QFont f = font();
     auto natural = [&](const QString& n, const QString& suffix) {
         return QFontMetricsF(f).horizontalAdvance(n + suffix) + 2;

@@ -4,6 +4,7 @@
 #include "shell/maths/numbers.h"
 #include "shell/twips.h"
 #include "shell/ui/colours.h"
+#include "shell/ui/entrycheck.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/numbershow.h"
 #include "shell/ui/brackets.h"
@@ -40,6 +41,7 @@ hlsjs::hlsjs(QWidget* parent) : QWidget(parent)
 
 void hlsjs::Command1_Click()
 {
+    if (RefuseTooLarge({Text1[0], Text1[1], Text1[2], Text1[3]}, this)) return;
     const auto m = AreaLab::ReadExact({Text1[0]->text(), Text1[1]->text(), Text1[2]->text(), Text1[3]->text()});
     const std::optional<mpq_class> d = m ? std::optional(AreaLab::Det(*m)) : std::nullopt;
     // The result may run to the window's edge.

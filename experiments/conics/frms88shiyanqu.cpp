@@ -2,6 +2,7 @@
 
 #include "experiments/conics/maths/conic_lab.h"
 #include "shell/maths/numbers.h"
+#include "shell/maths/typednumber.h"
 #include "shell/twips.h"
 #include "shell/ui/colours.h"
 #include "shell/ui/forms.h"
@@ -193,6 +194,13 @@ Frms88shiyanqu::Frms88shiyanqu(QWidget* parent) : QWidget(parent)
 void Frms88shiyanqu::Text1_Change(int index)
 {
     if (index == 2) {
+        // An angle beyond a double is said and the box set back to 0, which
+        // is itself a change.
+        if (!LabNumberChecked(Text1[2]->text())) {
+            if (!MsgBoxAlive(TooLargeText(), this)) return;
+            Text1[2]->setText(QStringLiteral("0"));
+            return;
+        }
         m_theta = AngleValue(Text1[2]->text());
         // Whole degrees for the scroll bar; its change handler runs at once.
         VScroll1[2]->setValue(*RoundToInt16(m_theta));
@@ -203,8 +211,15 @@ void Frms88shiyanqu::Text1_Change(int index)
     }
     const int own = index, other = 1 - index;
     const QString fallback = own == 0 ? QStringLiteral("3") : QStringLiteral("2");
-    // Setting the default is itself a change, processed in full first.
-    if (ParameterValue(Text1[own]->text()) == 0) Text1[own]->setText(fallback);
+    // Setting the default is itself a change, processed in full first. A
+    // value the lab cannot use is said first; the default then stands.
+    const ParameterCheck check = CheckParameter(Text1[own]->text());
+    if (check == ParameterCheck::TooLarge || check == ParameterCheck::TooSmall) {
+        if (!MsgBoxAlive(ParameterMessage(check), this)) return;
+        Text1[own]->setText(fallback);
+        return;
+    }
+    if (check == ParameterCheck::Zero) Text1[own]->setText(fallback);
     const double ownValue = ParameterValue(Text1[own]->text());
     const double otherValue = ParameterValue(Text1[other]->text());
     if (ownValue < 0 && otherValue < 0) {

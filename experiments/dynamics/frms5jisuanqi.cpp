@@ -6,6 +6,7 @@
 #include "shell/twips.h"
 #include "shell/ui/colours.h"
 #include "shell/ui/enterkeys.h"
+#include "shell/ui/entrycheck.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/numbershow.h"
 #include "shell/ui/sheetkit.h"
@@ -137,6 +138,7 @@ void Frms5jisuanqi::clearResults()
 
 void Frms5jisuanqi::Command3_Click()
 {
+    if (RefuseTooLarge(Boxes(Text1), this)) return;
     const CalcResult r =
         Calculate(ReadTypedMatrix({Text1[0]->text(), Text1[1]->text(), Text1[2]->text(), Text1[3]->text()}));
     Label1[0]->setText(QStringLiteral("特征值"));

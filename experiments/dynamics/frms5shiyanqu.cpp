@@ -8,6 +8,7 @@
 #include "shell/twips.h"
 #include "shell/ui/colours.h"
 #include "shell/ui/enterkeys.h"
+#include "shell/ui/entrycheck.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/msgbox.h"
 #include "shell/ui/numbershow.h"
@@ -130,7 +131,9 @@ void Frms5shiyanqu::dot(double x, double y)
 
 void Frms5shiyanqu::Command1_Click()
 {
+    // Every click counts towards the colours, also one that draws nothing.
     ++drawcount;
+    if (RefuseTooLarge(Boxes(Text1), this)) return;
     fillColor = Qt::black;
     const TypedMatrix A =
         ReadTypedMatrix({WholeText(Text1[0]), WholeText(Text1[1]), WholeText(Text1[2]), WholeText(Text1[3])});

@@ -4,6 +4,8 @@
 #include "shell/ui/screenfit.h"
 #include "shell/ui/brackets.h"
 #include "shell/ui/colours.h"
+#include "shell/ui/enterkeys.h"
+#include "shell/ui/entrycheck.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/numbershow.h"
 #include "shell/ui/sheetkit.h"
@@ -185,6 +187,7 @@ void Frmjisuanqi::clearAll()
 
 void Frmjisuanqi::mult2()
 {
+    if (RefuseTooLarge(Boxes(Text1), this)) return;
     for (int i = 0; i < 4; ++i) m_a[i] = ReadCalcValue(Text1[i]->text());
     for (int i = 0; i < 14; ++i) m_b[i] = ReadCalcValue(Text1[i + 4]->text());
     m_ab = Mult2(m_a, m_b);
@@ -212,6 +215,7 @@ void Frmjisuanqi::mult3()
 
 void Frmjisuanqi::modAll()
 {
+    if (RefuseTooLarge(Boxes(Text2).mid(21, 12), this)) return;
     CalcValue m = ReadCalcValue(Text3->text());
     ModulusCheck check = CheckModulus(m);
     if (check != ModulusCheck::Ok) {
@@ -227,7 +231,17 @@ void Frmjisuanqi::modAll()
 
 void Frmjisuanqi::onText2Change(int index)
 {
-    if (index <= 8) detAdj3();
-    mult3();
+    // A number beyond a double stops what it feeds: M the determinant, the
+    // adjugate and the product; N the product; the table its remainders.
+    // The modulus box has its own message (modAll).
+    const QList<QLineEdit*> boxes = Boxes(Text2);
+    if (index <= 8) {
+        if (RefuseTooLarge(boxes.mid(0, 9), this)) return;
+        detAdj3();
+    }
+    if (index <= 20) {
+        if (RefuseTooLarge(boxes.mid(9, 12), this)) return;
+        mult3();
+    }
     if (index >= 21) modAll();
 }

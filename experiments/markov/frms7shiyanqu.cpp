@@ -7,6 +7,7 @@
 #include "shell/twips.h"
 #include "shell/ui/colours.h"
 #include "shell/ui/enterkeys.h"
+#include "shell/ui/entrycheck.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/msgbox.h"
 #include "shell/ui/numbershow.h"
@@ -173,6 +174,7 @@ void Frms7shiyanqu::Text1_Change()
 
 void Frms7shiyanqu::Command1_Click()
 {
+    if (RefuseTooLarge(Boxes(Text1).mid(0, 9), this)) return;
     const auto n = Exponent(Text1[12]->text());
     if (!n) {
         MsgBox(kBadExponent, this);
@@ -189,6 +191,7 @@ void Frms7shiyanqu::Command1_Click()
 
 void Frms7shiyanqu::Command2_Click()
 {
+    if (RefuseTooLarge(Boxes(Text1).mid(0, 12), this)) return;
     const auto n = Exponent(Text1[13]->text());
     if (!n) {
         MsgBox(kBadExponent, this);
@@ -204,17 +207,10 @@ void Frms7shiyanqu::Command2_Click()
 
 void Frms7shiyanqu::Command3_Click()
 {
+    if (RefuseTooLarge(Boxes(Text1).mid(14, 9), this)) return;
     ExactMat3 m{};
     for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) {
-            const auto v = LabExact(Text1[14 + 3 * i + j]->text());
-            // A coefficient beyond a double has no solution to show.
-            if (!v) {
-                MsgBox(kOutOfRange, this);
-                return;
-            }
-            m[i][j] = *v;
-        }
+        for (int j = 0; j < 3; ++j) m[i][j] = *LabExact(Text1[14 + 3 * i + j]->text());
     const Solution s = NonZeroSolution(m);
     switch (s.status) {
     case Solution::Empty:

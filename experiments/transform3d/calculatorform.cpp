@@ -1,10 +1,11 @@
 #include "experiments/transform3d/calculatorform.h"
 
 #include "experiments/transform3d/t3d_page.h"
-#include "shell/maths/exacttext.h"
 #include "shell/maths/numbers.h"
 #include "shell/twips.h"
 #include "shell/ui/colours.h"
+#include "shell/ui/enterkeys.h"
+#include "shell/ui/entrycheck.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/msgbox.h"
 #include "shell/ui/numbershow.h"
@@ -71,18 +72,14 @@ void calculatorform::clean_Click()
     for (QLineEdit** g : {Text1, Text2, Text3})
         for (int k = 0; k < 9; ++k) g[k]->clear();
     m_a = m_b = m_c = Zeros();
-    m_carried = Zeros();
-    m_carriedText = {};
 }
 
 void calculatorform::compute_Click()
 {
-    for (int k = 0; k < 9; ++k) {
-        const QString t = WholeText(Text1[k]);
-        // A product carried on by "下一次" counts at its exact value as long
-        // as its box shows it; an edited box counts as typed.
-        m_a[k] = !t.isEmpty() && t == m_carriedText[k] ? m_carried[k] : LabExact(t);
-    }
+    if (RefuseTooLarge(Boxes(Text1) + Boxes(Text2), this)) return;
+    // A's boxes count as they read, whether typed or carried over by
+    // "下一次": the product is exact in what the boxes hold.
+    for (int k = 0; k < 9; ++k) m_a[k] = LabExact(WholeText(Text1[k]));
     for (int k = 0; k < 9; ++k) m_b[k] = LabExact(WholeText(Text2[k]));
     m_c = ExactProduct(m_a, m_b);
     for (int k = 0; k < 9; ++k) ShowExactNumber(Text3[k], m_c[k], NumberForm::General);
@@ -97,13 +94,15 @@ void calculatorform::next_Click()
             MsgBox(QStringLiteral("乘积中有溢出的数，不能用于下一次计算！"), this);
             return;
         }
+    // A product box holds what the student may have typed over it, or a
+    // product shown rounded up past the largest double.
+    if (RefuseTooLarge(Boxes(Text3), this)) return;
+    // What A shows is what it holds: the product's text, read as typed.
     for (int k = 0; k < 9; ++k) {
         const QString t = WholeText(Text3[k]);
-        m_carriedText[k] = t;
-        m_carried[k] = m_c[k] && t == ExactGeneralText(*m_c[k]) ? m_c[k] : LabExact(t);
         ShowNumberText(Text1[k], t);
+        m_a[k] = LabExact(t);
     }
-    m_a = m_carried;
     for (int k = 0; k < 9; ++k) {
         Text2[k]->clear();
         Text3[k]->clear();

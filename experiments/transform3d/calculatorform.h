@@ -25,8 +25,4 @@ public:
 
 private:
     t3d::ExactEntries m_a, m_b, m_c;
-    // What "下一次" carried into A: each box's text and the exact value
-    // behind it.
-    std::array<QString, 9> m_carriedText;
-    t3d::ExactEntries m_carried;
 };

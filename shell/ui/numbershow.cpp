@@ -317,8 +317,6 @@ void ShowNumber(QLabel* label, double value, NumberForm form, const QString& pre
     ShowNumberText(label, NumberText(value, form), prefix, suffix, widthPx);
 }
 
-namespace {
-// The text an exact value shows in the form, or nullopt where it overflows.
 std::optional<QString> ExactNumberText(const std::optional<mpq_class>& value, NumberForm form)
 {
     if (!value || BeyondDouble(*value)) return std::nullopt;
@@ -332,7 +330,6 @@ std::optional<QString> ExactNumberText(const std::optional<mpq_class>& value, Nu
     }
     return ExactGeneralText(*value);
 }
-}  // namespace
 
 void ShowExactNumber(QLabel* label, const std::optional<mpq_class>& value, NumberForm form, const QString& prefix,
                      const QString& suffix, double widthPx)

@@ -54,8 +54,11 @@ void ShowNumber(QLabel* label, double value, NumberForm form, const QString& pre
 void ShowNumberText(QLabel* label, const QString& number, const QString& prefix = {}, const QString& suffix = {},
                     double widthPx = -1);
 
-// An exact result (shell/maths/exacttext) in the same way: nullopt, or a
-// value beyond the largest double, shows the overflow word.
+// The text an exact result (shell/maths/exacttext) shows in the form, or
+// nullopt where it overflows: nullopt, or a value beyond the largest double.
+std::optional<QString> ExactNumberText(const std::optional<mpq_class>& value, NumberForm form);
+// An exact result in the same way as a double: where it overflows, the
+// overflow word.
 void ShowExactNumber(QLabel* label, const std::optional<mpq_class>& value, NumberForm form,
                      const QString& prefix = {}, const QString& suffix = {}, double widthPx = -1);
 

@@ -18,6 +18,7 @@
 #include "experiments/volume/frms9input.h"
 #include "experiments/volume/frms9shiyanqu.h"
 #include "shell/app/windows.h"
+#include "shell/maths/numbers.h"
 #include "shell/twips.h"
 #include "shell/ui/msgbox.h"
 #include "shell/ui/startup.h"
@@ -297,6 +298,21 @@ private slots:
         }
         // Every message said is one of the windows' own texts.
         for (const MsgRecord& r : rec.records) QVERIFY(!r.text.contains(QRegularExpression("nan|inf", QRegularExpression::CaseInsensitiveOption)));
+        // A number beyond a double is refused with the program's message
+        // before the buttons and boxes it feeds compute anything, so these
+        // windows show no overflow word for it.
+        if (entry == QStringLiteral("1e999")) {
+            static const QStringList refusing{"hlsjs", "calculatorform", "Frms5jisuanqi", "Frms7shiyanqu",
+                                              "Frmjisuanqi", "Frms88shiyanqu"};
+            for (QWidget* w : m_windows) {
+                if (!refusing.contains(w->objectName())) continue;
+                QVERIFY(rec.texts().contains(TooLargeText()));
+                for (const QLabel* l : w->findChildren<QLabel*>())
+                    QVERIFY2(!l->text().contains(OverflowText()), qPrintable(w->objectName() + ": " + l->objectName()));
+                for (const QLineEdit* e : w->findChildren<QLineEdit*>())
+                    QVERIFY2(!e->text().contains(OverflowText()), qPrintable(w->objectName() + ": " + e->objectName()));
+            }
+        }
     }
 
     // Long results of the calculators that are not shown through the sweep's

@@ -14,13 +14,36 @@ Kind KindOf(double m, double n)
     return m > 0 ? Kind::HyperbolaX : Kind::HyperbolaY;
 }
 
+ParameterCheck CheckParameter(const QString& text)
+{
+    // A text of a number's shape that is no number lies beyond a double's
+    // range, above it or below its smallest size.
+    const TypedNumber typed = ReadTypedNumber(text);
+    if (typed.shaped && !typed.isNumber())
+        return std::isinf(typed.nearest) ? ParameterCheck::TooLarge : ParameterCheck::TooSmall;
+    const double v = LabNumber(text);
+    if (!std::isfinite(v)) return ParameterCheck::TooLarge;
+    if (v == 0) return ParameterCheck::Zero;
+    const double a = std::abs(v);
+    if (a > 1e75) return ParameterCheck::TooLarge;
+    if (a < 1e-75) return ParameterCheck::TooSmall;
+    return ParameterCheck::Ok;
+}
+
+QString ParameterMessage(ParameterCheck check)
+{
+    switch (check) {
+    case ParameterCheck::TooLarge: return TooLargeText();
+    case ParameterCheck::TooSmall: return QStringLiteral("您输入的数太小，错误！请重新输入！！");
+    case ParameterCheck::Ok:
+    case ParameterCheck::Zero: break;
+    }
+    return {};
+}
+
 double ParameterValue(const QString& text)
 {
-    const double v = LabNumber(text);
-    if (!std::isfinite(v)) return 0;
-    const double a = std::abs(v);
-    if (a > 1e75 || a < 1e-75) return 0;
-    return v;
+    return CheckParameter(text) == ParameterCheck::Ok ? LabNumber(text) : 0;
 }
 
 double AngleValue(const QString& text)
@@ -48,7 +71,7 @@ int16_t PlotScale(double m, double n)
 
 mpq_class ParameterExact(const QString& text)
 {
-    if (ParameterValue(text) == 0) return 0;
+    if (CheckParameter(text) != ParameterCheck::Ok) return 0;
     return *LabExact(text);
 }
 

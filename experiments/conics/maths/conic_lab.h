@@ -17,10 +17,16 @@ enum class Kind { Ellipse, HyperbolaX, HyperbolaY };
 // m and n are never both negative and never 0.
 Kind KindOf(double m, double n);
 
-// A parameter as the lab reads it from its box: the leading number, with
-// 0 for empty or non-numeric text and also for a magnitude whose powers the
-// equation needs would overflow or vanish (beyond 1e75 or under 1e-75), so
-// such a text is replaced by the default like an empty one.
+// A parameter as the lab reads it from its box: the leading number, 0 for
+// empty or non-numeric text. The lab takes a non-zero size between 1e-75
+// and 1e75, where the powers the equation needs neither overflow nor
+// vanish; a number beyond that, or beyond a double, is refused.
+enum class ParameterCheck { Ok, Zero, TooLarge, TooSmall };
+ParameterCheck CheckParameter(const QString& text);
+// What the lab says to a refused parameter: the program's words for a
+// number too large, and the same words for one too small.
+QString ParameterMessage(ParameterCheck check);
+// The value where the check is Ok, else 0.
 double ParameterValue(const QString& text);
 // The angle in degrees from its box: outside 0..180, or unreadable, it is 0.
 double AngleValue(const QString& text);
@@ -28,8 +34,8 @@ double AngleValue(const QString& text);
 // The plot scale from k = max(|m|, |n|).
 int16_t PlotScale(double m, double n);
 
-// The exact value of a parameter's box where ParameterValue reads a number
-// from it (a typed 0.1 is 1/10), else 0.
+// The exact value of a parameter's box where the check is Ok (a typed 0.1
+// is 1/10), else 0.
 mpq_class ParameterExact(const QString& text);
 
 // The standard-equation labels: the sign before x² ("" when it is a plus),

@@ -2,6 +2,7 @@
 
 #include "experiments/hill/maths/hill_cipher.h"
 #include "shell/maths/numbers.h"
+#include "shell/maths/typednumber.h"
 
 #include <cmath>
 
@@ -28,7 +29,8 @@ StepLines ComputeStepLines(const QString& keyText, const QString& letterText)
 
 CalcValue ReadCalcValue(const QString& text)
 {
-    std::optional<int32_t> v = RoundToInt32(NumericValue(text));
+    // Read as every lab reads a value box ("7/2" is 3.5), then rounded.
+    std::optional<int32_t> v = RoundToInt32(LabNumber(text));
     if (!v) return std::nullopt;
     return mpz_class(static_cast<long>(*v));
 }

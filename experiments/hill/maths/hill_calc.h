@@ -34,7 +34,8 @@ StepLines ComputeStepLines(const QString& keyText, const QString& letterText);
 // integer (or anything computed from it).
 using CalcValue = std::optional<mpz_class>;
 
-// A box's value: RoundToInteger(NumericValue(text)), halves to even, 32-bit.
+// A box's value: RoundToInteger of the box read as a lab reads it (LabNumber:
+// "7/2" is 3.5, "3abc" is 3), halves to even, 32-bit.
 CalcValue ReadCalcValue(const QString& text);
 
 // The largest magnitude whose 15 significant digits show every digit.

@@ -519,8 +519,10 @@ private slots:
                                        << QStringLiteral(" = .00000004");
         QTest::newRow("a half") << QStringList{"1/2", "2", "3", "4"} << QStringLiteral(" =-4");
         QTest::newRow("a third") << QStringList{"1/3", "0", "0", "1"} << QStringLiteral(" = .333333333333333");
-        QTest::newRow("beyond a double") << QStringList{"1e999", "0", "0", "1"} << QStringLiteral(" =溢出");
+        // Finite entries whose determinant lies beyond a double.
         QTest::newRow("overflow") << QStringList{"1e200", "0", "0", "1e200"} << QStringLiteral(" =溢出");
+        QTest::newRow("overflow from the other diagonal")
+            << QStringList{"0", "-1e300", "1e300", "0"} << QStringLiteral(" =溢出");
     }
     void calculator()
     {
@@ -537,6 +539,35 @@ private slots:
         QTest::keyClicks(Find<QLineEdit>(c, "Text1", 0), "7");
         QCOMPARE(Find<QLabel>(c, "Label1")->text(), text);
         Shot(c, "hlsjs-" + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
+    }
+
+    // An entry beyond a double stops the calculator with the program's
+    // message: the boxes stay as typed and the last result stays.
+    void calculatorRefusesBeyondADouble_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("1e999 in row 1") << 0 << "1e999";
+        QTest::newRow("-1e999 in row 2") << 3 << "-1e999";
+        QTest::newRow("1e309 in row 2") << 2 << "1e309";
+        QTest::newRow("1/1e-400 in row 1") << 1 << "1/1e-400";
+    }
+    void calculatorRefusesBeyondADouble()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, entry);
+        hlsjs* c = ShowForm<hlsjs>();
+        const QStringList typed{"1", "2", "3", "4"};
+        for (int n = 0; n < 4; ++n) Find<QLineEdit>(c, "Text1", n)->setText(typed[n]);
+        Click(c, "Command1");
+        QCOMPARE(Find<QLabel>(c, "Label1")->text(), QStringLiteral(" =-2"));  // 1·4 − 2·3
+        Find<QLineEdit>(c, "Text1", box)->setText(entry);
+        MsgRecorder rec;
+        Click(c, "Command1");
+        QCOMPARE(rec.texts(), QStringList{QStringLiteral("您输入的数太大，错误！请重新输入！！")});
+        QCOMPARE(rec.records.first().kind, MsgKind::Plain);
+        QCOMPARE(Find<QLabel>(c, "Label1")->text(), QStringLiteral(" =-2"));
+        for (int n = 0; n < 4; ++n) QCOMPARE(Box(c, n), n == box ? entry : typed[n]);
     }
 
     // Random 2x2 matrices of one- and two-decimal entries, a third of them

@@ -181,6 +181,50 @@ private slots:
         QCOMPARE(AngleValue(text), angle);
     }
 
+    // Which parameters the lab takes: a non-zero size from 1e-75 to 1e75.
+    void checkParameter_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("check");
+        QTest::addColumn<QString>("message");
+        const int ok = int(ParameterCheck::Ok), zero = int(ParameterCheck::Zero);
+        const int large = int(ParameterCheck::TooLarge), small = int(ParameterCheck::TooSmall);
+        const QString tooLarge = QStringLiteral("您输入的数太大，错误！请重新输入！！");
+        const QString tooSmall = QStringLiteral("您输入的数太小，错误！请重新输入！！");
+        QTest::newRow("3") << "3" << ok << QString();
+        QTest::newRow("-3") << "-3" << ok << QString();
+        QTest::newRow("leading number") << "3abc" << ok << QString();
+        QTest::newRow("empty") << "" << zero << QString();
+        QTest::newRow("text") << "abc" << zero << QString();
+        QTest::newRow("minus") << "-" << zero << QString();
+        QTest::newRow("0.0") << "0.0" << zero << QString();
+        QTest::newRow("1e75") << "1e75" << ok << QString();
+        QTest::newRow("-1e75") << "-1e75" << ok << QString();
+        QTest::newRow("1.000001e75") << "1.000001e75" << large << tooLarge;
+        QTest::newRow("1e-75") << "1e-75" << ok << QString();
+        QTest::newRow("-9.99999e-76") << "-9.99999e-76" << small << tooSmall;
+        QTest::newRow("1e300") << "1e300" << large << tooLarge;
+        QTest::newRow("1e999") << "1e999" << large << tooLarge;
+        QTest::newRow("-1e999") << "-1e999" << large << tooLarge;
+        QTest::newRow("1/1e-400") << "1/1e-400" << large << tooLarge;
+        QTest::newRow("leading number beyond a double") << "1e999abc" << large << tooLarge;
+        QTest::newRow("1e-200") << "1e-200" << small << tooSmall;
+        QTest::newRow("1e-400, below a double") << "1e-400" << small << tooSmall;
+    }
+    void checkParameter()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, check);
+        QFETCH(QString, message);
+        QCOMPARE(int(CheckParameter(text)), check);
+        QCOMPARE(ParameterMessage(CheckParameter(text)), message);
+        // Only a parameter the lab takes has a value and an exact value.
+        if (check != int(ParameterCheck::Ok)) {
+            QCOMPARE(ParameterValue(text), 0.0);
+            QCOMPARE(ParameterExact(text), mpq_class(0));
+        }
+    }
+
     void ellipseCurve()
     {
         const QList<QPointF> pts = StandardCurve(3, 2, 600);

@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTest>
 
@@ -81,7 +82,6 @@ private slots:
         QTest::newRow("minus m") << "-" << "7" << QStringList{"", " 9", "+", " 49"} << 3.0 << 7.0 << 300;
         QTest::newRow("zero n") << "10" << "0" << QStringList{"", " 100", "+", " 4"} << 10.0 << 2.0 << 120;
         QTest::newRow("text n") << "3" << "abc" << QStringList{"", " 9", "+", " 4"} << 3.0 << 2.0 << 600;
-        QTest::newRow("huge m") << "1e300" << "2" << QStringList{"", " 9", "+", " 4"} << 3.0 << 2.0 << 600;
     }
     void parameters()
     {
@@ -105,6 +105,110 @@ private slots:
         QVERIFY(rec.records.isEmpty());
         // A parameter alone does not redraw.
         QCOMPARE(w->plots(), 0);
+    }
+
+    // A parameter beyond a double, or whose size lies beyond 1e75 or below
+    // 1e-75, is refused with a message; its box goes back to its default,
+    // which counts as typed, and the plot stays as it was.
+    void parameterRefused_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("message");
+        const QString large = QStringLiteral("您输入的数太大，错误！请重新输入！！");
+        const QString small = QStringLiteral("您输入的数太小，错误！请重新输入！！");
+        QTest::newRow("m 1e999") << 0 << "1e999" << large;
+        QTest::newRow("n -1e999") << 1 << "-1e999" << large;
+        QTest::newRow("m 1/1e-400") << 0 << "1/1e-400" << large;
+        QTest::newRow("n 1e300") << 1 << "1e300" << large;
+        QTest::newRow("m -1.5e75") << 0 << "-1.5e75" << large;
+        QTest::newRow("n 1e-76") << 1 << "1e-76" << small;
+        QTest::newRow("m -1e-200") << 0 << "-1e-200" << small;
+        QTest::newRow("m 1e-400, below a double") << 0 << "1e-400" << small;
+    }
+    void parameterRefused()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, entry);
+        QFETCH(QString, message);
+        auto* w = open();
+        // m = 5, n = 4 and a plot at 30 degrees to keep.
+        w->Text1[0]->setText(QStringLiteral("5"));
+        w->Text1[1]->setText(QStringLiteral("4"));
+        w->Text1[2]->setText(QStringLiteral("30"));
+        const int plots = w->plots();
+        const QImage picture = w->Picture1->image();
+        const QStringList equation = rotated(w);
+        MsgRecorder rec;
+        w->Text1[box]->setText(entry);
+        QCOMPARE(rec.texts(), QStringList{message});
+        QCOMPARE(rec.records.first().kind, MsgKind::Plain);
+        // The default, 3 for m and 2 for n, stands as if typed.
+        QCOMPARE(w->Text1[box]->text(), box == 0 ? QStringLiteral("3") : QStringLiteral("2"));
+        QCOMPARE(w->m(), box == 0 ? 3.0 : 5.0);
+        QCOMPARE(w->n(), box == 1 ? 2.0 : 4.0);
+        QCOMPARE(standard(w), box == 0 ? (QStringList{"", " 9", "+", " 16"}) : (QStringList{"", " 25", "+", " 4"}));
+        QCOMPARE(w->plots(), plots);
+        QCOMPARE(w->Picture1->image(), picture);
+        QCOMPARE(rotated(w), equation);
+    }
+
+    // An angle beyond a double is refused with the message and its box set
+    // back to 0, which is drawn as typed.
+    void angleBeyondADouble_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("1e999") << "1e999";
+        QTest::newRow("-1e999") << "-1e999";
+        QTest::newRow("1/1e-400") << "1/1e-400";
+    }
+    void angleBeyondADouble()
+    {
+        QFETCH(QString, entry);
+        auto* w = open();
+        // Drawn at 0 (the box's first text draws nothing until it changes).
+        w->Text1[2]->setText(QStringLiteral("5"));
+        w->Text1[2]->setText(QStringLiteral("0"));
+        const QImage atZero = w->Picture1->image();
+        const QStringList equationAtZero = rotated(w);
+        w->Text1[2]->setText(QStringLiteral("30"));
+        QVERIFY(w->Picture1->image() != atZero);
+        MsgRecorder rec;
+        w->Text1[2]->setText(entry);
+        QCOMPARE(rec.texts(), QStringList{QStringLiteral("您输入的数太大，错误！请重新输入！！")});
+        QCOMPARE(w->Text1[2]->text(), QStringLiteral("0"));
+        QCOMPARE(w->theta(), 0.0);
+        QCOMPARE(w->VScroll1[2]->value(), 0);
+        QCOMPARE(w->Label7->text(), QStringLiteral("0"));
+        QCOMPARE(rotated(w), equationAtZero);
+        QCOMPARE(w->Picture1->image(), atZero);
+    }
+
+    // The lab told to go while the refusal is open: the box closes, the
+    // handler sets nothing back, and the window is deleted once it returns.
+    void refusedWhileTheWindowGoes_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<GoneBy>("how");
+        QTest::newRow("m, deferred delete") << 0 << GoneBy::DeferredDelete;
+        QTest::newRow("n, closed") << 1 << GoneBy::Close;
+        QTest::newRow("angle, closed") << 2 << GoneBy::Close;
+    }
+    void refusedWhileTheWindowGoes()
+    {
+        QFETCH(int, box);
+        QFETCH(GoneBy, how);
+        auto* w = open();
+        QPointer<Frms88shiyanqu> alive(w);
+        ModalWatchdog dog;
+        MsgRecorder rec;
+        GoOnFirstBox(rec, w, how);
+        QLineEdit* t = w->Text1[box];
+        FromEventLoop([t] { t->setText(QStringLiteral("1e999")); });
+        QVERIFY(!dog.fired);
+        QCOMPARE(rec.texts(), QStringList{QStringLiteral("您输入的数太大，错误！请重新输入！！")});
+        Settle();
+        QVERIFY(alive.isNull());
     }
 
     void bothNegativeRefused()
@@ -161,7 +265,6 @@ private slots:
         QTest::newRow("pasted 30.5") << 0 << "30.5" << 30.0 << 30 << "30" << "30";
         QTest::newRow("30.5 with bar at 30") << 30 << "30.5" << 30.5 << 30 << "30.5" << "30.5";
         QTest::newRow("negative") << 10 << "-5" << 0.0 << 0 << "0" << "0";
-        QTest::newRow("too large for a double") << 10 << "1e999" << 0.0 << 0 << "0" << "0";
     }
     void angle()
     {

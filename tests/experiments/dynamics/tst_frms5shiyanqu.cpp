@@ -84,6 +84,47 @@ private slots:
         Shot(w, "dynamics-lab-rotation");
     }
 
+    // An entry beyond a double stops the drawing with the program's message:
+    // the boxes stay as typed and the picture as it was. The click still
+    // counts towards the colours, as every Draw click does.
+    void drawRefusesBeyondADouble_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("1e999 in a11") << 0 << "1e999";
+        QTest::newRow("-1e999 in a22") << 3 << "-1e999";
+        QTest::newRow("1/1e-400 in a12") << 1 << "1/1e-400";
+        QTest::newRow("1e999 in x0") << 4 << "1e999";
+        QTest::newRow("1/1e-400 in x0") << 5 << "1/1e-400";
+    }
+    void drawRefusesBeyondADouble()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, entry);
+        auto* w = open();
+        type(w, {"2", "0", "0", "0.5", "1", "1"});
+        w->Command1->click();
+        QCOMPARE(at(w, 1000, 250), QColor(0, 255, 0));  // dot 1 of (2 0; 0 0.5) from (1, 1)
+        w->Text1[box]->setText(entry);
+        QStringList texts;
+        for (QLineEdit* t : w->Text1) texts << t->text();
+        const QImage picture = w->Picture1->image();
+        const auto orbit = w->orbit;
+        MsgRecorder rec;
+        w->Command1->click();
+        QCOMPARE(rec.texts(), QStringList{QStringLiteral("您输入的数太大，错误！请重新输入！！")});
+        QCOMPARE(rec.records.first().kind, MsgKind::Plain);
+        QCOMPARE(w->Picture1->image(), picture);
+        QVERIFY(w->orbit == orbit);
+        for (int i = 0; i < 6; ++i) QCOMPARE(w->Text1[i]->text(), texts[i]);
+        QCOMPARE(w->drawcount, 2);
+        // Typed back, the third click draws in the third colour, yellow.
+        type(w, {"2", "0", "0", "0.5", "1", "1"});
+        w->Command1->click();
+        QCOMPARE(rec.records.size(), 1);
+        QCOMPARE(at(w, 1000, 250), QColor(255, 255, 0));
+    }
+
     void equalEigenvaluesMessage_data()
     {
         QTest::addColumn<QStringList>("texts");
@@ -255,6 +296,36 @@ private slots:
         QCOMPARE(shown, (QStringList{"特征值", "溢出", "0", "特征值向量", "1", "1", "-1", "1"}));
         QVERIFY(!c->Label1[1]->toolTip().isEmpty());
         Shot(c, "dynamics-calculator-overflow");
+    }
+
+    // An entry beyond a double stops the calculation with the program's
+    // message; the boxes stay as typed, the results as the typing left them.
+    void calculatorRefusesBeyondADouble_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("1e999 in a11") << 0 << "1e999";
+        QTest::newRow("-1e999 in a21") << 2 << "-1e999";
+        QTest::newRow("1/1e-400 in a12") << 1 << "1/1e-400";
+        QTest::newRow("1/1e-400 in a22") << 3 << "1/1e-400";
+    }
+    void calculatorRefusesBeyondADouble()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, entry);
+        Frms5jisuanqi* c = calculate({"0.7", "0.2", "-0.4", "0.1"});
+        QCOMPARE(c->Label1[1]->text(), QStringLiteral("0.5"));  // (0.7 − λ)(0.1 − λ) + 0.08 = 0: 0.5, 0.3
+        c->Text1[box]->setText(entry);
+        QStringList texts, shown;
+        for (QLineEdit* t : c->Text1) texts << t->text();
+        for (QLabel* l : c->Label1) shown << l->text();
+        MsgRecorder rec;
+        c->Command3->click();
+        QCOMPARE(rec.texts(), QStringList{QStringLiteral("您输入的数太大，错误！请重新输入！！")});
+        QCOMPARE(rec.records.first().kind, MsgKind::Plain);
+        for (int i = 0; i < 4; ++i) QCOMPARE(c->Text1[i]->text(), texts[i]);
+        for (int i = 0; i < 8; ++i) QCOMPARE(c->Label1[i]->text(), shown[i]);
+        QVERIFY(!c->OLE1->isVisible() && !c->OLE3->isVisible());
     }
 
     // A double eigenvalue is written twice in the real form: a multiple of

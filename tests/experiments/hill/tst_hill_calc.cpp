@@ -103,6 +103,9 @@ private slots:
         QTest::newRow("one past largest") << "2147483648" << CalcValue();
         QTest::newRow("huge") << "1e300" << CalcValue();
         QTest::newRow("beyond double") << "1e999" << CalcValue();
+        QTest::newRow("a fraction at its value") << "7/2" << V(4);
+        QTest::newRow("a fraction's leading number when more follows") << "7/2abc" << V(7);
+        QTest::newRow("a fraction beyond double") << "1/1e-400" << CalcValue();
     }
     void readValue()
     {

@@ -2,6 +2,7 @@
 #include "experiments/hill/frmjiemi.h"
 #include "experiments/hill/frmjisuanqi.h"
 #include "shell/twips.h"
+#include "shell/ui/msgbox.h"
 #include "testkit.h"
 
 #include <QLabel>
@@ -48,6 +49,15 @@ void type(QWidget* w, const QString& name, int index, const QString& text)
     t->selectAll();
     t->del();
     QTest::keyClicks(t, text);  // one change per keystroke, as typed
+}
+
+// Section 1 with A = (3 2; 5 7) and B's first column (1, 2).
+void typeSection1(QWidget* w)
+{
+    const QStringList a{"3", "2", "5", "7"};
+    for (int i = 0; i < 4; ++i) type(w, "Text1", i, a[i]);
+    type(w, "Text1", 4, "1");
+    type(w, "Text1", 11, "2");
 }
 }
 
@@ -219,10 +229,7 @@ private slots:
     void section1()
     {
         Frmjisuanqi* w = ShowForm<Frmjisuanqi>();
-        const QStringList a{"3", "2", "5", "7"};
-        for (int i = 0; i < 4; ++i) type(w, "Text1", i, a[i]);
-        type(w, "Text1", 4, "1");
-        type(w, "Text1", 11, "2");
+        typeSection1(w);
         type(w, "Text1", 10, "-4");
         QCOMPARE(label(w, 0), QStringLiteral("7"));
         QCOMPARE(label(w, 7), QStringLiteral("19"));
@@ -288,11 +295,15 @@ private slots:
         QTest::newRow("negative") << "-5" << small;
         QTest::newRow("empty") << "" << small;
         QTest::newRow("too large") << "1e20" << QStringLiteral("模数 m 超出范围，请重新输入！");
+        // The modulus box keeps its own words for a number beyond a double.
+        QTest::newRow("beyond a double") << "1e999" << QStringLiteral("模数 m 超出范围，请重新输入！");
+        QTest::newRow("a fraction beyond a double") << "1/1e-400" << QStringLiteral("模数 m 超出范围，请重新输入！");
     }
     void modulusRefused()
     {
         QFETCH(QString, modulus);
         QFETCH(QString, message);
+        MsgRecorder rec;
         Frmjisuanqi* w = ShowForm<Frmjisuanqi>();
         type(w, "Text2", 21, "27");
         QCOMPARE(label(w, 45), QStringLiteral("1"));
@@ -310,6 +321,53 @@ private slots:
         t3->setText("7");
         QVERIFY(!note->isVisible());
         QCOMPARE(label(w, 45), QStringLiteral("2"));
+        QVERIFY(rec.records.isEmpty());
+    }
+
+    // A number beyond a double stops the sections it feeds with the
+    // program's message: the box keeps it and every result stays.
+    void beyondADoubleStopsItsSections_data()
+    {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("section 1, A") << "Text1" << 0 << "1e999";
+        QTest::newRow("section 1, B") << "Text1" << 11 << "-1e999";
+        QTest::newRow("section 1, a fraction") << "Text1" << 2 << "1/1e-400";
+        QTest::newRow("section 2, M") << "Text2" << 4 << "1e999";
+        QTest::newRow("section 3, N") << "Text2" << 12 << "1/1e-400";
+        QTest::newRow("section 4, the table") << "Text2" << 26 << "1e999";
+    }
+    void beyondADoubleStopsItsSections()
+    {
+        QFETCH(QString, grid);
+        QFETCH(int, box);
+        QFETCH(QString, entry);
+        Frmjisuanqi* w = ShowForm<Frmjisuanqi>();
+        typeSection1(w);
+        const QStringList m{"2", "0", "1", "1", "1", "0", "0", "3", "1"};
+        for (int i = 0; i < 9; ++i) type(w, "Text2", i, m[i]);
+        for (int i = 0; i < 12; ++i) type(w, "Text2", 9 + i, QString::number(i + 1));
+        type(w, "Text2", 26, "27");
+        // Worked by hand: (3 2; 5 7)(1, 2) = (7, 19); |M| = 5; M's first row
+        // times N's first column (1, 5, 9) is 11; 27 mod 26 is 1.
+        QCOMPARE(label(w, 0), QStringLiteral("7"));
+        QCOMPARE(label(w, 7), QStringLiteral("19"));
+        QCOMPARE(label(w, 14), QStringLiteral(" 5"));
+        QCOMPARE(label(w, 33), QStringLiteral(" 11"));
+        QCOMPARE(label(w, 50), QStringLiteral("1"));
+        QStringList before;
+        for (int i = 0; i <= 56; ++i) before << label(w, i);
+        MsgRecorder rec;
+        QLineEdit* t = Find<QLineEdit>(w, grid, box);
+        t->setText(entry);  // pasted whole
+        QCOMPARE(rec.texts(), QStringList{QStringLiteral("您输入的数太大，错误！请重新输入！！")});
+        QCOMPARE(rec.records.first().kind, MsgKind::Plain);
+        QCOMPARE(t->text(), entry);
+        for (int i = 0; i <= 56; ++i) QCOMPARE(label(w, i), before[i]);
+        // Typed back to a number, the section computes again.
+        t->setText(QStringLiteral("0"));
+        QCOMPARE(rec.records.size(), 1);
     }
 
     // On a small screen the calculator scrolls; the refusal note appears
@@ -349,6 +407,10 @@ private slots:
         QTest::newRow("3.5") << "3.5" << "4";
         QTest::newRow("-0.5") << "-0.5" << "0";
         QTest::newRow("letters") << "abc" << "0";
+        // A fraction counts at its value, as in every lab.
+        QTest::newRow("7/2") << "7/2" << "4";
+        QTest::newRow("5/2") << "5/2" << "2";
+        QTest::newRow("-1/3") << "-1/3" << "0";
     }
     void halvesToEven()
     {

@@ -77,14 +77,22 @@ private slots:
     {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("exponent");
-        QTest::newRow("exponent above 16 bits") << "0.5" << "40000";
-        QTest::newRow("entries leave the doubles") << "1e200" << "5";
-        QTest::newRow("number beyond doubles") << "1e999" << "1";
+        QTest::addColumn<QString>("message");
+        QTest::newRow("exponent above 16 bits") << "0.5" << "40000"
+                                                << QStringLiteral("指数超出范围，请输入-32768到32767之间的整数！！");
+        // (1e200)^5 and the state from it lie beyond a double.
+        QTest::newRow("entries leave the doubles") << "1e200" << "5"
+                                                   << QStringLiteral("计算结果超出数值范围，无法显示！！");
+        QTest::newRow("number beyond doubles") << "1e999" << "1"
+                                               << QStringLiteral("您输入的数太大，错误！请重新输入！！");
+        QTest::newRow("fraction beyond doubles") << "1/1e-400" << "1"
+                                                 << QStringLiteral("您输入的数太大，错误！请重新输入！！");
     }
     void badExponentsAndOverflowKeepTheResults()
     {
         QFETCH(QString, entry);
         QFETCH(QString, exponent);
+        QFETCH(QString, message);
         box(0)->setText(entry);
         box(9)->setText("1");
         box(12)->setText(exponent);
@@ -92,9 +100,57 @@ private slots:
         MsgRecorder rec;
         w->Command1_Click();
         w->Command2_Click();
-        QCOMPARE(rec.records.size(), 2);
+        QCOMPARE(rec.texts(), QStringList(2, message));
         QCOMPARE(results(0, 9), QStringList(9, "0"));
         QCOMPARE(results(9, 3), QStringList(3, "0"));
+    }
+
+    // A number beyond a double in a box a button reads stops that button
+    // with the program's message; the results shown before stay.
+    void entryBeyondADoubleKeepsTheResults_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("power, P") << "Command1" << 4 << "1e999";
+        QTest::newRow("power, P, a fraction") << "Command1" << 8 << "1/1e-400";
+        QTest::newRow("state, P") << "Command2" << 0 << "-1e999";
+        QTest::newRow("state, x0") << "Command2" << 10 << "1e999";
+        QTest::newRow("state, x0, a fraction") << "Command2" << 11 << "1/1e-400";
+        QTest::newRow("solution, M") << "Command3" << 18 << "1e999";
+        QTest::newRow("solution, M, a fraction") << "Command3" << 14 << "-1/1e-400";
+    }
+    void entryBeyondADoubleKeepsTheResults()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, index);
+        QFETCH(QString, entry);
+        // P = 0.5·I + 0.5·(the shift), x0 = (1, 0, 0), M = P − I of a regular
+        // chain: results that differ from the zeros of the load.
+        type(0, {"0.5", "0", "0.5", "0.5", "0.5", "0", "0", "0.5", "0.5"});
+        type(9, {"1", "0", "0"});
+        box(12)->setText("2");
+        box(13)->setText("2");
+        type(14, {"-0.5", "0", "0.5", "0.5", "-0.5", "0", "0", "0.5", "-0.5"});
+        for (const char* b : {"Command1", "Command2", "Command3"}) Find<QPushButton>(w, b)->click();
+        // P² = (0.25 0.25 0.5; 0.5 0.25 0.25; 0.25 0.5 0.25) by hand; x_2 its
+        // first column; the steady state (1/3, 1/3, 1/3).
+        const QStringList power{".25", ".25", ".5", ".5", ".25", ".25", ".25", ".5", ".25"};
+        QCOMPARE(results(0, 9), power);
+        QCOMPARE(results(9, 3), (QStringList{".25", ".5", ".25"}));
+        QCOMPARE(results(12, 3), (QStringList{" .3333", " .3333", " .3333"}));
+        QStringList boxes;
+        for (int i = 0; i < 23; ++i) boxes << box(i)->text();
+        box(index)->setText(entry);
+        boxes[index] = entry;
+        MsgRecorder rec;
+        Find<QPushButton>(w, button)->click();
+        QCOMPARE(rec.texts(), QStringList{QStringLiteral("您输入的数太大，错误！请重新输入！！")});
+        QCOMPARE(rec.records.first().kind, MsgKind::Plain);
+        QCOMPARE(results(0, 9), power);
+        QCOMPARE(results(9, 3), (QStringList{".25", ".5", ".25"}));
+        QCOMPARE(results(12, 3), (QStringList{" .3333", " .3333", " .3333"}));
+        for (int i = 0; i < 23; ++i) QCOMPARE(box(i)->text(), boxes[i]);
     }
 
     void nonZeroSolution_data()
@@ -124,7 +180,7 @@ private slots:
             << faulty;
         QTest::newRow("empty") << QStringList(9, "") << QStringList(3, "0") << QStringLiteral("请输入系数矩阵！！");
         QTest::newRow("beyond a double") << QStringList{"1e999", "1", "0", "0", "0", "0", "0", "0", "0"}
-                                         << QStringList(3, "0") << QStringLiteral("计算结果超出数值范围，无法显示！！");
+                                         << QStringList(3, "0") << QStringLiteral("您输入的数太大，错误！请重新输入！！");
     }
     void nonZeroSolution()
     {

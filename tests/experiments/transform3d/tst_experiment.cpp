@@ -838,9 +838,10 @@ private slots:
                                  << QStringList{"1", "2", "", "", "", "", "", "", ""}
                                  << QStringList{"0.333333333333333", "0.666666666666667", "0", "0", "0", "0", "0",
                                                 "0", "0"};
-        QTest::newRow("an entry beyond a double")
-            << QStringList{"1", "", "", "", "1", "", "", "", "1"} << QStringList{"1e999", "", "", "", "1", "", "", "", "1"}
-            << QStringList{OverflowText(), "0", "0", OverflowText(), "1", "0", OverflowText(), "0", "1"};
+        // Finite entries whose products lie beyond a double: 1e200·1e200.
+        QTest::newRow("products beyond a double")
+            << QStringList{"1e200", "", "", "", "1", "", "", "", "1"} << QStringList{"1e200", "", "", "", "1", "", "", "", "1"}
+            << QStringList{OverflowText(), "0", "0", "0", "1", "0", "0", "0", "1"};
     }
     void calculator()
     {
@@ -888,8 +889,83 @@ private slots:
             for (int k = 0; k < 9; ++k) QVERIFY(g[k]->text().isEmpty());
     }
 
-    // "下一次" carries the exact product on: a third of 1.03, shown to 15
-    // digits, times 600, less 203.94, is 2.06.
+    // A number beyond a double stops "计算" and "下一次" with the program's
+    // message: every box stays as it was.
+    void calculatorRefusesBeyondADouble_data()
+    {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("计算, 1e999 in A") << "Text1" << 4 << "1e999" << "compute";
+        QTest::newRow("计算, -1e999 in B") << "Text2" << 8 << "-1e999" << "compute";
+        QTest::newRow("计算, 1/1e-400 in A") << "Text1" << 0 << "1/1e-400" << "compute";
+        QTest::newRow("计算, 1/1e-400 in B") << "Text2" << 3 << "1/1e-400" << "compute";
+        QTest::newRow("下一次, 1e999 typed over the product") << "Text3" << 1 << "1e999" << "next";
+        QTest::newRow("下一次, 1/1e-400 typed over the product") << "Text3" << 7 << "1/1e-400" << "next";
+    }
+    void calculatorRefusesBeyondADouble()
+    {
+        QFETCH(QString, grid);
+        QFETCH(int, box);
+        QFETCH(QString, entry);
+        QFETCH(QString, button);
+        auto* calc = ShowForm<calculatorform>();
+        for (int k = 0; k < 9; ++k) {
+            calc->Text1[k]->setText(QString::number(k + 1));
+            calc->Text2[k]->setText(k % 4 == 0 ? QStringLiteral("2") : QString());
+        }
+        calc->compute->click();
+        QCOMPARE(WholeText(calc->Text3[1]), QStringLiteral("4"));  // 2 · 2
+        Find<QLineEdit>(calc, grid, box)->setText(entry);
+        QStringList before;
+        for (QLineEdit** g : {calc->Text1, calc->Text2, calc->Text3})
+            for (int k = 0; k < 9; ++k) before << WholeText(g[k]);
+        MsgRecorder rec;
+        Find<QPushButton>(calc, button)->click();
+        QCOMPARE(rec.texts(), QStringList{QStringLiteral("您输入的数太大，错误！请重新输入！！")});
+        QCOMPARE(rec.records.first().kind, MsgKind::Plain);
+        QStringList after;
+        for (QLineEdit** g : {calc->Text1, calc->Text2, calc->Text3})
+            for (int k = 0; k < 9; ++k) after << WholeText(g[k]);
+        QCOMPARE(after, before);
+    }
+
+    // "下一次" carries what the product boxes show, read as typed: a third
+    // of the identity, carried on and times 3, is what typing the shown
+    // digits gives.
+    void calculatorCarriesTheShownDigits_data()
+    {
+        QTest::addColumn<bool>("carried");
+        QTest::newRow("carried by 下一次") << true;
+        QTest::newRow("typed") << false;
+    }
+    void calculatorCarriesTheShownDigits()
+    {
+        QFETCH(bool, carried);
+        auto* calc = ShowForm<calculatorform>();
+        // 0.333333333333333 · 3, worked out exactly by the test.
+        const QString want = *DecimalText(mpq_class(DecimalValue("0.333333333333333") * 3));
+        QCOMPARE(want, QStringLiteral("0.999999999999999"));
+        if (carried) {
+            for (int k = 0; k < 9; ++k) {
+                calc->Text1[k]->setText(k % 4 == 0 ? QStringLiteral("1/3") : QString());
+                calc->Text2[k]->setText(k % 4 == 0 ? QStringLiteral("1") : QString());
+            }
+            calc->compute->click();
+            calc->next->click();
+        } else {
+            for (int k = 0; k < 9; ++k) calc->Text1[k]->setText(k % 4 == 0 ? QStringLiteral("0.333333333333333") : "0");
+        }
+        QCOMPARE(WholeText(calc->Text1[0]), QStringLiteral("0.333333333333333"));
+        for (int k = 0; k < 9; ++k) calc->Text2[k]->setText(k % 4 == 0 ? QStringLiteral("3") : QString());
+        calc->compute->click();
+        for (int k = 0; k < 9; ++k) QCOMPARE(WholeText(calc->Text3[k]), k % 4 == 0 ? want : QStringLiteral("0"));
+    }
+
+    // Within one "计算" the product is exact; "下一次" carries its shown
+    // digits: a third of 1.03 shows as 0.343333333333333, which times 600,
+    // less 203.94, is 2.0599999999998.
     void calculatorChainIsExact()
     {
         auto* calc = ShowForm<calculatorform>();
@@ -906,15 +982,17 @@ private slots:
         QCOMPARE(WholeText(calc->Text1[0]), QStringLiteral("0.343333333333333"));
         for (int k = 0; k < 9; ++k) calc->Text2[k]->setText(b2[k]);
         calc->compute->click();
-        QCOMPARE(calc->Text3[0]->text(), QStringLiteral("2.06"));
+        const mpq_class want = DecimalValue("0.343333333333333") * 600 - DecimalValue("203.94");
+        QCOMPARE(*DecimalText(want), QStringLiteral("2.0599999999998"));
+        QCOMPARE(WholeText(calc->Text3[0]), *DecimalText(want));
         QCOMPARE(calc->Text3[1]->text(), QStringLiteral("1"));
         Shot(calc, "t3d-calculator-exact-chain");
         calc->compute->click();
-        QCOMPARE(calc->Text3[0]->text(), QStringLiteral("2.06"));
-        // Edited, a box counts as typed (here the shown digits and a 0).
+        QCOMPARE(WholeText(calc->Text3[0]), *DecimalText(want));
+        // Typed, the same digits and a 0 count the same.
         calc->Text1[0]->setText(QStringLiteral("0.3433333333333330"));
         calc->compute->click();
-        QCOMPARE(WholeText(calc->Text3[0]), QStringLiteral("2.0599999999998"));
+        QCOMPARE(WholeText(calc->Text3[0]), *DecimalText(want));
     }
 
     // Random 3x3 factors of one- and two-decimal entries, a third of the
@@ -962,8 +1040,8 @@ private slots:
     void calculatorLongAndOverflow()
     {
         auto* calc = ShowForm<calculatorform>();
-        const QStringList a{"0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9"};
-        const QStringList b{"1e200", "-1e200", "1e999", "-2.77555756156289e-17", "1", "1", "1", "1", "1"};
+        const QStringList a{"1e200", "0.2", "0.3", "2e200", "0.5", "0.6", "-3e200", "0.8", "0.9"};
+        const QStringList b{"0.1", "-0.1", "1e200", "-2.77555756156289e-17", "1", "1", "1", "1", "1"};
         for (int k = 0; k < 9; ++k) {
             calc->Text1[k]->setText(a[k]);
             calc->Text2[k]->setText(b[k]);
@@ -975,11 +1053,11 @@ private slots:
             QVERIFY2(TextFits(t), qPrintable(t->text()));
             QVERIFY(!t->text().contains("nan", Qt::CaseInsensitive) && !t->text().contains("inf", Qt::CaseInsensitive));
         }
-        // Column 2 (b's 1e999) overflows in every row; column 0 is a product
-        // of about 1e199.
+        // Column 2 (A's 1e200 times B's) overflows in every row; column 0 is
+        // a product of about 1e199.
         for (int r = 0; r < 3; ++r) {
             QCOMPARE(calc->Text3[3 * r + 2]->text(), OverflowText());
-            const double want = NumericValue(a[3 * r]) * 1e200 + NumericValue(a[3 * r + 1]) * -2.77555756156289e-17 +
+            const double want = NumericValue(a[3 * r]) * 0.1 + NumericValue(a[3 * r + 1]) * -2.77555756156289e-17 +
                                 NumericValue(a[3 * r + 2]) * 1;
             QVERIFY(ShownFaithfully(calc->Text3[3 * r]->text(), calc->Text3[3 * r]->toolTip(), GeneralText(want)));
             QCOMPARE(WholeText(calc->Text3[3 * r]), GeneralText(want));
@@ -989,7 +1067,7 @@ private slots:
             calc->next->click();
             QCOMPARE(rec.texts().size(), 1);
         }
-        QCOMPARE(calc->Text1[0]->text(), QStringLiteral("0.1"));
+        QCOMPARE(calc->Text1[0]->text(), QStringLiteral("1e200"));
         QCOMPARE(calc->Text3[2]->text(), OverflowText());
 
         // Without the overflow the whole values go on.
