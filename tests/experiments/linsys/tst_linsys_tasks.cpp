@@ -478,9 +478,18 @@ private slots:
     // consistent. Every basis the system has (each pair of free unknowns, both
     // orders, scale 1 and -2) and the non-negative flows as the particular
     // solution earn the item's points; a dependent pair and non-solutions do
-    // not. Each sheet is marked against its own reference.
+    // not. Each sheet is marked against its own reference. The seeds come in
+    // rows of a thousand so that no single call nears QtTest's limit for one
+    // test function on a loaded machine.
+    void everyGeneralSolutionOfAGeneratedNetworkPasses_data()
+    {
+        QTest::addColumn<int>("first");
+        for (int first = 1; first <= 10000; first += 1000)
+            QTest::addRow("seeds %d-%d", first, first + 999) << first;
+    }
     void everyGeneralSolutionOfAGeneratedNetworkPasses()
     {
+        QFETCH(int, first);
         // The homogeneous system does not depend on the flows: its bases,
         // one per pair of unknowns that can be chosen freely, as typed.
         const System homogeneous = crossings({});
@@ -500,7 +509,7 @@ private slots:
                                   std::pair{texts(c1), texts(c2)}, std::pair{texts(c2), texts(c1)}});
         }
 
-        for (uint64_t seed = 1; seed <= 10000; ++seed) {
+        for (uint64_t seed = uint64_t(first); seed < uint64_t(first) + 1000; ++seed) {
             SeedRandom(seed);
             const Flows f = GenerateFlows();
             std::array<Q, 9> T;
