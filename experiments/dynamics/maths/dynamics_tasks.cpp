@@ -310,8 +310,8 @@ std::optional<double> FilledAnswer(const QStringList& boxes, int i)
 
 QString ReducedLine(const QString& text)
 {
-    QString t = TrimBlanks(text);
-    t.remove(QLatin1Char(' '));
+    QString t = AnswerText(text);
+    t.removeIf([](QChar c) { return c.isSpace(); });
     return t;
 }
 
@@ -411,7 +411,7 @@ Mark MarkTask5(const QStringList& boxes)
     Mark r;
     r.green.assign(3, false);
     for (int i = 0; i < 3; ++i)
-        if (accepted[i].contains(TrimBlanks(boxes.value(i)))) {
+        if (accepted[i].contains(AnswerText(boxes.value(i)))) {
             r.points += 5;
             r.green[i] = true;
         }
@@ -447,7 +447,7 @@ Mark MarkTask6(double a, double b, double d, double p0, double pcrit, const QStr
     // "=p" and ">p" against the critical rate: the sign, in either width,
     // then one number.
     auto relation = [&](int i, char16_t sign, char16_t fullWidthSign) {
-        const QString t = boxes.value(i).trimmed();
+        const QString t = TrimBlanks(boxes.value(i));
         if (t.isEmpty() || (t[0] != sign && t[0] != fullWidthSign)) return false;
         const TypedNumber p = ReadTypedNumber(QStringView(t).mid(1));
         return p.isNumber() && Within(std::abs(p.nearest - pcrit), 0.001);
