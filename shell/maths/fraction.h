@@ -29,8 +29,8 @@ mpq_class FracValue(const QString& s);
 // (ScanLeadingNumber) but exactly, into an existing value: "3/4" is 3,
 // "3abc" is 3, "0.1" is 1/10; no number and an exponent beyond +-10000 are 0.
 void ReadLeading(QStringView text, mpq_class& out);
-// FracValue's reading into an existing value (no temporaries: the row reduction
-// reads every cell this way).
+// FracValue's reading into an existing value (no rational temporaries: the
+// row reduction reads every cell this way).
 void ReadFrac(QStringView s, mpq_class& out);
 // The canonical text of a value.
 QString FracText(const mpq_class& v);

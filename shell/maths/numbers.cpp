@@ -123,6 +123,7 @@ std::optional<double> NumericValueChecked(const QString& text)
     if (n.base != 10) {
         double v = 0;
         for (char c : n.digits) v = v * n.base + DigitValue(c);
+        if (std::isinf(v)) return std::nullopt;
         return n.negative ? -v : v;
     }
     if (n.digits.empty()) return 0.0;
@@ -306,14 +307,17 @@ ScaledNumber operator+(ScaledNumber a, ScaledNumber b)
 QString TrimBlanks(const QString& text)
 {
     qsizetype b = 0, e = text.size();
-    while (b < e && text[b].isSpace()) ++b;
-    while (e > b && text[e - 1].isSpace()) --e;
+    while (b < e && text[b] == u' ') ++b;
+    while (e > b && text[e - 1] == u' ') --e;
     return text.mid(b, e - b);
 }
 
 QString AnswerText(const QString& typed)
 {
-    QString t = TrimBlanks(typed);
+    qsizetype b = 0, e = typed.size();
+    while (b < e && TypedChar(typed[b]) == ' ') ++b;
+    while (e > b && TypedChar(typed[e - 1]) == ' ') --e;
+    QString t = typed.mid(b, e - b);
     for (QChar& c : t) {
         const char16_t u = c.unicode();
         if (u >= 0xFF21 && u <= 0xFF3A) c = QChar(char16_t(u'A' + (u - 0xFF21)));

@@ -130,11 +130,13 @@ ScaledNumber operator+(ScaledNumber a, ScaledNumber b);
 inline ScaledNumber operator-(ScaledNumber a) { return {-a.m, a.e}; }
 inline ScaledNumber operator-(ScaledNumber a, ScaledNumber b) { return a + -b; }
 
-// The text without its leading and trailing blanks: every Unicode white
-// space, as TypedChar has them.
+// The text without its leading and trailing blanks (U+0020 only): the trim
+// of the texts the program shows and stores. A typed answer is trimmed by
+// AnswerText.
 QString TrimBlanks(const QString& text);
 // A typed text answer (a letter, a word, a relation) as it is compared:
-// trimmed, and each full-width Latin letter (U+FF21 to U+FF3A, U+FF41 to
+// without the blanks at both ends (every Unicode white space, as TypedChar
+// has them), and each full-width Latin letter (U+FF21 to U+FF3A, U+FF41 to
 // U+FF5A) as its ASCII letter, so "　ｋ" is "k". Nothing else changes.
 QString AnswerText(const QString& typed);
 

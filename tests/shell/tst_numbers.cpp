@@ -61,6 +61,8 @@ private slots:
         QTest::newRow("1e999") << "1e999";
         QTest::newRow("-1e400") << "-1e400";
         QTest::newRow("many digits") << QString(400, u'9');
+        QTest::newRow("hexadecimal beyond a double") << QStringLiteral("&H") + QString(300, u'F');
+        QTest::newRow("full-width digits") << QString(400, QChar(0xFF19));
     }
     void tooLargeIsInvalid()
     {
@@ -270,12 +272,9 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
         QTest::newRow("blanks") << "  ab c  " << "ab c";
-        QTest::newRow("tab and line feed") << "\tab \n" << "ab";
-        QTest::newRow("ideographic blank") << QString::fromUtf8("\u3000ab\u3000") << "ab";
-        QTest::newRow("no-break space") << QString::fromUtf8("\u00A0ab") << "ab";
-        QTest::newRow("blanks inside kept") << QString::fromUtf8(" a\u3000b ") << QString::fromUtf8("a\u3000b");
-        QTest::newRow("only blanks") << QString::fromUtf8(" \u3000\t") << "";
-        QTest::newRow("full-width letter kept") << QString::fromUtf8("\uFF4B ") << QString::fromUtf8("\uFF4B");
+        QTest::newRow("tab kept") << "\tab " << "\tab";
+        QTest::newRow("ideographic blank kept") << QString::fromUtf8("\u3000ab") << QString::fromUtf8("\u3000ab");
+        QTest::newRow("only blanks") << "   " << "";
     }
     void trim()
     {
@@ -300,6 +299,9 @@ private slots:
         QTest::newRow("the characters around the letter ranges kept")
             << QString::fromUtf8("\uFF20\uFF3B\uFF40\uFF5B") << QString::fromUtf8("\uFF20\uFF3B\uFF40\uFF5B");
         QTest::newRow("blanks inside kept") << QString::fromUtf8("= \uFF11") << QString::fromUtf8("= \uFF11");
+        QTest::newRow("tab, line feed, no-break space trimmed")
+            << QString::fromUtf8("\t\u00A0ab\n") << "ab";
+        QTest::newRow("only blanks") << QString::fromUtf8(" \u3000\t") << "";
     }
     void answerText()
     {

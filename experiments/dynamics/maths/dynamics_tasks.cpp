@@ -447,7 +447,7 @@ Mark MarkTask6(double a, double b, double d, double p0, double pcrit, const QStr
     // "=p" and ">p" against the critical rate: the sign, in either width,
     // then one number.
     auto relation = [&](int i, char16_t sign, char16_t fullWidthSign) {
-        const QString t = TrimBlanks(boxes.value(i));
+        const QString t = boxes.value(i).trimmed();
         if (t.isEmpty() || (t[0] != sign && t[0] != fullWidthSign)) return false;
         const TypedNumber p = ReadTypedNumber(QStringView(t).mid(1));
         return p.isNumber() && Within(std::abs(p.nearest - pcrit), 0.001);
