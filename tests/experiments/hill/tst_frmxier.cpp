@@ -293,6 +293,9 @@ private slots:
         // -1 * x = 26 + 1: x = -27, whose remainder keeps the sign: -1.
         QTest::newRow("full-width minus one as a") << QString::fromUtf8("\uFF0D1") << "1" << ""
                                                    << "a 的逆元素 x = -1" << true;
+        // 3x = -26 + 1 has no whole x.
+        QTest::newRow("full-width k = -1") << "3" << QString::fromUtf8("\uFF0D1") << ""
+                                           << "a 没有逆元素或还没有找到逆元素，请继续！！" << false;
         QTest::newRow("full-width k = 0") << "3" << QString::fromUtf8("\uFF10") << "请输入正确的 k 值！！" << ""
                                           << false;
     }
