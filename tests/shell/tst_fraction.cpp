@@ -93,6 +93,8 @@ private slots:
         // over a third of itself.
         QTest::newRow("32,767 nines: beyond a double, a whole cell")
             << QString(32767, u'9') << none << OptText(QString(32767, u'9'));
+        QTest::newRow("32,767 full-width nines: beyond a double, a whole cell")
+            << QString(32767, QChar(0xFF19)) << none << OptText(QString(32767, u'9'));
         both("16,383 nines over as many threes", QString(16383, u'9') + u'/' + QString(16383, u'3'), "3");
         // Decimals beside a "/": a number to the entry, no cell.
         QTest::newRow("decimal over integer") << "0.5/3" << OptText("1/6") << none;
