@@ -1,24 +1,18 @@
 #include "shell/maths/exacttext.h"
 
+#include "shell/maths/fraction.h"
 #include "shell/maths/numbers.h"
 
 #include <cfloat>
 
 namespace {
 
-constexpr long kDigits = 15;
-
-mpz_class Pow10(long e)
-{
-    mpz_class r;
-    mpz_ui_pow_ui(r.get_mpz_t(), 10, static_cast<unsigned long>(e));
-    return r;
-}
+constexpr unsigned long kDigits = 15;
 
 // Whether n / d >= 10^e.
 bool AtLeastPow10(const mpz_class& n, const mpz_class& d, long e)
 {
-    return e >= 0 ? n >= d * Pow10(e) : n * Pow10(-e) >= d;
+    return e >= 0 ? n >= d * Pow10(static_cast<unsigned long>(e)) : n * Pow10(static_cast<unsigned long>(-e)) >= d;
 }
 
 }  // namespace
@@ -36,10 +30,10 @@ QString ExactGeneralText(const mpq_class& v)
     while (AtLeastPow10(n, d, e + 1)) ++e;
     // The 15 significant digits, rounded half away from zero:
     // q = floor(n / d * 10^s + 1/2).
-    const long s = kDigits - 1 - e;
+    const long s = static_cast<long>(kDigits) - 1 - e;
     mpz_class num = n, den = d;
-    if (s >= 0) num *= Pow10(s);
-    else den *= Pow10(-s);
+    if (s >= 0) num *= Pow10(static_cast<unsigned long>(s));
+    else den *= Pow10(static_cast<unsigned long>(-s));
     mpz_class q = (2 * num + den) / (2 * den);
     if (q == Pow10(kDigits)) {  // 9.99…95 carried into the next power
         q = Pow10(kDigits - 1);
@@ -56,7 +50,7 @@ bool BeyondDouble(const mpq_class& v)
     return abs(v) > largest;
 }
 
-mpq_class RoundedToDecimals(const mpq_class& v, int decimals)
+mpq_class RoundedToDecimals(const mpq_class& v, unsigned decimals)
 {
     const mpz_class scale = Pow10(decimals);
     // floor(|v| * 10^k + 1/2), with the sign of v.

@@ -20,4 +20,4 @@ bool BeyondDouble(const mpq_class& v);
 
 // v rounded to the given number of decimals, halves away from zero:
 // -0.12345 -> -0.1235 at four, 1.005 -> 1.01 at two.
-mpq_class RoundedToDecimals(const mpq_class& v, int decimals);
+mpq_class RoundedToDecimals(const mpq_class& v, unsigned decimals);

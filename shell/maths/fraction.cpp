@@ -3,8 +3,14 @@
 #include "shell/maths/numbers.h"
 #include "shell/maths/typednumber.h"
 
-#include <cctype>
 #include <string>
+
+mpz_class Pow10(unsigned long e)
+{
+    mpz_class r;
+    mpz_ui_pow_ui(r.get_mpz_t(), 10, e);
+    return r;
+}
 
 namespace {
 
@@ -12,170 +18,63 @@ namespace {
 // still cheap, 10^(10^9) would exhaust memory.
 constexpr long kMaxExponent = 10000;
 
-mpz_class pow10(unsigned long e)
-{
-    mpz_class r;
-    mpz_ui_pow_ui(r.get_mpz_t(), 10, e);
-    return r;
-}
-
 mpz_class digitsValue(const std::string& digits, int base = 10)
 {
     if (digits.empty()) return 0;
     return mpz_class(digits, base);
 }
 
-// The characters NumericValue looks at: blanks, tabs and line feeds anywhere
-// are skipped, and a character beyond ASCII ends the number.
-class NumberScan {
-public:
-    explicit NumberScan(QStringView t) : m_t(t) { skip(); }
-    char peek() const
-    {
-        if (m_i >= m_t.size()) return '\0';
-        const char16_t c = m_t[m_i].unicode();
-        return c > 127 ? '\x01' : static_cast<char>(c);
-    }
-    char peekAfter() const
-    {
-        NumberScan copy = *this;
-        copy.next();
-        return copy.peek();
-    }
-    void next()
-    {
-        ++m_i;
-        skip();
-    }
-
-private:
-    void skip()
-    {
-        while (m_i < m_t.size()) {
-            const QChar c = m_t[m_i];
-            if (c != u' ' && c != u'\t' && c != u'\n' && c != u'\r') break;
-            ++m_i;
-        }
-    }
-    QStringView m_t;
-    qsizetype m_i = 0;
-};
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Digits gathered while scanning. Short runs stay in a machine word, so the
-// common small cell costs no allocation.
-class DigitRun {
-public:
-    void add(char c)
-    {
-        if (m_count < 18) m_small = m_small * 10 + static_cast<unsigned long>(c - '0');
-        m_text.push_back(c);
-        ++m_count;
-    }
-    int count() const { return m_count; }
-    void into(mpz_t out) const
-    {
-        if (m_count <= 18) mpz_set_ui(out, m_small);
-        else mpz_set_str(out, m_text.c_str(), 10);
-    }
-
-private:
-    unsigned long m_small = 0;
-    int m_count = 0;
-    std::string m_text;
-};
-
-// The number a text begins with, read by the same rules as NumericValue but
-// exactly. Reading stops at the first character that cannot continue the
-// number, so "3/4" reads as 3 and "3abc" as 3.
-void readExact(QStringView text, mpq_class& out)
+// The exponent's value, or nullopt beyond kMaxExponent.
+std::optional<long> ExponentValue(const LeadingNumber& n)
 {
-    NumberScan sc(text);
-    bool negative = false;
-    if (sc.peek() == '+' || sc.peek() == '-') {
-        negative = sc.peek() == '-';
-        sc.next();
+    long e = 0;
+    for (char c : n.exponent) {
+        e = e * 10 + (c - '0');
+        if (e > kMaxExponent) return std::nullopt;
     }
+    return n.exponentNegative ? -e : e;
+}
+
+} // namespace
+
+void ReadLeading(QStringView text, mpq_class& out)
+{
+    const LeadingNumber n = ScanLeadingNumber(text);
     mpq_set_ui(out.get_mpq_t(), 0, 1);
-
-    // "&H1F", "&O17": whole numbers in base 16 or 8.
-    if (sc.peek() == '&') {
-        const char kind = sc.peekAfter();
-        const int base = (kind == 'H' || kind == 'h') ? 16 : (kind == 'O' || kind == 'o') ? 8 : 0;
-        if (base) {
-            sc.next();
-            sc.next();
-            std::string digits;
-            for (char c = sc.peek();
-                 base == 16 ? std::isxdigit(static_cast<unsigned char>(c)) != 0 : (c >= '0' && c <= '7');
-                 c = sc.peek()) {
-                digits.push_back(c);
-                sc.next();
-            }
-            mpq_set_z(out.get_mpq_t(), digitsValue(digits, base).get_mpz_t());
-            if (negative) mpq_neg(out.get_mpq_t(), out.get_mpq_t());
-            return;
-        }
-    }
-
-    DigitRun mantissa;
-    long fracDigits = 0;
-    while (isDigit(sc.peek())) {
-        mantissa.add(sc.peek());
-        sc.next();
-    }
-    if (sc.peek() == '.') {
-        sc.next();
-        while (isDigit(sc.peek())) {
-            mantissa.add(sc.peek());
-            sc.next();
-            ++fracDigits;
-        }
-    }
-    if (mantissa.count() == 0) return;
-
-    long exponent = 0;
-    if (sc.peek() == 'e' || sc.peek() == 'E') {
-        sc.next();
-        bool expNegative = false;
-        if (sc.peek() == '+' || sc.peek() == '-') {
-            expNegative = sc.peek() == '-';
-            sc.next();
-        }
-        bool expDigits = false;
-        long e = 0;
-        while (isDigit(sc.peek())) {
-            if (e <= kMaxExponent) e = e * 10 + (sc.peek() - '0');
-            sc.next();
-            expDigits = true;
-        }
-        if (expDigits) {
-            if (e > kMaxExponent) return;
-            exponent = expNegative ? -e : e;
-        }
-    }
-
-    mantissa.into(mpq_numref(out.get_mpq_t()));
-    const long scale = exponent - fracDigits;
+    if (n.digits.empty()) return;
+    const std::optional<long> exponent = ExponentValue(n);
+    if (!exponent) return;
+    if (n.digits.size() <= 18 && n.base == 10) mpz_set_ui(mpq_numref(out.get_mpq_t()), std::stoul(n.digits));
+    else mpz_set_str(mpq_numref(out.get_mpq_t()), n.digits.c_str(), n.base);
+    const long scale = *exponent - static_cast<long>(n.fractionDigits);
     if (scale > 0) {
-        mpz_mul(mpq_numref(out.get_mpq_t()), mpq_numref(out.get_mpq_t()), pow10(static_cast<unsigned long>(scale)).get_mpz_t());
+        mpz_mul(mpq_numref(out.get_mpq_t()), mpq_numref(out.get_mpq_t()), Pow10(static_cast<unsigned long>(scale)).get_mpz_t());
     } else if (scale < 0) {
-        mpz_set(mpq_denref(out.get_mpq_t()), pow10(static_cast<unsigned long>(-scale)).get_mpz_t());
+        mpz_set(mpq_denref(out.get_mpq_t()), Pow10(static_cast<unsigned long>(-scale)).get_mpz_t());
         out.canonicalize();
     }
-    if (negative) mpq_neg(out.get_mpq_t(), out.get_mpq_t());
+    if (n.negative) mpq_neg(out.get_mpq_t(), out.get_mpq_t());
+}
+
+namespace {
+
+// Where a fraction's "/" stands (either width); -1 without one.
+qsizetype SlashAt(QStringView s)
+{
+    for (qsizetype i = 0; i < s.size(); ++i)
+        if (TypedChar(s[i]) == '/') return i;
+    return -1;
 }
 
 } // namespace
 
 void ReadFrac(QStringView s, mpq_class& out)
 {
-    const qsizetype slash = s.indexOf(u'/');
-    readExact(slash < 0 ? s : s.left(slash), out);
+    const qsizetype slash = SlashAt(s);
+    ReadLeading(slash < 0 ? s : s.left(slash), out);
     if (slash < 0 || sgn(out) == 0) return;
     static thread_local mpq_class den;
-    readExact(s.mid(slash + 1), den);
+    ReadLeading(s.mid(slash + 1), den);
     // A zero denominator reads as zero: a typed "7/0" never divides by zero.
     if (sgn(den) == 0) mpq_set_ui(out.get_mpq_t(), 0, 1);
     else mpq_div(out.get_mpq_t(), out.get_mpq_t(), den.get_mpq_t());
@@ -200,9 +99,9 @@ QString FracText(const mpq_class& v)
 
 QString FracReduce(const QString& s)
 {
-    if (s.indexOf(u'/') < 0) {
+    if (SlashAt(s) < 0) {
         mpq_class v;
-        readExact(s, v);
+        ReadLeading(s, v);
         if (sgn(v) == 0) return QStringLiteral("0");
         return TrimBlanks(s);
     }
@@ -232,13 +131,13 @@ int32_t Gcd(int32_t x, int32_t y)
 
 std::optional<int32_t> FracNum(const QString& s)
 {
-    const qsizetype slash = s.indexOf(u'/');
+    const qsizetype slash = SlashAt(s);
     return RoundToInt32(NumericValue(slash < 0 ? s : s.left(slash)));
 }
 
 std::optional<int32_t> FracDen(const QString& s)
 {
-    const qsizetype slash = s.indexOf(u'/');
+    const qsizetype slash = SlashAt(s);
     if (slash < 0) return 1;
     return RoundToInt32(NumericValue(s.mid(slash + 1)));
 }
@@ -246,18 +145,18 @@ std::optional<int32_t> FracDen(const QString& s)
 namespace {
 
 // A strict scanner for typed numbers: nothing but blanks may stand beside
-// the number.
+// the number. Characters are read through TypedChar.
 class TypedScanner {
 public:
     explicit TypedScanner(QStringView t) : m_t(t) {}
     void skipBlanks()
     {
-        while (m_i < m_t.size() && m_t[m_i].isSpace()) ++m_i;
+        while (peek() == ' ') ++m_i;
     }
     bool atEnd() const { return m_i >= m_t.size(); }
-    bool take(char16_t c)
+    bool take(char c)
     {
-        if (atEnd() || m_t[m_i] != c) return false;
+        if (atEnd() || peek() != c) return false;
         ++m_i;
         return true;
     }
@@ -267,25 +166,29 @@ public:
     std::optional<mpq_class> decimal(bool& point)
     {
         bool negative = false;
-        if (take(u'-')) negative = true;
-        else take(u'+');
+        if (take('-')) negative = true;
+        else take('+');
         skipBlanks();
         const std::string whole = digits();
         std::string fraction;
-        point = take(u'.');
+        point = take('.');
         if (point) fraction = digits();
         if (whole.empty() && fraction.empty()) return std::nullopt;
-        mpq_class v(digitsValue(whole + fraction), pow10(fraction.size()));
+        mpq_class v(digitsValue(whole + fraction), Pow10(fraction.size()));
         v.canonicalize();
         if (negative) v = -v;
         return v;
     }
 
 private:
+    char peek() const { return atEnd() ? '\0' : TypedChar(m_t[m_i]); }
     std::string digits()
     {
         std::string d;
-        while (!atEnd() && m_t[m_i] >= u'0' && m_t[m_i] <= u'9') d.push_back(static_cast<char>(m_t[m_i++].unicode()));
+        for (char c = peek(); c >= '0' && c <= '9'; c = peek()) {
+            d.push_back(c);
+            ++m_i;
+        }
         return d;
     }
     QStringView m_t;
@@ -304,7 +207,7 @@ std::optional<mpq_class> ReadCell(QStringView typed)
     std::optional<mpq_class> v = sc.decimal(point);
     if (!v) return std::nullopt;
     sc.skipBlanks();
-    if (sc.take(u'/')) {
+    if (sc.take('/')) {
         if (point) return std::nullopt;
         sc.skipBlanks();
         const std::optional<mpq_class> den = sc.decimal(point);

@@ -14,15 +14,23 @@
 #include <gmpxx.h>
 #include <optional>
 
-// Reading a text as a fraction: split at the first "/"; the part before is the
-// numerator, the part after the denominator (1 when there is no "/"). Each part
-// is read as NumericValue reads a number (blanks anywhere skipped, sign,
-// digits, decimal point, exponent, &H/&O), but exactly: 0.25 is 1/4. A text
-// that is no number reads as 0, and so does a zero denominator ("7/0").
-// An exponent beyond +-10000 is out of any sensible reach and reads as 0.
+// 10^e, exactly.
+mpz_class Pow10(unsigned long e);
+
+// Reading a text as a fraction: split at the first "/" (or "／"); the part
+// before is the numerator, the part after the denominator (1 when there is
+// no "/"). Each part is read as NumericValue reads a number (ScanLeadingNumber:
+// blanks anywhere skipped, sign, digits, decimal point, exponent, &H/&O, the
+// full-width forms), but exactly: 0.25 is 1/4. A text that is no number reads
+// as 0, and so does a zero denominator ("7/0"). An exponent beyond +-10000 is
+// out of any sensible reach and reads as 0.
 mpq_class FracValue(const QString& s);
-// The same reading into an existing value (no temporaries: the row reduction
-// reads every cell this way).
+// The number a text begins with, read as NumericValue reads it
+// (ScanLeadingNumber) but exactly, into an existing value: "3/4" is 3,
+// "3abc" is 3, "0.1" is 1/10; no number and an exponent beyond +-10000 are 0.
+void ReadLeading(QStringView text, mpq_class& out);
+// FracValue's reading into an existing value (no rational temporaries: the
+// row reduction reads every cell this way).
 void ReadFrac(QStringView s, mpq_class& out);
 // The canonical text of a value.
 QString FracText(const mpq_class& v);
@@ -52,8 +60,9 @@ std::optional<int32_t> FracDen(const QString& s);
 
 // What a student may type into a cell of a fraction grid: an integer, a
 // fraction of integers with a non-zero denominator, or a finite decimal, each
-// with optional blanks and sign ("-3/4", " 2 ", "0.25", "3/-4", ".5"). An
+// with optional blanks and sign ("-3/4", " 2 ", "0.25", "3/-4", ".5"), the
+// characters read through TypedChar ("１／２" is 1/2, "－３" is -3). An
 // empty or blank cell is 0. Returns the canonical text of the value
 // ("0.25" -> "1/4", "4/6" -> "2/3"), or nullopt for anything else ("1/0",
-// "abc", "1e5", "3/4/5", "0.5/2", "1 2", full-width digits).
+// "abc", "1e5", "3/4/5", "0.5/2", "1 2").
 std::optional<QString> ParseFractionCell(const QString& typed);

@@ -1,7 +1,6 @@
 #include "shell/maths/numbers.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <limits>
 #include <chrono>
@@ -10,60 +9,135 @@
 #include <random>
 #include <string>
 
+char TypedChar(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (c.isSpace()) return ' ';
+    if (u > 0x20 && u < 0x7f) return static_cast<char>(u);
+    if (u >= 0xFF10 && u <= 0xFF19) return static_cast<char>('0' + (u - 0xFF10));
+    switch (u) {
+    case 0xFF0B: return '+';
+    case 0xFF0D:
+    case 0x2212: return '-';
+    case 0xFF0E: return '.';
+    case 0xFF0F: return '/';
+    case 0xFF45: return 'e';
+    case 0xFF25: return 'E';
+    default: return '\x01';
+    }
+}
+
 namespace {
 
-bool isSkipped(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
-
-std::optional<double> readRadix(const std::string& s, std::size_t i, bool negative)
-{
-    // "&H1F", "&O17": whole numbers in base 16 or 8.
-    if (i + 1 >= s.size() || s[i] != '&') return std::nullopt;
-    char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(s[i + 1])));
-    int base = kind == 'H' ? 16 : kind == 'O' ? 8 : 0;
-    if (!base) return std::nullopt;
-    double v = 0;
-    for (std::size_t j = i + 2; j < s.size(); ++j) {
-        unsigned char c = static_cast<unsigned char>(s[j]);
-        int d = std::isdigit(c) ? c - '0' : std::isxdigit(c) ? std::toupper(c) - 'A' + 10 : -1;
-        if (d < 0 || d >= base) break;
-        v = v * base + d;
+// The characters of a text as a leading number sees them: blanks skipped,
+// each character through TypedChar, '\0' at the end.
+class LeadingScan {
+public:
+    explicit LeadingScan(QStringView t) : m_t(t) { skip(); }
+    char peek() const { return m_i < m_t.size() ? TypedChar(m_t[m_i]) : '\0'; }
+    char peekAfter() const
+    {
+        LeadingScan copy = *this;
+        copy.next();
+        return copy.peek();
     }
-    return negative ? -v : v;
+    void next()
+    {
+        ++m_i;
+        skip();
+    }
+
+private:
+    void skip()
+    {
+        while (m_i < m_t.size() && TypedChar(m_t[m_i]) == ' ') ++m_i;
+    }
+    QStringView m_t;
+    qsizetype m_i = 0;
+};
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+int DigitValue(char c)
+{
+    if (IsDigit(c)) return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
 }
 
 } // namespace
 
+LeadingNumber ScanLeadingNumber(QStringView text)
+{
+    LeadingNumber n;
+    LeadingScan sc(text);
+    if (sc.peek() == '+' || sc.peek() == '-') {
+        n.negative = sc.peek() == '-';
+        sc.next();
+    }
+    // "&H1F", "&O17": whole numbers in base 16 or 8.
+    if (sc.peek() == '&') {
+        const char kind = sc.peekAfter();
+        n.base = (kind == 'H' || kind == 'h') ? 16 : (kind == 'O' || kind == 'o') ? 8 : 10;
+        if (n.base != 10) {
+            sc.next();
+            sc.next();
+            for (int d = DigitValue(sc.peek()); d >= 0 && d < n.base; d = DigitValue(sc.peek())) {
+                n.digits.push_back(sc.peek());
+                sc.next();
+            }
+            return n;
+        }
+    }
+    while (IsDigit(sc.peek())) {
+        n.digits.push_back(sc.peek());
+        sc.next();
+    }
+    if (sc.peek() == '.') {
+        sc.next();
+        while (IsDigit(sc.peek())) {
+            n.digits.push_back(sc.peek());
+            ++n.fractionDigits;
+            sc.next();
+        }
+    }
+    if (n.digits.empty() || (sc.peek() != 'e' && sc.peek() != 'E')) return n;
+    sc.next();
+    bool negative = false;
+    if (sc.peek() == '+' || sc.peek() == '-') {
+        negative = sc.peek() == '-';
+        sc.next();
+    }
+    while (IsDigit(sc.peek())) {
+        n.exponent.push_back(sc.peek());
+        sc.next();
+    }
+    n.exponentNegative = negative && !n.exponent.empty();
+    return n;
+}
+
 std::optional<double> NumericValueChecked(const QString& text)
 {
-    std::string s;
-    s.reserve(text.size());
-    for (QChar c : text) {
-        if (isSkipped(c)) continue;
-        if (c.unicode() > 127) { s.push_back('\x01'); continue; }  // stops the scan
-        s.push_back(static_cast<char>(c.unicode()));
+    const LeadingNumber n = ScanLeadingNumber(text);
+    if (n.base != 10) {
+        double v = 0;
+        for (char c : n.digits) v = v * n.base + DigitValue(c);
+        if (std::isinf(v)) return std::nullopt;
+        return n.negative ? -v : v;
     }
-    std::size_t i = 0;
-    bool negative = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) { negative = s[i] == '-'; ++i; }
-    if (auto r = readRadix(s, i, negative)) return r;
-
-    std::string num = negative ? "-" : "";
-    bool digits = false;
-    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) { num += s[i++]; digits = true; }
-    if (i < s.size() && s[i] == '.') {
-        num += s[i++];
-        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) { num += s[i++]; digits = true; }
+    if (n.digits.empty()) return 0.0;
+    std::string num = n.negative ? "-" : "";
+    const std::size_t whole = n.digits.size() - n.fractionDigits;
+    num.append(n.digits, 0, whole);
+    if (n.fractionDigits > 0) {
+        num += '.';
+        num.append(n.digits, whole, std::string::npos);
     }
-    if (!digits) return 0.0;
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-        std::size_t j = i + 1;
-        std::string exp = "e";
-        if (j < s.size() && (s[j] == '+' || s[j] == '-')) exp += s[j++];
-        bool expDigits = false;
-        while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j]))) { exp += s[j++]; expDigits = true; }
-        if (expDigits) num += exp;
+    if (!n.exponent.empty()) {
+        num += n.exponentNegative ? "e-" : "e";
+        num += n.exponent;
     }
-    if (num.back() == '.') num.pop_back();
     double v = 0;
     auto [ptr, ec] = std::from_chars(num.data(), num.data() + num.size(), v);
     if (ec == std::errc::result_out_of_range) {
@@ -236,6 +310,20 @@ QString TrimBlanks(const QString& text)
     while (b < e && text[b] == u' ') ++b;
     while (e > b && text[e - 1] == u' ') --e;
     return text.mid(b, e - b);
+}
+
+QString AnswerText(const QString& typed)
+{
+    qsizetype b = 0, e = typed.size();
+    while (b < e && TypedChar(typed[b]) == ' ') ++b;
+    while (e > b && TypedChar(typed[e - 1]) == ' ') --e;
+    QString t = typed.mid(b, e - b);
+    for (QChar& c : t) {
+        const char16_t u = c.unicode();
+        if (u >= 0xFF21 && u <= 0xFF3A) c = QChar(char16_t(u'A' + (u - 0xFF21)));
+        else if (u >= 0xFF41 && u <= 0xFF5A) c = QChar(char16_t(u'a' + (u - 0xFF41)));
+    }
+    return t;
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 // The number conversions and the random generator that every window uses.
 #include <QString>
+#include <QStringView>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -8,11 +9,36 @@
 #include <string>
 #include <vector>
 
-// The number the text begins with. Blanks, tabs and line feeds anywhere are
-// skipped; then sign, digits, decimal point, exponent (and the &H / &O radix
-// prefixes). A text that begins with no number gives 0. A number too large for
-// a double gives NaN, so that every comparison with it fails: callers that
-// need to tell it apart use NumericValueChecked.
+// The ASCII character a typed character stands for: ' ' for every Unicode
+// white space (the tab, the ideographic space U+3000, ...); the full-width
+// digits U+FF10 to U+FF19, ＋ － ． ／ ｅ Ｅ and the minus sign U+2212 that a
+// Chinese input method types, as their ASCII forms; any other ASCII
+// character as itself; '\x01' for anything else, which no number holds.
+// Every reading of a typed number looks at its characters through this.
+char TypedChar(QChar c);
+
+// The number a text begins with, as written. Blanks (TypedChar's ' ')
+// anywhere are skipped; then an optional sign and either "&H" or "&O" with
+// digits of base 16 or 8, or digits with an optional decimal point and an
+// optional exponent ("e" or "E", an optional sign, digits). Reading stops at
+// the first character that cannot continue the number.
+struct LeadingNumber {
+    bool negative = false;
+    int base = 10;
+    // Every digit written, the point left out: no digits, no number.
+    std::string digits;
+    // How many of the digits follow the decimal point.
+    std::size_t fractionDigits = 0;
+    bool exponentNegative = false;
+    // The exponent's digits as written; empty without an exponent.
+    std::string exponent;
+};
+LeadingNumber ScanLeadingNumber(QStringView text);
+
+// The value of the number the text begins with (ScanLeadingNumber); a text
+// that begins with no number gives 0. A number too large for a double gives
+// NaN, so that every comparison with it fails: callers that need to tell it
+// apart use NumericValueChecked.
 double NumericValue(const QString& text);
 // The same reading; nullopt where the number does not fit a double.
 std::optional<double> NumericValueChecked(const QString& text);
@@ -104,8 +130,15 @@ ScaledNumber operator+(ScaledNumber a, ScaledNumber b);
 inline ScaledNumber operator-(ScaledNumber a) { return {-a.m, a.e}; }
 inline ScaledNumber operator-(ScaledNumber a, ScaledNumber b) { return a + -b; }
 
-// The text without its leading and trailing blanks (U+0020 only).
+// The text without its leading and trailing blanks (U+0020 only): the trim
+// of the texts the program shows and stores. A typed answer is trimmed by
+// AnswerText.
 QString TrimBlanks(const QString& text);
+// A typed text answer (a letter, a word, a relation) as it is compared:
+// without the blanks at both ends (every Unicode white space, as TypedChar
+// has them), and each full-width Latin letter (U+FF21 to U+FF3A, U+FF41 to
+// U+FF5A) as its ASCII letter, so "　ｋ" is "k". Nothing else changes.
+QString AnswerText(const QString& typed);
 
 // The program's one uniform generator: a value in [0, 1).
 double Random();

@@ -1,34 +1,14 @@
 #include "shell/maths/typednumber.h"
 
-#include "shell/maths/numbers.h"
+#include "shell/maths/exacttext.h"
 #include "shell/maths/fraction.h"
+#include "shell/maths/numbers.h"
 
 #include <cmath>
 #include <limits>
 #include <string>
 
 namespace {
-
-// The ASCII character a typed character stands for: ' ' for every blank,
-// the full-width forms and the minus sign as their ASCII forms, '\x01' for
-// anything that can stand in no number.
-char Normalised(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (c.isSpace()) return ' ';
-    if (u > 0x20 && u < 0x7f) return static_cast<char>(u);
-    if (u >= 0xFF10 && u <= 0xFF19) return static_cast<char>('0' + (u - 0xFF10));
-    switch (u) {
-    case 0xFF0B: return '+';
-    case 0xFF0D:
-    case 0x2212: return '-';
-    case 0xFF0E: return '.';
-    case 0xFF0F: return '/';
-    case 0xFF45: return 'e';
-    case 0xFF25: return 'E';
-    default: return '\x01';
-    }
-}
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -48,7 +28,7 @@ struct Decimal {
 class Scanner {
 public:
     explicit Scanner(QStringView t) : m_t(t) {}
-    char peek() const { return m_i < m_t.size() ? Normalised(m_t[m_i]) : '\0'; }
+    char peek() const { return m_i < m_t.size() ? TypedChar(m_t[m_i]) : '\0'; }
     void next() { ++m_i; }
     bool take(char c)
     {
@@ -122,18 +102,12 @@ private:
     qsizetype m_i = 0;
 };
 
-mpz_class Pow10(unsigned long e)
-{
-    mpz_class r;
-    mpz_ui_pow_ui(r.get_mpz_t(), 10, e);
-    return r;
-}
-
 mpz_class Digits(const std::string& digits) { return digits.empty() ? mpz_class(0) : mpz_class(digits, 10); }
 
-// The exact value of num / den, once their orders have shown that it lies
-// within a few powers of ten of a double's range, so that the power of ten
-// built here is no longer than the digits typed.
+// The exact value of num / den. ReadTypedNumber builds it only once the
+// orders have placed it within a few powers of ten of a double's range, so
+// the power of ten built here has at most about 330 digits more than were
+// typed: the bound comes from that range check, not from the text alone.
 mpq_class Build(const Decimal& num, const Decimal* den)
 {
     mpz_class k = num.scale;
@@ -146,12 +120,6 @@ mpq_class Build(const Decimal& num, const Decimal* den)
     if (shift > 0) v *= mpq_class(Pow10(static_cast<unsigned long>(shift)));
     else if (shift < 0) v /= mpq_class(Pow10(static_cast<unsigned long>(-shift)));
     if (num.negative != (den && den->negative)) v = -v;
-    return v;
-}
-
-const mpq_class& LargestDouble()
-{
-    static const mpq_class v(std::numeric_limits<double>::max());
     return v;
 }
 
@@ -247,8 +215,7 @@ TypedNumber ReadTypedNumber(QStringView text)
     }
     const mpq_class v = Build(*num, den ? &*den : nullptr);
     out.nearest = NearestDouble(v);
-    const mpq_class size = abs(v);
-    if (order <= kSmallOrder || size > LargestDouble() || size < SmallestNormal()) return out;
+    if (order <= kSmallOrder || BeyondDouble(v) || abs(v) < SmallestNormal()) return out;
     out.kind = TypedNumber::Kind::Number;
     out.value = v;
     return out;
@@ -293,23 +260,21 @@ double LabNumber(const QString& text)
     return v ? *v : std::nan("");
 }
 
+std::optional<mpq_class> LeadingExact(const QString& text)
+{
+    const std::optional<double> nearest = NumericValueChecked(text);
+    if (!nearest) return std::nullopt;
+    mpq_class exact;
+    ReadLeading(text, exact);
+    if (!BeyondDouble(exact) && abs(exact) >= SmallestNormal()) return exact;
+    return mpq_class(*nearest);
+}
+
 std::optional<mpq_class> LabExact(const QString& text)
 {
     TypedNumber t = ReadTypedNumber(text);
-    double nearest = t.nearest;
-    mpq_class exact;
-    if (t.shaped) {
-        if (t.isNumber()) return std::move(t.value);
-    } else {
-        const std::optional<double> leading = NumericValueChecked(text);
-        if (!leading) return std::nullopt;
-        nearest = *leading;
-        // The leading number ends before any "/", so the part before it
-        // holds all of it.
-        const qsizetype slash = text.indexOf(u'/');
-        exact = FracValue(slash < 0 ? text : text.left(slash));
-        if (abs(exact) >= SmallestNormal() && abs(exact) <= LargestDouble()) return exact;
-    }
-    if (std::isinf(nearest)) return std::nullopt;
-    return mpq_class(nearest);
+    if (!t.shaped) return LeadingExact(text);
+    if (t.isNumber()) return std::move(t.value);
+    if (std::isinf(t.nearest)) return std::nullopt;
+    return mpq_class(t.nearest);
 }

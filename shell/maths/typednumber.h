@@ -8,8 +8,9 @@
 // denominator must not be 0. Blanks are every Unicode white space (the space,
 // the tab, the ideographic space U+3000, ...). The full-width forms a Chinese
 // input method gives (digits U+FF10 to U+FF19, ＋ － ． ／ ｅ Ｅ) and the minus
-// sign U+2212 read as their ASCII forms. Anything else is no number: "5abc",
-// "1 2", "1/2/3", "/3", "3/", "1/0", "0x1", "&H10", "½", "存在".
+// sign U+2212 read as their ASCII forms (TypedChar in numbers.h). Anything
+// else is no number: "5abc", "1 2", "1/2/3", "/3", "3/", "1/0", "0x1",
+// "&H10", "½", "存在".
 //
 // A value whose size lies beyond a double (above about 1.8e308) or, not
 // being 0, below a double's smallest normal size (about 2.2e-308) is no
@@ -63,10 +64,16 @@ std::optional<double> LabNumberChecked(const QString& text);
 // comparison with it fails.
 double LabNumber(const QString& text);
 
+// The number a text begins with (NumericValue's reading), exactly:
+// "0.1abc" is 1/10, "1/6" is 1, "" is 0. A value that a double holds only
+// outside its normal range (below about 2.2e-308, or a hair above the
+// largest double) is the double it reads as. nullopt where the number does
+// not fit a double.
+std::optional<mpq_class> LeadingExact(const QString& text);
+
 // A value box of a lab or calculator read exactly, as LabNumberChecked reads
 // it: the exact value of a text that is one number ("0.1" is 1/10, "1/3" a
-// third), the exact leading number of any other text ("0.1abc" is 1/10, ""
-// is 0). A value that a double holds only outside its normal range (below
-// about 2.2e-308, or a hair above the largest double) is the double it
+// third), LeadingExact of any other text ("0.1abc" is 1/10, "" is 0). A
+// value that a double holds only outside its normal range is the double it
 // reads as. nullopt where the number does not fit a double.
 std::optional<mpq_class> LabExact(const QString& text);

@@ -36,6 +36,8 @@ private slots:
         QTest::newRow("decimal over 1") << "0.5/1" << "1/2";
         QTest::newRow("exponent is exact") << "1e3/7" << "1000/7";
         QTest::newRow("exponent out of reach") << "1e999999999/1" << "0";
+        QTest::newRow("full-width slash splits") << QString::fromUtf8("\uFF16\uFF0F\uFF14") << "3/2";
+        QTest::newRow("letters after the numerator") << QString::fromUtf8("3abc\uFF0F4") << "3/4";
         QTest::newRow("beyond 32 bits") << "4294967296/2" << "2147483648";
         QTest::newRow("large lowest terms") << "12345678901234567890/30" << "411522630041152263";
     }
@@ -49,8 +51,9 @@ private slots:
     // A typed number read whole, by the two readers: as an answer entry
     // (FracEntry, its value) and as a cell of a fraction grid
     // (ParseFractionCell, its canonical text), which takes a decimal only
-    // alone and no exponent or full-width form. A text that is no number has neither. Values are written
-    // as "p/q" for GMP, a cell's text as it comes out: canonical.
+    // alone and no exponent. Both take the full-width forms an input method
+    // types. A text that is no number has neither. Values are written as
+    // "p/q" for GMP, a cell's text as it comes out: canonical.
     void typedNumber_data()
     {
         QTest::addColumn<QString>("input");
@@ -90,6 +93,8 @@ private slots:
         // over a third of itself.
         QTest::newRow("32,767 nines: beyond a double, a whole cell")
             << QString(32767, u'9') << none << OptText(QString(32767, u'9'));
+        QTest::newRow("32,767 full-width nines: beyond a double, a whole cell")
+            << QString(32767, QChar(0xFF19)) << none << OptText(QString(32767, u'9'));
         both("16,383 nines over as many threes", QString(16383, u'9') + u'/' + QString(16383, u'3'), "3");
         // Decimals beside a "/": a number to the entry, no cell.
         QTest::newRow("decimal over integer") << "0.5/3" << OptText("1/6") << none;
@@ -119,9 +124,21 @@ private slots:
         neither("sign only", "-");
         neither("point only", ".");
         neither("two points", "1.2.3");
-        QTest::newRow("full-width digit") << QString::fromUtf8("\uFF13") << OptText("3") << none;
-        QTest::newRow("full-width fraction")
-            << QString::fromUtf8("\uFF0D\uFF12\uFF0F\uFF15") << OptText("-2/5") << none;
+        both("full-width digit", QString::fromUtf8("\uFF13"), "3");
+        both("full-width fraction", QString::fromUtf8("\uFF0D\uFF12\uFF0F\uFF15"), "-2/5");
+        both("full-width half", QString::fromUtf8("\uFF11\uFF0F\uFF12"), "1/2");
+        both("full-width minus three", QString::fromUtf8("\uFF0D\uFF13"), "-3");
+        both("minus sign U+2212", QString::fromUtf8("\u22123/4"), "-3/4");
+        both("full-width plus and point", QString::fromUtf8("\uFF0B\uFF10\uFF0E\uFF15"), "1/2");
+        both("mixed widths, ideographic blanks", QString::fromUtf8("\u3000\uFF11 / 4\u3000"), "1/4");
+        both("no-break space and tab", QString::fromUtf8("\u00A01/\t3"), "1/3");
+        QTest::newRow("full-width exponent: no cell")
+            << QString::fromUtf8("\uFF11\uFF45\uFF13") << OptText("1000") << none;
+        QTest::newRow("full-width decimal beside a slash: no cell")
+            << QString::fromUtf8("\uFF10\uFF0E\uFF15\uFF0F\uFF12") << OptText("1/4") << none;
+        neither("full-width blank inside digits", QString::fromUtf8("1\u30002"));
+        neither("full-width letters", QString::fromUtf8("\uFF41\uFF42"));
+        neither("full-width two slashes", QString::fromUtf8("1\uFF0F2/3"));
         neither("beyond a double", "1e309");
     }
     void typedNumber()

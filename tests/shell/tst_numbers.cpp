@@ -32,7 +32,21 @@ private slots:
         QTest::newRow("radix hex") << "&H1F" << 31.0;
         QTest::newRow("radix octal") << "&O17" << 15.0;
         QTest::newRow("underflow is zero") << "1e-999" << 0.0;
-        QTest::newRow("full-width blank stops") << QString::fromUtf8("\u30003") << 0.0;
+        // What a Chinese input method types reads as its ASCII form, and
+        // every Unicode white space is a blank.
+        QTest::newRow("ideographic blanks skipped") << QString::fromUtf8("\u30002\u3000") << 2.0;
+        QTest::newRow("full-width digit") << QString::fromUtf8("\uFF12") << 2.0;
+        QTest::newRow("full-width minus") << QString::fromUtf8("\uFF0D1") << -1.0;
+        QTest::newRow("minus sign U+2212") << QString::fromUtf8("\u22120.5") << -0.5;
+        QTest::newRow("full-width blank inside") << QString::fromUtf8("1\u30002") << 12.0;
+        QTest::newRow("full-width decimal and exponent")
+            << QString::fromUtf8("\uFF0B\uFF11\uFF0E\uFF15\uFF45\uFF12") << 150.0;
+        QTest::newRow("full-width capital exponent") << QString::fromUtf8("\uFF15\uFF25-\uFF11") << 0.5;
+        QTest::newRow("no-break and thin spaces") << QString::fromUtf8("\u00A07\u2009.5") << 7.5;
+        QTest::newRow("full-width slash stops") << QString::fromUtf8("\uFF13\uFF0F\uFF14") << 3.0;
+        QTest::newRow("full-width letter stops") << QString::fromUtf8("\uFF13\uFF41") << 3.0;
+        QTest::newRow("vulgar fraction is no digit") << QString::fromUtf8("\u00BD") << 0.0;
+        QTest::newRow("full-width radix letter is no prefix") << QString::fromUtf8("&\uFF28\uFF11") << 0.0;
     }
     void numericValue()
     {
@@ -47,6 +61,8 @@ private slots:
         QTest::newRow("1e999") << "1e999";
         QTest::newRow("-1e400") << "-1e400";
         QTest::newRow("many digits") << QString(400, u'9');
+        QTest::newRow("hexadecimal beyond a double") << QStringLiteral("&H") + QString(300, u'F');
+        QTest::newRow("full-width digits") << QString(400, QChar(0xFF19));
     }
     void tooLargeIsInvalid()
     {
@@ -265,6 +281,33 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, expected);
         QCOMPARE(TrimBlanks(text), expected);
+    }
+
+    // A text answer: trimmed, full-width Latin letters as ASCII letters,
+    // everything else as typed.
+    void answerText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("letter, ideographic blank after") << QString::fromUtf8("k\u3000") << "k";
+        QTest::newRow("full-width letter") << QString::fromUtf8("\uFF4B") << "k";
+        QTest::newRow("full-width capitals") << QString::fromUtf8("\u3000\uFF21\uFF22\uFF3A ") << "ABZ";
+        QTest::newRow("full-width a and z") << QString::fromUtf8("\uFF41\uFF5A") << "az";
+        QTest::newRow("word, ideographic blank before") << QString::fromUtf8("\u3000存在") << QString::fromUtf8("存在");
+        QTest::newRow("full-width digits and signs kept")
+            << QString::fromUtf8("\uFF1D\uFF11\uFF0B") << QString::fromUtf8("\uFF1D\uFF11\uFF0B");
+        QTest::newRow("the characters around the letter ranges kept")
+            << QString::fromUtf8("\uFF20\uFF3B\uFF40\uFF5B") << QString::fromUtf8("\uFF20\uFF3B\uFF40\uFF5B");
+        QTest::newRow("blanks inside kept") << QString::fromUtf8("= \uFF11") << QString::fromUtf8("= \uFF11");
+        QTest::newRow("tab, line feed, no-break space trimmed")
+            << QString::fromUtf8("\t\u00A0ab\n") << "ab";
+        QTest::newRow("only blanks") << QString::fromUtf8(" \u3000\t") << "";
+    }
+    void answerText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(AnswerText(text), expected);
     }
 
     void randomRange()

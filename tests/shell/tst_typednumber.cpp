@@ -255,6 +255,7 @@ private slots:
         QTest::newRow("full-width") << U("\uFF11\uFF0F\uFF14") << OptDouble(0.25);
         QTest::newRow("empty") << "" << OptDouble(0.0);
         QTest::newRow("leading number kept") << "3abc" << OptDouble(3.0);
+        QTest::newRow("an ideographic blank inside") << U("1\u30002") << OptDouble(12.0);
         QTest::newRow("letters") << "abc" << OptDouble(0.0);
         QTest::newRow("over 0 keeps the leading number") << "2/0" << OptDouble(2.0);
         QTest::newRow("a subnormal") << "1e-320" << OptDouble(1e-320);
@@ -302,6 +303,8 @@ private slots:
         QTest::newRow("leading number before a slash") << "0.3/4abc" << "3/10";
         QTest::newRow("over 0: the leading number") << "2/0" << "2";
         QTest::newRow("a blank inside: the digits joined") << "1 2" << "12";
+        QTest::newRow("an ideographic blank inside: the digits joined") << U("1\u30002") << "12";
+        QTest::newRow("full-width leading decimal") << U("\uFF0D\uFF10\uFF0E\uFF13\uFF0F\uFF14\uFF41") << "-3/10";
         QTest::newRow("radix") << "&H10" << "16";
         QTest::newRow("beyond a double") << "1e999" << "none";
         QTest::newRow("a fraction beyond a double") << "1/1e-400" << "none";

@@ -310,8 +310,8 @@ std::optional<double> FilledAnswer(const QStringList& boxes, int i)
 
 QString ReducedLine(const QString& text)
 {
-    QString t = TrimBlanks(text);
-    t.remove(QLatin1Char(' '));
+    QString t = AnswerText(text);
+    t.removeIf([](QChar c) { return c.isSpace(); });
     return t;
 }
 
@@ -411,7 +411,7 @@ Mark MarkTask5(const QStringList& boxes)
     Mark r;
     r.green.assign(3, false);
     for (int i = 0; i < 3; ++i)
-        if (accepted[i].contains(TrimBlanks(boxes.value(i)))) {
+        if (accepted[i].contains(AnswerText(boxes.value(i)))) {
             r.points += 5;
             r.green[i] = true;
         }

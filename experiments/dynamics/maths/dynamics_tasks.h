@@ -120,7 +120,8 @@ Mark MarkTask5(const QStringList& boxes);
 // Task 6: a, b, d, p0 as shown, pcrit, Text1(47..53).
 Mark MarkTask6(double a, double b, double d, double p0, double pcrit, const QStringList& boxes);
 
-// A line box as it is compared: trimmed, every blank removed.
+// A line box as it is compared: as AnswerText has it (full-width letters as
+// ASCII ones), every blank removed.
 QString ReducedLine(const QString& text);
 
 }  // namespace dyn

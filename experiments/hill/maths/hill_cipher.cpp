@@ -188,13 +188,13 @@ Exercise MakeExercise(int n, bool encipher)
     return e;
 }
 
-bool AnswerMatches(const QString& typed, const QString& expected) { return TrimBlanks(typed) == TrimBlanks(expected); }
+bool AnswerMatches(const QString& typed, const QString& expected) { return AnswerText(typed) == TrimBlanks(expected); }
 
 bool AnswerPasses(const QString& typed, const Exercise& e)
 {
     if (AnswerMatches(typed, e.expected)) return true;
     if (e.encipher) return false;  // enciphering has one answer
-    const QString plain = TrimBlanks(typed);
+    const QString plain = AnswerText(typed);
     if (plain.size() != e.given.size()) return false;
     for (QChar c : plain)
         if (!IsCapitalLetter(c)) return false;

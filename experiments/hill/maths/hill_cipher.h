@@ -72,8 +72,8 @@ struct Exercise {
 // plain text enciphers to the shown text.
 Exercise MakeExercise(int n, bool encipher);
 
-// Answers are compared after trimming the blanks around them, character for
-// character.
+// Answers are compared as AnswerText has them (the blanks around trimmed,
+// full-width letters as ASCII ones), character for character.
 bool AnswerMatches(const QString& typed, const QString& expected);
 // An answer to an exercise: the hidden answer, or, when deciphering, any text
 // of capital letters that enciphers back to the text shown. A cipher text of

@@ -84,7 +84,7 @@ bool FlowsConsistent(const QStringList& t)
 
 std::optional<double> ExistenceValue(const QString& text)
 {
-    const QString word = text.trimmed();
+    const QString word = AnswerText(text);
     if (word == QStringLiteral("存在")) return 1;
     if (word == QStringLiteral("不存在")) return 0;
     return AnswerDouble(text, 0);

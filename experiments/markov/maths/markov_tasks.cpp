@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace markov {
 
@@ -273,12 +274,13 @@ const QStringList& AcceptedConclusions()
 
 namespace {
 
-// A percentage may be typed with the "%" the page prints after its box.
+// A percentage may be typed with the "%" the page prints after its box, in
+// either width.
 QString WithoutPercentSign(const QString& text)
 {
     qsizetype end = text.size();
     while (end > 0 && text[end - 1].isSpace()) --end;
-    return end > 0 && text[end - 1] == u'%' ? text.left(end - 1) : text;
+    return end > 0 && (text[end - 1] == u'%' || text[end - 1] == u'％') ? text.left(end - 1) : text;
 }
 
 // What a word problem's box holds: a probability, or a percentage, which the
@@ -300,29 +302,32 @@ public:
         return n.isNumber() ? std::optional<double>(n.nearest) : std::nullopt;
     }
 
-    // An item: every box passing, or nothing.
+    // An item: every box passing, or nothing. test(box, k) is asked of the
+    // k-th box of the list.
     template <class Test>
     int item(std::initializer_list<int> boxes, int points, Test test)
     {
+        std::size_t k = 0;
         for (int b : boxes)
-            if (!test(b)) return 0;
+            if (!test(b, k++)) return 0;
         for (int b : boxes) m_marks.green[b] = true;
         return points;
     }
-    // An item of numeric boxes, each strictly within t of its expected value.
+    // An item of numeric boxes, each strictly within t of its expected value:
+    // expected[k] belongs to the k-th box.
     int near(std::initializer_list<int> boxes, std::initializer_list<double> expected, double t, int points)
     {
-        const double* e = expected.begin();
-        return item(boxes, points, [&](int b) {
+        Q_ASSERT(boxes.size() == expected.size());
+        return item(boxes, points, [&](int b, std::size_t k) {
             const std::optional<double> v = number(b);
-            return v && Within(*v, *e++, t);
+            return v && Within(*v, std::data(expected)[k], t);
         });
     }
     // An item of numeric boxes that must hold their expected values exactly.
     int exactly(std::initializer_list<int> boxes, std::initializer_list<double> expected, int points)
     {
-        const double* e = expected.begin();
-        return item(boxes, points, [&](int b) { return number(b) == *e++; });
+        Q_ASSERT(boxes.size() == expected.size());
+        return item(boxes, points, [&](int b, std::size_t k) { return number(b) == std::data(expected)[k]; });
     }
     // A word problem's one box: the typed probability, or percentage of it,
     // within the word band of the expected probability or on its edge.
@@ -358,7 +363,7 @@ int ScoreT3(Marker& m, const Exercise& page)
         points += m.near({5, 6, 7, 8, 9, 10, 11, 12, 13},
                          {r[0][0], r[0][1], r[0][2], r[1][0], r[1][1], r[1][2], r[2][0], r[2][1], r[2][2]}, 0.001, 5);
     }
-    points += m.item({14}, 5, [&](int b) { return AcceptedConclusions().contains(TrimBlanks(m.text(b))); });
+    points += m.item({14}, 5, [&](int b, std::size_t) { return AcceptedConclusions().contains(AnswerText(m.text(b))); });
     return points;
 }
 

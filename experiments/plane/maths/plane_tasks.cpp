@@ -140,7 +140,7 @@ bool AcceptedK(const QString& text)
 {
     const TypedNumber v = ReadTypedNumber(text);
     if (v.isNumber()) return sgn(v.value) > 0 && v.value != 1;
-    const QString t = TrimBlanks(text);
+    const QString t = AnswerText(text);
     return t.size() == 1 && t[0] >= QLatin1Char('a') && t[0] <= QLatin1Char('z');
 }
 

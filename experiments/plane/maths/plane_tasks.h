@@ -32,7 +32,7 @@ std::optional<int> FactorCount(const QString& countText);
 int OpenFactorBoxes(const QString& countText);
 
 // Tasks 5 and 6: a number whose value is above 0 and not 1 ("1/2", "3"), or
-// one lower-case letter.
+// one lower-case letter (AnswerText: "ｋ" is k).
 bool AcceptedK(const QString& text);
 
 // Task 7: the typed slope, read whole at its value ("-2/5"), against the

@@ -1,8 +1,8 @@
 #include "teacher/grades/maths/grade_logic.h"
 
 #include "shell/maths/catalog_names.h"
-#include "shell/maths/fraction.h"
 #include "shell/maths/numbers.h"
+#include "shell/maths/typednumber.h"
 
 #include <QLocale>
 #include <cmath>
@@ -127,33 +127,14 @@ QString GradeFieldText(const QVariant& value)
     }
 }
 
-namespace {
-
-// The number a text begins with, exactly: 0.1 is 1/10, not the double nearest
-// to it. Reading stops where the number ends, so "1/6" is 1, as it is for the
-// weight check. nullopt when the number is too large for a double, as the
-// check's own reading has it.
-std::optional<mpq_class> ExactLeadingNumber(const QString& text)
-{
-    const std::optional<double> approx = NumericValueChecked(text);
-    if (!approx || !std::isfinite(*approx)) return std::nullopt;
-    // Nothing larger than a double survives the check above; a number below
-    // the smallest double reads as its double does, 0.
-    if (*approx == 0) return mpq_class(0);
-    const qsizetype slash = text.indexOf(u'/');
-    return FracValue(slash < 0 ? text : text.left(slash));
-}
-
-} // namespace
-
 std::optional<mpz_class> WeightedTotal(const QList<QVariant>& scores, const QStringList& weightTexts)
 {
     mpq_class sum = 0;
     for (int i = 0; i < scores.size() && i < weightTexts.size(); ++i) {
         const QVariant& s = scores.at(i);
         if (!s.isValid() || s.isNull()) continue;
-        const std::optional<mpq_class> score = ExactLeadingNumber(GradeFieldText(s));
-        const std::optional<mpq_class> weight = ExactLeadingNumber(weightTexts.at(i));
+        const std::optional<mpq_class> score = LeadingExact(GradeFieldText(s));
+        const std::optional<mpq_class> weight = LeadingExact(weightTexts.at(i));
         if (!score || !weight) return std::nullopt;
         sum += *score * *weight;
     }

@@ -149,6 +149,36 @@ private slots:
         QCOMPARE(Box(w, 10), QStringLiteral("1"));
     }
 
+    // Column numbers typed by a Chinese input method: full-width digits, the
+    // ideographic space. On D = (1 2; 3 4): C1 - 3 C2 = (-5, -9); C2 + C1 =
+    // (3, 7).
+    void fullWidthColumns_data()
+    {
+        QTest::addColumn<QString>("i");
+        QTest::addColumn<QString>("k");
+        QTest::addColumn<QString>("j");
+        QTest::addColumn<QStringList>("result");
+        QTest::newRow("full-width 1 and 2") << QString::fromUtf8("\uFF11") << "-3" << QString::fromUtf8("\uFF12")
+                                            << QStringList{"-5", " 2", "-9", " 4"};
+        QTest::newRow("ideographic blanks") << QString::fromUtf8("\u30001\u3000") << QString::fromUtf8("\uFF0D3")
+                                            << QString::fromUtf8("\u30002\u3000") << QStringList{"-5", " 2", "-9", " 4"};
+        QTest::newRow("full-width 2 and 1") << QString::fromUtf8("\uFF12") << "1" << QString::fromUtf8("\uFF11")
+                                            << QStringList{" 1", "3", " 3", "7"};
+    }
+    void fullWidthColumns()
+    {
+        QFETCH(QString, i);
+        QFETCH(QString, k);
+        QFETCH(QString, j);
+        QFETCH(QStringList, result);
+        MsgRecorder rec;
+        Frms1shiyanqu* w = ShowForm<Frms1shiyanqu>();
+        TypeMatrix(w, {"1", "2", "3", "4"});
+        Operate(w, i, k, j);
+        QVERIFY(rec.records.isEmpty());
+        QCOMPARE(Result(w), result);
+    }
+
     void refusals_data()
     {
         QTest::addColumn<QString>("i");
@@ -163,6 +193,10 @@ private slots:
         QTest::newRow("j empty") << "1" << "" << "2" << range;
         QTest::newRow("i fraction") << "1.5" << "2" << "2" << range;
         QTest::newRow("k too large") << "1" << "2" << "1e308" << QStringLiteral("您输入的数太大，错误！请重新输入！！");
+        QTest::newRow("i full-width minus one") << QString::fromUtf8("\uFF0D1") << "2" << "2" << range;
+        QTest::newRow("i full-width three") << QString::fromUtf8("\uFF13") << "1" << "2" << range;
+        QTest::newRow("full-width equal") << QString::fromUtf8("\uFF12") << QString::fromUtf8("\u30002\u3000") << "2"
+                                          << equal;
     }
     void refusals()
     {

@@ -384,6 +384,11 @@ private slots:
         QTest::newRow("wrong first eigenvalue") << 0.3 << 0.8 << 1
                                                 << Boxes({"0.5", "0.8", "1", "0", "0", "1", "0.5", "0", "2", "Y=0", ""})
                                                 << 3 << "1456";
+        QTest::newRow("lines in full-width letters, ideographic blanks")
+            << 0.3 << 0.8 << 1
+            << (Boxes({"0.3", "0.8", "1", "0", "0", "1", "0.3", "0.8", "1"}) << QString::fromUtf8("\u3000\uFF59 =\u30000")
+                                                                               << "0")
+            << 10 << "0123456789a";
         QTest::newRow("zero vectors, lines wrong") << 0.3 << 0.8 << 1
                                                    << Boxes({"0.3", "0.8", "0", "0", "1", "1", "", "", "", "x=0", "0.0"})
                                                    << 2 << "01";
@@ -506,6 +511,9 @@ private slots:
         QTest::newRow("spaced and in words") << Boxes({"  = 1 ", "大于1", "< 1"}) << 15;
         QTest::newRow("two blanks, bare, full width") << Boxes({"=  1", "1", "＜1"}) << 0;
         QTest::newRow("swapped") << Boxes({"<1", ">1", "=1"}) << 5;
+        QTest::newRow("every Unicode blank around")
+            << QStringList{QString::fromUtf8("\u3000=1\u3000"), QString::fromUtf8("\t大于1\u00A0"), QString::fromUtf8("< 1\u3000")}
+            << 15;
     }
     void task5Marking()
     {

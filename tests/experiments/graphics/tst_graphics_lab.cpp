@@ -125,6 +125,12 @@ private slots:
         QTest::newRow("0.4") << "0.4" << 0 << 0;
         QTest::newRow("12.4") << "12.4" << 12 << 12;
         QTest::newRow("text") << "abc" << 0 << 0;
+        // What a Chinese input method types: the ASCII number's count.
+        QTest::newRow("full-width 8") << QString::fromUtf8("\uFF18") << 8 << 8;
+        QTest::newRow("ideographic blanks") << QString::fromUtf8("\u30002\u3000") << 2 << 2;
+        QTest::newRow("full-width minus one") << QString::fromUtf8("\uFF0D1") << 0 << 0;
+        QTest::newRow("full-width 13") << QString::fromUtf8("\uFF11\uFF13") << 12 << 12;
+        QTest::newRow("full-width 0.4") << QString::fromUtf8("\uFF10\uFF0E\uFF14") << 0 << 0;
     }
     void counts()
     {

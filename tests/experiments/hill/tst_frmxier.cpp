@@ -285,6 +285,19 @@ private slots:
         QTest::newRow("k empty") << "3" << "" << "请输入正确的 k 值！！" << "" << false;
         QTest::newRow("k beyond 32 bits") << "1" << "99999999999" << "请输入正确的 k 值！！" << "" << false;
         QTest::newRow("x beyond 32 bits") << "1" << "2147483647" << "" << "a 的逆元素 x =  1" << true;
+        // What a Chinese input method types reads as the ASCII number.
+        QTest::newRow("full-width a and k") << QString::fromUtf8("\uFF13") << QString::fromUtf8("\uFF11") << ""
+                                            << "a 的逆元素 x =  9" << true;
+        QTest::newRow("ideographic blanks") << QString::fromUtf8("\u30003\u3000") << QString::fromUtf8("\u30001\u3000")
+                                            << "" << "a 的逆元素 x =  9" << true;
+        // -1 * x = 26 + 1: x = -27, whose remainder keeps the sign: -1.
+        QTest::newRow("full-width minus one as a") << QString::fromUtf8("\uFF0D1") << "1" << ""
+                                                   << "a 的逆元素 x = -1" << true;
+        // 3x = -26 + 1 has no whole x.
+        QTest::newRow("full-width k = -1") << "3" << QString::fromUtf8("\uFF0D1") << ""
+                                           << "a 没有逆元素或还没有找到逆元素，请继续！！" << false;
+        QTest::newRow("full-width k = 0") << "3" << QString::fromUtf8("\uFF10") << "请输入正确的 k 值！！" << ""
+                                          << false;
     }
     void inverseByTrial()
     {
@@ -314,6 +327,8 @@ private slots:
         QTest::newRow("zero") << "0";
         QTest::newRow("letters") << "abc";
         QTest::newRow("beyond 32 bits") << "1e12";
+        QTest::newRow("full-width zero") << QString::fromUtf8("\uFF10");
+        QTest::newRow("full-width, beyond 32 bits") << QString::fromUtf8("\uFF11\uFF45\uFF11\uFF12");
     }
     void stepOneRefusesZeroAndHugeA()
     {
@@ -335,6 +350,10 @@ private slots:
         QTest::newRow("26") << "26" << false;
         QTest::newRow("-1") << "-1" << false;
         QTest::newRow("too large for a double") << "1e999" << false;
+        QTest::newRow("full-width 5") << QString::fromUtf8("\uFF15") << true;
+        QTest::newRow("ideographic blanks") << QString::fromUtf8("\u30002\u3000") << true;
+        QTest::newRow("full-width minus one") << QString::fromUtf8("\uFF0D1") << false;
+        QTest::newRow("full-width 26") << QString::fromUtf8("\uFF12\uFF16") << false;
     }
     void stepThree()
     {

@@ -100,6 +100,11 @@ private slots:
         QTest::newRow("-2.5 to even") << "-2.5" << V(-2);
         QTest::newRow("largest") << "2147483647" << V(kMax);
         QTest::newRow("smallest") << "-2147483648" << V(kMin);
+        QTest::newRow("full-width 2") << QString::fromUtf8("\uFF12") << V(2);
+        QTest::newRow("ideographic blanks") << QString::fromUtf8("\u30002\u3000") << V(2);
+        QTest::newRow("full-width minus one") << QString::fromUtf8("\uFF0D1") << V(-1);
+        QTest::newRow("full-width, one past largest")
+            << QString::fromUtf8("\uFF12\uFF11\uFF14\uFF17\uFF14\uFF18\uFF13\uFF16\uFF14\uFF18") << CalcValue();
         QTest::newRow("one past largest") << "2147483648" << CalcValue();
         QTest::newRow("huge") << "1e300" << CalcValue();
         QTest::newRow("beyond double") << "1e999" << CalcValue();
@@ -239,6 +244,8 @@ private slots:
         QTest::newRow("26") << "26" << int(ModulusCheck::Ok);
         QTest::newRow("2") << "2" << int(ModulusCheck::Ok);
         QTest::newRow("1.5 rounds to 2") << "1.5" << int(ModulusCheck::Ok);
+        QTest::newRow("full-width 26") << QString::fromUtf8("\uFF12\uFF16") << int(ModulusCheck::Ok);
+        QTest::newRow("full-width minus 26") << QString::fromUtf8("\uFF0D\uFF12\uFF16") << int(ModulusCheck::TooSmall);
         QTest::newRow("empty") << "" << int(ModulusCheck::TooSmall);
         QTest::newRow("0") << "0" << int(ModulusCheck::TooSmall);
         QTest::newRow("0.4") << "0.4" << int(ModulusCheck::TooSmall);

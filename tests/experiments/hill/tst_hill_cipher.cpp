@@ -400,6 +400,14 @@ private slots:
         QTest::newRow("whole blocks instead of cut") << "GSQQAOKMUKEIMM" << false;
         QTest::newRow("empty") << "" << false;
         QTest::newRow("blanks only") << "   " << false;
+        QTest::newRow("ideographic blanks around") << QString::fromUtf8("\u3000GSQQAOKMUKEIM\u3000") << true;
+        QTest::newRow("full-width letters")
+            << QString::fromUtf8("\uFF27\uFF33\uFF31\uFF31\uFF21\uFF2F\uFF2B\uFF2D\uFF35\uFF2B\uFF25\uFF29\uFF2D")
+            << true;
+        QTest::newRow("full-width lower case")
+            << QString::fromUtf8("\uFF47\uFF53\uFF51\uFF51\uFF41\uFF4F\uFF4B\uFF4D\uFF55\uFF4B\uFF45\uFF49\uFF4D")
+            << false;
+        QTest::newRow("ideographic blank inside") << QString::fromUtf8("GSQQAOK\u3000MUKEIM") << false;
     }
     void marking()
     {
@@ -451,6 +459,10 @@ private slots:
         QTest::newRow("2x2: the sheet's answer") << k4 << c4 << p4 << false << p4 << true;
         QTest::newRow("2x2: the one plain text") << k4 << c4 << p4 << false << "ATBGJTYPGOYMV" << true;
         QTest::newRow("2x2: blanks around") << k4 << c4 << p4 << false << "  ATBGJTYPGOYMV " << true;
+        QTest::newRow("2x2: the one plain text in full-width letters")
+            << k4 << c4 << p4 << false
+            << QString::fromUtf8("\uFF21\uFF34\uFF22\uFF27\uFF2A\uFF34\uFF39\uFF30\uFF27\uFF2F\uFF39\uFF2D\uFF36\u3000")
+            << true;
         QTest::newRow("2x2: enciphers to ...WLC") << k4 << c4 << p4 << false << "ATBGJTYPGOYMA" << false;
         QTest::newRow("2x2: lower case") << k4 << c4 << p4 << false << "atbgjtypgoymv" << false;
         QTest::newRow("2x2: blank inside") << k4 << c4 << p4 << false << "ATBGJTYPG OYMV" << false;

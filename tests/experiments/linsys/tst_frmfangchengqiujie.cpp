@@ -23,7 +23,7 @@ void typeCells(Frmfangchengqiujie* w, const QString& cells)
         const qsizetype eq = cell.indexOf(u'=');
         const QStringList rc = cell.left(eq).split(u',');
         const int k = (rc[0].toInt() - 1) * 8 + rc[1].toInt() - 1;
-        QTest::keyClicks(Find<QLineEdit>(w, "Text1", k), cell.mid(eq + 1));
+        TypeKeys(Find<QLineEdit>(w, "Text1", k), cell.mid(eq + 1));
     }
 }
 
@@ -95,6 +95,13 @@ private slots:
         QTest::newRow("decimals are exact") << "1,1=0.5;1,2=0.25" << "1,1=1;1,2=1/2";
         QTest::newRow("blanks and unreduced") << "1,1= 4/6 ;1,2=+2" << "1,1=1;1,2=3";
         QTest::newRow("zero rows go down") << "3,8=5" << "1,8=1";
+        // What a Chinese input method types: x/2 - 3y/4 = 1, 2x + y = 0.
+        QTest::newRow("full-width fractions")
+            << QString::fromUtf8("1,1=\uFF11\uFF0F\uFF12;1,2=\uFF0D\uFF13\uFF0F\uFF14;1,3=\uFF11;"
+                                 "2,1=\uFF12;2,2=\uFF11;2,3=\uFF10")
+            << "1,1=1;1,3=1/2;2,2=1;2,3=-1";
+        QTest::newRow("full-width minus three among ideographic blanks")
+            << QString::fromUtf8("1,1=\u3000\uFF0D\uFF13\u3000;1,2=3") << "1,1=1;1,2=-1";
         QTest::newRow("beyond 32 bits") << "1,1=2147483647;1,2=1;2,1=2147483646;2,2=1;1,3=4294967296"
                                         << "1,1=1;1,3=4294967296;2,2=1;2,3=-9223372028264841216";
     }
@@ -144,6 +151,9 @@ private slots:
         QTest::newRow("letters") << 2 << 3 << "abc";
         QTest::newRow("exponent") << 6 << 8 << "1e5";
         QTest::newRow("two slashes") << 4 << 5 << "3/4/5";
+        QTest::newRow("full-width exponent") << 2 << 2 << QString::fromUtf8("\uFF11\uFF45\uFF15");
+        QTest::newRow("full-width zero denominator") << 3 << 1 << QString::fromUtf8("\uFF11\uFF0F\uFF10");
+        QTest::newRow("ideographic blank inside digits") << 5 << 7 << QString::fromUtf8("\uFF11\u3000\uFF12");
     }
     void refusesCell()
     {

@@ -221,6 +221,10 @@ private slots:
         QTest::newRow("question 2 0 as a fraction") << with(p, &Answers::text1, 4, "0/5") << 100;
         QTest::newRow("question 2 full-width 0") << with(p, &Answers::text1, 4, QStringLiteral("０")) << 100;
         QTest::newRow("exists 存在") << with(p, &Answers::text1, 0, "存在") << 100;
+        QTest::newRow("exists 存在 after an ideographic blank")
+            << with(p, &Answers::text1, 0, QString::fromUtf8("\u3000存在")) << 100;
+        QTest::newRow("exists 存在 among no-break spaces")
+            << with(p, &Answers::text1, 0, QString::fromUtf8("\u00A0存在\u00A0")) << 100;
         QTest::newRow("exists 不存在") << with(p, &Answers::text1, 0, "不存在") << 96;
         QTest::newRow("exists 2/2") << with(p, &Answers::text1, 0, "2/2") << 100;
         QTest::newRow("exists full-width") << with(p, &Answers::text1, 0, QStringLiteral("１")) << 100;
@@ -277,6 +281,12 @@ private slots:
         auto decimals = rows;
         decimals[0][7] = "700.0";
         QTest::newRow("decimal entry") << withMatrix(decimals) << true;
+        // Cells as a Chinese input method types them: full-width digits,
+        // minus and slash, ideographic blanks around.
+        auto wide = scaled;
+        for (auto& r : wide)
+            for (auto& c : r) c = QString::fromUtf8("\u3000") + FullWidth(c);
+        QTest::newRow("full-width cells") << withMatrix(wide) << true;
         auto swapped = rows;
         for (auto& r : swapped) std::swap(r[0], r[1]);
         QTest::newRow("columns swapped") << withMatrix(swapped) << false;

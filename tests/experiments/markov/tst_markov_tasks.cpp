@@ -5,11 +5,15 @@
 
 #include <QSet>
 #include <QTest>
+#include <climits>
 #include <functional>
 
 using namespace markov;
 
 namespace {
+
+// A lab exponent that is not read.
+constexpr int kRefused = INT_MIN;
 
 // The Random() value that gives the hundredth draw h.
 double H(int h) { return (h + 0.5) / 100.0; }
@@ -533,6 +537,11 @@ private slots:
         QTest::newRow("q outside 0.001") << 3 << "0.3345" << 5;
         QTest::newRow("power entry wrong") << 13 << "0.5" << 5;
         QTest::newRow("conclusion with blanks around") << 14 << QStringLiteral("  当P的幂的次数很大时把幂的列作为稳态向量 ") << 0;
+        QTest::newRow("conclusion with ideographic blanks around")
+            << 14 << QString::fromUtf8("\u3000把幂的任一列作为稳态向量\u3000") << 0;
+        QTest::newRow("conclusion with a full-width P") << 14 << QString::fromUtf8("把\uFF30的幂的列作为稳态向量") << 0;
+        QTest::newRow("conclusion with a full-width lower-case p")
+            << 14 << QString::fromUtf8("把\uFF50的幂的列作为稳态向量") << 5;
         QTest::newRow("conclusion with a full stop") << 14 << QStringLiteral("把幂的任一列作为稳态向量。") << 5;
         QTest::newRow("conclusion with a half-width comma")
             << 14 << QStringLiteral("当幂的次数很大时,可把幂的任一列作为稳态向量") << 5;
@@ -567,6 +576,21 @@ private slots:
         QTest::newRow("music share as a fraction") << 24 << "3/10" << 5;
         QTest::newRow("music share as a fraction of percent") << 24 << "60/2%" << 0;
         QTest::newRow("music share followed by letters") << 24 << "30abc" << 5;
+        // What an input method types in full-width mode: ％ (U+FF05) is %.
+        QTest::newRow("music share, full-width digits and percent sign")
+            << 24 << QString::fromUtf8("\uFF13\uFF10\uFF0E\uFF10\uFF10\uFF05") << 0;
+        QTest::newRow("music share, full-width percent sign") << 24 << QString::fromUtf8("30.00\uFF05") << 0;
+        QTest::newRow("music share, ideographic blanks round the full-width percent sign")
+            << 24 << QString::fromUtf8("\u300030\u3000\uFF05\u3000") << 0;
+        QTest::newRow("music share, two full-width percent signs") << 24 << QString::fromUtf8("30\uFF05\uFF05") << 5;
+        QTest::newRow("music share, full-width percent sign first") << 24 << QString::fromUtf8("\uFF0530") << 5;
+        QTest::newRow("Tuesday, full-width digits and percent sign")
+            << 29 << QString::fromUtf8("\uFF19\uFF0E\uFF15\uFF05") << 0;
+        QTest::newRow("Tuesday, full-width percent sign") << 29 << QString::fromUtf8("9.5\uFF05") << 0;
+        QTest::newRow("Wednesday, full-width digits and percent sign")
+            << 30 << QString::fromUtf8("\uFF19\uFF0E\uFF12\uFF17\uFF15\uFF05") << 0;
+        QTest::newRow("Wednesday, full-width percent sign") << 30 << QString::fromUtf8("9.275\uFF05") << 0;
+        QTest::newRow("Friday with a full-width percent sign") << 31 << QString::fromUtf8("0.913\uFF05") << 5;
         QTest::newRow("Tuesday rounded to 10") << 29 << "10" << 0;
         QTest::newRow("Tuesday 10.01") << 29 << "10.01" << 5;
         QTest::newRow("Wednesday rounded to 9.3") << 30 << "9.3" << 0;
@@ -619,6 +643,7 @@ private slots:
 
     // ----- the lab window -----
 
+    // n, or kRefused where no exponent is read.
     void labExponents_data()
     {
         QTest::addColumn<QString>("text");
@@ -627,15 +652,20 @@ private slots:
         QTest::newRow("half to even up") << "3.5" << 4;
         QTest::newRow("letters") << "abc" << 0;
         QTest::newRow("lowest") << "-32768" << -32768;
-        QTest::newRow("too large") << "32768" << -1;
-        QTest::newRow("beyond doubles") << "1e999" << -1;
+        QTest::newRow("too large") << "32768" << kRefused;
+        QTest::newRow("beyond doubles") << "1e999" << kRefused;
+        QTest::newRow("full-width digit") << QString::fromUtf8("\uFF12") << 2;
+        QTest::newRow("ideographic blanks") << QString::fromUtf8("\u30002\u3000") << 2;
+        QTest::newRow("full-width minus") << QString::fromUtf8("\uFF0D1") << -1;
+        QTest::newRow("full-width, too large") << QString::fromUtf8("\uFF13\uFF12\uFF17\uFF16\uFF18") << kRefused;
+        QTest::newRow("full-width lowest") << QString::fromUtf8("\uFF0D\uFF13\uFF12\uFF17\uFF16\uFF18") << -32768;
     }
     void labExponents()
     {
         QFETCH(QString, text);
         QFETCH(int, n);
         const auto e = Exponent(text);
-        if (n == -1) QVERIFY(!e);
+        if (n == kRefused) QVERIFY(!e);
         else QCOMPARE(*e, n);
     }
 

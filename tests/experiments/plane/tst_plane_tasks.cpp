@@ -186,6 +186,11 @@ private slots:
         QTest::newRow("empty") << "" << 0;
         QTest::newRow("word") << "two" << 0;
         QTest::newRow("too large") << "1e999" << 0;
+        // 2^64 + 2: beyond a long, and 2 modulo 2^64.
+        QTest::newRow("2^64 + 2") << "18446744073709551618" << 0;
+        QTest::newRow("ideographic blanks") << QString::fromUtf8("\u30002\u3000") << 8;
+        QTest::newRow("full-width minus one") << QString::fromUtf8("\uFF0D1") << 0;
+        QTest::newRow("full-width three halves") << QString::fromUtf8("\uFF13\uFF0F\uFF12") << 0;
     }
     void openFactorBoxes()
     {
@@ -214,6 +219,13 @@ private slots:
         QTest::newRow("2/2 is 1") << "2/2" << false;
         QTest::newRow("1.0 is 1") << "1.0" << false;
         QTest::newRow("trailing text") << "3abc" << false;
+        QTest::newRow("k, ideographic blank after") << QString::fromUtf8("k\u3000") << true;
+        QTest::newRow("full-width k") << QString::fromUtf8("\uFF4B") << true;
+        QTest::newRow("full-width k, blanks around") << QString::fromUtf8("\u3000\uFF4B\u00A0") << true;
+        QTest::newRow("full-width K") << QString::fromUtf8("\uFF2B") << false;
+        QTest::newRow("two full-width letters") << QString::fromUtf8("\uFF4B\uFF4B") << false;
+        QTest::newRow("full-width 2, ideographic blank") << QString::fromUtf8("\uFF12\u3000") << true;
+        QTest::newRow("full-width minus two") << QString::fromUtf8("\uFF0D\uFF12") << false;
     }
     void acceptedK()
     {

@@ -60,6 +60,18 @@ private slots:
         QTest::newRow("i = 4") << 1 << "4" << "1" << "2" << int(ColumnOutcome::Ignored) << 0 << "0";
         QTest::newRow("empty column") << 1 << "" << "1" << "2" << int(ColumnOutcome::Ignored) << 0 << "0";
         QTest::newRow("beyond 16 bits") << 1 << "99999" << "1" << "2" << int(ColumnOutcome::Ignored) << 0 << "0";
+        // Columns typed by a Chinese input method read as the ASCII ones.
+        QTest::newRow("full-width columns") << 1 << QString::fromUtf8("\uFF11") << "2" << QString::fromUtf8("\uFF12")
+                                            << int(ColumnOutcome::Done) << 1 << "2";
+        QTest::newRow("ideographic blanks round the columns")
+            << 1 << QString::fromUtf8("\u30001\u3000") << "2" << QString::fromUtf8("\u30002\u3000")
+            << int(ColumnOutcome::Done) << 1 << "2";
+        QTest::newRow("full-width minus one") << 1 << QString::fromUtf8("\uFF0D1") << "1" << "2"
+                                              << int(ColumnOutcome::Ignored) << 0 << "0";
+        QTest::newRow("full-width 4") << 1 << QString::fromUtf8("\uFF14") << "1" << "2"
+                                      << int(ColumnOutcome::Ignored) << 0 << "0";
+        QTest::newRow("full-width equal columns") << 1 << QString::fromUtf8("\uFF12") << "1" << "2"
+                                                  << int(ColumnOutcome::EqualColumns) << 0 << "0";
         // A multiplier is taken at its value as long as a double holds it and
         // the matrix it makes; the columns are looked at first.
         QTest::newRow("huge multiplier") << 1 << "1" << "1e300" << "2" << int(ColumnOutcome::Done) << 1

@@ -28,6 +28,13 @@ private slots:
         QTest::newRow("letters only") << QStringList{"abc", "1", "", "", "", ""} << true;
         QTest::newRow("too large a number") << QStringList{"1e400", "-1e400", "1"} << false;
         QTest::newRow("seventeen") << (QStringList(16, "0.0625") << "0") << true;
+        // What a Chinese input method types: full-width digits, point and
+        // minus, the ideographic space.
+        QTest::newRow("full-width halves")
+            << QStringList{QString::fromUtf8("\uFF10\uFF0E\uFF15"), "0.5", "", "", "", ""} << true;
+        QTest::newRow("ideographic blanks and a full-width minus")
+            << QStringList{QString::fromUtf8("\u30000.5\u3000"), QString::fromUtf8("\uFF0D0.5"), "1"} << true;
+        QTest::newRow("full-width half alone is short") << QStringList{QString::fromUtf8("\uFF10\uFF0E\uFF15")} << false;
         QTest::newRow("sixteen, one short") << (QStringList(15, "0.0625") << "0") << false;
     }
     void weightCheck()
@@ -57,6 +64,11 @@ private slots:
             << QVariantList{81.0, 84.0} << QStringList{" 0 .5", "0.5abc"} << "83";
         QTest::newRow("a fraction weight reads its numerator") << QVariantList{81.0} << QStringList{"1/6"} << "81";
         QTest::newRow("exponent weight") << QVariantList{81.0} << QStringList{"5e-1"} << "41";
+        // (81 + 84) / 2 + 1/2 = 83; -80 / 2 + 1/2 = -39.5, toward zero -39.
+        QTest::newRow("full-width weight") << QVariantList{81.0, 84.0}
+                                           << QStringList{QString::fromUtf8("\uFF10\uFF0E\uFF15"), "0.5"} << "83";
+        QTest::newRow("full-width negative weight")
+            << QVariantList{80.0} << QStringList{QString::fromUtf8("\u3000\uFF0D\uFF10\uFF0E\uFF15")} << "-39";
         QTest::newRow("negative truncates toward zero") << QVariantList{-3.0} << QStringList{"0.5"} << "-1";
         QTest::newRow("small negative is 0, not -0") << QVariantList{-1.0} << QStringList{"0.7"} << "0";
         QTest::newRow("sixteenths with a paper mark")
