@@ -25,7 +25,7 @@ void BM_LongReciprocal(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_LongValue)->RangeMultiplier(2)->Range(3750, 30000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LongReciprocal)->RangeMultiplier(2)->Range(3750, 30000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongValue)->RangeMultiplier(2)->Range(4096, 32768)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongReciprocal)->RangeMultiplier(2)->Range(4096, 32768)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
