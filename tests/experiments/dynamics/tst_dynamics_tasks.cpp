@@ -293,7 +293,7 @@ private slots:
     {
         QFETCH(double, x);
         QFETCH(double, cut);
-        QCOMPARE(CutHundredths(x), cut);
+        COMPARE_BITS(CutHundredths(x), cut);
     }
     void cutHundredthsKeepsNaN() { QVERIFY(std::isnan(CutHundredths(std::nan("")))); }
 
