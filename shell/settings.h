@@ -5,9 +5,11 @@
 // database password may come from the environment instead, so it need not be
 // written into a file.
 //
-// The file is read in one pass that both judges it and takes its values: a
-// file is used whole, with every value as it is written, or not at all. The
-// defaults are those of the reader's table of known keys (settings.cpp).
+// The file is read whole first, every line judged as text and as a header or
+// a key, then each known key's value is judged and taken; the earliest wrong
+// line is the one reported. A file is used whole, with every value as it is
+// written, or not at all. The defaults are those of the reader's table of
+// known keys (settings.cpp).
 #include <QString>
 
 struct DbSettings {

@@ -26,6 +26,16 @@
 #include "shell/db.h"
 #include "shell/db_catalog.h"
 
+// The Timeout (seconds) the tests set where they time a wait for another
+// program's lock or a server that never answers: long enough that a loaded
+// machine cannot stretch one wait by a whole Timeout.
+constexpr int kWaitTimeoutS = 5;
+
+// One wait of timeoutS for another program's lock, not two: at least the
+// Timeout (a lock's wait runs it whole) and less than twice it, which leaves
+// a whole Timeout to spare for a loaded machine.
+inline bool OneLockWait(qint64 ms, int timeoutS) { return ms >= timeoutS * 1000 - 100 && ms < 2 * timeoutS * 1000; }
+
 // A variable of the test environment, empty when it is not set.
 inline QString TestEnv(const char* name) { return qEnvironmentVariable(name); }
 

@@ -1,10 +1,35 @@
 #pragma once
 // Exact answers written as a student types them, for the tests of answers
 // marked in exact rationals.
+#include <QByteArray>
 #include <QString>
+#include <QTest>
+#include <bit>
+#include <cstdio>
 #include <gmpxx.h>
 #include <optional>
 #include <vector>
+
+// Whether two doubles are one and the same, to the last bit and the sign of
+// a zero: QCOMPARE on doubles forgives a relative 1e-12, and anything that
+// small against 0.
+inline bool SameDouble(double a, double b) { return std::bit_cast<quint64>(a) == std::bit_cast<quint64>(b); }
+
+// Two doubles written out whole (17 digits and the binary form), for the
+// message of a check that finds them different.
+inline QByteArray BothDoubles(double got, double want)
+{
+    char buf[160];
+    std::snprintf(buf, sizeof buf, "got %.17g (%a), expected %.17g (%a)", got, got, want, want);
+    return QByteArray(buf);
+}
+
+// QCOMPARE for a double that must be exactly the expected one.
+#define COMPARE_BITS(got, want)                                                  \
+    do {                                                                         \
+        const double got_ = (got), want_ = (want);                               \
+        QVERIFY2(SameDouble(got_, want_), BothDoubles(got_, want_).constData()); \
+    } while (false)
 
 // The finite decimal a rational number is, written out digit by digit with
 // no binary rounding ("-0.6", "0.25", "3", "-12.125"); nullopt when its

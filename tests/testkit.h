@@ -2,6 +2,7 @@
 // Helpers shared by the GUI tests.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QEventLoop>
 #include <QFontMetricsF>
@@ -51,13 +52,25 @@ constexpr int kSlowMs = 60000;
 
 // Makes a shown top-level window the active one and waits until it is, so
 // focus changes inside it take effect (with their focus events) at once.
+// Without a window manager the X server itself gives the focus, and it drops
+// a request stamped earlier than its last focus change (one made when a
+// focused window went away) without a word. Each request also refreshes the
+// application's idea of the server time, so asking again, until the window
+// is active, gets it.
 [[nodiscard]] inline bool Activate(QWidget* w)
 {
     QWidget* win = w->window();
-    win->activateWindow();
-    return QTest::qWaitFor(
-        [win] { return QApplication::activeWindow() == win && win->windowHandle() && win->windowHandle()->isActive(); },
-        kSlowMs);
+    const auto active = [win] {
+        return QApplication::activeWindow() == win && win->windowHandle() && win->windowHandle()->isActive();
+    };
+    const QDeadlineTimer deadline(kSlowMs);
+    while (!active()) {
+        if (deadline.hasExpired()) return false;
+        win->raise();
+        win->activateWindow();
+        if (QTest::qWaitFor(active, 200)) break;
+    }
+    return true;
 }
 
 // Waits until a shown window can be seen (has been mapped and exposed).

@@ -1,4 +1,5 @@
 #include "shell/maths/geometry.h"
+#include "shell/maths/typednumber.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +8,7 @@
 namespace {
 
 double ToDouble(double v) { return v; }
-double ToDouble(const mpq_class& v) { return v.get_d(); }
+double ToDouble(const mpq_class& v) { return NearestDouble(v); }
 
 // Liang–Barsky on a + t·(b − a), t in [0, 1], against lo <= x, y <= hi (index
 // 0 is x, 1 is y). An end that is cut is put on its edge, the other coordinate

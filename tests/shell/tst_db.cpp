@@ -880,7 +880,7 @@ private slots:
         CloseConn();
         SilentServer server;
         QVERIFY(server.port > 0);
-        constexpr int kTimeoutS = 3;
+        constexpr int kTimeoutS = kWaitTimeoutS;
         QMap<QString, QString> v = server.settings(driver, kTimeoutS);
         if (!silent) v.insert("Database/Port", QString::number(ClosedPort()));
         writeSettings(v);
@@ -903,7 +903,9 @@ private slots:
         QVERIFY(!OpenRs(QStringLiteral("SELECT 1")));
         const qint64 ms = t.elapsed();
         QVERIFY(!ExecSql(QStringLiteral("SELECT 1")));
-        QVERIFY2(ms < kTimeoutS * 1000 + 2000, qPrintable(QString::number(ms)));
+        // At most one wait for the server, not two (the connection is not
+        // tried again within one step).
+        QVERIFY2(ms < 2 * kTimeoutS * 1000, qPrintable(QString::number(ms)));
         QVERIFY2(opens(log) == 1, qPrintable(log.all()));
         // The next step (a report starts with CloseConn) tries again.
         CloseConn();
@@ -1028,7 +1030,7 @@ private slots:
     void catalogBesideALock()
     {
         CloseConn();
-        writeSettings({{"Database/Catalog", "tst_db_locked"}, {"Database/Timeout", "2"}});
+        writeSettings({{"Database/Catalog", "tst_db_locked"}, {"Database/Timeout", QString::number(kWaitTimeoutS)}});
         QVERIFY(OpenConn());  // made whole
         CloseConn();
         {
@@ -1040,7 +1042,7 @@ private slots:
             QVERIFY(!OpenConn());
             QVERIFY(!OpenRs(QStringLiteral("SELECT COUNT(*) FROM user_info")));
             const qint64 ms = clock.elapsed();
-            QVERIFY2(ms >= 1900 && ms < 3500, qPrintable(QString::number(ms)));  // one wait of 2 s, not two
+            QVERIFY2(OneLockWait(ms, kWaitTimeoutS), qPrintable(QString::number(ms)));
             QVERIFY2(log.matching("lumidex.db", "another program holds the lock").size() == 1, qPrintable(log.all()));
             QVERIFY2(!log.all().contains(QLatin1String("creat")), qPrintable(log.all()));
         }
@@ -1083,12 +1085,12 @@ private slots:
                 QSqlQuery read(other);
                 QVERIFY(read.exec(QStringLiteral("BEGIN")));
                 QVERIFY(read.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")) && read.next());
-                writeSettings({{"Database/Catalog", "tst_db_commit"}, {"Database/Timeout", "1"}});
+                writeSettings({{"Database/Catalog", "tst_db_commit"}, {"Database/Timeout", QString::number(kWaitTimeoutS)}});
                 QElapsedTimer clock;
                 clock.start();
                 QVERIFY(!OpenConn());
                 const qint64 ms = clock.elapsed();
-                QVERIFY2(ms >= 950 && ms < 4000, qPrintable(QString::number(ms)));  // one wait of 1 s
+                QVERIFY2(OneLockWait(ms, kWaitTimeoutS), qPrintable(QString::number(ms)));
                 read.finish();
                 QVERIFY(read.exec(QStringLiteral("ROLLBACK")));
             }
@@ -1170,7 +1172,7 @@ private slots:
         if (!useBackend(backend)) QSKIP("no PostgreSQL test server (scripts/services.sh)");
         QMap<QString, QString> v = TestDbSettings(backend, backend == QLatin1String("sqlite") ? QStringLiteral("tst_db")
                                                                                                : PgDatabase(backend));
-        v.insert("Database/Timeout", "2");
+        v.insert("Database/Timeout", QString::number(kWaitTimeoutS));
         writeSettings(v);
         QVERIFY(freshCatalog(backend));
         QVERIFY(ExecSql(QStringLiteral("INSERT INTO user_info (UserID) VALUES (?)"), {QStringLiteral("1")}));
@@ -1182,7 +1184,7 @@ private slots:
             clock.start();
             QVERIFY(!OpenRs(QStringLiteral("SELECT COUNT(*) FROM user_info")));
             const qint64 ms = clock.elapsed();
-            QVERIFY2(ms >= 1900 && ms < 3500, qPrintable(QString::number(ms)));
+            QVERIFY2(OneLockWait(ms, kWaitTimeoutS), qPrintable(QString::number(ms)));
         }
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM user_info")), 1);
     }

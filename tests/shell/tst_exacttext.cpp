@@ -1,7 +1,7 @@
 // Exact results in the general and signed forms of a double.
+#include "exactkit.h"
 #include "shell/maths/exacttext.h"
 #include "shell/maths/numbers.h"
-#include "shell/maths/typednumber.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -13,11 +13,11 @@
 
 namespace {
 
-// A decimal ("-0.08") as the test writes it, read by the labs' exact
-// reader, or a fraction ("-1/3", "1/10^400") as GMP reads it.
+// A decimal ("-0.08") or a fraction ("-1/3", "1/10^400") as the test
+// writes it, read by the test itself, not by the program's readers.
 mpq_class Exact(const QString& text)
 {
-    if (!text.contains(u'/')) return *LabExact(text);
+    if (!text.contains(u'/')) return DecimalValue(text);
     mpq_class v(text.toStdString(), 10);
     v.canonicalize();
     return v;
@@ -54,6 +54,11 @@ private slots:
         row("minus two thirds", "-2/3", "-0.666666666666667", "-.666666666666667");
         row("sixteen digits, half: away from zero", "0.1234567890123455", "0.123456789012346", " .123456789012346");
         row("the same below zero", "-0.1234567890123455", "-0.123456789012346", "-.123456789012346");
+        // A half after an even 15th digit: away from zero all the same, not to even.
+        row("a half after an even digit: away from zero", "0.1234567890123445", "0.123456789012345",
+            " .123456789012345");
+        row("the same below zero, after an even digit", "-2.000000000000005", "-2.00000000000001",
+            "-2.00000000000001");
         row("just below a half: down", "0.12345678901234549999", "0.123456789012345", " .123456789012345");
         row("carried into the next power", "9.9999999999999999", "10", " 10");
         row("carried into the exponent form", "999999999999999.5", "1E+15", " 1E+15");
@@ -137,7 +142,7 @@ private slots:
         QVERIFY(RoundedToDecimals(Exact(value), decimals) == Exact(rounded));
     }
 
-    // A result of a long paste's size is written at once.
+    // A result of a long paste's size is written (how fast: benchmarks/bench_exacttext).
     void longValues()
     {
         const std::string nines(30000, '9');
@@ -146,7 +151,7 @@ private slots:
         t.start();
         QCOMPARE(ExactGeneralText(v), QStringLiteral("1.42857142857143E+29999"));
         QCOMPARE(ExactGeneralText(1 / v), QStringLiteral("7E-30000"));
-        QVERIFY(t.elapsed() < 5000);
+        QVERIFY2(t.elapsed() < 60000, "a hang: work beyond n log n in the digits");
     }
 };
 

@@ -1,15 +1,19 @@
+#include "exactkit.h"
 #include "shell/maths/typednumber.h"
 
 #include <QTest>
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <random>
 
 using Kind = TypedNumber::Kind;
 Q_DECLARE_METATYPE(Kind)
 using OptDouble = std::optional<double>;
 Q_DECLARE_METATYPE(OptDouble)
+using OptLong = std::optional<long>;
+Q_DECLARE_METATYPE(OptLong)
 
 namespace {
 
@@ -92,6 +96,8 @@ private slots:
         exact("smallest normal, written out", "2.2250738585072014e-308", mpq_class(22250738585072014) * TenTo(-324));
         exact("a fraction of huge sides inside the range", "1e400/1e300", TenTo(100));
         number("a fraction of tiny sides inside the range", "1e-400/1e-399", "1/10");
+        exact("a numerator beyond a double, the fraction inside", "1e309/9", TenTo(309) / 9);
+        number("both sides negative", "-1/-2", "1/2");
 
         none("trailing letters", "5abc");
         none("equals sign before", "=0.3125");
@@ -203,13 +209,15 @@ private slots:
             const double expected = std::strtod(text.c_str(), nullptr);
             mpq_class v(mpz_class(d, 10));
             v *= TenTo(exp);
-            QCOMPARE(NearestDouble(v), expected);
-            QCOMPARE(NearestDouble(-v), -expected);
+            COMPARE_BITS(NearestDouble(v), expected);
+            // An exact 0 has no sign: it is +0 either way.
+            COMPARE_BITS(NearestDouble(-v), sgn(v) == 0 ? 0.0 : -expected);
 
             const int64_t p = int64_t(g() >> 11) - (int64_t(1) << 52);
             const int64_t q = int64_t(g() >> 11) + 1;
-            QCOMPARE(NearestDouble(mpq_class(mpz_class(std::to_string(p)), mpz_class(std::to_string(q)))),
-                     double(p) / double(q));
+            mpq_class pq(mpz_class(std::to_string(p)), mpz_class(std::to_string(q)));
+            pq.canonicalize();
+            COMPARE_BITS(NearestDouble(pq), double(p) / double(q));
         }
     }
 
@@ -233,15 +241,40 @@ private slots:
         row("where it rounds up: infinity", mpq_class(DBL_MAX) + mpq_class(mpz_class(1) << 970), HUGE_VAL);
         row("a third", mpq_class(1, 3), 1.0 / 3.0);
         row("one half-way between doubles: to even", mpq_class(1) + mpq_class(mpz_class(1), mpz_class(1) << 53), 1.0);
+        row("the next half-way: to even, up", mpq_class(1) + mpq_class(mpz_class(3), mpz_class(1) << 53),
+            1.0 + std::ldexp(1.0, -51));
         row("above half-way: up", mpq_class(1) + mpq_class(mpz_class(3), mpz_class(1) << 54),
             1.0 + std::ldexp(1.0, -52));
+        // 1 + 2^-53 + 2^-200: above the half only far beyond the kept bits.
+        row("a hair above half-way: up",
+            mpq_class(1) + mpq_class(mpz_class(1), mpz_class(1) << 53) + mpq_class(mpz_class(1), mpz_class(1) << 200),
+            1.0 + std::ldexp(1.0, -52));
+        row("a hair below half-way: down",
+            mpq_class(1) + mpq_class(mpz_class(1), mpz_class(1) << 53) - mpq_class(mpz_class(1), mpz_class(1) << 200),
+            1.0);
+        // Around the smallest normal, where a double's last bit changes its
+        // weight: below it only multiples of 2^-1074 are doubles.
+        row("the smallest normal and one step", mpq_class(DBL_MIN) + tiny, DBL_MIN + std::ldexp(1.0, -1074));
+        row("the largest subnormal", mpq_class(DBL_MIN) - tiny, DBL_MIN - std::ldexp(1.0, -1074));
+        row("half a step below the smallest normal: to even, up", mpq_class(DBL_MIN) - tiny / 2, DBL_MIN);
+        row("half a step above the largest subnormal's neighbour: to even, down",
+            mpq_class(DBL_MIN) - tiny * 3 / 2, DBL_MIN - std::ldexp(1.0, -1073));
+        row("a hair above that half: up", mpq_class(DBL_MIN) - tiny * 3 / 2 + tiny / (mpz_class(1) << 100),
+            DBL_MIN - std::ldexp(1.0, -1074));
+        row("a quarter step above the smallest normal: down", mpq_class(DBL_MIN) + tiny / 4, DBL_MIN);
+        row("three quarters of a step above it: up", mpq_class(DBL_MIN) + tiny * 3 / 4,
+            DBL_MIN + std::ldexp(1.0, -1074));
+        row("twice the smallest subnormal and a half: to even, down", tiny * 5 / 2, std::ldexp(1.0, -1073));
+        row("three times it and a half: to even, up", tiny * 7 / 2, std::ldexp(1.0, -1072));
+        row("minus a half-way: to even", -(mpq_class(1) + mpq_class(mpz_class(1), mpz_class(1) << 53)), -1.0);
+        row("minus below the smallest subnormal's half: minus 0", -(tiny / 3), -0.0);
     }
     void nearestAtTheEdges()
     {
         QFETCH(QString, value);
         QFETCH(double, expected);
         const double got = NearestDouble(mpq_class(value.toStdString()));
-        QCOMPARE(got, expected);
+        COMPARE_BITS(got, expected);
     }
 
     // The labs: one number at its value, any other text by its leading
@@ -331,7 +364,43 @@ private slots:
         QVERIFY(v);
         QCOMPARE(QString::fromStdString(v->get_str()), expected);
         QVERIFY(d);
-        QCOMPARE(NearestDouble(*v), *d);
+        COMPARE_BITS(NearestDouble(*v), *d);
+    }
+
+    // A count or a choice: read whole by its value, refused unless that is
+    // a whole number a long holds.
+    void typedWhole_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<OptLong>("expected");
+        QTest::newRow("plain") << "2" << OptLong(2);
+        QTest::newRow("blanks around") << U("\u3000 2\t") << OptLong(2);
+        QTest::newRow("a point and a zero") << "2.0" << OptLong(2);
+        QTest::newRow("plus sign") << "+2" << OptLong(2);
+        QTest::newRow("full-width") << U("\uFF12") << OptLong(2);
+        QTest::newRow("a whole fraction") << "4/2" << OptLong(2);
+        QTest::newRow("both sides negative, whole") << "-4/-2" << OptLong(2);
+        QTest::newRow("an exponent") << "1.5e2" << OptLong(150);
+        QTest::newRow("minus zero") << "-0" << OptLong(0);
+        QTest::newRow("negative") << "-7" << OptLong(-7);
+        QTest::newRow("the largest long") << "9223372036854775807" << OptLong(std::numeric_limits<long>::max());
+        QTest::newRow("the smallest long") << "-9223372036854775808" << OptLong(std::numeric_limits<long>::min());
+        QTest::newRow("one past the largest long") << "9223372036854775808" << OptLong();
+        QTest::newRow("beyond a long by its exponent") << "1e19" << OptLong();
+        QTest::newRow("not whole") << "2.5" << OptLong();
+        QTest::newRow("a fraction not whole") << "5/2" << OptLong();
+        QTest::newRow("both sides negative, a half") << "-1/-2" << OptLong();
+        QTest::newRow("just above whole") << "2.0000000000000000000001" << OptLong();
+        QTest::newRow("empty") << "" << OptLong();
+        QTest::newRow("blanks only") << "  " << OptLong();
+        QTest::newRow("letters after") << "2abc" << OptLong();
+        QTest::newRow("beyond a double") << "1e999" << OptLong();
+    }
+    void typedWhole()
+    {
+        QFETCH(QString, text);
+        QFETCH(OptLong, expected);
+        QCOMPARE(TypedWhole(text), expected);
     }
 };
 

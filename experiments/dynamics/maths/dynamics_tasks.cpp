@@ -181,24 +181,6 @@ constexpr mp_bitcnt_t kBits = 256;
 
 mpf_class Float(const mpq_class& q) { return mpf_class(q, kBits); }
 
-// The double nearest to x: infinite beyond the largest double, gradually
-// down to 0 below the smallest.
-double Nearest(const mpf_class& x)
-{
-    if (sgn(x) == 0) return 0;
-    long e = 0;
-    const double high = mpf_get_d_2exp(&e, x.get_mpf_t());  // truncated, 0.5 <= |high| < 1
-    if (e > 2000) return std::copysign(HUGE_VAL, high);
-    if (e < -2000) return std::copysign(0.0, high);
-    mpf_class m(0, kBits);
-    if (e >= 0)
-        mpf_div_2exp(m.get_mpf_t(), x.get_mpf_t(), static_cast<mp_bitcnt_t>(e));
-    else
-        mpf_mul_2exp(m.get_mpf_t(), x.get_mpf_t(), static_cast<mp_bitcnt_t>(-e));
-    const mpf_class rest(m - high, kBits);
-    return std::ldexp(high + rest.get_d(), static_cast<int>(e));
-}
-
 }  // namespace
 
 // A long typed number is nearer to its double's binary value than to any
@@ -228,24 +210,24 @@ EigenSystem Analyse(const std::array<mpq_class, 4>& m)
     const mpq_class disc = delta * delta + 4 * b * c;
     if (sgn(disc) <= 0) {
         r.kind = sgn(disc) == 0 ? EigenSystem::Kind::Repeated : EigenSystem::Kind::Complex;
-        r.re = Nearest(Float(trace / 2));
-        r.im = sgn(disc) == 0 ? 0.0 : Nearest(mpf_class(sqrt(Float(-disc)) / 2, kBits));
+        r.re = NearestDouble(trace / 2);
+        r.im = sgn(disc) == 0 ? 0.0 : NearestDouble(mpq_class(mpf_class(sqrt(Float(-disc)) / 2, kBits)));
         return r;
     }
     r.kind = EigenSystem::Kind::Real;
-    auto quotient = [](const mpq_class& p, const mpq_class& q) { return Nearest(Float(p / q)); };
+    auto quotient = [](const mpq_class& p, const mpq_class& q) { return NearestDouble(p / q); };
 
     if (sgn(b) == 0 || sgn(c) == 0) {
         // Triangular: the eigenvalues are the diagonal entries, exactly, and
         // each eigenvector follows from the zeros of A - l I.
         if (sgn(delta) > 0) {  // l1 = a, l2 = d
-            r.l1 = Nearest(Float(a));
-            r.l2 = Nearest(Float(d));
+            r.l1 = NearestDouble(a);
+            r.l2 = NearestDouble(d);
             r.v1 = {1, quotient(c, delta)};   // (a - d, c)
             r.v2 = {quotient(-b, delta), 1};  // (-b, a - d)
         } else {  // l1 = d, l2 = a
-            r.l1 = Nearest(Float(d));
-            r.l2 = Nearest(Float(a));
+            r.l1 = NearestDouble(d);
+            r.l2 = NearestDouble(a);
             r.v1 = sgn(b) != 0 ? std::array<double, 2>{1, quotient(-delta, b)} : std::array<double, 2>{0, 1};
             r.v2 = sgn(c) != 0 ? std::array<double, 2>{quotient(delta, c), 1} : std::array<double, 2>{1, 0};
         }
@@ -263,8 +245,8 @@ EigenSystem Analyse(const std::array<mpq_class, 4>& m)
         l2 = (t - s) / 2;
         l1 = det / l2;
     }
-    r.l1 = Nearest(l1);
-    r.l2 = Nearest(l2);
+    r.l1 = NearestDouble(mpq_class(l1));
+    r.l2 = NearestDouble(mpq_class(l2));
     // y1 = (l1 - a) / b and x2 = (l2 - d) / c, each in the form whose terms
     // share a sign; (l1 - a)(l1 - d) = (l2 - a)(l2 - d) = b c links the two.
     const mpf_class dl = Float(delta), B = Float(b), C = Float(c);
@@ -272,8 +254,8 @@ EigenSystem Analyse(const std::array<mpq_class, 4>& m)
                        kBits);
     const mpf_class x2(sgn(delta) < 0 ? mpf_class((dl - s) / (2 * C), kBits) : mpf_class(-2 * B / (dl + s), kBits),
                        kBits);
-    r.v1 = {1, Nearest(y1)};
-    r.v2 = {Nearest(x2), 1};
+    r.v1 = {1, NearestDouble(mpq_class(y1))};
+    r.v2 = {NearestDouble(mpq_class(x2)), 1};
     return r;
 }
 

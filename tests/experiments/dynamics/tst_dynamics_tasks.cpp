@@ -1,3 +1,4 @@
+#include "exactkit.h"
 #include "experiments/dynamics/maths/dynamics_lab.h"
 #include "experiments/dynamics/maths/dynamics_tasks.h"
 #include "shell/maths/numbers.h"
@@ -292,7 +293,7 @@ private slots:
     {
         QFETCH(double, x);
         QFETCH(double, cut);
-        QCOMPARE(CutHundredths(x), cut);
+        COMPARE_BITS(CutHundredths(x), cut);
     }
     void cutHundredthsKeepsNaN() { QVERIFY(std::isnan(CutHundredths(std::nan("")))); }
 
@@ -720,6 +721,53 @@ private slots:
         const EigenSystem diag = Analyse(Mat2{{{2, 0}, {0, 3}}});
         QCOMPARE(diag.v1, (std::array<double, 2>{0, 1}));
         QCOMPARE(diag.v2, (std::array<double, 2>{1, 0}));
+    }
+
+    // Eigenvalues are the doubles nearest to the exact ones, to the last bit:
+    // IEEE's square root is correctly rounded, and a rational's nearest
+    // double is worked here from its binary form.
+    void eigenvaluesAreTheNearestDoubles_data()
+    {
+        QTest::addColumn<QStringList>("m");  // a, b, c, d as "p/q"
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<double>("first");   // l1, or the real part
+        QTest::addColumn<double>("second");  // l2, or the imaginary part
+        const mpq_class hair = mpq_class(1) + mpq_class(mpz_class(1), mpz_class(1) << 53) +
+                               mpq_class(mpz_class(1), mpz_class(1) << 200);
+        const QString tiny = QString::fromStdString(mpq_class(mpz_class(3), mpz_class(1) << 1076).get_str());
+        QTest::newRow("1 + 2^-53 + 2^-200 on the diagonal: up")
+            << QStringList{QString::fromStdString(hair.get_str()), "0", "0", "0"} << int(EigenSystem::Kind::Real)
+            << 1.0 + std::ldexp(1.0, -52) << 0.0;
+        QTest::newRow("three quarters of the smallest subnormal: up")
+            << QStringList{tiny, "0", "0", "0"} << int(EigenSystem::Kind::Real) << std::ldexp(1.0, -1074) << 0.0;
+        QTest::newRow("plus and minus the root of 2") << QStringList{"0", "2", "1", "0"}
+                                                      << int(EigenSystem::Kind::Real) << std::sqrt(2.0)
+                                                      << -std::sqrt(2.0);
+        QTest::newRow("1 plus or minus i times the root of 2")
+            << QStringList{"1", "-2", "1", "1"} << int(EigenSystem::Kind::Complex) << 1.0 << std::sqrt(2.0);
+        QTest::newRow("a third, twice") << QStringList{"1/3", "0", "0", "1/3"} << int(EigenSystem::Kind::Repeated)
+                                        << 1.0 / 3.0 << 0.0;
+    }
+    void eigenvaluesAreTheNearestDoubles()
+    {
+        QFETCH(QStringList, m);
+        QFETCH(int, kind);
+        QFETCH(double, first);
+        QFETCH(double, second);
+        std::array<mpq_class, 4> entries;
+        for (int i = 0; i < 4; ++i) {
+            entries[i] = mpq_class(m[i].toStdString());
+            entries[i].canonicalize();
+        }
+        const EigenSystem r = Analyse(entries);
+        QCOMPARE(int(r.kind), kind);
+        if (r.kind == EigenSystem::Kind::Real) {
+            COMPARE_BITS(r.l1, first);
+            COMPARE_BITS(r.l2, second);
+        } else {
+            COMPARE_BITS(r.re, first);
+            COMPARE_BITS(r.im, second);
+        }
     }
 };
 

@@ -539,6 +539,9 @@ private slots:
         const QString name = encipher ? QStringLiteral("Frmjiami") : QStringLiteral("Frmjiemi");
         QWidget* window = nullptr;
         MsgRecorder rec;
+        // The sheet active first: the step window's one request for the focus
+        // is then never older than the server's last focus change.
+        QVERIFY(Activate(w));
         for (const QStringList& round : {first, second}) {
             keyBox->setText(round[0]);
             letterBox->setText(round[1]);
@@ -552,7 +555,7 @@ private slots:
             window = shown;
             QCOMPARE(Find<QLabel>(window, "Label1", 6)->text(), round[2]);
             QCOMPARE(Find<QLabel>(window, "Label1", 9)->text(), round[3]);
-            QTRY_VERIFY(window->isActiveWindow());
+            QTRY_VERIFY_WITH_TIMEOUT(window->isActiveWindow(), kSlowMs);
             QVERIFY(Activate(w));
         }
         Shot(window, name + QStringLiteral("_") + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_'));

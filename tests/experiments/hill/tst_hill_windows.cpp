@@ -182,6 +182,8 @@ private slots:
         QCOMPARE(label(first, 6), QStringLiteral("5 * 2 mod 26 = 10,"));
         QCOMPARE(label(first, 9), QStringLiteral("J"));
         QVERIFY(Exposed(sheet.w.get()));
+        // The sheet in front, as when its button is pressed; the step window's
+        // request for the focus is then never older than the last focus change.
         QVERIFY(Activate(sheet.w.get()));
 
         // 33 is the key 7; 7 * 3 = 21: U.
@@ -191,7 +193,7 @@ private slots:
         const QStringList shown{"7,", "C,", " 3,", "7 * 3 mod 26 = 21,", " 21", "U"};
         const int filled[6] = {1, 3, 5, 6, 7, 9};
         for (int i = 0; i < 6; ++i) QCOMPARE(label(first, filled[i]), shown[i]);
-        QTRY_VERIFY(first->isActiveWindow());
+        QTRY_VERIFY_WITH_TIMEOUT(first->isActiveWindow(), kSlowMs);
         Shot(first, name + QStringLiteral("_refilled"));
 
         // Closed and opened afresh: the same lines.

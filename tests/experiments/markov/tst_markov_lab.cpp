@@ -43,17 +43,26 @@ ExactVec3 Cross(const std::array<mpq_class, 3>& u, const std::array<mpq_class, 3
 
 bool IsZero(const ExactVec3& v) { return sgn(v[0]) == 0 && sgn(v[1]) == 0 && sgn(v[2]) == 0; }
 
+// The matrix a 2x2 system (a b; c d) stands for in the lab's grid: its block
+// top left, nothing else.
+ExactMat3 Embedded(const mpq_class& a, const mpq_class& b, const mpq_class& c, const mpq_class& d)
+{
+    ExactMat3 m{};
+    m[0][0] = a, m[0][1] = b, m[1][0] = c, m[1][1] = d;
+    return m;
+}
+
 Expected Work(const ExactMat3& m)
 {
     Expected e;
-    bool empty = true;
-    for (const auto& row : m)
-        for (const mpq_class& v : row) empty = empty && sgn(v) == 0;
-    if (empty) {
+    // Nothing typed but zeros: the zero matrix itself.
+    if (m == ExactMat3{}) {
         e.status = Solution::Empty;
         return e;
     }
-    e.twoByTwo = IsZero(m[2]) && sgn(m[0][2]) == 0 && sgn(m[1][2]) == 0;
+    // A 2x2 system is one that its own top left block, put back in an
+    // empty grid, gives again.
+    e.twoByTwo = m == Embedded(m[0][0], m[0][1], m[1][0], m[1][1]);
     // A vector spanning the solutions when they form one line; zero when
     // there is only the zero solution or more than one free direction.
     ExactVec3 v{};

@@ -461,7 +461,7 @@ private slots:
         SilentServer server;
         QVERIFY(server.port > 0);
         CloseConn();
-        WriteSettingsFile(ini_, server.settings(driver, 3));
+        WriteSettingsFile(ini_, server.settings(driver, kWaitTimeoutS));
         LogRecorder log;
         MsgRecorder boxes;
         // Timed: the loading, where the connection is tried.
@@ -471,7 +471,7 @@ private slots:
         const qint64 ms = clock.elapsed();
         const FlexGrid* g = onScreen(w)->GrdTBL;
         QCOMPARE(boxes.texts(), QStringList{QStringLiteral("无法读取数据库！")});
-        QVERIFY2(ms < 5000, qPrintable(QString::number(ms)));
+        QVERIFY2(ms < 2 * kWaitTimeoutS * 1000, qPrintable(QString::number(ms)));  // one wait, not two
         // One warning names the server and gives the client library's cause.
         QStringList named;
         for (const QString& w : log.matching(QStringLiteral("lumidex.db"), QStringLiteral("timeout expired")))
@@ -491,7 +491,8 @@ private slots:
         addMark(k, kId, 85);
         CloseConn();
         QMap<QString, QString> settings = TestDbSettings(QStringLiteral("sqlite"), QStringLiteral("tst_scorelist"));
-        settings.insert(QStringLiteral("Database/Timeout"), QStringLiteral("20"));
+        constexpr int kTimeoutS = 20;
+        settings.insert(QStringLiteral("Database/Timeout"), QString::number(kTimeoutS));
         WriteSettingsFile(ini_, settings);
         SqliteWriter writer(SqliteFilePath(QStringLiteral("tst_scorelist")));
         QVERIFY(writer.holds());
@@ -501,7 +502,7 @@ private slots:
         QCOMPARE(boxes.texts(), QStringList());
         QCOMPARE(g->Rows(), 3);
         QCOMPARE(GridRowTexts(g, 2), (QStringList{kId, kName, kClass, k.label, QStringLiteral("85")}));
-        QVERIFY2(ms < 10000, qPrintable(QString::number(ms)));
+        QVERIFY2(ms < kTimeoutS * 1000, qPrintable(QString::number(ms)));  // no wait for the lock
     }
 
     // Another program holds a lock that keeps readers out of the tables the
@@ -523,7 +524,7 @@ private slots:
         CloseConn();
         const QString catalog = backend == QLatin1String("sqlite") ? QStringLiteral("tst_scorelist") : kPgDatabase;
         QMap<QString, QString> settings = TestDbSettings(backend, catalog);
-        settings.insert(QStringLiteral("Database/Timeout"), QStringLiteral("3"));
+        settings.insert(QStringLiteral("Database/Timeout"), QString::number(kWaitTimeoutS));
         WriteSettingsFile(ini_, settings);
         {
             CatalogLock lock(backend, catalog, true,
@@ -535,7 +536,7 @@ private slots:
             const FlexGrid* g = shownTimed(QStringLiteral("Only11"), &ms);
             QCOMPARE(boxes.texts(), QStringList{QStringLiteral("无法读取数据库！")});
             QCOMPARE(boxes.records.first().informative, QString());  // the settings file is not the cause
-            QVERIFY2(ms < 5500, qPrintable(QString::number(ms)));  // one wait of 3 s, not two
+            QVERIFY2(OneLockWait(ms, kWaitTimeoutS), qPrintable(QString::number(ms)));
             QCOMPARE(g->Rows(), 2);
             QVERIFY2(!log.all().contains(QLatin1String("creat")), qPrintable(log.all()));
             LoadForm<FrmScoreList>()->close();

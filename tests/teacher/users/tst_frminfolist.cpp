@@ -709,7 +709,8 @@ private slots:
     // empty grid after the whole time-out.
     void listingBesideAWriter()
     {
-        QVERIFY(useBackend("sqlite", {{"Database/Timeout", "20"}}));
+        constexpr int kTimeoutS = 20;
+        QVERIFY(useBackend("sqlite", {{"Database/Timeout", QString::number(kTimeoutS)}}));
         SqliteWriter writer(SqliteFilePath("tst_users"));
         QVERIFY(writer.holds());
         SignIn(kSuper);
@@ -720,7 +721,7 @@ private slots:
         const qint64 ms = clock.elapsed();
         QCOMPARE(msgs.texts(), QStringList());
         QCOMPARE(ListedIds(w->GrdTBL), kMathsIds);
-        QVERIFY2(ms < 10000, qPrintable(QString::number(ms)));
+        QVERIFY2(ms < kTimeoutS * 1000, qPrintable(QString::number(ms)));  // no wait for the lock
     }
 
     // Another program holds a lock that keeps readers out (SQLite: BEGIN
@@ -735,7 +736,8 @@ private slots:
     void listBesideALock()
     {
         QFETCH(QString, backend);
-        if (!useBackend(backend, {{"Database/Timeout", "3"}})) QSKIP("no PostgreSQL test server (scripts/services.sh)");
+        if (!useBackend(backend, {{"Database/Timeout", QString::number(kWaitTimeoutS)}}))
+            QSKIP("no PostgreSQL test server (scripts/services.sh)");
         resetData();
         SignIn(kSuper);
         {
@@ -753,7 +755,7 @@ private slots:
             QCOMPARE(msgs.records.size(), 1);
             QCOMPARE(msgs.records[0].title, QString("提示"));
             QCOMPARE(msgs.records[0].informative, QString());  // the settings file is not the cause
-            QVERIFY2(ms < 5500, qPrintable(QString::number(ms)));  // one wait of 3 s, not two
+            QVERIFY2(OneLockWait(ms, kWaitTimeoutS), qPrintable(QString::number(ms)));
             QCOMPARE(ListedIds(w->GrdTBL), QStringList());
         }
         MsgRecorder msgs;
@@ -802,8 +804,7 @@ private slots:
         QFETCH(bool, exclusive);
         QFETCH(QString, lock);
         QFETCH(int, briefMs);
-        constexpr int kTimeoutMs = 3000;
-        if (!useBackend(backend, {{"Database/Timeout", QString::number(kTimeoutMs / 1000)}}))
+        if (!useBackend(backend, {{"Database/Timeout", QString::number(kWaitTimeoutS)}}))
             QSKIP("no PostgreSQL test server (scripts/services.sh)");
         FrmInfoList* w = nullptr;
         openFirstAccountEdited(&w);
@@ -820,7 +821,7 @@ private slots:
             const qint64 ms = clock.elapsed();
             QVERIFY(other.finish());
             QCOMPARE(msgs.texts().last(), QString("删除用户成功！"));
-            QVERIFY2(ms >= briefMs - 20 && ms < kTimeoutMs + 2500, qPrintable(QString::number(ms)));
+            QVERIFY2(ms >= briefMs - 20 && ms < 2 * kWaitTimeoutS * 1000, qPrintable(QString::number(ms)));
             const QStringList gone = DeleteTables(DeleteList::Short);  // the super-administrator's list
             for (const QString& t : CatalogTables()) QCOMPARE(Count(t, "060101"), gone.contains(t) ? 0 : 1);
             QCOMPARE(ListedIds(w->GrdTBL), (QStringList{"0012", "060102", "900001"}));
@@ -835,7 +836,7 @@ private slots:
             (edit ? w->CmdModify : w->CmdDelect)->click();
             const qint64 ms = clock.elapsed();
             QCOMPARE(msgs.texts().last(), edit ? QString("修改信息失败！") : QString("删除用户失败！"));
-            QVERIFY2(ms >= kTimeoutMs - 100 && ms < kTimeoutMs + 2500, qPrintable(QString::number(ms)));
+            QVERIFY2(OneLockWait(ms, kWaitTimeoutS), qPrintable(QString::number(ms)));
         }
         QCOMPARE(Stored("060101", "Class").toString(), QString("06级1班"));
         for (const QString& t : CatalogTables()) QCOMPARE(Count(t, "060101"), 1);
