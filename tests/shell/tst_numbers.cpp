@@ -1,4 +1,5 @@
 #include "shell/maths/numbers.h"
+#include "exactkit.h"
 
 #include <QTest>
 #include <bit>
@@ -52,7 +53,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(double, expected);
-        QCOMPARE(NumericValue(text), expected);
+        COMPARE_BITS(NumericValue(text), expected);
     }
 
     void tooLargeIsInvalid_data()
@@ -114,9 +115,9 @@ private slots:
 
     void truncate()
     {
-        QCOMPARE(Truncate(-2.7), -2.0);
-        QCOMPARE(Truncate(2.7), 2.0);
-        QCOMPARE(IntFloor(-2.5), -3.0);
+        COMPARE_BITS(Truncate(-2.7), -2.0);
+        COMPARE_BITS(Truncate(2.7), 2.0);
+        COMPARE_BITS(IntFloor(-2.5), -3.0);
     }
 
     // The named roundings, one rule per former copy; expected values are
@@ -209,7 +210,7 @@ private slots:
         else if (rule == "cut") got = TruncateDecimals(x, decimals);
         else if (rule == "nudge0.1") got = TruncateNudged(x, decimals, 0.1);
         else if (rule == "nudge0.01") got = TruncateNudged(x, decimals, 0.01);
-        QCOMPARE(got, expected);
+        COMPARE_BITS(got, expected);
     }
 
     void overflowWord_data()
