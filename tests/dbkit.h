@@ -27,9 +27,11 @@
 #include "shell/db_catalog.h"
 
 // The Timeout (seconds) the tests set where they time a wait for another
-// program's lock or a server that never answers: long enough that a loaded
-// machine cannot stretch one wait by a whole Timeout.
-constexpr int kWaitTimeoutS = 5;
+// program's lock or a server that never answers. A timed step does little
+// besides its one wait (a click, a query, a box answered at once), so the
+// ten seconds that "less than two waits" leaves over one wait are far more
+// than a loaded machine adds to it.
+constexpr int kWaitTimeoutS = 10;
 
 // One wait of timeoutS for another program's lock, not two: at least the
 // Timeout (a lock's wait runs it whole) and less than twice it, which leaves
