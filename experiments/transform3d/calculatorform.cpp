@@ -1,5 +1,6 @@
 #include "experiments/transform3d/calculatorform.h"
 
+#include "experiments/transform3d/maths/t3d_lab.h"
 #include "experiments/transform3d/t3d_page.h"
 #include "shell/maths/numbers.h"
 #include "shell/twips.h"
@@ -28,13 +29,6 @@ constexpr double kGridW = 2 * kColumnStep + kBoxW;
 constexpr double kGridLefts[3] = {960, 960 + kGridW + 600, 960 + 2 * kGridW + 1500};
 constexpr double kWindowW = kGridLefts[2] + kGridW + 700;
 constexpr double kButtonShift = (kWindowW - 9555) / 2;
-
-ExactEntries Zeros()
-{
-    ExactEntries z;
-    z.fill(mpq_class(0));
-    return z;
-}
 }
 
 calculatorform::calculatorform(QWidget* parent) : QWidget(parent)
@@ -71,7 +65,6 @@ void calculatorform::clean_Click()
 {
     for (QLineEdit** g : {Text1, Text2, Text3})
         for (int k = 0; k < 9; ++k) g[k]->clear();
-    m_a = m_b = m_c = Zeros();
 }
 
 void calculatorform::compute_Click()
@@ -79,10 +72,11 @@ void calculatorform::compute_Click()
     if (RefuseTooLarge(Boxes(Text1) + Boxes(Text2), this)) return;
     // A's boxes count as they read, whether typed or carried over by
     // "下一次": the product is exact in what the boxes hold.
-    for (int k = 0; k < 9; ++k) m_a[k] = LabExact(WholeText(Text1[k]));
-    for (int k = 0; k < 9; ++k) m_b[k] = LabExact(WholeText(Text2[k]));
-    m_c = ExactProduct(m_a, m_b);
-    for (int k = 0; k < 9; ++k) ShowExactNumber(Text3[k], m_c[k], NumberForm::General);
+    ExactEntries a, b;
+    for (int k = 0; k < 9; ++k) a[k] = LabExact(WholeText(Text1[k]));
+    for (int k = 0; k < 9; ++k) b[k] = LabExact(WholeText(Text2[k]));
+    const ExactEntries c = ExactProduct(a, b);
+    for (int k = 0; k < 9; ++k) ShowExactNumber(Text3[k], c[k], NumberForm::General);
 }
 
 void calculatorform::next_Click()
@@ -99,13 +93,8 @@ void calculatorform::next_Click()
     if (RefuseTooLarge(Boxes(Text3), this)) return;
     // What A shows is what it holds: the product's text, read as typed.
     for (int k = 0; k < 9; ++k) {
-        const QString t = WholeText(Text3[k]);
-        ShowNumberText(Text1[k], t);
-        m_a[k] = LabExact(t);
-    }
-    for (int k = 0; k < 9; ++k) {
+        ShowNumberText(Text1[k], WholeText(Text3[k]));
         Text2[k]->clear();
         Text3[k]->clear();
     }
-    m_b = m_c = Zeros();
 }

@@ -1,7 +1,5 @@
 #pragma once
 // The 3D lab's calculator: the product of two 3×3 matrices, chained.
-#include "experiments/transform3d/maths/t3d_lab.h"
-
 #include <QWidget>
 
 class QLineEdit;
@@ -22,7 +20,4 @@ public:
     void compute_Click();
     void next_Click();
     void clean_Click();
-
-private:
-    t3d::ExactEntries m_a, m_b, m_c;
 };
