@@ -555,22 +555,24 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("offered");
-        QTest::newRow("same value") << "1.0" << false;
-        QTest::newRow("same with letters") << "1abc" << false;
-        QTest::newRow("other") << "2" << true;
-        QTest::newRow("empty") << "" << true;
+        QTest::addColumn<double>("value");
+        QTest::newRow("same value") << "1.0" << false << 1.0;
+        QTest::newRow("same with letters") << "1abc" << false << 1.0;
+        QTest::newRow("other") << "2" << true << 2.0;
+        QTest::newRow("empty") << "" << true << 0.0;
     }
     void dataGrid()
     {
         QFETCH(QString, text);
         QFETCH(bool, offered);
+        QFETCH(double, value);
         auto* w = open();
         w->Text1[4]->setText(text);
         QCOMPARE(w->generate->isEnabled(), offered);
         if (!offered) return;
         w->generate->click();
         QVERIFY(!w->generate->isEnabled());
-        QCOMPARE(w->now_point[1][2], NumericValue(text));
+        COMPARE_BITS(w->now_point[1][2], value);
         QVERIFY(Same(w->first_point, w->now_point));
     }
 
@@ -1054,13 +1056,13 @@ private slots:
             QVERIFY(!t->text().contains("nan", Qt::CaseInsensitive) && !t->text().contains("inf", Qt::CaseInsensitive));
         }
         // Column 2 (A's 1e200 times B's) overflows in every row; column 0 is
-        // a product of about 1e199.
+        // a·0.1 plus terms below 1, for a of 1e200, 2e200 and -3e200: to 15
+        // digits 1e199, 2e199 and -3e199.
+        const QStringList column0{"1E+199", "2E+199", "-3E+199"};
         for (int r = 0; r < 3; ++r) {
             QCOMPARE(calc->Text3[3 * r + 2]->text(), OverflowText());
-            const double want = NumericValue(a[3 * r]) * 0.1 + NumericValue(a[3 * r + 1]) * -2.77555756156289e-17 +
-                                NumericValue(a[3 * r + 2]) * 1;
-            QVERIFY(ShownFaithfully(calc->Text3[3 * r]->text(), calc->Text3[3 * r]->toolTip(), GeneralText(want)));
-            QCOMPARE(WholeText(calc->Text3[3 * r]), GeneralText(want));
+            QVERIFY(ShownFaithfully(calc->Text3[3 * r]->text(), calc->Text3[3 * r]->toolTip(), column0[r]));
+            QCOMPARE(WholeText(calc->Text3[3 * r]), column0[r]);
         }
         {
             MsgRecorder rec;
