@@ -4,6 +4,8 @@
 #include "experiments/dynamics/maths/dynamics_lab.h"
 #include "experiments/dynamics/dynamics_page.h"
 #include "shell/ui/colours.h"
+#include "shell/ui/enterkeys.h"
+#include "shell/ui/entrycheck.h"
 #include "shell/ui/readingdoc.h"
 #include "shell/maths/numbers.h"
 #include "shell/twips.h"
@@ -87,6 +89,7 @@ void Frms6shiyanqu::startPictures()
 
 void Frms6shiyanqu::Command1_Click()
 {
+    if (RefuseTooLarge(Boxes(Text1), this)) return;
     readMatrix();
     startPictures();
     for (PictureBox* p : {Picture1, Picture2}) p->circle(0, 0, 1000);
@@ -111,6 +114,7 @@ void Frms6shiyanqu::Command1_Click()
 
 void Frms6shiyanqu::Command2_Click()
 {
+    if (RefuseTooLarge(Boxes(Text1), this)) return;
     startPictures();
     readMatrix();
     for (PictureBox* p : {Picture1, Picture2}) p->line(-600, 2600, 2800, -800);

@@ -1,6 +1,7 @@
 #include "experiments/dynamics/frms5yuedu.h"
 #include "experiments/dynamics/frmtezhenzhi.h"
 #include "experiments/dynamics/dynamics_colours.h"
+#include "shell/ui/msgbox.h"
 #include "shell/ui/readingdoc.h"
 #include "shell/twips.h"
 #include "testkit.h"
@@ -108,6 +109,40 @@ private slots:
         w->Text1[0]->setText("0.5");
         w->Command2_Click();
         QVERIFY(w->Picture1->image() != w->Picture2->image());
+    }
+
+    // A number beyond a double stops either picture with the program's
+    // message before anything is drawn: boxes and pictures stay.
+    void refusesBeyondADouble_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("unit circle, 1e999 in a11") << 1 << 0 << "1e999";
+        QTest::newRow("unit circle, 1/1e-400 in a22") << 1 << 3 << "1/1e-400";
+        QTest::newRow("line, -1e999 in a21") << 2 << 2 << "-1e999";
+        QTest::newRow("line, 1/1e-400 in a12") << 2 << 1 << "1/1e-400";
+    }
+    void refusesBeyondADouble()
+    {
+        QFETCH(int, button);
+        QFETCH(int, box);
+        QFETCH(QString, entry);
+        auto* w = ShowForm<Frms6shiyanqu>();
+        const QStringList m{"2", "1", "0", "0.5"};
+        for (int i = 0; i < 4; ++i) w->Text1[i]->setText(m[i]);
+        button == 1 ? w->Command1_Click() : w->Command2_Click();
+        w->Text1[box]->setText(entry);
+        QStringList texts;
+        for (QLineEdit* t : w->Text1) texts << t->text();
+        const QImage before1 = w->Picture1->image(), before2 = w->Picture2->image();
+        MsgRecorder rec;
+        button == 1 ? w->Command1_Click() : w->Command2_Click();
+        QCOMPARE(rec.texts(), QStringList{QStringLiteral("您输入的数太大，错误！请重新输入！！")});
+        QCOMPARE(rec.records.first().kind, MsgKind::Plain);
+        QCOMPARE(w->Picture1->image(), before1);
+        QCOMPARE(w->Picture2->image(), before2);
+        for (int i = 0; i < 4; ++i) QCOMPARE(w->Text1[i]->text(), texts[i]);
     }
 
     void mdiFrame()
