@@ -312,6 +312,17 @@ QString TrimBlanks(const QString& text)
     return text.mid(b, e - b);
 }
 
+namespace {
+// The full-width letters, digits and signs of arithmetic and comparison.
+// Chinese punctuation (，。！) is left alone: where an answer holds it, it
+// is the punctuation asked for.
+bool FullWidthFolded(char16_t u)
+{
+    return (u >= 0xFF10 && u <= 0xFF19) || (u >= 0xFF21 && u <= 0xFF3A) || (u >= 0xFF41 && u <= 0xFF5A) ||
+           u == 0xFF0B || u == 0xFF0D || u == 0xFF0E || u == 0xFF0F || (u >= 0xFF1C && u <= 0xFF1E);
+}
+}  // namespace
+
 QString AnswerText(const QString& typed)
 {
     qsizetype b = 0, e = typed.size();
@@ -320,8 +331,8 @@ QString AnswerText(const QString& typed)
     QString t = typed.mid(b, e - b);
     for (QChar& c : t) {
         const char16_t u = c.unicode();
-        if (u >= 0xFF21 && u <= 0xFF3A) c = QChar(char16_t(u'A' + (u - 0xFF21)));
-        else if (u >= 0xFF41 && u <= 0xFF5A) c = QChar(char16_t(u'a' + (u - 0xFF41)));
+        if (FullWidthFolded(u)) c = QChar(char16_t(u - 0xFF01 + 0x21));
+        else if (c.isSpace()) c = QChar(u' ');
     }
     return t;
 }

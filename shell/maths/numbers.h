@@ -136,8 +136,10 @@ inline ScaledNumber operator-(ScaledNumber a, ScaledNumber b) { return a + -b; }
 QString TrimBlanks(const QString& text);
 // A typed text answer (a letter, a word, a relation) as it is compared:
 // without the blanks at both ends (every Unicode white space, as TypedChar
-// has them), and each full-width Latin letter (U+FF21 to U+FF3A, U+FF41 to
-// U+FF5A) as its ASCII letter, so "　ｋ" is "k". Nothing else changes.
+// has them), each blank inside as the space U+0020, and the full-width
+// letters, digits and signs ＋ － ． ／ ＜ ＝ ＞ that a Chinese input method
+// types as their ASCII forms, so "　ｋ" is "k" and "＝　１" is "= 1".
+// Chinese punctuation (，。) and everything else stay as typed.
 QString AnswerText(const QString& typed);
 
 // The program's one uniform generator: a value in [0, 1).

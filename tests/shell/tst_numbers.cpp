@@ -295,11 +295,15 @@ private slots:
         QTest::newRow("full-width capitals") << QString::fromUtf8("\u3000\uFF21\uFF22\uFF3A ") << "ABZ";
         QTest::newRow("full-width a and z") << QString::fromUtf8("\uFF41\uFF5A") << "az";
         QTest::newRow("word, ideographic blank before") << QString::fromUtf8("\u3000存在") << QString::fromUtf8("存在");
-        QTest::newRow("full-width digits and signs kept")
-            << QString::fromUtf8("\uFF1D\uFF11\uFF0B") << QString::fromUtf8("\uFF1D\uFF11\uFF0B");
+        QTest::newRow("full-width digits and signs") << QString::fromUtf8("\uFF1D\uFF11\uFF0B") << "=1+";
+        QTest::newRow("full-width relation in words") << QString::fromUtf8("大于\uFF11") << QString::fromUtf8("大于1");
+        QTest::newRow("full-width signs") << QString::fromUtf8("\uFF0B\uFF0D\uFF0E\uFF0F\uFF1C\uFF1E") << "+-./<>";
+        QTest::newRow("Chinese punctuation kept")
+            << QString::fromUtf8("\uFF0C\u3002\uFF01\uFF1F\uFF1A") << QString::fromUtf8("\uFF0C\u3002\uFF01\uFF1F\uFF1A");
         QTest::newRow("the characters around the letter ranges kept")
             << QString::fromUtf8("\uFF20\uFF3B\uFF40\uFF5B") << QString::fromUtf8("\uFF20\uFF3B\uFF40\uFF5B");
-        QTest::newRow("blanks inside kept") << QString::fromUtf8("= \uFF11") << QString::fromUtf8("= \uFF11");
+        QTest::newRow("space inside kept") << QString::fromUtf8("= \uFF11") << "= 1";
+        QTest::newRow("ideographic blank inside is a space") << QString::fromUtf8("=\u30001") << "= 1";
         QTest::newRow("tab, line feed, no-break space trimmed")
             << QString::fromUtf8("\t\u00A0ab\n") << "ab";
         QTest::newRow("only blanks") << QString::fromUtf8(" \u3000\t") << "";

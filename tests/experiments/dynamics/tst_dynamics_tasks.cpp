@@ -510,7 +510,9 @@ private slots:
         QTest::addColumn<int>("points");
         QTest::newRow("all") << Boxes({"=1", ">1", "<1"}) << 15;
         QTest::newRow("spaced and in words") << Boxes({"  = 1 ", "大于1", "< 1"}) << 15;
-        QTest::newRow("two blanks, bare, full width") << Boxes({"=  1", "1", "＜1"}) << 0;
+        QTest::newRow("two blanks, bare, a word for another") << Boxes({"=  1", "1", "大于1"}) << 0;
+        QTest::newRow("full width, as an input method types") << Boxes({"＝１", "大于１", "＜1"}) << 15;
+        QTest::newRow("an ideographic blank inside") << Boxes({"=\u30001", "＞　１", "<1"}) << 15;
         QTest::newRow("swapped") << Boxes({"<1", ">1", "=1"}) << 5;
         QTest::newRow("every Unicode blank around")
             << QStringList{QString::fromUtf8("\u3000=1\u3000"), QString::fromUtf8("\t大于1\u00A0"), QString::fromUtf8("< 1\u3000")}
